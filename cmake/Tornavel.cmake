@@ -1,3 +1,8 @@
+# The warnings the programs' own code is built with: any of them stops the ordinary build
+# (the sanitizer build, unoptimised, sees fewer and only reports them). The test programs
+# and the fuzz targets keep theirs as warnings.
+set(TORNAVEL_AVERTISSEMENTS -Wall -Wextra $<$<NOT:$<BOOL:${TORNAVEL_SANITISEURS}>>:-Werror>)
+
 # tornavel_library(target folder deps... [FICHIERS names...] [SAUF names...]): a static
 # library of the .cpp files of one folder. FICHIERS keeps only the files of those names
 # (without extension), SAUF leaves them out: one folder then gives two libraries, its
@@ -36,7 +41,7 @@ function(tornavel_library cible dossier)
   endif()
   if(avecCpp)
     target_link_libraries(${cible} PUBLIC ${liens})
-    target_compile_options(${cible} PRIVATE -Wall -Wextra)
+    target_compile_options(${cible} PRIVATE ${TORNAVEL_AVERTISSEMENTS})
   else()
     target_link_libraries(${cible} INTERFACE ${liens})
   endif()

@@ -14,7 +14,7 @@ namespace {
 // The built-in start-up texts: French, English, Spanish.
 enum MessageDemarrage {
     Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide, TexteVide, TexteBinaire,
-    NumeroPasEntier, PasUnFichier
+    NumeroPasEntier, PasUnFichier, TexteAbsent
 };
 
 const char* const Messages[][3] = {
@@ -47,6 +47,8 @@ const char* const Messages[][3] = {
      "base de données.",
      "It is not a regular file (a named pipe, a device or a folder): it is not a database.",
      "No es un archivo normal (una tubería con nombre, un dispositivo o una carpeta): no es una base de datos."},
+    {"Le texte n° %2 de la table « %1 » est absent.", "The text number %2 of the table \"%1\" is missing.",
+     "Falta el texto n.º %2 de la tabla «%1»."},
 };
 
 QString M(MessageDemarrage m, int langue) { return QString::fromUtf8(Messages[m][std::clamp(langue, 0, 2)]); }
@@ -58,10 +60,10 @@ QString Complet(const QString& chemin, const QString& defaut, int langue)
 
 // What would load wrong from the column of texts (see Base::PremierDefautTexte): the
 // message, or empty.
-QString DefautTextes(const Base& base, const QString& colonne, int lignes, int langue)
+QString DefautTextes(const Base& base, const QString& colonne, int langue)
 {
     const QString table = QStringLiteral("Idiomas");
-    const Base::DefautTexte d = base.PremierDefautTexte(table, colonne, lignes);
+    const Base::DefautTexte d = base.PremierDefautTexte(table, colonne, NumeroTexteMaxi, NumerosTextesLivres());
     switch (d.genre) {
     case Base::DefautTexte::Genre::NumeroPasEntier:
         return M(NumeroPasEntier, langue).arg(table, d.numeroLu.left(40));
@@ -69,6 +71,8 @@ QString DefautTextes(const Base& base, const QString& colonne, int lignes, int l
         return M(TexteVide, langue).arg(table, colonne, QString::number(d.numero));
     case Base::DefautTexte::Genre::TexteBinaire:
         return M(TexteBinaire, langue).arg(table, colonne, QString::number(d.numero));
+    case Base::DefautTexte::Genre::TexteAbsent:
+        return M(TexteAbsent, langue).arg(table, QString::number(d.numero));
     case Base::DefautTexte::Genre::Aucun:
         break;
     }
@@ -92,7 +96,7 @@ std::vector<TableRequise> TablesTornavel()
 std::vector<TableRequise> TablesZezarododod()
 {
     return {
-        {QStringLiteral("Idiomas"), {"Numero", "Longueur"}, true},
+        {QStringLiteral("Idiomas"), QStringList{"Numero", "Longueur"} + LanguesIntegrees, true},
         {QStringLiteral("Lois"), {"NomLoi", "Ca", "Cv", "CoefA", "CoefB", "CoefC", "CoefD", "CoefS"}, true},
     };
 }
@@ -135,9 +139,6 @@ QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int lang
         for (const QString& c : t.colonnes)
             if (!colonnes.contains(c))
                 return Complet(chemin, M(ColonneAbsente, langue).arg(t.table, c), langue);
-        // The texts need their fallback language column as well.
-        if (t.table == QLatin1String("Idiomas") && colonnes.size() <= ColonneLangueSecours)
-            return Complet(chemin, M(ColonneAbsente, langue).arg(t.table, QStringLiteral("English")), langue);
         int lignes = 0;
         const QString erreur = base.LectureEntiere(t.table, lignes);
         if (!erreur.isEmpty())
@@ -146,11 +147,11 @@ QString DefautBase(Base& base, const std::vector<TableRequise>& tables, int lang
             return Complet(chemin, M(TableVide, langue).arg(t.table), langue);
         // The column the texts will be loaded from, chosen as the loading chooses it: an
         // empty text there would be a blank caption, a binary one garbage, a row numbered
-        // with no whole number a text dropped.
+        // with no whole number a text dropped, a text the program shows missing a blank.
         if (t.table == QLatin1String("Idiomas")) {
             const qsizetype i = colonnes.indexOf(langueTravail, 2);
-            const QString colonne = colonnes[i >= 2 ? i : ColonneLangueSecours];
-            if (const QString defaut = DefautTextes(base, colonne, lignes, langue); !defaut.isEmpty())
+            const QString colonne = i >= 2 ? colonnes[i] : LangueSecours();
+            if (const QString defaut = DefautTextes(base, colonne, langue); !defaut.isEmpty())
                 return Complet(chemin, defaut, langue);
         }
     }

@@ -18,6 +18,9 @@ struct TableRequise {
 };
 
 std::vector<TableRequise> TablesTornavel();
+// The numbers of the texts the programs are built with (the rows of data/Idiomas.tsv), in
+// increasing order: a database that lacks one is refused at start-up.
+const std::vector<int>& NumerosTextesLivres();
 std::vector<TableRequise> TablesZezarododod();
 
 // The language of the start-up messages, from the configured working language:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ChampTraduction.h"
+#include "Textes.h"
 
 #include <QDialog>
 #include <QString>
@@ -19,9 +20,6 @@ class QScrollArea;
 class QScrollBar;
 class Recordset;
 
-// The languages delivered with the program; never edited nor deleted in the editor.
-inline const QStringList LanguesIntegrees = {QStringLiteral("Français"), QStringLiteral("Español"),
-                                             QStringLiteral("English")};
 // The editor shows at most this many languages and refuses to add one more.
 constexpr int NbLanguesMaxi = 10;
 // A language name becomes a column name: at most this many characters.

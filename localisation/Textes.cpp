@@ -119,7 +119,10 @@ void ChargeTextes(Recordset& table)
         }
     }
     if (colonne < 0) {
-        colonne = ColonneLangueSecours;
+        colonne = rs->IndexChamp(LangueSecours());
+        // The start-up refuses such a table; a load of it later ends that command only.
+        if (colonne < 2)
+            throw ErreurExecution(QStringLiteral("The column \"%1\" of the table \"Idiomas\" is missing.").arg(LangueSecours()));
         Etat.LangueTravail = rs->NomChamp(colonne);
     }
     ChargeTraductionsQt(Etat.LangueTravail);

@@ -9,8 +9,12 @@
 class QAction;
 class Recordset;
 
-// Column of the fallback language, taken when no column bears the working language's name.
-constexpr int ColonneLangueSecours = 3;
+// The fallback language, taken when no column bears the working language's name: a column
+// found by its name (the fourth of the table as delivered), wherever it stands.
+inline QString LangueSecours() { return QStringLiteral("English"); }
+// The languages delivered with the program, which every database has: never edited nor
+// deleted in the editor.
+inline const QStringList LanguesIntegrees = {QStringLiteral("Français"), QStringLiteral("Español"), LangueSecours()};
 // The language menus have ten items.
 constexpr int NbElementsMenuLangues = 10;
 

@@ -252,7 +252,8 @@ QString Base::LectureEntiere(const QString& table, int& lignes) const
     return rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-Base::DefautTexte Base::PremierDefautTexte(const QString& table, const QString& colonne, int lignes) const
+Base::DefautTexte Base::PremierDefautTexte(const QString& table, const QString& colonne, int numeroMaxi,
+                                           const std::vector<int>& requis) const
 {
     DefautTexte defaut;
     QString q = table;
@@ -272,24 +273,38 @@ Base::DefautTexte Base::PremierDefautTexte(const QString& table, const QString& 
             texte = i;
     }
     using G = DefautTexte::Genre;
-    while (numero >= 0 && texte >= 0 && defaut.genre == G::Aucun && sqlite3_step(st) == SQLITE_ROW) {
+    // A row numbered with no whole number explains any other defect: it comes first. Then the
+    // lowest number that is missing or would load wrong.
+    DefautTexte texteFautif, absent;
+    size_t prochainRequis = 0; // the rows come in number order: a required number passed is missing
+    while (numero >= 0 && texte >= 0 && sqlite3_step(st) == SQLITE_ROW) {
         if (sqlite3_column_type(st, numero) != SQLITE_INTEGER) {
             const auto* brut = reinterpret_cast<const char*>(sqlite3_column_text(st, numero));
             defaut.genre = G::NumeroPasEntier;
             defaut.numeroLu = brut ? QString::fromUtf8(brut) : QStringLiteral("NULL");
-            break;
+            sqlite3_finalize(st);
+            return defaut;
         }
         const qlonglong n = sqlite3_column_int64(st, numero);
-        if (n < 1 || n > lignes)
+        if (absent.genre == G::Aucun && prochainRequis < requis.size() && requis[prochainRequis] < n)
+            absent = {G::TexteAbsent, QString(), requis[prochainRequis]};
+        while (prochainRequis < requis.size() && requis[prochainRequis] <= n)
+            ++prochainRequis;
+        if (n < 1 || n > numeroMaxi || texteFautif.genre != G::Aucun)
             continue;
-        defaut.numero = n;
         if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0)
-            defaut.genre = G::TexteVide;
+            texteFautif = {G::TexteVide, QString(), n};
         else if (sqlite3_column_type(st, texte) == SQLITE_BLOB)
-            defaut.genre = G::TexteBinaire;
+            texteFautif = {G::TexteBinaire, QString(), n};
     }
     sqlite3_finalize(st);
-    return defaut;
+    if (numero < 0 || texte < 0)
+        return defaut;
+    if (absent.genre == G::Aucun && prochainRequis < requis.size())
+        absent = {G::TexteAbsent, QString(), requis[prochainRequis]};
+    if (absent.genre != G::Aucun && (texteFautif.genre == G::Aucun || absent.numero < texteFautif.numero))
+        return absent;
+    return texteFautif;
 }
 
 Recordset* Base::OuvreTable(const QString& table)

@@ -67,15 +67,17 @@ public:
     // read, and the database's message when the reading stopped on an error, else empty.
     QString LectureEntiere(const QString& table, int& lignes) const;
 
-    // The first row of a table of texts (column "Numero", in number order) that would
-    // load wrong from `colonne`: a number that is no whole number, or, among numbers 1 to
-    // `lignes`, a text that is empty (NULL or "") or stored as binary data.
+    // The first defect, in number order, of a table of texts (column "Numero") as the
+    // texts load from `colonne`: a number that is no whole number; among numbers 1 to
+    // `numeroMaxi`, a text that is empty (NULL or "") or stored as binary data; a number of
+    // `requis` (in increasing order) that no row has.
     struct DefautTexte {
-        enum class Genre { Aucun, NumeroPasEntier, TexteVide, TexteBinaire } genre = Genre::Aucun;
+        enum class Genre { Aucun, NumeroPasEntier, TexteVide, TexteBinaire, TexteAbsent } genre = Genre::Aucun;
         QString numeroLu; // the number as stored (NumeroPasEntier), "NULL" when none
         qlonglong numero = 0;
     };
-    DefautTexte PremierDefautTexte(const QString& table, const QString& colonne, int lignes) const;
+    DefautTexte PremierDefautTexte(const QString& table, const QString& colonne, int numeroMaxi,
+                                   const std::vector<int>& requis = {}) const;
 
 private:
     explicit Base(sqlite3* db, QString chemin, int verrou);

@@ -6,13 +6,18 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -111,13 +116,26 @@ bool EstTemporaire(const QByteArray& nom)
     return FinTemporaire(nom, 10);
 }
 
-// The record of a commit of several files: a temporary of ours renamed with this ending
-// once every temporary is on the disk. While it is there, the files it names are new.
+// The record of a save, beside its files, named like a temporary of ours with one of three
+// endings: the save is being made (its temporaries may be half written), committed (its
+// files take their new names), or undone after a refused renaming (the old files come
+// back). One save's record names only files of its own folder, by their plain names.
+const QByteArray FinProjet = ".projet";
 const QByteArray FinJournal = ".paire";
+const QByteArray FinRetour = ".retour";
+// The first and last fields of a record: a record cut short is no record.
+const QByteArray EnteteJournal = "sauvegarde 2";
+const QByteArray DernierChampJournal = "fin";
 
-bool EstJournal(const QByteArray& nom)
+enum class EtatJournal { Aucun, Projet, Valide, Retour };
+
+EtatJournal EtatNomme(const QByteArray& nom)
 {
-    return nom.endsWith(FinJournal) && EstTemporaire(nom.left(nom.size() - FinJournal.size()));
+    for (const auto& [fin, etat] : {std::pair{FinProjet, EtatJournal::Projet}, std::pair{FinJournal, EtatJournal::Valide},
+                                    std::pair{FinRetour, EtatJournal::Retour}})
+        if (nom.endsWith(fin) && EstTemporaire(nom.left(nom.size() - fin.size())))
+            return etat;
+    return EtatJournal::Aucun;
 }
 
 QByteArray Dossier(const QByteArray& chemin)
@@ -137,64 +155,206 @@ void SynchroniseDossier(const QByteArray& dossier)
     }
 }
 
+bool FichierOrdinaire(const QByteArray& chemin, struct stat* etat = nullptr)
+{
+    struct stat e {};
+    const bool ordinaire = ::lstat(chemin.constData(), &e) == 0 && S_ISREG(e.st_mode);
+    if (etat)
+        *etat = e;
+    return ordinaire;
+}
+
 bool FichierOrdinaireANous(const QByteArray& chemin)
 {
     struct stat etat {};
-    return ::lstat(chemin.constData(), &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::getuid();
+    return FichierOrdinaire(chemin, &etat) && etat.st_uid == ::getuid();
 }
 
-// A commit killed half way: the temporaries it names take their files' names, as the
-// commit would have done. A temporary is taken only under the name it was made for.
-void AcheveJournal(const QByteArray& journal)
+// One file of a record: its temporary, the file, and the second name of its old contents
+// (empty for a file that was not there), as paths in the record's folder.
+struct Entree {
+    QByteArray temporaire, cible, sauvegarde;
+};
+
+bool NomSimple(const QByteArray& nom) { return !nom.isEmpty() && nom != "." && nom != ".."; }
+
+// Where a record's name of a file leads: a file of the record's own folder, or nowhere
+// (empty) for a name that leads elsewhere.
+QByteArray CheminDansDossier(const QByteArray& champ, const QByteArray& dossier)
 {
-    QFile f(QFile::decodeName(journal));
-    if (f.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> champs = f.read(1 << 16).split('\0');
-        for (qsizetype i = 0; i + 1 < champs.size(); i += 2) {
-            const QByteArray& temporaire = champs[i];
-            const QByteArray& cible = champs[i + 1];
-            if (!temporaire.startsWith('/') || !cible.startsWith('/') || !EstTemporaire(Nom(temporaire))
-                || !Nom(temporaire).startsWith(PrefixeTemporaire(Nom(cible))) || Dossier(temporaire) != Dossier(cible)
-                || !FichierOrdinaireANous(temporaire))
-                continue;
-            if (::rename(temporaire.constData(), cible.constData()) == 0)
-                SynchroniseDossier(Dossier(cible));
-        }
-    }
-    ::unlink(journal.constData());
-    SynchroniseDossier(Dossier(journal));
+    const QByteArray chemin = champ.startsWith('/') ? champ : dossier + '/' + champ;
+    if (!NomSimple(Nom(chemin)) || Dossier(chemin) != dossier)
+        return QByteArray();
+    return chemin;
 }
 
-// What saves killed before their end left in a folder: a commit recorded is completed,
-// every other temporary of ours removed (also those of the older form ".<name>.XXXXXX"
-// of the names given).
+// The entries of a record, every one checked before anything moves: files of the record's
+// own folder, each temporary and second name one of ours made for that very file, no
+// name twice. False for a record that is not ours to follow (made by hand, cut short, or
+// naming anything elsewhere). Records hold plain names; those of the previous form full
+// paths, taken only where they lead into the record's own folder.
+bool LitJournal(const QByteArray& contenu, const QByteArray& dossier, std::vector<Entree>& entrees)
+{
+    entrees.clear();
+    QList<QByteArray> champs = contenu.split('\0');
+    if (champs.size() < 2 || !champs.back().isEmpty())
+        return false;
+    champs.removeLast();
+    std::vector<std::array<QByteArray, 3>> lus;
+    if (champs.front() == EnteteJournal) {
+        if (champs.size() < 2 || champs.back() != DernierChampJournal || (champs.size() - 2) % 3 != 0)
+            return false;
+        for (qsizetype i = 1; i + 2 < champs.size(); i += 3)
+            lus.push_back({champs[i], champs[i + 1], champs[i + 2]});
+    } else {
+        // The previous form: temporaries and their files, two by two.
+        if (champs.size() % 2 != 0)
+            return false;
+        for (qsizetype i = 0; i + 1 < champs.size(); i += 2)
+            lus.push_back({champs[i], champs[i + 1], QByteArray()});
+    }
+    std::vector<QByteArray> vus;
+    const auto nouveau = [&vus](const QByteArray& chemin) {
+        if (chemin.isEmpty() || std::find(vus.begin(), vus.end(), chemin) != vus.end())
+            return false;
+        vus.push_back(chemin);
+        return true;
+    };
+    for (const auto& [temporaire, cible, sauvegarde] : lus) {
+        Entree e{CheminDansDossier(temporaire, dossier), CheminDansDossier(cible, dossier),
+                 sauvegarde.isEmpty() ? QByteArray() : CheminDansDossier(sauvegarde, dossier)};
+        const QByteArray prefixe = PrefixeTemporaire(Nom(e.cible));
+        if (!nouveau(e.cible) || !nouveau(e.temporaire) || EstTemporaire(Nom(e.cible))
+            || EtatNomme(Nom(e.cible)) != EtatJournal::Aucun || !EstTemporaire(Nom(e.temporaire))
+            || !Nom(e.temporaire).startsWith(prefixe))
+            return false;
+        if (!sauvegarde.isEmpty()
+            && (!nouveau(e.sauvegarde) || !EstTemporaire(Nom(e.sauvegarde)) || !Nom(e.sauvegarde).startsWith(prefixe)))
+            return false;
+        entrees.push_back(e);
+    }
+    return !entrees.empty();
+}
+
+// A save that did not end: committed, its files take their new names; undone half way, the
+// old files come back where a new one had taken their name; not yet committed, its
+// temporaries go. Its second names of old files go in every case, and the record last.
+// A record that is not ours to follow is left as it is, and nothing it names is touched.
+void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal etat)
+{
+    const QByteArray journal = dossier + '/' + nom;
+    if (!FichierOrdinaireANous(journal))
+        return;
+    QByteArray contenu;
+    {
+        QFile f(QFile::decodeName(journal));
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        contenu = f.read(1 << 16);
+    }
+    std::vector<Entree> entrees;
+    if (!LitJournal(contenu, dossier, entrees))
+        return;
+    for (const Entree& e : entrees) {
+        const QByteArray& temporaire = e.temporaire;
+        const QByteArray& cible = e.cible;
+        if (etat == EtatJournal::Valide && FichierOrdinaireANous(temporaire))
+            ::rename(temporaire.constData(), cible.constData());
+        else if (FichierOrdinaireANous(temporaire))
+            ::unlink(temporaire.constData());
+        if (e.sauvegarde.isEmpty())
+            continue;
+        const QByteArray& sauvegarde = e.sauvegarde;
+        struct stat ancien {}, actuel {};
+        if (!FichierOrdinaire(sauvegarde, &ancien))
+            continue;
+        // Undone half way: a file whose name the new contents took gets its old ones back.
+        if (etat == EtatJournal::Retour
+            && (::lstat(cible.constData(), &actuel) != 0 || actuel.st_ino != ancien.st_ino
+                || actuel.st_dev != ancien.st_dev))
+            ::rename(sauvegarde.constData(), cible.constData());
+        else
+            ::unlink(sauvegarde.constData());
+    }
+    SynchroniseDossier(dossier);
+    ::unlink(journal.constData());
+    SynchroniseDossier(dossier);
+}
+
+// What saves that did not end left in a folder: each record followed, and the temporaries
+// that a save of one of `noms` provably made (under that file's own prefix, or the older
+// ".<name>.XXXXXX" form) removed. Nothing else: a file that merely looks like ours stays.
+// Runs with the folder's lock held, so that no save in progress is touched.
 void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>& noms = {})
 {
     DIR* d = ::opendir(dossier.constData());
     if (!d)
         return;
-    std::vector<QByteArray> journaux, abandonnes;
+    std::vector<std::pair<QByteArray, EtatJournal>> journaux;
+    std::vector<QByteArray> abandonnes;
     while (const dirent* e = ::readdir(d)) {
         const QByteArray f(e->d_name);
-        if (EstJournal(f))
-            journaux.push_back(f);
-        else if (EstTemporaire(f))
-            abandonnes.push_back(f);
-        else
-            for (const QByteArray& nom : noms)
-                if (f.startsWith("." + nom + ".") && FinTemporaire(f, nom.size() + 2))
-                    abandonnes.push_back(f);
+        if (const EtatJournal etat = EtatNomme(f); etat != EtatJournal::Aucun) {
+            journaux.emplace_back(f, etat);
+            continue;
+        }
+        for (const QByteArray& nom : noms)
+            if ((EstTemporaire(f) && f.startsWith(PrefixeTemporaire(nom)))
+                || (f.startsWith("." + nom + ".") && FinTemporaire(f, nom.size() + 2)))
+                abandonnes.push_back(f);
     }
     ::closedir(d);
-    for (const QByteArray& j : journaux)
-        if (FichierOrdinaireANous(dossier + '/' + j))
-            AcheveJournal(dossier + '/' + j);
+    for (const auto& [nom, etat] : journaux)
+        AcheveJournal(dossier, nom, etat);
     for (const QByteArray& f : abandonnes) {
         const QByteArray chemin = dossier + '/' + f;
         if (FichierOrdinaireANous(chemin))
             ::unlink(chemin.constData());
     }
 }
+
+// The lock of a folder's saves, held from the settling of what earlier saves left to the
+// end of the save: two programs saving into one folder take turns, and neither settles
+// the other's save in progress. A file system that has no such locks saves unlocked.
+class VerrouDossier {
+public:
+    VerrouDossier(const QByteArray& dossier, bool attendre)
+    {
+        fd_ = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            return;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            tenu_ = true;
+            return;
+        }
+        if (errno == EWOULDBLOCK) {
+            if (!attendre)
+                return;
+            if (EssaisEcriture::AttenteVerrou)
+                EssaisEcriture::AttenteVerrou();
+            int r;
+            while ((r = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            tenu_ = r == 0;
+            return;
+        }
+        libre_ = true; // no locks here: nothing to wait for
+    }
+    ~VerrouDossier()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // the lock goes with the last descriptor
+    }
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+    // The folder may be settled and written: locked, or on a file system without locks.
+    bool Acquis() const { return tenu_ || libre_; }
+
+private:
+    int fd_ = -1;
+    bool tenu_ = false;
+    bool libre_ = false;
+};
 
 // One file of a save, checked: the file its name stands for.
 struct Cible {
@@ -221,27 +381,44 @@ EchecEcriture CauseCreation(int erreur, const QByteArray& dossier, QString& deta
     return Cause(erreur, detail);
 }
 
-// The contents into a new temporary beside the file: written, flushed, checked, with the
-// old file's permissions. 0 or the system's error; the temporary is gone on failure.
-int EcritTemporaire(Cible& c, const QByteArray& contenu, EchecEcriture& echec, QString& detail)
+// A name of ours not yet taken in the folder: `prefixe`, six letters or digits drawn from
+// the system's randomness (the same in a forked copy of the program), `fin`.
+QByteArray NomLibre(const QByteArray& dossier, const QByteArray& prefixe, const QByteArray& fin,
+                    std::vector<QByteArray>& pris)
 {
-    c.temporaire = Dossier(c.fichier) + '/' + PrefixeTemporaire(Nom(c.fichier)) + "XXXXXX";
-    const int fd = ::mkstemp(c.temporaire.data());
-    if (fd < 0) {
-        echec = CauseCreation(errno, Dossier(c.fichier), detail);
-        c.temporaire.clear();
-        return -1;
+    static const char signes[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int essai = 0; essai < 100; ++essai) {
+        QByteArray nom = prefixe;
+        for (int i = 0; i < 6; ++i)
+            nom += signes[QRandomGenerator::system()->bounded(62)];
+        nom += fin;
+        struct stat etat {};
+        if (std::find(pris.begin(), pris.end(), nom) == pris.end()
+            && ::lstat((dossier + '/' + nom).constData(), &etat) != 0 && errno == ENOENT) {
+            pris.push_back(nom);
+            return nom;
+        }
     }
+    return QByteArray();
+}
+
+// A test's failure of a step (an error number), or 0.
+int EchecEtape(EtapeSauvegarde etape) { return EssaisEcriture::Etape ? EssaisEcriture::Etape(etape) : 0; }
+
+// A new file of ours under the name chosen, with the contents written, flushed and checked,
+// and the permissions given. 0 or the system's error; the file is gone on failure.
+int EcritNouveau(const QByteArray& chemin, const QByteArray& contenu, mode_t mode, int echecEssai = 0)
+{
+    const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
     const auto abandonne = [&](int erreur) {
         ::close(fd);
-        ::unlink(c.temporaire.constData());
-        c.temporaire.clear();
-        echec = Cause(erreur, detail);
+        ::unlink(chemin.constData());
         return erreur;
     };
-    if (EssaisEcriture::EchecTemporaire)
-        if (const int erreur = EssaisEcriture::EchecTemporaire(QFile::decodeName(c.fichier)))
-            return abandonne(erreur);
+    if (echecEssai)
+        return abandonne(echecEssai);
     const char* p = contenu.constData();
     qsizetype reste = contenu.size();
     while (reste > 0) {
@@ -263,7 +440,20 @@ int EcritTemporaire(Cible& c, const QByteArray& contenu, EchecEcriture& echec, Q
         return abandonne(errno);
     if (etat.st_size != contenu.size())
         return abandonne(ENOSPC);
-    // The old file's permissions, or those of a new file (mkstemp makes it private).
+    if (::fchmod(fd, mode) != 0)
+        return abandonne(errno);
+    if (::close(fd) != 0) {
+        const int erreur = errno;
+        ::unlink(chemin.constData());
+        return erreur;
+    }
+    return 0;
+}
+
+// The contents into the temporary beside the file, with the old file's permissions (or
+// those of a new file). 0 or the system's error; the temporary is gone on failure.
+int EcritTemporaire(Cible& c, const QByteArray& contenu, EchecEcriture& echec, QString& detail)
+{
     struct stat ancien {};
     mode_t mode;
     if (::stat(c.fichier.constData(), &ancien) == 0) {
@@ -273,82 +463,70 @@ int EcritTemporaire(Cible& c, const QByteArray& contenu, EchecEcriture& echec, Q
         ::umask(masque);
         mode = 0666 & ~masque;
     }
-    if (::fchmod(fd, mode) != 0)
-        return abandonne(errno);
-    if (::close(fd) != 0) {
-        const int erreur = errno;
-        ::unlink(c.temporaire.constData());
+    int essai = EchecEtape(EtapeSauvegarde::Temporaire);
+    if (!essai && EssaisEcriture::EchecTemporaire)
+        essai = EssaisEcriture::EchecTemporaire(QFile::decodeName(c.fichier));
+    const int erreur = EcritNouveau(c.temporaire, contenu, mode, essai);
+    if (erreur != 0) {
+        echec = CauseCreation(erreur, Dossier(c.fichier), detail);
         c.temporaire.clear();
-        echec = Cause(erreur, detail);
-        return erreur;
     }
-    return 0;
+    return erreur;
 }
 
-// A second name of the old file, made as a temporary of ours: a commit stopped by a
-// refused renaming puts the old file back; a killed one leaves it to be removed.
-void GardeAncien(Cible& c)
+// The files of one save that lie in one folder, with that folder's record.
+struct Groupe {
+    QByteArray dossier;
+    std::vector<size_t> fichiers;
+    QByteArray journal; // its current name, empty once gone
+};
+
+QByteArray ContenuJournal(const std::vector<Cible>& cibles, const Groupe& g)
 {
-    if (!c.existait)
-        return;
-    QByteArray nom = Dossier(c.fichier) + '/' + PrefixeTemporaire(Nom(c.fichier)) + "XXXXXX";
-    const int fd = ::mkstemp(nom.data());
-    if (fd < 0)
-        return;
-    ::close(fd);
-    ::unlink(nom.constData());
-    if (::link(c.fichier.constData(), nom.constData()) == 0)
-        c.sauvegarde = nom;
+    QByteArray contenu = EnteteJournal + '\0';
+    for (size_t i : g.fichiers)
+        contenu += Nom(cibles[i].temporaire) + '\0' + Nom(cibles[i].fichier) + '\0' + Nom(cibles[i].sauvegarde) + '\0';
+    return contenu + DernierChampJournal + '\0';
 }
 
-void Oublie(const std::vector<Cible>& cibles, const QByteArray& journal = QByteArray())
+// The record takes the ending of its new state; false when the system refuses.
+bool ChangeEtat(Groupe& g, const QByteArray& fin)
 {
-    for (const Cible& c : cibles) {
+    const qsizetype point = g.journal.lastIndexOf('.');
+    const QByteArray nouveau = g.journal.left(point) + fin;
+    if (::rename(g.journal.constData(), nouveau.constData()) != 0)
+        return false;
+    g.journal = nouveau;
+    SynchroniseDossier(g.dossier);
+    return true;
+}
+
+// Everything of a save that did not go through, but the old files: its temporaries, its
+// second names, its records.
+void Oublie(std::vector<Cible>& cibles, std::vector<Groupe>& groupes)
+{
+    for (Cible& c : cibles) {
         if (!c.temporaire.isEmpty())
             ::unlink(c.temporaire.constData());
         if (!c.sauvegarde.isEmpty())
             ::unlink(c.sauvegarde.constData());
     }
-    if (!journal.isEmpty())
-        ::unlink(journal.constData());
-}
-
-// The commit of several files recorded beside the first: the temporaries and the names
-// they take. False when it cannot be written (nothing is then committed).
-bool EcritJournal(const std::vector<Cible>& cibles, QByteArray& journal, EchecEcriture& echec, QString& detail)
-{
-    QByteArray contenu;
-    for (const Cible& c : cibles)
-        contenu += c.temporaire + '\0' + c.fichier + '\0';
-    // Made under the first file's temporary name, then renamed with the journal's ending.
-    Cible tampon;
-    tampon.fichier = cibles.front().fichier;
-    const auto echecFichier = EssaisEcriture::EchecTemporaire;
-    EssaisEcriture::EchecTemporaire = nullptr;
-    const int erreur = EcritTemporaire(tampon, contenu, echec, detail);
-    EssaisEcriture::EchecTemporaire = echecFichier;
-    if (erreur != 0)
-        return false;
-    for (const Cible& c : cibles)
-        SynchroniseDossier(Dossier(c.fichier));
-    if (EssaisEcriture::AvantValidation)
-        EssaisEcriture::AvantValidation();
-    journal = tampon.temporaire + FinJournal;
-    if (::rename(tampon.temporaire.constData(), journal.constData()) != 0) {
-        echec = Cause(errno, detail);
-        ::unlink(tampon.temporaire.constData());
-        journal.clear();
-        return false;
+    for (Groupe& g : groupes) {
+        if (!g.journal.isEmpty())
+            ::unlink(g.journal.constData());
+        SynchroniseDossier(g.dossier);
     }
-    SynchroniseDossier(Dossier(journal));
-    return true;
 }
 
 } // namespace
 
 void RangeDossier(const QString& dossier)
 {
-    RangeDossierOctets(QFile::encodeName(QFileInfo(dossier).absoluteFilePath()));
+    const QByteArray d = QFile::encodeName(QFileInfo(dossier).absoluteFilePath());
+    // A save in progress there holds the lock and settles the folder itself.
+    const VerrouDossier verrou(d, false);
+    if (verrou.Acquis())
+        RangeDossierOctets(d);
 }
 
 EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif)
@@ -377,38 +555,109 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
         if (cibles[i].existait && S_ISDIR(etat.st_mode))
             return Cause(EISDIR, detail);
     }
+    // The folders of the save (a link may lead a file elsewhere), locked in one order so
+    // that two saves over the same folders cannot wait for each other.
+    std::vector<Groupe> groupes;
+    for (size_t i = 0; i < cibles.size(); ++i) {
+        const QByteArray dossier = Dossier(cibles[i].fichier);
+        auto g = std::find_if(groupes.begin(), groupes.end(), [&](const Groupe& x) { return x.dossier == dossier; });
+        if (g == groupes.end())
+            g = groupes.insert(groupes.end(), Groupe{dossier, {}, {}});
+        g->fichiers.push_back(i);
+    }
+    std::vector<QByteArray> ordre;
+    for (const Groupe& g : groupes)
+        ordre.push_back(g.dossier);
+    std::sort(ordre.begin(), ordre.end());
+    std::vector<std::unique_ptr<VerrouDossier>> verrous;
+    for (const QByteArray& dossier : ordre)
+        verrous.push_back(std::make_unique<VerrouDossier>(dossier, true));
     // What earlier saves left in these folders is settled before anything new is made.
-    for (size_t i = 0; i < cibles.size(); ++i)
-        RangeDossierOctets(Dossier(cibles[i].fichier), {Nom(cibles[i].fichier)});
+    for (const Groupe& g : groupes) {
+        std::vector<QByteArray> noms;
+        for (size_t i : g.fichiers)
+            noms.push_back(Nom(cibles[i].fichier));
+        RangeDossierOctets(g.dossier, noms);
+    }
 
+    // The names of every temporary and second name, recorded before any is made.
+    fautif = 0;
     EchecEcriture echec = EchecEcriture::Aucun;
+    std::vector<QByteArray> pris;
+    const bool plusieurs = cibles.size() > 1;
+    for (size_t i = 0; i < cibles.size(); ++i) {
+        Cible& c = cibles[i];
+        const QByteArray dossier = Dossier(c.fichier), prefixe = PrefixeTemporaire(Nom(c.fichier));
+        const QByteArray temporaire = NomLibre(dossier, prefixe, QByteArray(), pris);
+        const QByteArray sauvegarde = plusieurs && c.existait ? NomLibre(dossier, prefixe, QByteArray(), pris) : "";
+        if (temporaire.isEmpty() || (plusieurs && c.existait && sauvegarde.isEmpty())) {
+            fautif = i;
+            return CauseCreation(EEXIST, dossier, detail);
+        }
+        c.temporaire = dossier + '/' + temporaire;
+        if (!sauvegarde.isEmpty())
+            c.sauvegarde = dossier + '/' + sauvegarde;
+    }
+    for (Groupe& g : groupes) {
+        const Cible& premier = cibles[g.fichiers.front()];
+        const QByteArray nom = NomLibre(g.dossier, PrefixeTemporaire(Nom(premier.fichier)), FinProjet, pris);
+        int erreur = nom.isEmpty() ? EEXIST : EchecEtape(EtapeSauvegarde::Projet);
+        if (!erreur)
+            erreur = EcritNouveau(g.dossier + '/' + nom, ContenuJournal(cibles, g), 0600);
+        if (erreur) {
+            fautif = g.fichiers.front();
+            const EchecEcriture cause = CauseCreation(erreur, g.dossier, detail);
+            for (Cible& c : cibles)
+                c.temporaire.clear(), c.sauvegarde.clear();
+            Oublie(cibles, groupes);
+            return cause;
+        }
+        g.journal = g.dossier + '/' + nom;
+        SynchroniseDossier(g.dossier);
+    }
     for (size_t i = 0; i < cibles.size(); ++i) {
         fautif = i;
         if (EcritTemporaire(cibles[i], fichiers[i].contenu, echec, detail) != 0) {
-            Oublie(cibles);
+            // Only what was made goes: no second name yet, nor the later temporaries.
+            for (size_t k = 0; k < cibles.size(); ++k) {
+                cibles[k].sauvegarde.clear();
+                if (k > i)
+                    cibles[k].temporaire.clear();
+            }
+            Oublie(cibles, groupes);
             return echec;
         }
     }
     fautif = 0;
-    QByteArray journal;
-    if (cibles.size() > 1) {
-        for (Cible& c : cibles)
-            GardeAncien(c);
-        if (!EcritJournal(cibles, journal, echec, detail)) {
-            Oublie(cibles);
-            return echec;
-        }
-    } else if (EssaisEcriture::AvantValidation) {
+    // The old files' second names, to put them back should a renaming be refused.
+    for (Cible& c : cibles)
+        if (!c.sauvegarde.isEmpty() && ::link(c.fichier.constData(), c.sauvegarde.constData()) != 0)
+            c.sauvegarde.clear();
+    for (const Groupe& g : groupes)
+        SynchroniseDossier(g.dossier);
+    if (EssaisEcriture::AvantValidation)
         EssaisEcriture::AvantValidation();
+    // The commit: from here on the records say the new files are the ones.
+    for (Groupe& g : groupes) {
+        const int essai = EchecEtape(EtapeSauvegarde::Validation);
+        if (essai || !ChangeEtat(g, FinJournal)) {
+            const int erreur = essai ? essai : errno;
+            // A folder committed before this one has had nothing renamed yet.
+            Oublie(cibles, groupes);
+            return Cause(erreur, detail);
+        }
     }
-    // The commit: each temporary takes its file's name.
     for (size_t i = 0; i < cibles.size(); ++i) {
         if (i > 0 && EssaisEcriture::EntreRenommages)
             EssaisEcriture::EntreRenommages();
-        if (::rename(cibles[i].temporaire.constData(), cibles[i].fichier.constData()) != 0) {
-            const int erreur = errno;
+        const int essai = EchecEtape(EtapeSauvegarde::Renommage);
+        if (essai || ::rename(cibles[i].temporaire.constData(), cibles[i].fichier.constData()) != 0) {
+            const int erreur = essai ? essai : errno;
             fautif = i;
-            // The files already renamed get their old contents back (or go, if new).
+            // Undone: the records say so first, so that a save killed while it puts the
+            // old files back is undone by the next look at the folder.
+            for (Groupe& g : groupes)
+                ChangeEtat(g, FinRetour);
             for (size_t k = 0; k < i; ++k) {
                 if (!cibles[k].sauvegarde.isEmpty()) {
                     if (::rename(cibles[k].sauvegarde.constData(), cibles[k].fichier.constData()) == 0)
@@ -417,19 +666,17 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
                     ::unlink(cibles[k].fichier.constData());
                 }
             }
-            Oublie(cibles, journal);
-            for (const Cible& c : cibles)
-                SynchroniseDossier(Dossier(c.fichier));
+            Oublie(cibles, groupes);
             return Cause(erreur, detail);
         }
         cibles[i].temporaire.clear();
     }
     // The new names on the disk too; a folder that cannot be synced still holds the files.
-    for (const Cible& c : cibles)
-        SynchroniseDossier(Dossier(c.fichier));
-    Oublie(cibles, journal);
-    if (!journal.isEmpty())
-        SynchroniseDossier(Dossier(journal));
+    for (const Groupe& g : groupes)
+        SynchroniseDossier(g.dossier);
+    // Left for the next look at the folder when they cannot go now: the files are new.
+    if (EchecEtape(EtapeSauvegarde::Fin) == 0)
+        Oublie(cibles, groupes);
     return EchecEcriture::Aucun;
 }
 

@@ -25,19 +25,32 @@ struct FichierAEcrire {
 };
 
 // Several files that belong together (a study and its law), written as one: every file is
-// checked, then each is written to a temporary beside it; only once all are on the disk
-// do they take their names, in the order given, the commit recorded first beside the
-// first file so that a save killed half way is completed by the next save in that folder
-// (RangeDossier). A refused or failed save changes none of the files; `fautif` is then
-// the index of the file that failed.
+// checked; the save takes its folder's lock, settles what earlier saves left there, records
+// beside the files the temporaries it will make, writes each file to its temporary, and only
+// once all are on the disk marks the record committed and gives the files their names, in
+// the order given. A save killed half way is completed (committed) or undone (not yet) by
+// the next look at the folder (RangeDossier). A refused or failed save changes none of the
+// files; `fautif` is then the index of the file that failed. Two programs saving into one
+// folder take turns: neither touches the other's save in progress.
 EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif);
 
-// What saves killed before their end left in a folder: a commit recorded is completed,
-// every other temporary of ours (".<8 hex digits>~XXXXXX", owned by this user) removed.
-// Every save does it in its folders; the start-up does it in the study folder.
+// What saves killed before their end left in a folder: each save's record (which names only
+// files of its own folder) followed, a committed save completed, one not yet committed
+// undone; no other file is touched, however much it looks like ours. Every save does it in
+// its folders (and removes too the temporaries earlier saves of its own files left); the
+// start-up does it in the study folder, unless a save there holds the folder's lock.
 void RangeDossier(const QString& dossier);
 
+// The steps of a save, in their order: before its record is written (one per folder),
+// before each temporary, before the commit (one per folder), before each file takes its
+// name, and once every file has its new name, before the record goes.
+enum class EtapeSauvegarde { Projet, Temporaire, Validation, Renommage, Fin };
+
 namespace EssaisEcriture {
+// Asked at each step: an error number makes that step fail as the system would (0: it goes).
+inline int (*Etape)(EtapeSauvegarde) = nullptr;
+// Run when a save finds its folder locked by another save, before it waits its turn.
+inline void (*AttenteVerrou)() = nullptr;
 // Run by the tests between the flushed temporaries and the commit, to stop a save there
 // as a crash would.
 inline void (*AvantValidation)() = nullptr;

@@ -2,6 +2,7 @@
 // configuration file, the texts, the help file and the main window.
 #include "camdesign/calc/EtudeCame.h"
 #include "frame/Configuration.h"
+#include "frame/ControleBase.h"
 #include "frame/Demarrage.h"
 #include "frame/Divers.h"
 #include "frame/MdiCamA.h"
@@ -19,6 +20,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QToolBar>
@@ -27,6 +30,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -214,6 +218,17 @@ TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLe
         {"ALTER TABLE \"Lois\" DROP COLUMN \"CoefS\"", "English", "\"CoefS\""},
         {"DROP TABLE \"Table Galets\"", "Deutsch", "The table \"Table Galets\" is missing"},
         {"UPDATE \"Lois\" SET \"NomLoi\" = ''", "English", "NomLoi"},
+        // A built-in language column dropped: its texts would be taken from another column.
+        {"ALTER TABLE \"Idiomas\" DROP COLUMN \"English\"", "English",
+         "The column \"English\" of the table \"Idiomas\" is missing"},
+        {"ALTER TABLE \"Idiomas\" DROP COLUMN \"Français\"", "Español", "Falta la columna «Français» de la tabla «Idiomas»"},
+        // Texts the program shows, missing: the first missing number is named, whatever the
+        // working language.
+        {"DELETE FROM \"Idiomas\" WHERE \"Numero\" BETWEEN 500 AND 600", "English",
+         "The text number 500 of the table \"Idiomas\" is missing"},
+        {"DELETE FROM \"Idiomas\" WHERE \"Numero\" = 1", "Français", "Le texte n° 1 de la table « Idiomas » est absent"},
+        {"DELETE FROM \"Idiomas\" WHERE \"Numero\" IN (830, 1400)", "Deutsch",
+         "The text number 830 of the table \"Idiomas\" is missing"},
         // Texts that would be blank captions, in the column that is loaded.
         {"UPDATE \"Idiomas\" SET \"English\" = NULL", "English",
          "The text number 1 of the column \"English\" of the table \"Idiomas\" is empty"},
@@ -361,8 +376,8 @@ TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)
 
 namespace {
 
-// What saves killed in the study folder left (a pair half renamed, a temporary) is gone
-// after the next start: the pair completed, the temporary removed.
+// What saves killed in the study folder left (a pair half renamed) is gone after the next
+// start: the pair completed; a file that merely looks like a temporary of ours stays.
 TEST_F(DemarrageProgramme, LeDemarrageRangeCeQueDesSauvegardesTueesOntLaisse)
 {
     const QString profils = dossier->Fichier(QStringLiteral("Profils"));
@@ -380,16 +395,71 @@ TEST_F(DemarrageProgramme, LeDemarrageRangeCeQueDesSauvegardesTueesOntLaisse)
     int statut = 0;
     ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
     ASSERT_TRUE(WIFSIGNALED(statut));
-    // And the temporary a save killed before its commit leaves.
-    EcritFichier(profils + QStringLiteral("/.0123abcd~k3Xq9Z"), "neuve");
+    // And a file of the user's named like a temporary.
+    EcritFichier(profils + QStringLiteral("/.0123abcd~k3Xq9Z"), "a l'utilisateur");
     const auto caches = [&] { return QDir(profils).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden); };
     ASSERT_EQ(caches().size(), 4) << caches().join(' ').toStdString(); // two temporaries, a backup, the record
     EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
 
     ASSERT_TRUE(Demarre());
-    EXPECT_TRUE(caches().isEmpty()) << caches().join(' ').toStdString();
+    EXPECT_EQ(caches(), QStringList{QStringLiteral(".0123abcd~k3Xq9Z")}) << caches().join(' ').toStdString();
     EXPECT_EQ(LitFichier(etude), QByteArray("nouvelle"));
     EXPECT_EQ(LitFichier(etude + QStringLiteral(".Lmi")), QByteArray("loi"));
+}
+
+
+// The highest text number missing is refused as the lowest is; a row of the user's own
+// beyond the shipped numbers is no defect.
+TEST_F(DemarrageProgramme, LeDernierTexteManquantEstRefuseUneLigneEnPlusNon)
+{
+    int dernier = 0;
+    {
+        const auto base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
+        Recordset* rs = base->OuvreTable(QStringLiteral("Idiomas"));
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            dernier = std::max(dernier, rs->Champ(QStringLiteral("Numero")).toInt());
+        base->Execute(QStringLiteral("INSERT INTO \"Idiomas\" (\"Numero\", \"Longueur\", \"Français\", \"English\", "
+                                     "\"Español\") VALUES (9000, 10, 'a', 'b', 'c')"));
+    }
+    ASSERT_GT(dernier, 1000);
+    Configuration("#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\nEnglish\r\n");
+    ASSERT_TRUE(Demarre());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    ArreteProgramme();
+
+    Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")))
+        ->Execute(QStringLiteral("DELETE FROM \"Idiomas\" WHERE \"Numero\" = ?1"), {dernier});
+    EXPECT_FALSE(Demarre());
+    ASSERT_TRUE(MessageCritique());
+    EXPECT_TRUE(DialoguesScriptes::Messages().front().texte.contains(
+        QStringLiteral("The text number %1 of the table \"Idiomas\" is missing").arg(dernier)))
+        << DialoguesScriptes::Messages().front().texte.toStdString();
+}
+
+// The numbers a start-up requires are those the code asks for: every text the sources name
+// by its number, through Texte() or Tx(), is among them (so no hand list can fall behind).
+TEST_F(DemarrageProgramme, LesTextesQueLeCodeDemandeSontExigesDeLaBase)
+{
+    const std::vector<int>& exiges = NumerosTextesLivres();
+    ASSERT_TRUE(std::is_sorted(exiges.begin(), exiges.end()));
+    const QRegularExpression appel(QStringLiteral("\\b(?:Texte|Tx)\\(([0-9]+)\\)"));
+    int vus = 0;
+    for (const char* dossierSources : {"apps", "camdesign", "camprint", "frame", "generators", "globoidal", "indexers",
+                                       "inertia", "laweditors", "laws", "localisation", "modules", "platform", "results",
+                                       "state", "study"}) {
+        QDirIterator it(QStringLiteral(TORNAVEL_SOURCES "/") + QLatin1String(dossierSources),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            const QString texte = QString::fromUtf8(LitFichier(chemin));
+            for (auto m = appel.globalMatch(texte); m.hasNext();) {
+                const int n = m.next().captured(1).toInt();
+                ++vus;
+                EXPECT_TRUE(std::binary_search(exiges.begin(), exiges.end(), n)) << chemin.toStdString() << ": " << n;
+            }
+        }
+    }
+    EXPECT_GT(vus, 500); // the sources were found
 }
 
 } // namespace

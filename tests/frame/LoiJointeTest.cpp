@@ -258,9 +258,9 @@ TEST_F(LoiJointe, UnEnregistrementTueOuEchoueLaisseLaPaireAncienneOuNouvelle)
     EXPECT_TRUE(Caches().isEmpty()) << Caches().join(' ').toStdString();
 }
 
-// A temporary a killed save left under any name in the folder, and a commit it left half
-// made, are settled by the next save in that folder, whatever file it saves; a hidden file
-// that is not ours stays.
+// A commit a killed save left half made is settled by the next save in that folder,
+// whatever file it saves; a hidden file that is not ours stays, even one named like a
+// temporary of ours that no save is known to have made.
 TEST_F(LoiJointe, LaSauvegardeSuivanteDansLeDossierRangeCeQueLesAutresOntLaisse)
 {
     const QString etude = Profil(QStringLiteral("a.Ang"));
@@ -280,13 +280,13 @@ TEST_F(LoiJointe, LaSauvegardeSuivanteDansLeDossierRangeCeQueLesAutresOntLaisse)
     EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
     EXPECT_FALSE(Caches().isEmpty());
     EcritFichier(Profil(QStringLiteral(".a l'utilisateur~abcdef")), "a lui");
-    EcritFichier(Profil(QStringLiteral(".0123abcd~k3Xq9Z")), "laisse par une autre sauvegarde tuee");
+    EcritFichier(Profil(QStringLiteral(".0123abcd~k3Xq9Z")), "a lui aussi");
 
     EtudeAvecLoi(Cycloide());
     EcritFichierPoints(Profil(QStringLiteral("autre.Pnt")));
     EXPECT_EQ(LitFichier(etude), QByteArray("nouvelle"));
     EXPECT_EQ(LitFichier(etude + QStringLiteral(".Lmi")), QByteArray("loi"));
-    EXPECT_EQ(Caches(), QStringList{QStringLiteral(".a l'utilisateur~abcdef")});
+    EXPECT_EQ(Caches(), (QStringList{QStringLiteral(".0123abcd~k3Xq9Z"), QStringLiteral(".a l'utilisateur~abcdef")}));
 }
 
 // Another study's law copied beside a study, or another study copied over it, is named

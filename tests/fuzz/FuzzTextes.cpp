@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!entete[i].isEmpty() && !entete[i].contains(QChar(0))
             && !colonnes.contains(entete[i], Qt::CaseInsensitive))
             colonnes << entete[i];
-    if (colonnes.size() <= ColonneLangueSecours)
+    if (!colonnes.contains(LangueSecours()))
         return 0; // refused at start-up: no fallback language
 
     std::vector<std::vector<QVariant>> valeurs;

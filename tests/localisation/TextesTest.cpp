@@ -1,6 +1,7 @@
 // Loading the texts of the working language and listing the complete languages.
 #include "localisation/Textes.h"
 #include "platform/Base.h"
+#include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "support/Support.h"
 
@@ -65,6 +66,27 @@ TEST_F(TextesAffiches, LesLanguesInconnuesRetombentSurLaQuatriemeColonne)
         EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
         EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
     }
+}
+
+// The fallback language is found by its name, wherever its column stands; a table without
+// it is refused (the start-up refuses such a database before any text is read).
+TEST_F(TextesAffiches, LaLangueDeReplieEstTrouveeParSonNom)
+{
+    for (const char* sql : {"ALTER TABLE \"Idiomas\" RENAME TO \"I0\"",
+                            "CREATE TABLE \"Idiomas\" (\"Numero\" INTEGER, \"Longueur\" INTEGER, \"Español\" TEXT, "
+                            "\"Français\" TEXT, \"English\" TEXT)",
+                            "INSERT INTO \"Idiomas\" SELECT \"Numero\", \"Longueur\", \"Español\", \"Français\", "
+                            "\"English\" FROM \"I0\"",
+                            "DROP TABLE \"I0\""})
+        base->Execute(QString::fromUtf8(sql));
+    Etat.LangueTravail = QStringLiteral("Deutsch");
+    ChargeTextes();
+    EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+    EXPECT_EQ(Etat.Textes[2], QStringLiteral("New"));
+
+    base->Execute(QStringLiteral("ALTER TABLE \"Idiomas\" DROP COLUMN \"English\""));
+    Etat.LangueTravail = QStringLiteral("Deutsch");
+    EXPECT_THROW(ChargeTextes(), ErreurExecution);
 }
 
 TEST_F(TextesAffiches, UnTexteAbsentNeLaisseVideQueSonPropreElement)

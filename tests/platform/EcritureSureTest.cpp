@@ -62,8 +62,8 @@ TEST(EcritureSure, UneSauvegardeTueeASaValidationNeLaissePasDeTemporaire)
     ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
     ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
     EXPECT_EQ(LitFichier(chemin), QByteArray("ancien"));
-    // The killed save's temporary is there, hidden; and one of an older version.
-    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    // The killed save's temporary and its record are there, hidden; and one of an older version.
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     EcritFichier(d.filePath(".etude.Ang.k3Xq9Z"), "abandonne");
 
     ASSERT_EQ(EcritFichierEntier(chemin, "nouveau", detail), EchecEcriture::Aucun);

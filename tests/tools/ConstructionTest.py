@@ -5,8 +5,9 @@ first window waits for these only, both programs, the database and the help file
 no test, fuzz or benchmark program. ./test.sh compiles the test programs once, in the
 sanitizer build: the ordinary build has none; a build that has them has one for every
 folder of tests, its own sources compiled without optimisation. The calculation libraries
-(laws and every calc/ folder) are built on one another and the platform's core only, and
-the source folders include one another without a cycle."""
+(laws and every calc/ folder) are built on one another and the platform's core only, the
+programs' own code is compiled with the project's warnings as errors, and the source
+folders include one another without a cycle."""
 import glob, json, os, re, subprocess, sys
 
 sources, construction = sys.argv[1], sys.argv[2]
@@ -296,6 +297,21 @@ for v in sorted(graphe):
 for composante in composantes:
     liens = [graphe[a][b] for a in composante for b in graphe.get(a, {}) if b in composante]
     echecs.append("folder cycle among " + ", ".join(composante) + ": " + "; ".join(sorted(liens)))
+
+# The programs' own code (everything "programmes" builds and compiles) is built with the
+# project's warnings, each of them an error in the ordinary build.
+sanitiseurs = re.search(r"^TORNAVEL_SANITISEURS:BOOL=(ON|TRUE|1)$", open(os.path.join(construction, "CMakeCache.txt")).read(),
+                        re.M | re.I) is not None
+if "programmes" in par_nom:
+    for nom in sorted(vues):
+        for groupe in par_nom[nom].get("compileGroups", []):
+            if groupe.get("language") != "CXX":
+                continue
+            options = " ".join(f["fragment"] for f in groupe.get("compileCommandFragments", [])).split()
+            requises = ["-Wall", "-Wextra"] + ([] if sanitiseurs else ["-Werror"])
+            for o in requises:
+                if o not in options:
+                    echecs.append(nom + " is compiled without " + o)
 
 # The database is reached through platform/ alone (and by the builder of the database).
 sqlite = re.compile(r'#include\s*[<"]sqlite3\.h|\bsqlite3_\w+\s*\(')

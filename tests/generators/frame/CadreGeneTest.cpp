@@ -121,6 +121,9 @@ TEST_F(CadreGene, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLeDefaut)
         {"ALTER TABLE \"Lois\" DROP COLUMN \"Ca\"", "English", "The column \"Ca\" of the table \"Lois\""},
         {"DELETE FROM \"Lois\"", "English", "The table \"Lois\" is empty"},
         {"UPDATE \"Lois\" SET \"NomLoi\" = ''", "English", "NomLoi"},
+        {"ALTER TABLE \"Idiomas\" DROP COLUMN \"English\"", "English", "The column \"English\" of the table \"Idiomas\""},
+        {"DELETE FROM \"Idiomas\" WHERE \"Numero\" BETWEEN 500 AND 600", "Español",
+         "Falta el texto n.º 500 de la tabla «Idiomas»"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.sql);

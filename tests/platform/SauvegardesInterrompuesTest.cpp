@@ -1,0 +1,396 @@
+// Saves stopped at each of their steps, records made by hand, and two programs saving into
+// one folder at once: after the next look at the folder every file is all old or all new,
+// as the save said; nothing outside the record's own folder moves, and only what a save of
+// ours made is removed.
+#include "platform/EcritureSure.h"
+#include "support/Support.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QStringList Caches(const QString& dossier)
+{
+    return QDir(dossier).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System,
+                                   QDir::Name);
+}
+
+// The hidden name under which a save writes `nom` before it takes its name: a dot, the
+// first eight hexadecimal digits of the name's SHA-1, a tilde, six letters or digits.
+QString NomTemporaire(const QString& nom, const char* six)
+{
+    return '.' + QString::fromLatin1(QCryptographicHash::hash(nom.toUtf8(), QCryptographicHash::Sha1).toHex().left(8))
+           + '~' + QString::fromLatin1(six);
+}
+
+// Fields each ended by a NUL, as a save's record holds them.
+QByteArray Champs(const QList<QByteArray>& champs)
+{
+    QByteArray r;
+    for (const QByteArray& c : champs)
+        r += c + '\0';
+    return r;
+}
+
+struct Fichier {
+    QString nom;
+    QByteArray ancien; // empty: not there before the save
+    QByteArray nouveau;
+};
+
+// What a configuration of files holds: "ancien" or "nouveau", or "melange".
+QString Etat(const QString& dossier, const std::vector<Fichier>& fichiers)
+{
+    bool tousAnciens = true, tousNouveaux = true;
+    for (const Fichier& f : fichiers) {
+        const QString chemin = dossier + '/' + f.nom;
+        const bool present = QFile::exists(chemin);
+        const QByteArray contenu = present ? LitFichier(chemin) : QByteArray();
+        tousAnciens = tousAnciens && (f.ancien.isEmpty() ? !present : contenu == f.ancien);
+        tousNouveaux = tousNouveaux && present && contenu == f.nouveau;
+    }
+    return tousNouveaux ? QStringLiteral("nouveau") : tousAnciens ? QStringLiteral("ancien") : QStringLiteral("melange");
+}
+
+void Prepare(const QString& dossier, const std::vector<Fichier>& fichiers)
+{
+    for (const Fichier& f : fichiers) {
+        QFile::remove(dossier + '/' + f.nom);
+        if (!f.ancien.isEmpty())
+            EcritFichier(dossier + '/' + f.nom, f.ancien);
+    }
+}
+
+std::vector<FichierAEcrire> AEcrire(const QString& dossier, const std::vector<Fichier>& fichiers)
+{
+    std::vector<FichierAEcrire> a;
+    for (const Fichier& f : fichiers)
+        a.push_back({dossier + '/' + f.nom, f.nouveau});
+    return a;
+}
+
+// The steps a save goes through, in order, as it goes through them.
+std::vector<EtapeSauvegarde> Etapes(const QString& dossier, const std::vector<Fichier>& fichiers)
+{
+    static std::vector<EtapeSauvegarde>* vues = nullptr;
+    std::vector<EtapeSauvegarde> etapes;
+    vues = &etapes;
+    Prepare(dossier, fichiers);
+    EssaisEcriture::Etape = [](EtapeSauvegarde e) {
+        vues->push_back(e);
+        return 0;
+    };
+    QString detail;
+    size_t fautif = 0;
+    EXPECT_EQ(EcritFichiersEnsemble(AEcrire(dossier, fichiers), detail, fautif), EchecEcriture::Aucun);
+    EssaisEcriture::Etape = nullptr;
+    return etapes;
+}
+
+int EtapeVisee = 0, EtapesVues = 0;
+
+const std::vector<std::vector<Fichier>> Configurations = {
+    {{QStringLiteral("seul.Ang"), "seul ancien", "seul nouveau"}},
+    {{QStringLiteral("e.Ang.Lmi"), "", "loi nouvelle"},
+     {QStringLiteral("e.Ang"), "etude ancienne", "etude nouvelle"},
+     {QStringLiteral("e.Ang.Lmi.Empreinte"), "releve ancien", "releve nouveau"}},
+};
+
+// Killed before each step: before the commit every file is old, from it on every file is
+// new, once the folder has been looked at (as the next start or save does); nothing of
+// the save stays beside the files.
+TEST(SauvegardesInterrompues, TueeAChaqueEtape)
+{
+    for (const auto& fichiers : Configurations) {
+        QTemporaryDir d;
+        const std::vector<EtapeSauvegarde> etapes = Etapes(d.path(), fichiers);
+        ASSERT_GE(etapes.size(), 5u);
+        for (size_t k = 0; k < etapes.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << fichiers.size() << " file(s), killed before step " << k);
+            Prepare(d.path(), fichiers);
+            const pid_t enfant = ::fork();
+            ASSERT_GE(enfant, 0);
+            if (enfant == 0) {
+                EtapesVues = 0;
+                EtapeVisee = static_cast<int>(k) + 1;
+                EssaisEcriture::Etape = [](EtapeSauvegarde) {
+                    if (++EtapesVues == EtapeVisee)
+                        ::raise(SIGKILL);
+                    return 0;
+                };
+                QString detail;
+                size_t fautif = 0;
+                EcritFichiersEnsemble(AEcrire(d.path(), fichiers), detail, fautif);
+                ::_exit(0);
+            }
+            int statut = 0;
+            ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+            ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+            RangeDossier(d.path());
+            const bool valide = etapes[k] == EtapeSauvegarde::Renommage || etapes[k] == EtapeSauvegarde::Fin;
+            EXPECT_EQ(Etat(d.path(), fichiers), valide ? "nouveau" : "ancien");
+            EXPECT_EQ(Caches(d.path()), QStringList()) << Caches(d.path()).join(' ').toStdString();
+        }
+    }
+}
+
+// Failing at each step, as the system would (a full disk, a refused renaming): the save
+// says it failed and every file is old, or it went through and every file is new; what is
+// left beside them goes at the next look at the folder.
+TEST(SauvegardesInterrompues, EchecAChaqueEtapeDitCeQuiEstFait)
+{
+    for (const auto& fichiers : Configurations) {
+        QTemporaryDir d;
+        const std::vector<EtapeSauvegarde> etapes = Etapes(d.path(), fichiers);
+        for (size_t k = 0; k < etapes.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << fichiers.size() << " file(s), failing at step " << k);
+            Prepare(d.path(), fichiers);
+            EtapesVues = 0;
+            EtapeVisee = static_cast<int>(k) + 1;
+            EssaisEcriture::Etape = [](EtapeSauvegarde) { return ++EtapesVues == EtapeVisee ? EIO : 0; };
+            QString detail;
+            size_t fautif = 0;
+            const EchecEcriture echec = EcritFichiersEnsemble(AEcrire(d.path(), fichiers), detail, fautif);
+            EssaisEcriture::Etape = nullptr;
+            EXPECT_EQ(Etat(d.path(), fichiers), echec == EchecEcriture::Aucun ? "nouveau" : "ancien");
+            // Only the last step may fail and the files still be new: they all have their names.
+            EXPECT_EQ(echec == EchecEcriture::Aucun, etapes[k] == EtapeSauvegarde::Fin);
+            if (echec != EchecEcriture::Aucun) {
+                EXPECT_FALSE(detail.isEmpty());
+                EXPECT_EQ(Caches(d.path()), QStringList()) << Caches(d.path()).join(' ').toStdString();
+            }
+            RangeDossier(d.path());
+            EXPECT_EQ(Caches(d.path()), QStringList()) << Caches(d.path()).join(' ').toStdString();
+            EXPECT_EQ(Etat(d.path(), fichiers), echec == EchecEcriture::Aucun ? "nouveau" : "ancien");
+        }
+    }
+}
+
+// Records that no save of ours made, and files that merely look like ours: the look at
+// the folder (at start-up, or by a save of another file there) moves and removes nothing,
+// in that folder or any other.
+TEST(SauvegardesInterrompues, UnJournalFaitALaMainNeToucheQueSonDossierEtRien)
+{
+    QTemporaryDir racine;
+    const QString profils = racine.filePath(QStringLiteral("Profils")), ailleurs = racine.filePath(QStringLiteral("Ailleurs"));
+    ASSERT_TRUE(QDir().mkpath(profils) && QDir().mkpath(ailleurs));
+    const QString cible = ailleurs + QStringLiteral("/cible.Ang");
+    const QString temporaire = ailleurs + '/' + NomTemporaire(QStringLiteral("cible.Ang"), "QWERTY");
+    const QString etude = profils + QStringLiteral("/etude.Ang");
+    const QString aLui = profils + QStringLiteral("/.deadbeef~notes1");
+    const QString tempEtude = profils + '/' + NomTemporaire(QStringLiteral("etude.Ang"), "Ab12Cd");
+
+    const QByteArray nomTemporaire = QFile::encodeName(QFileInfo(temporaire).fileName());
+    const QByteArray nomTempEtude = QFile::encodeName(QFileInfo(tempEtude).fileName());
+    const struct {
+        const char* cas;
+        QByteArray journal;
+    } cas[] = {
+        // The form of full paths: a temporary and its file in another folder.
+        {"chemins complets vers un autre dossier", Champs({QFile::encodeName(temporaire), QFile::encodeName(cible)})},
+        {"noms menant dans un autre dossier",
+         Champs({"sauvegarde 2", "../Ailleurs/" + nomTemporaire, "../Ailleurs/cible.Ang", "", "fin"})},
+        {"chemin complet vers un autre dossier, nom simple pour le fichier",
+         Champs({"sauvegarde 2", QFile::encodeName(temporaire), "cible.Ang", "", "fin"})},
+        // In the folder itself, but naming a file of the user's as the temporary.
+        {"fichier de l'utilisateur comme temporaire", Champs({"sauvegarde 2", ".deadbeef~notes1", "etude.Ang", "", "fin"})},
+        {"journal coupe", Champs({"sauvegarde 2", nomTempEtude, "etude.Ang"})},
+    };
+    for (const char* fin : {".paire", ".projet", ".retour"}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.cas) + " " + fin);
+            EcritFichier(cible, "a l'autre dossier");
+            EcritFichier(temporaire, "remplacant");
+            EcritFichier(etude, "etude");
+            EcritFichier(tempEtude, "remplacant de l'etude");
+            EcritFichier(aLui, "notes");
+            const QString journal = profils + QStringLiteral("/.89abcdef~QWERTY") + QLatin1String(fin);
+            EcritFichier(journal, c.journal);
+            const QStringList avant = Caches(profils);
+
+            RangeDossier(profils);
+            EXPECT_EQ(LitFichier(cible), QByteArray("a l'autre dossier"));
+            EXPECT_EQ(LitFichier(temporaire), QByteArray("remplacant"));
+            EXPECT_EQ(LitFichier(etude), QByteArray("etude"));
+            EXPECT_EQ(LitFichier(aLui), QByteArray("notes"));
+            EXPECT_EQ(Caches(profils), avant);
+
+            // A save of another file in the folder leaves them too.
+            QString detail;
+            ASSERT_EQ(EcritFichierEntier(profils + QStringLiteral("/autre.Pnt"), "points", detail), EchecEcriture::Aucun);
+            EXPECT_EQ(LitFichier(cible), QByteArray("a l'autre dossier"));
+            EXPECT_EQ(LitFichier(etude), QByteArray("etude"));
+            EXPECT_EQ(Caches(profils), avant);
+            QFile::remove(journal);
+        }
+    }
+    // A save of the study itself removes what a save of it provably left (its own
+    // temporary), and still not the user's file.
+    QString detail;
+    ASSERT_EQ(EcritFichierEntier(etude, "etude nouvelle", detail), EchecEcriture::Aucun);
+    EXPECT_EQ(Caches(profils), QStringList{QStringLiteral(".deadbeef~notes1")});
+}
+
+// A save of ours killed in its commit, its record in the previous form (full paths, in its
+// own folder): completed as before.
+TEST(SauvegardesInterrompues, UnJournalDeLaFormePrecedenteDansSonDossierEstAcheve)
+{
+    QTemporaryDir d;
+    const QString etude = d.filePath(QStringLiteral("e.Ang")), loi = d.filePath(QStringLiteral("e.Ang.Lmi"));
+    const QString tempEtude = d.filePath(NomTemporaire(QStringLiteral("e.Ang"), "k3Xq9Z"));
+    EcritFichier(etude, "etude ancienne");
+    EcritFichier(loi, "loi nouvelle"); // already renamed
+    EcritFichier(tempEtude, "etude nouvelle");
+    const QString dossier = QFileInfo(d.path()).absoluteFilePath();
+    EcritFichier(d.filePath(NomTemporaire(QStringLiteral("e.Ang.Lmi"), "AAAAAA") + QStringLiteral(".paire")),
+                 Champs({QFile::encodeName(dossier + '/' + NomTemporaire(QStringLiteral("e.Ang.Lmi"), "zzzzzz")),
+                         QFile::encodeName(loi), QFile::encodeName(tempEtude), QFile::encodeName(etude)}));
+    RangeDossier(d.path());
+    EXPECT_EQ(LitFichier(etude), QByteArray("etude nouvelle"));
+    EXPECT_EQ(LitFichier(loi), QByteArray("loi nouvelle"));
+    EXPECT_EQ(Caches(d.path()), QStringList());
+}
+
+// A save killed while it put the old files back after a refused renaming: a file the new
+// contents had taken gets its old contents back; one not yet replaced keeps its own.
+TEST(SauvegardesInterrompues, UnRetourInterrompuRemetLesAnciensFichiers)
+{
+    QTemporaryDir d;
+    const QString loi = d.filePath(QStringLiteral("e.Ang.Lmi")), etude = d.filePath(QStringLiteral("e.Ang"));
+    const QString gardeLoi = NomTemporaire(QStringLiteral("e.Ang.Lmi"), "Garde1");
+    const QString gardeEtude = NomTemporaire(QStringLiteral("e.Ang"), "Garde2");
+    EcritFichier(loi, "loi nouvelle");                    // renamed, not yet put back
+    EcritFichier(d.filePath(gardeLoi), "loi ancienne");   // its old contents
+    EcritFichier(etude, "etude ancienne");                // never replaced
+    // Its second name, the same file.
+    ASSERT_EQ(::link(QFile::encodeName(etude).constData(), QFile::encodeName(d.filePath(gardeEtude)).constData()), 0);
+    EcritFichier(d.filePath(NomTemporaire(QStringLiteral("e.Ang"), "Temp02")), "etude nouvelle");
+    EcritFichier(d.filePath(NomTemporaire(QStringLiteral("e.Ang.Lmi"), "Projet") + QStringLiteral(".retour")),
+                 Champs({"sauvegarde 2", QFile::encodeName(NomTemporaire(QStringLiteral("e.Ang.Lmi"), "Temp01")),
+                         "e.Ang.Lmi", QFile::encodeName(gardeLoi),
+                         QFile::encodeName(NomTemporaire(QStringLiteral("e.Ang"), "Temp02")), "e.Ang",
+                         QFile::encodeName(gardeEtude), "fin"}));
+    RangeDossier(d.path());
+    EXPECT_EQ(LitFichier(loi), QByteArray("loi ancienne"));
+    EXPECT_EQ(LitFichier(etude), QByteArray("etude ancienne"));
+    EXPECT_EQ(Caches(d.path()), QStringList());
+}
+
+// Two programs saving different studies into one folder at once. The first stops before
+// each of its steps while the second saves: the second waits its turn (it never settles
+// the first's save in progress), and both saves go through and say so.
+int VersSecond[2], VersPremier[2];
+
+TEST(SauvegardesInterrompues, DeuxProgrammesQuiSauventDansLeMemeDossierAttendentLeurTour)
+{
+    QTemporaryDir d;
+    const std::vector<Fichier> premier = {{QStringLiteral("a.Ang.Lmi"), "loi a", "loi a nouvelle"},
+                                          {QStringLiteral("a.Ang"), "etude a", "etude a nouvelle"}};
+    const std::vector<Fichier> second = {{QStringLiteral("b.Ang.Lmi"), "", "loi b nouvelle"},
+                                         {QStringLiteral("b.Ang"), "etude b", "etude b nouvelle"}};
+    const size_t nbEtapes = Etapes(d.path(), premier).size();
+    for (size_t k = 0; k < nbEtapes; ++k) {
+        SCOPED_TRACE(testing::Message() << "the first stopped before step " << k);
+        Prepare(d.path(), premier);
+        Prepare(d.path(), second);
+        ASSERT_EQ(::pipe(VersSecond), 0);
+        ASSERT_EQ(::pipe(VersPremier), 0);
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            ::close(VersSecond[0]);
+            ::close(VersPremier[1]);
+            EtapesVues = 0;
+            EtapeVisee = static_cast<int>(k) + 1;
+            EssaisEcriture::Etape = [](EtapeSauvegarde) {
+                if (++EtapesVues == EtapeVisee) {
+                    char c = 'k';
+                    if (::write(VersSecond[1], &c, 1) != 1 || ::read(VersPremier[0], &c, 1) != 1)
+                        ::_exit(3);
+                }
+                return 0;
+            };
+            QString detail;
+            size_t fautif = 0;
+            ::_exit(EcritFichiersEnsemble(AEcrire(d.path(), premier), detail, fautif) == EchecEcriture::Aucun ? 0 : 1);
+        }
+        ::close(VersSecond[1]);
+        ::close(VersPremier[0]);
+        char c = 0;
+        ASSERT_EQ(::read(VersSecond[0], &c, 1), 1);
+        // The first is inside its save. The second, told the folder is taken, lets the
+        // first go on and waits; were it not told, it lets the first go on after its save.
+        static bool attendu;
+        attendu = false;
+        EssaisEcriture::AttenteVerrou = [] {
+            attendu = true;
+            const char go = 'g';
+            EXPECT_EQ(::write(VersPremier[1], &go, 1), 1);
+        };
+        QString detail;
+        size_t fautif = 0;
+        const EchecEcriture echecSecond = EcritFichiersEnsemble(AEcrire(d.path(), second), detail, fautif);
+        EssaisEcriture::AttenteVerrou = nullptr;
+        if (!attendu)
+            EXPECT_EQ(::write(VersPremier[1], &c, 1), 1);
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        ::close(VersSecond[0]);
+        ::close(VersPremier[1]);
+        ASSERT_TRUE(WIFEXITED(statut));
+        EXPECT_TRUE(attendu);
+        // Each says what happened, and both went through.
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        EXPECT_EQ(Etat(d.path(), premier), WEXITSTATUS(statut) == 0 ? "nouveau" : "ancien");
+        EXPECT_EQ(echecSecond, EchecEcriture::Aucun) << detail.toStdString();
+        EXPECT_EQ(Etat(d.path(), second), echecSecond == EchecEcriture::Aucun ? "nouveau" : "ancien");
+        EXPECT_EQ(Caches(d.path()), QStringList());
+    }
+}
+
+// The same without a pause: two programs, each saving its own study and law over and over
+// into one folder, a bounded number of times; every save goes through, and after each the
+// program finds its own files as it saved them.
+TEST(SauvegardesInterrompues, DeuxProgrammesEnRafaleNeSeGenentPas)
+{
+    QTemporaryDir d;
+    constexpr int NbSauvegardes = 40;
+    std::vector<pid_t> enfants;
+    for (const char* etude : {"a", "b"}) {
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            int fautes = 0;
+            for (int i = 0; i < NbSauvegardes; ++i) {
+                const QByteArray n = QByteArray(etude) + ' ' + QByteArray::number(i);
+                const std::vector<Fichier> f = {{QString::fromLatin1(etude) + QStringLiteral(".Ang.Lmi"), "", "loi " + n},
+                                                {QString::fromLatin1(etude) + QStringLiteral(".Ang"), "", "etude " + n}};
+                QString detail;
+                size_t fautif = 0;
+                const bool fait = EcritFichiersEnsemble(AEcrire(d.path(), f), detail, fautif) == EchecEcriture::Aucun;
+                if (!fait || Etat(d.path(), f) != QStringLiteral("nouveau"))
+                    ++fautes;
+            }
+            ::_exit(fautes == 0 ? 0 : 1);
+        }
+        enfants.push_back(enfant);
+    }
+    for (const pid_t enfant : enfants) {
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    }
+    EXPECT_EQ(Caches(d.path()), QStringList());
+}
+
+} // namespace
