@@ -684,7 +684,7 @@ FenetreGlobique* OscillateurCalcule()
 
 std::vector<std::pair<int, QLineEdit*>> DonneesCommunes(FenetreGlobique* f)
 {
-    return {{171, f->Text1}, {743, f->Text20}, {666, f->Text21}, {555, f->Text2}, {557, f->Text18}, {560, f->Text12},
+    return {{171, f->Text1}, {743, f->Text20}, {666, f->Text21}, {555, f->Text2}, {559, f->Text18}, {560, f->Text12},
             {561, f->Text4}, {244, f->Text9}, {565, f->Text10}, {566, f->Text11}};
 }
 

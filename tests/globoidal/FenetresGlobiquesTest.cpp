@@ -1280,6 +1280,17 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
     }
     EXPECT_NEAR(attendu[2], 3829.51, 0.005);
 
+    // The window's shaft row, as it shows it.
+    const auto parFenetre = [this](const QString& loi) {
+        GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, loi);
+        Clique(f->Calculer);
+        EXPECT_TRUE(Messages().empty());
+        std::array<double, 5> a{};
+        for (int l = 0; l < 5; ++l)
+            a[l] = Val(f->Legende(QStringLiteral("Label%1").arg(119 + l)));
+        return a;
+    };
+
     const struct {
         const char* chemin;
         std::function<std::array<double, 5>()> limites;
@@ -1304,27 +1315,11 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
              return r.resultats.ArbreEntree;
          },
          1e-3},
-        {"fenetre, loi de la liste",
-         [this] {
-             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, QStringLiteral("CYC"));
-             Clique(f->Calculer);
-             EXPECT_TRUE(Messages().empty());
-             std::array<double, 5> a{};
-             for (int l = 0; l < 5; ++l)
-                 a[l] = Val(f->Legende(QStringLiteral("Label%1").arg(119 + l)));
-             return a;
-         },
-         0.006},
+        {"fenetre, loi de la liste", [&] { return parFenetre(QStringLiteral("CYC")); }, 0.006},
         {"fenetre, fichier de loi",
          [&] {
              DialoguesScriptes::AjouteFichier(chemin);
-             GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, T(755));
-             Clique(f->Calculer);
-             EXPECT_TRUE(Messages().empty());
-             std::array<double, 5> a{};
-             for (int l = 0; l < 5; ++l)
-                 a[l] = Val(f->Legende(QStringLiteral("Label%1").arg(119 + l)));
-             return a;
+             return parFenetre(T(755));
          },
          0.006},
     };
