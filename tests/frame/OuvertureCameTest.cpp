@@ -474,9 +474,11 @@ TEST_F(OuvertureCame, LeRefusDuCalculNommeLeFichier)
             EtudePrecedente();
             DialoguesScriptes::Efface();
             EXPECT_FALSE(OuvreCame(chemin));
+            // The groove also turns tighter than its roller as the rise starts and ends: that
+            // check's list comes first; the refusal is the one that says nothing was opened.
             QStringList refus;
             for (const auto& m : DialoguesScriptes::Messages())
-                if (m.icone == Icone::Critique)
+                if (m.icone == Icone::Critique && m.texte.endsWith(Texte(509)))
                     refus << m.texte;
             ASSERT_EQ(refus.size(), 1) << refus.join('\n').toStdString();
             EXPECT_TRUE(refus[0].startsWith(chemin + QStringLiteral("\r\n"))) << refus[0].toStdString();

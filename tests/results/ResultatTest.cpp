@@ -191,8 +191,11 @@ protected:
     }
     static double AnglePressionAffiche(int i)
     {
+        // A translating follower's rise reads positive, as every other cam's.
         const double d = Etat.Came->PointsProfil[i].AnglePression * 180 / std::numbers::pi;
-        return Etat.Came->Type == TypeCame::Angulaire || Etat.Came->Type == TypeCame::Lineaire ? d - 90 : d;
+        if (Etat.Came->Type == TypeCame::Lineaire)
+            return 90 - d;
+        return Etat.Came->Type == TypeCame::Angulaire ? d - 90 : d;
     }
 };
 
@@ -235,7 +238,10 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         }
         EXPECT_EQ(L(f, 39), "0");
         const bool disque = Etat.Came->Type == TypeCame::Angulaire || Etat.Came->Type == TypeCame::Lineaire;
-        const double pression = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi - (disque ? 90 : 0);
+        // The tangent from the radius vector, a quarter turn up on a disc; a translating
+        // follower's rise reads positive, as every other cam's.
+        const double champ = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi;
+        const double pression = Etat.Came->Type == TypeCame::Lineaire ? 90 - champ : champ - (disque ? 90 : 0);
         EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
         // One form for the pressure-angle label, at load as after the point moves.
         EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(0), "0.00"));
@@ -1052,8 +1058,12 @@ TEST_F(FenetreResultat, LesFlechesDeSensMontrentLeSensALEcran)
 // results window shows (the same masks), their positions to the paper's degree.
 TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
 {
-    const std::map<int, int> valeurs = {{222, 49}, {469, 46}, {471, 32}, {472, 31}, {473, 32}, {474, 31},
-                                        {475, 104}, {358, 105}, {477, 14}, {480, 14}, {479, 15}, {481, 15},
+    // A disc cam's radii are the roller centre's (pitch) radii, captioned so as on screen,
+    // and so is the smallest radius of curvature.
+    DonneTexte(1602, QStringLiteral("<1602>"));
+    DonneTexte(1603, QStringLiteral("<1603>"));
+    const std::map<int, int> valeurs = {{222, 49}, {469, 46}, {1602, 32}, {1603, 31}, {473, 32}, {474, 31},
+                                        {357, 104}, {358, 105}, {477, 14}, {480, 14}, {479, 15}, {481, 15},
                                         {482, 60}, {483, 61}, {484, 21}, {486, 21}, {485, 22}};
     const std::map<int, int> positions = {{477, 34}, {480, 34}, {479, 36}, {481, 36}, {482, 35},
                                           {483, 17}, {484, 38}, {486, 38}, {485, 109}};
@@ -1127,7 +1137,7 @@ TEST_F(FenetreResultat, LeRayonDeCourbureDuTambourOscillantSuitLeBras)
     ASSERT_EQ(pdf.Fichiers().size(), 1);
     QString imprime;
     for (const QString& l : LignesLues(pdf.Fichiers()[0]))
-        if (l.contains(QStringLiteral("<475>")))
+        if (l.contains(QStringLiteral("<357>")))
             imprime = l.section(QLatin1Char(':'), -1).trimmed();
     EXPECT_EQ(imprime, NombreEcran(mini, "##.##"));
 }
