@@ -135,18 +135,30 @@ void CalculCame::RemetExtremesAngulaires()
     came->PositionAccelerationAngulaireMaxi = 0;
 }
 
-// The roller's mean speed over the cam rotation the rows span, the cam turning uniformly:
-// the trapezoids between the rows, of the speeds before they are made whole.
+// The roller's speed at every row, once the walk has laid the rows out (a row where two
+// segments join holds the later one's motion), in whole rpm on the row and in full for the
+// largest and the mean; the mean over the cam rotation the rows span, the cam turning
+// uniformly: the trapezoids between the rows.
 void CalculCame::MoyenneGalet()
 {
     const int n = came->NbPoints;
+    vitessesGalet.resize(static_cast<size_t>(std::max(n, -1) + 1));
+    double maxi = 0;
+    for (int j = 0; j <= n; ++j) {
+        const double v = VitesseGaletLigne(j);
+        vitessesGalet[static_cast<size_t>(j)] = v;
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(j)];
+        point.VitesseGalet = Int(v);
+        maxi = std::max(maxi, point.VitesseGalet);
+    }
+    came->VitesseGaletMaxi = maxi;
     if (n < 1) {
-        came->VitesseGaletMoyenne = n == 0 ? Int(VitesseGaletLigne(0)) : 0;
+        came->VitesseGaletMoyenne = n == 0 ? Int(vitessesGalet[0]) : 0;
         return;
     }
-    double somme = (VitesseGaletLigne(0) + VitesseGaletLigne(n)) / 2;
+    double somme = (vitessesGalet[0] + vitessesGalet[static_cast<size_t>(n)]) / 2;
     for (int j = 1; j < n; ++j)
-        somme += VitesseGaletLigne(j);
+        somme += vitessesGalet[static_cast<size_t>(j)];
     came->VitesseGaletMoyenne = Int(somme / n);
 }
 
@@ -184,7 +196,8 @@ double CalculCame::VitesseGaletDe(const MouvementExact& m) const
         // flank of the groove or the other bears: the faster of the two.
         const double theta = m.bras.Position * std::numbers::pi / 180, L = came->LongueurBras;
         const double RO = came->DiametreCylindre / 2 * w;
-        const double v = std::hypot(RO - L * m.bras.Vitesse * std::sin(theta), L * m.bras.Vitesse * std::cos(theta));
+        const double autour = RO - L * m.bras.Vitesse * std::sin(theta), axial = L * m.bras.Vitesse * std::cos(theta);
+        const double v = std::sqrt(autour * autour + axial * axial);
         return (v / Rg + std::fabs(m.bras.Vitesse)) * tr;
     }
     default:
@@ -198,10 +211,12 @@ double CalculCame::VitesseGaletDe(const MouvementExact& m) const
         // q = Rot(cam angle) v, v = L (cos t, sin t) - pivot: |q'| = |J v + v'|.
         const double L = came->LongueurBras, d1 = m.bras.Vitesse / w;
         const double vx = L * m.cosBras - came->PivotX, vy = L * m.sinBras - came->PivotY;
-        q1 = std::hypot(-vy - L * d1 * m.sinBras, vx + L * d1 * m.cosBras);
+        const double ax = -vy - L * d1 * m.sinBras, ay = vx + L * d1 * m.cosBras;
+        q1 = std::sqrt(ax * ax + ay * ay);
         bras = m.bras.Vitesse;
     } else {
-        q1 = std::hypot(m.position, m.vitesse * 1000 / w);
+        const double dr = m.vitesse * 1000 / w;
+        q1 = std::sqrt(m.position * m.position + dr * dr);
     }
     return std::fabs((q1 - Rg) * N / Rg - bras * tr);
 }
@@ -235,7 +250,7 @@ bool CalculCame::CinematiqueAngulaire()
             vitesseBras{came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi},
             accelerationBras{came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi};
         double deplacementMaxi = came->DeplacementAngulaireMaxi, rayonMaxi = came->RayonMaxi,
-               rayonMini = came->RayonMini, vitesseGaletMaxi = came->VitesseGaletMaxi;
+               rayonMini = came->RayonMini;
         const auto rend = [&] {
             vitesse.Rend();
             acceleration.Rend();
@@ -244,7 +259,6 @@ bool CalculCame::CinematiqueAngulaire()
             came->DeplacementAngulaireMaxi = deplacementMaxi;
             came->RayonMaxi = rayonMaxi;
             came->RayonMini = rayonMini;
-            came->VitesseGaletMaxi = vitesseGaletMaxi;
         };
         PointProfil* profils = came->PointsProfil.data();
         PointCinematique* angulaires = came->PointsAngulaires.data();
@@ -302,10 +316,8 @@ bool CalculCame::CinematiqueAngulaire()
                 const double V = -q * (y * C - x * S) * omega;
                 point.Vitesse = V;
                 point.Acceleration = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-                point.VitesseGalet = Int(VitesseGaletLigne(j));
                 vitesse.Eleve(point.Vitesse, point.AngleCame);
                 acceleration.Eleve(point.Acceleration, point.AngleCame);
-                vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
             }
         }
         rend();
@@ -336,7 +348,6 @@ bool CalculCame::CinematiqueLineaire()
             came->RayonMini = std::min(came->RayonMini, P);
             point.Vitesse = c / 1000 * u.Vitesse / T;
             point.Acceleration = c / 1000 * u.Acceleration / (T * T);
-            point.VitesseGalet = Int(VitesseGaletLigne(parcours.Indice(i)));
             EleveCinematique(point);
         }
     }
@@ -365,7 +376,6 @@ bool CalculCame::CinematiqueCylindrique()
             came->RayonMini = std::min(came->RayonMini, P);
             point.Vitesse = u.Vitesse * v0;
             point.Acceleration = u.Acceleration * a0;
-            point.VitesseGalet = Int(VitesseGaletLigne(parcours.Indice(i)));
             EleveCinematique(point);
         }
     }
@@ -399,7 +409,6 @@ bool CalculCame::CinematiqueOscillation()
             point.Position = L * sn;
             point.Vitesse = L * bras.Vitesse * c / 1000;
             point.Acceleration = L * (bras.Acceleration * c - bras.Vitesse * bras.Vitesse * sn) / 1000;
-            point.VitesseGalet = Int(VitesseGaletLigne(parcours.Indice(i)));
             EleveCinematique(point);
         }
     }

@@ -371,6 +371,16 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
     if (n < 0 || came->PointsLoi.size() < rayons.size())
         return etendues;
     const auto texte = [&](double rho) { return TexteContreDepouille(rho, Rg, cylindre, conjugues); };
+    constexpr int Echantillons = 32;
+    // Nothing can fail where every row is clear of four rollers and every moving segment has
+    // rows enough to place its turns: the search below looks only about tighter rows.
+    bool clair = segments.size() >= 2;
+    for (const SegmentParcouru& s : parcourus)
+        clair = clair && s.lignes - 1 >= Echantillons;
+    for (size_t j = 0; clair && j < rayons.size(); ++j)
+        clair = !(std::fabs(rayons[j]) < 4 * Rg);
+    if (clair)
+        return etendues;
     // The curve sampled in order of cam angle: the rows, and on a moving segment the exact
     // motion where its rows are too few to place its turns (as SommetEntreLignes samples it),
     // its own value at its last row (which the arrays give to the next segment), and the
@@ -382,7 +392,6 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
     };
     std::vector<Echantillon> echantillons;
     echantillons.reserve(rayons.size() + 64);
-    constexpr int Echantillons = 32;
     const auto exact = [&](const SegmentParcouru& s, double x) {
         return Echantillon{AngleCameExact(s, x), RayonCourbureExact(s, x), &s, x};
     };
@@ -428,8 +437,9 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
             echantillons.push_back(exact(*s, 1.0));
         }
         // The tightest place about each sample tighter than both its neighbours, searched on
-        // the exact motion where it could pass below the roller.
+        // the exact motion where it could pass below the roller; put in its place after.
         const size_t fin = echantillons.size();
+        std::vector<Echantillon> creux;
         for (size_t q = debut + 1; q + 1 < fin; ++q) {
             const double a = std::fabs(echantillons[q - 1].rho), b = std::fabs(echantillons[q].rho),
                          c = std::fabs(echantillons[q + 1].rho);
@@ -442,10 +452,12 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
             const double xa = echantillons[q - 1].x, xb = echantillons[q].x, xc = echantillons[q + 1].x;
             const auto [x, f] = MaximumBrent(xa, xb, xc, -a, -b, -c, moins);
             if (-f < Rg && -f < b)
-                echantillons.push_back(exact(*s, x));
+                creux.push_back(exact(*s, x));
         }
-        std::stable_sort(echantillons.begin() + static_cast<long>(debut), echantillons.end(),
-                         [](const Echantillon& u, const Echantillon& v) { return u.x < v.x; });
+        for (const Echantillon& e : creux)
+            echantillons.insert(std::upper_bound(echantillons.begin() + static_cast<long>(debut), echantillons.end(), e,
+                                                 [](const Echantillon& u, const Echantillon& v) { return u.x < v.x; }),
+                                e);
     }
     // Where the check turns between two samples of one segment: the place, by halving.
     const auto bascule = [&](const Echantillon& u, const Echantillon& v) {

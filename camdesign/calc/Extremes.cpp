@@ -158,7 +158,7 @@ void CalculCame::AffineCinematique()
     // The roller's speed on its pin at its peak: a whole number of rpm, as on the rows.
     double galet = came->VitesseGaletMaxi;
     int sansPosition = 0;
-    if (AffineMaxi(galet, sansPosition, [this](int j) { return VitesseGaletLigne(j); },
+    if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
                    [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); }))
         came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int(galet)));
     if (type == TypeCame::Oscillation)

@@ -600,6 +600,8 @@ private:
     // at |q'| w / Rg against the cam; the pin's own turning against the cam is taken off.
     double VitesseGaletDe(const MouvementExact& m) const;
     double VitesseGaletLigne(int j) const { return VitesseGaletDe(MouvementLigne(j)); }
+    // The rows' roller speeds, not made whole (MoyenneGalet), for the search between them.
+    std::vector<double> vitessesGalet;
     void NoteSegment(int k, double debut, double duree, int premier, int lignes);
     PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
     MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
@@ -714,7 +716,6 @@ inline void CalculCame::EleveCinematique(const PointLoi& point)
 {
     moteurcame::Eleve(point.Vitesse, came->VitesseMaxi, came->PositionVitesseMaxi, point.AngleCame);
     moteurcame::Eleve(point.Acceleration, came->AccelerationMaxi, came->PositionAccelerationMaxi, point.AngleCame);
-    came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, point.VitesseGalet);
 }
 
 inline void CalculCame::EleveBras(const PointCinematique& bras, double angleCame)
