@@ -6,6 +6,7 @@
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -50,10 +51,19 @@ void LignesVitesseGalet(double maxi, double moyenne)
     Valeur(Texte(469), 30, 18, unite, moyenne, QStringLiteral("###.##"));
 }
 
+// A caption never cut: its blanks up to `n`, or one when it is longer.
+void ValeurEntiere(const QString& libelle, int n, const QString& unite, double valeur, const QString& masque)
+{
+    const int largeur = std::max(n, static_cast<int>(libelle.size()) + 1);
+    Valeur(libelle, largeur, largeur, unite, valeur, masque);
+}
+
+// The radii of the roller-centre (pitch) curve, as the results window gives them: the
+// profile itself runs a roller radius inside and outside them.
 void Rayons(double maxi, double mini)
 {
-    Valeur(Texte(471), 30, 28, QStringLiteral("(mm) : "), maxi, QStringLiteral("###.###"));
-    Valeur(Texte(472), 30, 28, QStringLiteral("(mm) : "), mini, QStringLiteral("###.###"));
+    ValeurEntiere(Texte(1602), 28, QStringLiteral("(mm) : "), maxi, QStringLiteral("###.###"));
+    ValeurEntiere(Texte(1603), 28, QStringLiteral("(mm) : "), mini, QStringLiteral("###.###"));
 }
 
 } // namespace
@@ -65,7 +75,6 @@ void ImprimePointsRemarquables()
     const bool ang = t == TypeCame::Angulaire, lin = t == TypeCame::Lineaire,
                cyl = t == TypeCame::Cylindrique, osc = t == TypeCame::Oscillation,
                cjg = t == TypeCame::ConjuguesOscillation;
-    const double degres = 180 / std::numbers::pi;
 
     EntetePage(Texte(467));
     Vide();
@@ -94,11 +103,10 @@ void ImprimePointsRemarquables()
         Rayons(EtudeImprimee().RayonMaxiSuiveuse, EtudeImprimee().RayonMiniSuiveuse);
     }
     if (!cjg)
-        Valeur(Texte(475), 30, 28, QStringLiteral("(mm) : "), EtudeImprimee().RayonCourbureMini, QStringLiteral("##.##"));
-    if (ang || lin) {
-        Degres(Texte(358), 30, EtudeImprimee().AnglePressionMaxi * degres - 90, QStringLiteral("##.##"));
-    } else if (cyl || osc) {
-        Degres(Texte(358), 30, EtudeImprimee().AnglePressionMaxi * degres, QStringLiteral("##.##"));
+        ValeurEntiere(Texte(357), 28, QStringLiteral("(mm) : "), EtudeImprimee().RayonCourbureMini, QStringLiteral("##.##"));
+    if (ang || lin || cyl || osc) {
+        Degres(Texte(358), 30, AnglePressionMontre(EtudeImprimee().Type, EtudeImprimee().AnglePressionMaxi),
+               QStringLiteral("##.##"));
     } else if (cjg) {
         // As the conjugate window shows them: from the arm's normal, to three decimals.
         const auto pression = [](double a) { return (a - std::numbers::pi / 2) * 180 / std::numbers::pi; };

@@ -169,10 +169,12 @@ Libelle MessagePointsInsuffisants(const Libelle& nom, double duree, int besoin, 
 {
     const QString a = QString::number(duree, 'g', 6), b = QString::number(besoin);
     Libelle t = r.Numero > 0 ? Tx(1200).arg({QString::number(r.Numero), nom, a, b}) : Tx(1201).arg({nom, a, b});
+    // At 10 points per degree, the finest step, there are no more points per degree to advise.
     if (r.PointsParDegre > 0)
         t += Libelle("\n")
-            + Tx(1202).arg({QString::number(r.PointsParDegre),
-                            QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
+            + Tx(r.PointsParDegre >= 10 ? 1600 : 1202)
+                  .arg({QString::number(r.PointsParDegre),
+                        QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
     return t;
 }
 

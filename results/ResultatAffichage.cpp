@@ -68,12 +68,7 @@ void ElargitColonnes(Grille* g)
                                                        + 2 * g->frameWidth() + g->verticalHeader()->width()));
 }
 
-// Pressure angle shown, degrees: disc cams store it a quarter turn up.
-double AnglePressionAffiche(double anglePression)
-{
-    const double d = anglePression * 180 / std::numbers::pi;
-    return CameDisque() ? d - 90 : d;
-}
+double AnglePressionAffiche(double anglePression) { return AnglePressionMontre(Etat.Came->Type, anglePression); }
 
 // Fills the cells of a grid in one go: one repaint instead of one per cell.
 class RemplissageGrille {

@@ -40,6 +40,11 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& c, TypeCame typeCame);
 // the roller's travel from the last end back to the first start; none when they close it.
 std::optional<Libelle> AvertissementTourOuvert(const CameEnCalcul& c, TypeCame typeCame);
 
+// The segments whose span typed (degrees) is not a whole number of points at the study's
+// points per degree: the notice that names each, with the span it is computed over (the
+// nearest the point grid holds, as EnPoints makes it); none when every span falls on it.
+std::optional<Libelle> AvertissementGrille(const CameEnCalcul& c);
+
 // A study's segments 1..nbSegments (spans in degrees) as a calculation walks them: their
 // spans in points (degrees times pointsParDegre, the running sum rounded to whole points,
 // the time of a span so made whole scaled with it) and the points of the turn; or the
@@ -54,7 +59,3 @@ SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegment
 // A calculation under way on one study, its steps one by one: the engine's own (its files
 // and their tests, camdesign/calc/MoteurCame.h).
 class CalculCame;
-
-// The lines ControleCourbure lists for the study's profile: points where the
-// roller cannot follow it (0 when it can everywhere).
-int PointsContreDepouille(const CameEnCalcul& c);

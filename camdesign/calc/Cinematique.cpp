@@ -104,12 +104,12 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
 }
 
 // The end of every kinematics: false when a segment's law failed (told); else the mean
-// roller speed from point `premier` on and the extremes between the rows.
-bool CalculCame::FinCinematique(const ParcoursSegments& parcours, int premier)
+// roller speed and the extremes between the rows.
+bool CalculCame::FinCinematique(const ParcoursSegments& parcours)
 {
     if (parcours.Echoue())
         return false;
-    MoyenneGalet(premier);
+    MoyenneGalet();
     AffineCinematique();
     return true;
 }
@@ -135,14 +135,90 @@ void CalculCame::RemetExtremesAngulaires()
     came->PositionAccelerationAngulaireMaxi = 0;
 }
 
-// Mean of the roller speeds of points premier..NbPoints, over the number of values summed.
-void CalculCame::MoyenneGalet(int premier)
+// The roller's speed at every row, once the walk has laid the rows out (a row where two
+// segments join holds the later one's motion), in whole rpm on the row and in full for the
+// largest and the mean; the mean over the cam rotation the rows span, the cam turning
+// uniformly: the trapezoids between the rows.
+void CalculCame::MoyenneGalet()
 {
-    double somme = 0;
-    int nombre = 0;
-    for (int j = premier; j <= came->NbPoints; ++j, ++nombre)
-        somme += came->PointsLoi[static_cast<size_t>(j)].VitesseGalet;
-    came->VitesseGaletMoyenne = nombre > 0 ? Int(somme / nombre) : 0;
+    const int n = came->NbPoints;
+    vitessesGalet.resize(static_cast<size_t>(std::max(n, -1) + 1));
+    double maxi = 0;
+    for (int j = 0; j <= n; ++j) {
+        const double v = VitesseGaletLigne(j);
+        vitessesGalet[static_cast<size_t>(j)] = v;
+        PointLoi& point = came->PointsLoi[static_cast<size_t>(j)];
+        point.VitesseGalet = Int(v);
+        maxi = std::max(maxi, point.VitesseGalet);
+    }
+    came->VitesseGaletMaxi = maxi;
+    if (n < 1) {
+        came->VitesseGaletMoyenne = n == 0 ? Int(vitessesGalet[0]) : 0;
+        return;
+    }
+    double somme = (vitessesGalet[0] + vitessesGalet[static_cast<size_t>(n)]) / 2;
+    for (int j = 1; j < n; ++j)
+        somme += vitessesGalet[static_cast<size_t>(j)];
+    came->VitesseGaletMoyenne = Int(somme / n);
+}
+
+CalculCame::MouvementExact CalculCame::MouvementLigne(int j) const
+{
+    const size_t i = static_cast<size_t>(j);
+    const PointLoi& point = came->PointsLoi[i];
+    MouvementExact m;
+    m.position = point.Position;
+    m.vitesse = point.Vitesse;
+    m.acceleration = point.Acceleration;
+    if (i < came->PointsAngulaires.size() && (EstOscillant(came->Type) || came->Type == TypeCame::Oscillation))
+        m.bras = came->PointsAngulaires[i];
+    if (EstOscillant(came->Type)) {
+        m.cosBras = came->PointsProfil[i].CosBras;
+        m.sinBras = came->PointsProfil[i].SinBras;
+    }
+    return m;
+}
+
+double CalculCame::VitesseGaletDe(const MouvementExact& m) const
+{
+    const double Rg = came->RayonGalet, N = came->VitesseCame, w = VitesseAngulaireCame();
+    const double tr = 30 / std::numbers::pi; // rad/s to rpm
+    switch (came->Type) {
+    case TypeCame::Cylindrique: {
+        // The drum turns about an axis square to the roller's: its surface carries the
+        // roller round, the follower along, and nothing turns the pin about its axis.
+        const double Vt = VitessePeripherique();
+        return 60 / (2 * std::numbers::pi) * std::sqrt(Vt * Vt + m.vitesse * m.vitesse) / (Rg / 1000);
+    }
+    case TypeCame::Oscillation: {
+        // The centre's path on the drum's surface, round it and along it (RainureBras). The
+        // arm turns about an axis parallel to the roller's, with it or against it as one
+        // flank of the groove or the other bears: the faster of the two.
+        const double theta = m.bras.Position * std::numbers::pi / 180, L = came->LongueurBras;
+        const double RO = came->DiametreCylindre / 2 * w;
+        const double autour = RO - L * m.bras.Vitesse * std::sin(theta), axial = L * m.bras.Vitesse * std::cos(theta);
+        const double v = std::sqrt(autour * autour + axial * axial);
+        return (v / Rg + std::fabs(m.bras.Vitesse)) * tr;
+    }
+    default:
+        break;
+    }
+    // A disc: the roller bears on the cam's side of the roller-centre curve q, which turns
+    // with the cam; the follower's pin turns against the cam at w, and an arm's at w plus the
+    // arm's own angular speed. On a dwell of a translating follower: (R - Rg) N / Rg.
+    double q1 = 0, bras = 0;
+    if (EstOscillant(came->Type)) {
+        // q = Rot(cam angle) v, v = L (cos t, sin t) - pivot: |q'| = |J v + v'|.
+        const double L = came->LongueurBras, d1 = m.bras.Vitesse / w;
+        const double vx = L * m.cosBras - came->PivotX, vy = L * m.sinBras - came->PivotY;
+        const double ax = -vy - L * d1 * m.sinBras, ay = vx + L * d1 * m.cosBras;
+        q1 = std::sqrt(ax * ax + ay * ay);
+        bras = m.bras.Vitesse;
+    } else {
+        const double dr = m.vitesse * 1000 / w;
+        q1 = std::sqrt(m.position * m.position + dr * dr);
+    }
+    return std::fabs((q1 - Rg) * N / Rg - bras * tr);
 }
 
 bool CalculCame::CinematiqueAngulaire()
@@ -152,11 +228,10 @@ bool CalculCame::CinematiqueAngulaire()
     PetitsRayons petits(came->RayonGalet);
     const double x = came->PivotX / 1000, y = came->PivotY / 1000, L = came->LongueurBras / 1000;
     const double pivotX = came->PivotX, pivotY = came->PivotY, bras0 = came->LongueurBras, po1a = came->AnglePO1A;
-    const double pi = std::numbers::pi, Rg = came->RayonGalet, vitesseCame = came->VitesseCame, radiansParDegre = pi / 180;
-    // The arm's cosine and sine, the roller's radius, its inverse (per metre) and the
-    // roller's speed: they change with the arm only.
+    const double pi = std::numbers::pi, radiansParDegre = pi / 180;
+    // The arm's cosine and sine, the roller's radius and its inverse (per metre): they
+    // change with the arm only.
     double tAvant = std::nan(""), C = 0, S = 0, R = 0, parRayon = 0;
-    int vitesseGalet = 0;
     bool atteint = false;
     const bool brasValide = bras0 != 0 && std::isfinite(bras0);
     const double carres = pivotX * pivotX + pivotY * pivotY + bras0 * bras0;
@@ -175,7 +250,7 @@ bool CalculCame::CinematiqueAngulaire()
             vitesseBras{came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi},
             accelerationBras{came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi};
         double deplacementMaxi = came->DeplacementAngulaireMaxi, rayonMaxi = came->RayonMaxi,
-               rayonMini = came->RayonMini, vitesseGaletMaxi = came->VitesseGaletMaxi;
+               rayonMini = came->RayonMini;
         const auto rend = [&] {
             vitesse.Rend();
             acceleration.Rend();
@@ -184,7 +259,6 @@ bool CalculCame::CinematiqueAngulaire()
             came->DeplacementAngulaireMaxi = deplacementMaxi;
             came->RayonMaxi = rayonMaxi;
             came->RayonMini = rayonMini;
-            came->VitesseGaletMaxi = vitesseGaletMaxi;
         };
         PointProfil* profils = came->PointsProfil.data();
         PointCinematique* angulaires = came->PointsAngulaires.data();
@@ -225,7 +299,6 @@ bool CalculCame::CinematiqueAngulaire()
                     atteint = brasValide && p <= limiteBras;
                     R = atteint ? std::sqrt(std::max(0.0, carres - p * (bras0 + bras0))) : 0;
                     parRayon = 1000 / R;
-                    vitesseGalet = Int((R - Rg) * vitesseCame / Rg);
                 }
                 profil.CosBras = C;
                 profil.SinBras = S;
@@ -243,15 +316,13 @@ bool CalculCame::CinematiqueAngulaire()
                 const double V = -q * (y * C - x * S) * omega;
                 point.Vitesse = V;
                 point.Acceleration = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
-                point.VitesseGalet = vitesseGalet;
                 vitesse.Eleve(point.Vitesse, point.AngleCame);
                 acceleration.Eleve(point.Acceleration, point.AngleCame);
-                vitesseGaletMaxi = std::max(vitesseGaletMaxi, point.VitesseGalet);
             }
         }
         rend();
     }
-    if (!FinCinematique(parcours, 0))
+    if (!FinCinematique(parcours))
         return false;
     petits.Dit(avis);
     return true;
@@ -277,11 +348,10 @@ bool CalculCame::CinematiqueLineaire()
             came->RayonMini = std::min(came->RayonMini, P);
             point.Vitesse = c / 1000 * u.Vitesse / T;
             point.Acceleration = c / 1000 * u.Acceleration / (T * T);
-            point.VitesseGalet = Int((P - came->RayonGalet) * came->VitesseCame / came->RayonGalet);
             EleveCinematique(point);
         }
     }
-    if (!FinCinematique(parcours, 0))
+    if (!FinCinematique(parcours))
         return false;
     petits.Dit(avis);
     return true;
@@ -290,7 +360,6 @@ bool CalculCame::CinematiqueLineaire()
 bool CalculCame::CinematiqueCylindrique()
 {
     RemetExtremesCinematique();
-    const double Vt = VitessePeripherique();
     ParcoursSegments parcours(*this, false);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
@@ -307,18 +376,16 @@ bool CalculCame::CinematiqueCylindrique()
             came->RayonMini = std::min(came->RayonMini, P);
             point.Vitesse = u.Vitesse * v0;
             point.Acceleration = u.Acceleration * a0;
-            point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
             EleveCinematique(point);
         }
     }
-    return FinCinematique(parcours, 1);
+    return FinCinematique(parcours);
 }
 
 bool CalculCame::CinematiqueOscillation()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
-    const double Vt = VitessePeripherique();
     const double L = came->LongueurBras;
     ParcoursSegments parcours(*this, true);
     while (parcours.Suivant()) {
@@ -342,11 +409,10 @@ bool CalculCame::CinematiqueOscillation()
             point.Position = L * sn;
             point.Vitesse = L * bras.Vitesse * c / 1000;
             point.Acceleration = L * (bras.Acceleration * c - bras.Vitesse * bras.Vitesse * sn) / 1000;
-            point.VitesseGalet = VitesseGaletCylindre(Vt, point.Vitesse);
             EleveCinematique(point);
         }
     }
-    if (!FinCinematique(parcours, 1))
+    if (!FinCinematique(parcours))
         return false;
     // The swing counts from the arm at 0 and through the segment end angles.
     for (int k = 1; k <= came->NbSegments; ++k) {

@@ -149,8 +149,10 @@ CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois)
     CalculCame calcul(c, lois);
     CalculConjugue issue = CalculeLesDeuxCames(calcul);
     // Computed, yet not one turn: told as for a single cam.
-    if (issue.Reussi)
+    if (issue.Reussi) {
+        calcul.SignaleGrille();
         calcul.SignaleTourOuvert(Type);
+    }
     issue.Messages = calcul.PrendAvis();
     return issue;
 }
@@ -187,17 +189,12 @@ bool CalculGeometrie(CalculCame& calcul, int came)
         calcul.AffineForcesConjuguees();
     // The check itself only informs; for a conjugate pair a profile the roller cannot
     // follow stops the pair.
-    const bool suivie = calcul.ControleCourbure() && !ProfilEnContreDepouille(c);
+    const bool suivie = calcul.ControleCourbure() && calcul.ContreDepouilles() == 0;
     if (!suivie)
         calcul.Dit({Tx(came == 1 ? 655 : 656), Icone::Information});
     return suivie;
 }
 
-bool ProfilEnContreDepouille(const CameEnCalcul& c)
-{
-    // The points the check lists, by the same rule: a conjugate cam has one flank.
-    return PointsContreDepouille(c) > 0;
-}
 
 double RotationDepart(const ResultatsCame& c, int came)
 {

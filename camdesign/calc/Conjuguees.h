@@ -35,10 +35,6 @@ CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois)
 // own list: false then.
 bool CalculGeometrie(CalculCame& calcul, int came);
 
-// True when the profile just examined by ControleCourbure has a point that the roller
-// (RayonGalet) cannot follow: the points that check lists for a conjugate cam.
-bool ProfilEnContreDepouille(const CameEnCalcul& c);
-
 // The roller that carries the largest contact force, "G1" or "G2" (GaletForceMaxi).
 QString NomGaletForceMaxi(const ResultatsCame& c);
 

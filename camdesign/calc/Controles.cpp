@@ -8,6 +8,10 @@ using namespace moteurcame;
 
 namespace {
 
+// "The roller radius exceeds the profile's radius of curvature over %1 stretch(es) of cam
+// rotation:"
+constexpr int TexteEtenduesContreDepouille = 1604;
+
 // A segment starts where the follower is at the end of the one before, to a thousandth of
 // a millimetre or of a degree; more would be a jump in no time.
 constexpr double EcartJonctionAdmis = 0.001;
@@ -132,6 +136,34 @@ std::optional<Libelle> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeC
     return Tx(807).arg({millieme(somme), millieme(degres), millieme(millimetres)});
 }
 
+std::optional<Libelle> AvertissementGrille(const CameEnCalcul& c)
+{
+    const int p = c.PointsParDegre;
+    const SegmentsEnPoints enPoints = EnPoints(c.Segments, c.NbSegments, p);
+    if (enPoints.Refus)
+        return std::nullopt;
+    Libelle lignes;
+    for (int k = 1; k <= c.NbSegments; ++k) {
+        const double tape = c.Segments[static_cast<size_t>(k)].Duree;
+        const double points = enPoints.Segments[static_cast<size_t>(k)].Duree;
+        if (points == tape * p)
+            continue;
+        if (!lignes.Vide())
+            lignes += FinLigne;
+        lignes += Tx(187) + QStringLiteral(" %1: ").arg(k)
+                  + Tx(1601).arg({TexteNombre(tape), QString::number(p), TexteNombre(points / p)});
+    }
+    if (lignes.Vide())
+        return std::nullopt;
+    return lignes;
+}
+
+void CalculCame::SignaleGrille()
+{
+    if (const std::optional<Libelle> avertissement = AvertissementGrille(*came))
+        Dit({*avertissement, Icone::Information});
+}
+
 void CalculCame::SignaleTourOuvert(TypeCame typeCame)
 {
     if (const std::optional<Libelle> avertissement = AvertissementTourOuvert(*came, typeCame))
@@ -241,32 +273,15 @@ Courbure CalculCame::CourbureCentre(int i, FormeCourbure forme, double w, double
     return {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
 }
 
-int PointsContreDepouille(const CameEnCalcul& calcul)
-{
-    const CameEnCalcul* const came = &calcul;
-    const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
-    const int pas = std::max(1, came->PointsParDegre);
-    const bool conjugues = came->Type == TypeCame::ConjuguesOscillation;
-    int nombre = 0;
-    for (int i = 0; i <= n; i += pas)
-        nombre += !ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], came->RayonGalet, conjugues).Aucune();
-    return nombre;
-}
-
 bool CalculCame::ControleCourbure()
 {
     const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
-    const int pas = std::max(1, came->PointsParDegre);
     const TypeCame type = came->Type;
     const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
     const bool conjugues = type == TypeCame::ConjuguesOscillation;
     double rayonMini = 1E+99;
-    int nombre = 0, lignes = 0;
-    Libelle liste;
-    const auto ajoute = [&](int i, int texte) {
-        if (++lignes <= PointsNommes)
-            liste += Tx(439) + QStringLiteral(" : ") + Str(i) + QStringLiteral(" => ") + Tx(texte) + FinLigne;
-    };
+    // Each row's signed radius, for the check between the rows.
+    std::vector<double> rayonsLignes(static_cast<size_t>(std::max(n, -1) + 1), INFINITY);
     const double Rg = came->RayonGalet;
     // The profiles lie one roller radius either side of the roller-centre curve: their
     // radii are its own less and plus the roller's. A disc's inner profile lies on the side
@@ -321,30 +336,156 @@ bool CalculCame::ControleCourbure()
                 if (!conjugues)
                     pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
                 rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
+                rayonsLignes[static_cast<size_t>(i)] = rayon;
             }
         }
     }
-    // Then the points listed, every pas-th one: a walk of its own, so that the one above
-    // keeps its values in registers.
-    for (int i = 0; i <= n; i += pas) {
-        const LignesContreDepouille l = ContreDepouille(came->PointsProfil[static_cast<size_t>(i)], Rg, conjugues);
-        nombre += !l.Aucune();
-        if (l.centre)
-            ajoute(i, 631);
-        if (l.interieur)
-            ajoute(i, 632);
-        if (l.exterieur)
-            ajoute(i, 633);
-    }
     came->RayonCourbureMini = rayonMini;
-    if (lignes > PointsNommes)
-        liste += QStringLiteral("… ") + Tx(729) + QStringLiteral(" ") + QString::number(lignes - PointsNommes) + FinLigne;
-    // The count is of points: a point where both profiles fail is one point.
-    if (nombre > 0)
-        Dit({Tx(428) + QStringLiteral(" ") + Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne
-                 + Tx(429) + FinLigne + liste + FinLigne + Tx(434),
-             Icone::Critique});
+    // The stretches where the roller cannot follow, on the continuous curve: a tight turn
+    // between two rows fails as surely as one on a row.
+    const std::vector<EtendueContreDepouille> etendues = EtenduesContreDepouille(rayonsLignes);
+    contreDepouilles = static_cast<int>(etendues.size());
+    if (etendues.empty())
+        return true;
+    Libelle liste;
+    const auto angle = [](double a) { return Format(a, QStringLiteral("0.00")); };
+    for (size_t e = 0; e < etendues.size() && e < static_cast<size_t>(PointsNommes); ++e) {
+        const EtendueContreDepouille& t = etendues[e];
+        const QString plage = t.fin > t.debut ? angle(t.debut) + QStringLiteral(" – ") + angle(t.fin) : angle(t.debut);
+        liste += Tx(815) + QStringLiteral(" ") + plage + QStringLiteral(" ") + Tx(173) + QStringLiteral(" => ") + Tx(t.texte)
+                 + FinLigne;
+    }
+    liste += AutresPoints(contreDepouilles);
+    Dit({Tx(TexteEtenduesContreDepouille).arg(contreDepouilles) + FinLigne + liste + FinLigne + Tx(434), Icone::Critique});
     return true;
+}
+
+std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepouille(const std::vector<double>& rayons) const
+{
+    std::vector<EtendueContreDepouille> etendues;
+    const double Rg = came->RayonGalet;
+    const TypeCame type = came->Type;
+    const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
+    const bool conjugues = type == TypeCame::ConjuguesOscillation;
+    const int n = static_cast<int>(rayons.size()) - 1;
+    if (n < 0 || came->PointsLoi.size() < rayons.size())
+        return etendues;
+    const auto texte = [&](double rho) { return TexteContreDepouille(rho, Rg, cylindre, conjugues); };
+    constexpr int Echantillons = 32;
+    // Nothing can fail where every row is clear of four rollers and every moving segment has
+    // rows enough to place its turns: the search below looks only about tighter rows.
+    bool clair = segments.size() >= 2;
+    for (const SegmentParcouru& s : parcourus)
+        clair = clair && s.lignes - 1 >= Echantillons;
+    for (size_t j = 0; clair && j < rayons.size(); ++j)
+        clair = !(std::fabs(rayons[j]) < 4 * Rg);
+    if (clair)
+        return etendues;
+    // The curve sampled in order of cam angle: the rows, and on a moving segment the exact
+    // motion where its rows are too few to place its turns (as SommetEntreLignes samples it),
+    // its own value at its last row (which the arrays give to the next segment), and the
+    // tightest place near each row that is tighter than its neighbours.
+    struct Echantillon {
+        double angle, rho;
+        const SegmentParcouru* segment;
+        double x;
+    };
+    std::vector<Echantillon> echantillons;
+    echantillons.reserve(rayons.size() + 64);
+    const auto exact = [&](const SegmentParcouru& s, double x) {
+        return Echantillon{AngleCameExact(s, x), RayonCourbureExact(s, x), &s, x};
+    };
+    const auto ligne = [&](int j) {
+        return Echantillon{came->PointsLoi[static_cast<size_t>(j)].AngleCame, rayons[static_cast<size_t>(j)], nullptr, 0};
+    };
+    // Rows that no walk of this calculation laid out: they are all there is.
+    if (segments.size() < 2)
+        for (int j = 0; j <= n; ++j)
+            echantillons.push_back(ligne(j));
+    double n0 = 0;
+    for (int k = 1; k <= came->NbSegments && k < static_cast<int>(segments.size()); ++k) {
+        const double duree = segments[static_cast<size_t>(k)].Duree;
+        const SegmentParcouru* s = nullptr;
+        for (const SegmentParcouru& p : parcourus)
+            if (p.k == k)
+                s = &p;
+        if (!s) {
+            // A dwell: its curve is a circle, its rows say all of it.
+            for (int i = 0; i <= duree; ++i) {
+                const int j = IndicePoint(n0, i);
+                if (j >= 0)
+                    echantillons.push_back(ligne(j));
+            }
+            n0 += duree;
+            continue;
+        }
+        n0 += duree;
+        const int dernier = s->lignes - 1;
+        if (dernier < 1 || !(s->duree > 0))
+            continue;
+        const size_t debut = echantillons.size();
+        if (dernier < Echantillons) {
+            for (int q = 0; q <= Echantillons; ++q)
+                echantillons.push_back(exact(*s, static_cast<double>(q) / Echantillons));
+        } else {
+            for (int r = 0; r < dernier; ++r) {
+                Echantillon e = ligne(s->premier + r);
+                e.segment = s;
+                e.x = r / s->duree;
+                echantillons.push_back(e);
+            }
+            echantillons.push_back(exact(*s, 1.0));
+        }
+        // The tightest place about each sample tighter than both its neighbours, searched on
+        // the exact motion where it could pass below the roller; put in its place after.
+        const size_t fin = echantillons.size();
+        std::vector<Echantillon> creux;
+        for (size_t q = debut + 1; q + 1 < fin; ++q) {
+            const double a = std::fabs(echantillons[q - 1].rho), b = std::fabs(echantillons[q].rho),
+                         c = std::fabs(echantillons[q + 1].rho);
+            if (!(b < a && b <= c) || !(b < 4 * Rg))
+                continue;
+            const auto moins = [&](double x) {
+                const double rho = RayonCourbureExact(*s, x);
+                return std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
+            };
+            const double xa = echantillons[q - 1].x, xb = echantillons[q].x, xc = echantillons[q + 1].x;
+            const auto [x, f] = MaximumBrent(xa, xb, xc, -a, -b, -c, moins);
+            if (-f < Rg && -f < b)
+                creux.push_back(exact(*s, x));
+        }
+        for (const Echantillon& e : creux)
+            echantillons.insert(std::upper_bound(echantillons.begin() + static_cast<long>(debut), echantillons.end(), e,
+                                                 [](const Echantillon& u, const Echantillon& v) { return u.x < v.x; }),
+                                e);
+    }
+    // Where the check turns between two samples of one segment: the place, by halving.
+    const auto bascule = [&](const Echantillon& u, const Echantillon& v) {
+        if (!u.segment || u.segment != v.segment)
+            return texte(u.rho) != 0 ? u.angle : v.angle;
+        const bool echoueU = texte(u.rho) != 0;
+        double a = u.x, b = v.x;
+        while ((b - a) * u.segment->duree / came->PointsParDegre > 1e-4) {
+            const double m = (a + b) / 2;
+            ((texte(RayonCourbureExact(*u.segment, m)) != 0) == echoueU ? a : b) = m;
+        }
+        return AngleCameExact(*u.segment, echoueU ? a : b);
+    };
+    const Echantillon* avant = nullptr;
+    for (const Echantillon& e : echantillons) {
+        const int t = texte(e.rho);
+        const bool ouverte = !etendues.empty() && avant && texte(avant->rho) != 0;
+        if (t != 0 && ouverte && etendues.back().texte == t) {
+            etendues.back().fin = e.angle;
+        } else if (t != 0) {
+            const double depart = avant && texte(avant->rho) == 0 ? bascule(*avant, e) : e.angle;
+            etendues.push_back({depart, e.angle, t});
+        } else if (ouverte) {
+            etendues.back().fin = bascule(*avant, e);
+        }
+        avant = &e;
+    }
+    return etendues;
 }
 
 bool CalculCame::ControleRainure()

@@ -8,6 +8,7 @@
 #include "platform/Plages.h"
 
 #include <QString>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,18 @@ inline std::optional<TypeCame> TypeCameDeNom(const QString& nom)
         if (nom == QLatin1String(n.nom))
             return n.type;
     return std::nullopt;
+}
+
+// A single cam's pressure angle as it is shown, in degrees, from its stored field (radians):
+// a disc cam stores the roller-centre curve's tangent from the radius vector, a quarter
+// turn up. A translating follower's tangent leans forward on a rise, where the arm's leans
+// back from its motion: turned so that every cam reads positive on a rise, as the drums do.
+inline double AnglePressionMontre(TypeCame type, double anglePression)
+{
+    const double d = anglePression * 180 / std::numbers::pi;
+    if (type == TypeCame::Lineaire)
+        return 90 - d;
+    return type == TypeCame::Angulaire ? d - 90 : d;
 }
 
 // The inputs of a single or conjugate cam calculation. Segments 1..NbSegments hold the spans

@@ -155,13 +155,16 @@ void CalculCame::AffineCinematique()
                    [b](int j) { return std::fabs(b[j].Acceleration); },
                    [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
     }
-    if (type == TypeCame::Oscillation) {
-        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
+    // The roller's speed on its pin at its peak: a whole number of rpm, as on the rows.
+    double galet = came->VitesseGaletMaxi;
+    int sansPosition = 0;
+    if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
+                   [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); }))
+        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int(galet)));
+    if (type == TypeCame::Oscillation)
         return;
-    }
     // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from
     // it, where the arm passes the line of centres, between the segment's ends.
-    int sansPosition = 0;
     AffineMaxi(came->RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
                [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; });
     double moinsRayon = -came->RayonMini;
@@ -173,83 +176,95 @@ void CalculCame::AffineCinematique()
                    [this](int j) { return std::fabs(came->PointsAngulaires[static_cast<size_t>(j)].Position); },
                    [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
     }
-    const double Rg = came->RayonGalet;
-    if (type == TypeCame::Cylindrique)
-        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, VitesseGaletCylindre(VitessePeripherique(), came->VitesseMaxi));
-    else
-        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int((came->RayonMaxi - Rg) * came->VitesseCame / Rg)));
 }
 
 // The pressure angle farthest from the case where the contact pushes along the motion: a
 // disc cam's (its field a quarter turn up) or a groove's.
 void CalculCame::AffinePression()
 {
+    pressionBlocage.reset();
     if (parcourus.empty())
         return;
     const PointProfil* profil = came->PointsProfil.data();
     const double pi = std::numbers::pi;
-    int sansPosition = 0;
     const TypeCame type = came->Type;
+    // The pressure angle at its peak between the rows, and where.
+    std::optional<Sommet> sommet;
     if (type == TypeCame::Cylindrique || type == TypeCame::Oscillation) {
         const bool bras = type == TypeCame::Oscillation;
         const double Vt = VitessePeripherique();
-        AffineMaxi(came->AnglePressionMaxi, sansPosition, [profil](int j) { return std::fabs(profil[j].AnglePression); },
-                   [&](const SegmentParcouru& s, double x) {
-                       const MouvementExact m = Mouvement(s, x);
-                       if (bras)
-                           return std::acos(std::min(1.0, std::fabs(RainureOscillanteDe(m.bras).cosPression)));
-                       return Vt > 0 ? std::fabs(std::atan2(m.vitesse, Vt)) : 0.0;
-                   });
-        return;
+        sommet = SommetEntreLignes(came->AnglePressionMaxi, [profil](int j) { return std::fabs(profil[j].AnglePression); },
+                                   [&](const SegmentParcouru& s, double x) {
+                                       const MouvementExact m = Mouvement(s, x);
+                                       if (bras)
+                                           return std::acos(std::min(1.0, std::fabs(RainureOscillanteDe(m.bras).cosPression)));
+                                       return Vt > 0 ? std::fabs(std::atan2(m.vitesse, Vt)) : 0.0;
+                                   });
+        if (sommet)
+            came->AnglePressionMaxi = sommet->valeur;
+    } else {
+        if (!(VitesseAngulaireCame() > 0))
+            return;
+        const double ecart = std::fabs(came->AnglePressionMaxi - pi / 2);
+        const auto exacte = [&](const SegmentParcouru& s, double x) {
+            return std::fabs(TangenteMouvement(Mouvement(s, x)).anglePression - pi / 2);
+        };
+        sommet = SommetEntreLignes(ecart, [profil, pi](int j) { return std::fabs(profil[j].AnglePression - pi / 2); },
+                                   exacte);
+        if (sommet)
+            came->AnglePressionMaxi = TangenteMouvement(Mouvement(*sommet->segment, sommet->x)).anglePression;
     }
-    if (!(VitesseAngulaireCame() > 0))
-        return;
-    double ecart = std::fabs(came->AnglePressionMaxi - pi / 2);
-    const auto exacte = [&](const SegmentParcouru& s, double x) {
-        return std::fabs(TangenteMouvement(Mouvement(s, x)).anglePression - pi / 2);
-    };
-    if (const std::optional<Sommet> sommet =
-            SommetEntreLignes(ecart, [profil, pi](int j) { return std::fabs(profil[j].AnglePression - pi / 2); }, exacte))
-        came->AnglePressionMaxi = TangenteMouvement(Mouvement(*sommet->segment, sommet->x)).anglePression;
+    // A pressure angle that reaches the jam limit between two rows jams as surely as one on
+    // a row: kept for the force step to tell. A conjugate pair's rule is its loaded roller's.
+    pressionBlocage.reset();
+    if (sommet && type != TypeCame::ConjuguesOscillation && std::cos(sommet->valeur) < CosinusBlocage)
+        pressionBlocage = {std::cos(sommet->valeur), AngleCameExact(*sommet->segment, sommet->x)};
 }
 
-
-// The radius of curvature anywhere on a segment, from the motion's derivatives per radian
-// of cam rotation, in the geometry CourbureCentre takes at the rows.
-void CalculCame::AffineCourbure()
+// The signed radius of curvature anywhere on a segment, from the motion's derivatives per
+// radian of cam rotation, in the geometry CourbureCentre takes at the rows; infinite where
+// the curve runs straight.
+double CalculCame::RayonCourbureExact(const SegmentParcouru& s, double x) const
 {
     const double w = VitesseAngulaireCame(), w2 = w * w;
-    if (parcourus.empty() || !(w > 0) || !(came->RayonCourbureMini < 1E+99))
-        return;
     const TypeCame type = came->Type;
     const double Vt = VitessePeripherique();
+    const MouvementExact m = Mouvement(s, x);
+    Courbure k;
+    if (type == TypeCame::Oscillation) {
+        const double beta = m.bras.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
+        const double d1 = m.bras.Vitesse / w, d2 = m.bras.Acceleration / w2;
+        const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+        const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
+        const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
+        k = {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
+    } else if (type == TypeCame::Cylindrique) {
+        if (!(Vt > 0))
+            return 0.0;
+        const double d1 = m.vitesse / Vt;
+        k = {1 + d1 * d1, m.acceleration / (Vt * Vt) / 1000};
+    } else if (EstOscillant(type)) {
+        PointProfil pp;
+        pp.CosBras = m.cosBras;
+        pp.SinBras = m.sinBras;
+        k = CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp, m.bras, w, w2);
+    } else {
+        const double r = m.position, d1 = -m.vitesse * 1000 / w, d2 = m.acceleration * 1000 / w2;
+        k = {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
+    }
+    const double rho = k.X * std::sqrt(k.X) / k.D;
+    return k.D != 0 && std::isfinite(rho) ? rho : INFINITY;
+}
+
+// The smallest radius of curvature between the rows.
+void CalculCame::AffineCourbure()
+{
+    if (parcourus.empty() || !(VitesseAngulaireCame() > 0) || !(came->RayonCourbureMini < 1E+99))
+        return;
+    // Minus its size: the smallest radius is the highest of these.
     const auto rayon = [&](const SegmentParcouru& s, double x) {
-        const MouvementExact m = Mouvement(s, x);
-        Courbure k;
-        if (type == TypeCame::Oscillation) {
-            const double beta = m.bras.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
-            const double d1 = m.bras.Vitesse / w, d2 = m.bras.Acceleration / w2;
-            const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
-            const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
-            const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
-            k = {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
-        } else if (type == TypeCame::Cylindrique) {
-            if (!(Vt > 0))
-                return 0.0;
-            const double d1 = m.vitesse / Vt;
-            k = {1 + d1 * d1, m.acceleration / (Vt * Vt) / 1000};
-        } else if (EstOscillant(type)) {
-            PointProfil pp;
-            pp.CosBras = m.cosBras;
-            pp.SinBras = m.sinBras;
-            k = CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp, m.bras, w, w2);
-        } else {
-            const double r = m.position, d1 = -m.vitesse * 1000 / w, d2 = m.acceleration * 1000 / w2;
-            k = {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
-        }
-        const double rho = k.X * std::sqrt(k.X) / k.D;
-        // Minus its size: the smallest radius is the highest of these.
-        return k.D != 0 && std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
+        const double rho = RayonCourbureExact(s, x);
+        return std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
     };
     const PointProfil* profil = came->PointsProfil.data();
     double moins = -came->RayonCourbureMini;

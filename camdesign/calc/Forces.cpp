@@ -53,6 +53,9 @@ bool CalculCame::FinForces()
 {
     const TypeCame type = came->Type;
     const int quoiChanger = type == TypeCame::Cylindrique ? 1000 : type == TypeCame::Lineaire ? 1001 : 826;
+    // The profile's pressure angle at the jam limit between the rows, where no row came to it.
+    if (pressionBlocage && blocages.points.empty())
+        blocages.Note(pressionBlocage->first, pressionBlocage->second);
     return !SignaleBlocages(quoiChanger);
 }
 
@@ -179,7 +182,7 @@ bool CalculCame::ForcesCylindrique()
     // The follower moves along +y of the dial, as on the disc cam: the weight's share along
     // it and the force along y.
     const double poids = M * GraviteY();
-    for (int i = 1; i <= came->NbPoints; ++i) {
+    for (int i = 0; i <= came->NbPoints; ++i) {
         PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
         const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
         const double charge = 1.4 * M * point.Acceleration - poids - came->ForceExterieureY;
@@ -211,7 +214,7 @@ bool CalculCame::ForcesOscillation()
     came->InertieCame = 0.5 * came->MasseCame * std::pow(rayon / 1000, 2);
     const double L = came->LongueurBras / 1000;
     const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
-    for (int i = 1; i <= came->NbPoints; ++i) {
+    for (int i = 0; i <= came->NbPoints; ++i) {
         PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
         double c = RainureOscillante(i).cosPression;

@@ -304,30 +304,24 @@ struct RainureBras {
     double decalage;      // L cos(theta) - a, mm
 };
 
-// The line of the undercut check at one point, if any: text 631 on a stretch that turns
-// towards the cam (or up the groove), 632 or 633 on one that turns away, naming the flank.
-// The two flanks lie one roller radius either side of the roller-centre curve: the one on
-// the side of its centre of curvature has the radius |rho| - Rg and cusps once |rho| < Rg
-// (its signed radius then turns the other way from the curve's); the other is hollow to
-// the roller with the radius |rho| + Rg, which always takes it. So at most one flank fails
-// at a point, whichever way the curve turns, and a cam of one flank (a conjugate cam) has
-// nothing to fail where its curve turns away.
-struct LignesContreDepouille {
-    bool centre = false, interieur = false, exterieur = false;
-    bool Aucune() const { return !centre && !interieur && !exterieur; }
-};
-inline LignesContreDepouille ContreDepouille(const PointProfil& pp, double Rg, bool conjugues)
+// The undercut check where the roller-centre curve has the signed radius rho: text 631 on a
+// stretch that turns towards the cam (or up the groove), 632 or 633 on one that turns away,
+// naming the flank; 0 where the roller follows. The two flanks lie one roller radius either
+// side of the curve: the one on the side of its centre of curvature has the radius
+// |rho| - Rg and cusps once |rho| < Rg; the other is hollow to the roller with the radius
+// |rho| + Rg, which always takes it. So at most one flank fails at a place, whichever way
+// the curve turns, and a cam of one flank (a conjugate cam) has nothing to fail where its
+// curve turns away. A disc's inner flank lies on the side its curve turns to when rho is
+// positive, a drum's inner flank on the other.
+inline int TexteContreDepouille(double rho, double Rg, bool cylindre, bool conjugues)
 {
-    LignesContreDepouille l;
-    const double rho = pp.RayonCourbure;
-    if (rho > 0) {
-        l.centre = rho < Rg;
-    } else if (rho < 0) {
-        const auto rebrousse = [rho](double flanc) { return flanc * rho < 0; };
-        l.interieur = rebrousse(pp.RayonCourbureInterieur);
-        l.exterieur = !conjugues && !l.interieur && rebrousse(pp.RayonCourbureExterieur);
-    }
-    return l;
+    if (!(std::fabs(rho) < Rg))
+        return 0;
+    if (rho > 0)
+        return 631;
+    if (rho < 0 && !conjugues)
+        return cylindre ? 632 : 633;
+    return 0;
 }
 
 // Radius of curvature N / D of the roller-centre curve at point i (mm), its sign that of
@@ -463,6 +457,9 @@ public:
     // pair) calls it once the study is computed: the window, the file and the
     // recalculation all get it.
     void SignaleTourOuvert(TypeCame typeCame);
+    // Tells AvertissementGrille, if any, where SignaleTourOuvert is told: a span typed off
+    // the point grid is said with the span computed, whichever way the study came.
+    void SignaleGrille();
 
     // Steps, after PrepareCame (or PrendSegments and the arrays sized 0..NbPoints).
     // The kinematics refuse, told, a law that cannot be evaluated or a roller position
@@ -488,6 +485,9 @@ public:
     [[nodiscard]] bool ControleBras();
     // Only informs: the study goes on, it always returns true.
     [[nodiscard]] bool ControleCourbure();
+    // The stretches of cam rotation the last ControleCourbure listed (0 when the roller
+    // follows its profile everywhere).
+    int ContreDepouilles() const { return contreDepouilles; }
     [[nodiscard]] bool ControleRainure();
 
     // ForcesAngulaire needs the ProfilPlan of this calculation. A point where the follower
@@ -526,6 +526,10 @@ private:
     std::vector<Avis> avis;
     // The points the force steps found where the follower jams, until they are told.
     Blocages blocages;
+    // The cosine of the profile's pressure angle and the cam angle where it peaks between the
+    // rows, when it reaches the jam limit there (AffinePression).
+    std::optional<std::pair<double, double>> pressionBlocage;
+    int contreDepouilles = 0;
     // The contact directions of each point of a swinging arm's cam, left by the profile for
     // the forces of the same calculation.
     std::vector<Contacts> contactsBras;
@@ -540,8 +544,8 @@ private:
     int IndicePoint(double n, int i) const;
     void RemetExtremesCinematique();
     void RemetExtremesAngulaires();
-    void MoyenneGalet(int premier);
-    bool FinCinematique(const ParcoursSegments& parcours, int premier);
+    void MoyenneGalet();
+    bool FinCinematique(const ParcoursSegments& parcours);
     double GraviteX() const;
     double GraviteY() const;
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
@@ -559,7 +563,6 @@ private:
     void EleveCinematique(const PointLoi& point);
     void EleveBras(const PointCinematique& bras, double angleCame);
     double VitessePeripherique() const;
-    double VitesseGaletCylindre(double Vt, double V) const;
     double PasDeveloppe() const;
     double PenteRainure(int i) const;
     RainureBras RainureOscillante(int i) const;
@@ -590,6 +593,15 @@ private:
         double valeur, x;
         const SegmentParcouru* segment;
     };
+    // The motion of row j as the kinematics left it in the arrays.
+    MouvementExact MouvementLigne(int j) const;
+    // How fast the roller turns on its pin (rpm, not rounded), rolling without slip on its
+    // cam: its centre runs along the roller-centre curve on the cam at |q'| w, so it turns
+    // at |q'| w / Rg against the cam; the pin's own turning against the cam is taken off.
+    double VitesseGaletDe(const MouvementExact& m) const;
+    double VitesseGaletLigne(int j) const { return VitesseGaletDe(MouvementLigne(j)); }
+    // The rows' roller speeds, not made whole (MoyenneGalet), for the search between them.
+    std::vector<double> vitessesGalet;
     void NoteSegment(int k, double debut, double duree, int premier, int lignes);
     PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
     MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
@@ -597,6 +609,16 @@ private:
     MouvementExact MouvementBras(const SegmentParcouru& s, double x, double L, double decalage) const;
     TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, came->LongueurBras); }
     TangenteExacte TangenteMouvement(const MouvementExact& m, double L) const;
+
+    double RayonCourbureExact(const SegmentParcouru& s, double x) const;
+    // The stretches of cam rotation (degrees) where the roller cannot follow its flank (the
+    // undercut rule of ContreDepouille on the continuous roller-centre curve), with the text
+    // that names the flank; `rayons` holds the rows' signed radii, infinite where none.
+    struct EtendueContreDepouille {
+        double debut, fin;
+        int texte;
+    };
+    std::vector<EtendueContreDepouille> EtenduesContreDepouille(const std::vector<double>& rayons) const;
 
     // The smallest radius of curvature of the roller-centre curve between the rows: after
     // the curvature check, before the loads (every single cam type's forces step starts with it).
@@ -694,7 +716,6 @@ inline void CalculCame::EleveCinematique(const PointLoi& point)
 {
     moteurcame::Eleve(point.Vitesse, came->VitesseMaxi, came->PositionVitesseMaxi, point.AngleCame);
     moteurcame::Eleve(point.Acceleration, came->AccelerationMaxi, came->PositionAccelerationMaxi, point.AngleCame);
-    came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, point.VitesseGalet);
 }
 
 inline void CalculCame::EleveBras(const PointCinematique& bras, double angleCame)
@@ -705,10 +726,6 @@ inline void CalculCame::EleveBras(const PointCinematique& bras, double angleCame
 
 inline double CalculCame::VitessePeripherique() const { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
 
-inline double CalculCame::VitesseGaletCylindre(double Vt, double V) const
-{
-    return Int(60 / (2 * std::numbers::pi) * std::sqrt(Vt * Vt + V * V) / (came->RayonGalet / 1000));
-}
 
 // The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
 // drum, about a pivot O1 on a radius of the drum, at distance 'a' from the generatrix the

@@ -360,9 +360,9 @@ const Cas TousLesCas[] = {
      RainureSaine},
     // Roller 40 on a disc cam at 10 points per degree: the profile loops. The list of the
     // points informs, as the window and the file do; the loads are computed.
-    {"galet_40_recalcul", Chemin::Recalcul, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin, nullptr, 5, "40",
+    {"galet_40_recalcul", Chemin::Recalcul, DisqueGalet40, Issue::Averti, {1604}, {}, DisqueFin, nullptr, 5, "40",
      "12"},
-    {"galet_40_recalcul_sur_un_tour_ouvert", Chemin::Recalcul, DisqueGalet40, Issue::Averti, {428}, {},
+    {"galet_40_recalcul_sur_un_tour_ouvert", Chemin::Recalcul, DisqueGalet40, Issue::Averti, {1604}, {},
      DisqueFin, &TourOuvert, 5, "40", "12"},
     // A groove of two turns 30 mm apart: a roller of 16 does not pass between them, by
     // every road; refused in the recalculation, the roller typed stays in its field.
@@ -372,8 +372,8 @@ const Cas TousLesCas[] = {
      RainureDeuxTours("10")},
     {"galet_16_rainure_recalcul", Chemin::Recalcul, RainureDeuxTours("16"), Issue::Reprise, {430, 509}, {},
      RainureDeuxTours("10"), nullptr, 5, "16", "10"},
-    {"galet_40_fenetre", Chemin::Fenetre, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
-    {"galet_40_fichier", Chemin::Fichier, DisqueGalet40, Issue::Averti, {428}, {}, DisqueFin},
+    {"galet_40_fenetre", Chemin::Fenetre, DisqueGalet40, Issue::Averti, {1604}, {}, DisqueFin},
+    {"galet_40_fichier", Chemin::Fichier, DisqueGalet40, Issue::Averti, {1604}, {}, DisqueFin},
     // A segment too short for its points: refused by the law engine, segment 3, its law and
     // the fewest intervals (4) named; at 4 points per degree it computes.
     {"segment_trop_court_fenetre", Chemin::Fenetre, PasCourt, Issue::Refusee, {1200},

@@ -281,7 +281,7 @@ TEST_F(Recalcul, UnFichierRefuseDitSonRefusUneFois)
     int listes = 0, fins = 0;
     for (const auto& b : boites) {
         fins += b.texte.endsWith(Texte(509));
-        if (b.texte.startsWith(Texte(428))) {
+        if (b.texte.startsWith(Texte(1604).section(QLatin1Char('%'), 0, 0))) {
             ++listes;
             EXPECT_FALSE(b.texte.contains(Texte(509))) << b.texte.toStdString();
             EXPECT_TRUE(b.texte.endsWith(Texte(434))) << b.texte.toStdString();

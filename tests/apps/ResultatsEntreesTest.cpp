@@ -569,12 +569,12 @@ bool ConjugueesMontrees(Banc& b)
 
 const Cas TousLesCas[] = {
     {"came disque, vitesse tapee dans les resultats", CalculeCameDisque, TapeResultats(6, "120", false),
-     ResultatsCourants, ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 201")},
+     ResultatsCourants, ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 214")},
      {QStringLiteral("(rpm) :    120")}},
     {"came disque, vitesse refusee au recalcul", CalculeCameDisque, TapeResultats(6, "0", true), ResultatsCourants,
-     ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 201")}, {QStringLiteral("(rpm) :    0")}},
+     ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 214")}, {QStringLiteral("(rpm) :    0")}},
     {"came disque, donnees reprises apres un recalcul", CalculeCameDisque, RecalculePuisReprend(6, "120"),
-     DonneeAutre(VitesseDisque, 6), ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 201")},
+     DonneeAutre(VitesseDisque, 6), ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 214")},
      {QStringLiteral("(rpm) :    120")}},
     {"came oscillante, galet repris apres un recalcul", CalculeCameOscillante, RecalculePuisReprend(5, "9.5"),
      DonneeAutre(GaletOscillant, 5), ImprimeCame, {QStringLiteral("(mm) :        8")},

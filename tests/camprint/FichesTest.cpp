@@ -77,8 +77,11 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         QString pression;
         int positionsNulles;
     };
-    const Cas cas[] = {{"Angulaire", 35, "10", 5}, {"Lineaire", 30, "10", 3}, {"Cylindrique", 34, "100", 3},
+    // A translating follower's tangent 100 degrees from the radius leans back: a return,
+    // shown negative as on every other cam.
+    const Cas cas[] = {{"Angulaire", 35, "10", 5}, {"Lineaire", 30, "-10", 3}, {"Cylindrique", 34, "100", 3},
                        {"Oscillation", 33, "100", 5}, {"ConjuguesOscillation", 42, "10", 3}}; // the pair: the other roller's largest force too
+    DonneTexte(1602, QStringLiteral("T1602"));
     for (const Cas& c : cas) {
         ImprimanteScriptee::Efface();
         Cam(c.type);
@@ -93,7 +96,8 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         ASSERT_EQ(Documents()[0].pages.size(), 1u);
         const QStringList l = Lignes(Documents()[0].pages[0]);
         EXPECT_TRUE(l.contains(B(15) + "T358" + B(22) + "(T173) : " + c.pression)) << c.type.toStdString();
-        EXPECT_EQ(l.contains(B(15) + "T471" + B(24) + "(mm) : 69"), c.type == "Angulaire" || c.type == "Lineaire");
+        // The roller-centre (pitch) radii, captioned as such.
+        EXPECT_EQ(l.contains(B(15) + "T1602" + B(23) + "(mm) : 69"), c.type == "Angulaire" || c.type == "Lineaire");
         // Positions: 0 degrees prints 0, never an empty field.
         EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : 0"), c.positionsNulles) << c.type.toStdString();
         EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : "), 0) << c.type.toStdString();
@@ -111,7 +115,7 @@ TEST_F(Fiches, LesLonguesLegendesNeDemandentJamaisDeBlancsNegatifs)
     Etat.LigneImpression = 0;
     ImprimeDonneesLineaire();
     const QStringList remarquables = Lignes(Documents()[0].pages[0]);
-    EXPECT_TRUE(remarquables.contains(B(15) + QString(40, 'L') + "(T173) : 10"));
+    EXPECT_TRUE(remarquables.contains(B(15) + QString(40, 'L') + "(T173) : -10"));
     const QStringList fiche = Lignes(Documents()[1].pages[0]);
     EXPECT_TRUE(fiche.contains(B(15) + QString(30, 'V') + "(T401) :  100"));
 }
@@ -233,6 +237,56 @@ TEST_F(Fiches, LaFicheConjugueeNommeSesCamesEtLInertieEnO1)
     EXPECT_FALSE(croquis.contains("T464")) << croquis.toStdString();
 }
 
+// The key-points paper read back from the PDF in each language: the radii it gives for a
+// disc cam are those of the roller centre's (pitch) curve and say so, as the results window
+// does, and so does the smallest radius of curvature; a translating follower's rise reads a
+// positive pressure angle, as every other cam's.
+TEST_F(Fiches, LesPointsRemarquablesNommentLesRayonsDuCentreDuGalet)
+{
+    const LangueRetablie retour;
+    DossierProgramme dossier;
+    dossier.OuvreBase();
+    const struct {
+        const char* langue;
+        const char* maxi;
+        const char* mini;
+        const char* courbure;
+    } langues[] = {{"Français", "Rayon primitif maxi (centre galet)", "Rayon primitif mini (centre galet)",
+                    "Rayon de courbure mini (centre galet)"},
+                   {"English", "Max. pitch radius (roller centre)", "Min. pitch radius (roller centre)",
+                    "Min. radius of curvature (roller centre)"},
+                   {"Español", "Radio primitivo máx. (centro rodillo)", "Radio primitivo mín. (centro rodillo)",
+                    "Radio de curvatura mín. (centro rodillo)"}};
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.langue);
+        Etat.LangueTravail = QString::fromUtf8(l.langue);
+        ChargeTextes();
+        Etat.NomFichier = QStringLiteral("Essai");
+        ImpressionPdf pdf;
+        Cam(QStringLiteral("Lineaire"));
+        Etat.Came->RayonMaxi = 60;
+        Etat.Came->RayonMini = 40;
+        Etat.Came->RayonCourbureMini = 12.34;
+        // The tangent 80 degrees from the radius: leaning forward, a rise of 10 degrees.
+        Etat.Came->AnglePressionMaxi = 80 * std::numbers::pi / 180;
+        Etat.LigneImpression = 0;
+        ImprimePointsRemarquables();
+        const std::vector<std::vector<QStringList>> papiers = PapiersLus(pdf.Fichiers());
+        ASSERT_EQ(papiers.size(), 1u);
+        const QStringList& page = papiers[0][0];
+        const auto valeur = [&](const char* legende) {
+            const int r = LigneAvec(page, {QString::fromUtf8(legende)});
+            EXPECT_GE(r, 0) << legende << "\n" << page.join('\n').toStdString();
+            return r >= 0 ? page[r].section(QLatin1Char(':'), -1).trimmed() : QString();
+        };
+        EXPECT_EQ(valeur(l.maxi), QStringLiteral("60"));
+        EXPECT_EQ(valeur(l.mini), QStringLiteral("40"));
+        EXPECT_EQ(valeur(l.courbure), QStringLiteral("12.34"));
+        EXPECT_EQ(page[LigneAvec(page, {Texte(358)})].section(QLatin1Char(':'), -1).trimmed(), QStringLiteral("10"));
+        EXPECT_LT(LigneAvec(page, {Texte(471)}), 0);
+    }
+}
+
 // Read back from the PDF in the user's language: a segment whose law is a law point file
 // is named as the windows name it, never by the key the study keeps; the sheets of the
 // cams with a gravity dial print the direction the forces were computed with.
@@ -309,6 +363,8 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
 {
     PrepareEtudeAngulaire();
     TextesNumerotes();
+    DonneTexte(1602, QStringLiteral("T1602"));
+    DonneTexte(1603, QStringLiteral("T1603"));
     Etat.NomFichier = QStringLiteral("Essai.Ang");
     Etat.Came->Type = TypeCame::Angulaire;
     Etat.Came->PointsParDegre = 1;
@@ -359,8 +415,9 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     const QStringList& remarquables = papiers[1][0];
     EXPECT_GE(LigneAvec(remarquables, {QStringLiteral("T467")}), 0);
     const std::pair<int, double> extremes[] = {{222, Etat.Came->VitesseGaletMaxi},
-                                               {471, Etat.Came->RayonMaxi},
-                                               {472, Etat.Came->RayonMini},
+                                               {1602, Etat.Came->RayonMaxi},
+                                               {1603, Etat.Came->RayonMini},
+                                               {357, Etat.Came->RayonCourbureMini},
                                                {358, Etat.Came->AnglePressionMaxi * degres - 90},
                                                {477, Etat.Came->VitesseMaxi},
                                                {479, Etat.Came->AccelerationMaxi},

@@ -474,15 +474,50 @@ TEST_F(OuvertureCame, LeRefusDuCalculNommeLeFichier)
             EtudePrecedente();
             DialoguesScriptes::Efface();
             EXPECT_FALSE(OuvreCame(chemin));
+            // The groove also turns tighter than its roller as the rise starts and ends: that
+            // check's list comes first; the refusal is the one that says nothing was opened.
             QStringList refus;
             for (const auto& m : DialoguesScriptes::Messages())
-                if (m.icone == Icone::Critique)
+                if (m.icone == Icone::Critique && m.texte.endsWith(Texte(509)))
                     refus << m.texte;
             ASSERT_EQ(refus.size(), 1) << refus.join('\n').toStdString();
             EXPECT_TRUE(refus[0].startsWith(chemin + QStringLiteral("\r\n"))) << refus[0].toStdString();
             EXPECT_TRUE(refus[0].endsWith(QStringLiteral("\r\n") + Texte(509))) << refus[0].toStdString();
             VerifieEtudePrecedente();
         }
+    }
+}
+
+// A study file whose spans fall off its point grid (120.5 and 59.5 degrees at one point per
+// degree) opens and computes over the spans the points hold, and says which, as the data
+// window does; the same file on the grid says nothing.
+TEST_F(OuvertureCame, UneEtendueHorsDeLaGrilleEstDiteALOuverture)
+{
+    const struct {
+        const char* nom;
+        const char* a;
+        const char* b;
+        QString attendu;
+    } cas[] = {{"hors_grille.Lin", "120.5", "59.5",
+                Texte(187) + QStringLiteral(" 1: ") + Texte(1601).arg(QStringLiteral("120.5"), QStringLiteral("1"), QStringLiteral("120"))
+                    + QStringLiteral("\r\n") + Texte(187) + QStringLiteral(" 2: ")
+                    + Texte(1601).arg(QStringLiteral("59.5"), QStringLiteral("1"), QStringLiteral("60"))},
+               {"sur_la_grille.Lin", "120.", "60.", QString()}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QStringList lignes = LignesDe(LitFichier(Golden("etude.Lin")));
+        lignes[12] = QString::fromLatin1(c.a);
+        lignes[18] = QString::fromLatin1(c.b);
+        const QString chemin = Profil(QString::fromLatin1(c.nom));
+        EcritFichier(chemin, OctetsDe(lignes));
+        DialoguesScriptes::Efface();
+        ASSERT_TRUE(OuvreCame(chemin));
+        QString dit;
+        for (const auto& m : DialoguesScriptes::Messages())
+            if (m.texte.contains(Texte(1601).section(QLatin1Char('%'), 0, 0)))
+                dit = m.texte;
+        EXPECT_EQ(dit, c.attendu);
+        EXPECT_EQ(Etat.Came->NbPoints, 360);
     }
 }
 

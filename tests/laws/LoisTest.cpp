@@ -857,7 +857,21 @@ TEST_F(Lois, UnSegmentTropCourtPourSaLoiEstRefuseEnNommantLeMinimum)
     EXPECT_EQ(refusMoteur.front().Texte(),
               Texte(1200).arg("2", "CYC", "2", "4") + "\n" + Texte(1202).arg("2", "2"));
     refusMoteur.clear();
+    // At 10 points per degree, the finest step, it only says the span needed: there are no
+    // more points per degree to compute with. At 8, the advice stands.
+    DonneTexte(1600, QStringLiteral("T1600 <%1> <%2>"));
+    for (const int pas : {8, 10}) {
+        Segment(2, "CYC", 3);
+        EXPECT_FALSE(EvalueSur(Catalogue(), Evaluation(), Etat.Came->Segments[2], true, RepereSegment{2, pas}));
+        ASSERT_EQ(refusMoteur.size(), 1u) << pas;
+        EXPECT_EQ(refusMoteur.front().Texte(), Texte(1200).arg("2", "CYC", "3", "4") + "\n"
+                                                   + Texte(pas == 10 ? 1600 : 1202).arg(QString::number(pas),
+                                                                                        QString::number(4.0 / pas)))
+            << pas;
+        refusMoteur.clear();
+    }
     // A dwell takes nothing from its law: one interval is enough.
+    Segment(2, "CYC", 2);
     EXPECT_TRUE(EvalueSur(Catalogue(), Evaluation(), Etat.Came->Segments[2], false, RepereSegment{2, 2}));
     EXPECT_TRUE(refusMoteur.empty());
 }

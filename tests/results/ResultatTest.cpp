@@ -191,8 +191,11 @@ protected:
     }
     static double AnglePressionAffiche(int i)
     {
+        // A translating follower's rise reads positive, as every other cam's.
         const double d = Etat.Came->PointsProfil[i].AnglePression * 180 / std::numbers::pi;
-        return Etat.Came->Type == TypeCame::Angulaire || Etat.Came->Type == TypeCame::Lineaire ? d - 90 : d;
+        if (Etat.Came->Type == TypeCame::Lineaire)
+            return 90 - d;
+        return Etat.Came->Type == TypeCame::Angulaire ? d - 90 : d;
     }
 };
 
@@ -235,7 +238,10 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         }
         EXPECT_EQ(L(f, 39), "0");
         const bool disque = Etat.Came->Type == TypeCame::Angulaire || Etat.Came->Type == TypeCame::Lineaire;
-        const double pression = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi - (disque ? 90 : 0);
+        // The tangent from the radius vector, a quarter turn up on a disc; a translating
+        // follower's rise reads positive, as every other cam's.
+        const double champ = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi;
+        const double pression = Etat.Came->Type == TypeCame::Lineaire ? 90 - champ : champ - (disque ? 90 : 0);
         EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
         // One form for the pressure-angle label, at load as after the point moves.
         EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(0), "0.00"));
@@ -741,6 +747,30 @@ TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
     EXPECT_EQ(f.windowTitle(), Texte(215));
 }
 
+// Recalculer runs the calculation every path runs: spans off the point grid (120.5 and
+// 239.5 degrees at one point per degree) are said again with the spans computed.
+TEST_F(FenetreResultat, RecalculDitLEtendueHorsDeLaGrille)
+{
+    DonneTexte(1601, QStringLiteral("[1601 %1|%2|%3]"));
+    EtudeLineaire();
+    Etat.Came->PointsParDegre = 1;
+    Etat.Came->Segments[1].Duree = 120.5;
+    Etat.Came->Segments[2].Duree = 239.5;
+    ASSERT_TRUE(CalculeCameLineaire().Reussi);
+    Services.AfficheResultat();
+    Resultat* f = Resultat::Instance();
+    ASSERT_NE(f, nullptr);
+    DialoguesScriptes::Efface();
+    f->Recalcul_Click();
+    QString dit;
+    for (const auto& m : DialoguesScriptes::Messages())
+        if (m.texte.contains(QStringLiteral("[1601")))
+            dit = m.texte;
+    EXPECT_EQ(dit, Texte(187) + " 1: [1601 120.5|1|120]\r\n" + Texte(187) + " 2: [1601 239.5|1|240]");
+    EXPECT_EQ(Etat.Came->NbPoints, 360);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 120.5);
+}
+
 TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
 {
     const struct {
@@ -1052,8 +1082,12 @@ TEST_F(FenetreResultat, LesFlechesDeSensMontrentLeSensALEcran)
 // results window shows (the same masks), their positions to the paper's degree.
 TEST_F(FenetreResultat, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
 {
-    const std::map<int, int> valeurs = {{222, 49}, {469, 46}, {471, 32}, {472, 31}, {473, 32}, {474, 31},
-                                        {475, 104}, {358, 105}, {477, 14}, {480, 14}, {479, 15}, {481, 15},
+    // A disc cam's radii are the roller centre's (pitch) radii, captioned so as on screen,
+    // and so is the smallest radius of curvature.
+    DonneTexte(1602, QStringLiteral("<1602>"));
+    DonneTexte(1603, QStringLiteral("<1603>"));
+    const std::map<int, int> valeurs = {{222, 49}, {469, 46}, {1602, 32}, {1603, 31}, {473, 32}, {474, 31},
+                                        {357, 104}, {358, 105}, {477, 14}, {480, 14}, {479, 15}, {481, 15},
                                         {482, 60}, {483, 61}, {484, 21}, {486, 21}, {485, 22}};
     const std::map<int, int> positions = {{477, 34}, {480, 34}, {479, 36}, {481, 36}, {482, 35},
                                           {483, 17}, {484, 38}, {486, 38}, {485, 109}};
@@ -1127,7 +1161,7 @@ TEST_F(FenetreResultat, LeRayonDeCourbureDuTambourOscillantSuitLeBras)
     ASSERT_EQ(pdf.Fichiers().size(), 1);
     QString imprime;
     for (const QString& l : LignesLues(pdf.Fichiers()[0]))
-        if (l.contains(QStringLiteral("<475>")))
+        if (l.contains(QStringLiteral("<357>")))
             imprime = l.section(QLatin1Char(':'), -1).trimmed();
     EXPECT_EQ(imprime, NombreEcran(mini, "##.##"));
 }

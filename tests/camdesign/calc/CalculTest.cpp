@@ -236,7 +236,8 @@ TEST_F(Came, AngulaireExtremesVerifiesALaMain)
     EXPECT_EQ(came.PositionVitesseAngulaireMaxi, 50);
     EXPECT_NEAR(came.AccelerationAngulaireMaxi, Pi * 30 / 180 * 2 * Pi / (T * T), 1e-6);
     EXPECT_EQ(came.PositionAccelerationAngulaireMaxi, 25);
-    EXPECT_EQ(came.VitesseGaletMaxi, std::floor((RayonAttendu(50) - 10) * 60 / 10));
+    // At least that of the dwell at the largest radius, where the arm stands still.
+    EXPECT_GE(came.VitesseGaletMaxi, std::floor((RayonAttendu(50) - 10) * 60 / 10));
     for (int j : {0, 50, 100, 180, 230, 280, 360})
         EXPECT_NEAR(came.PointsLoi[j].Position, RayonAttendu(came.PointsLoi[j].AngleBras), 1e-9) << j;
     EXPECT_NEAR(came.PointsAngulaires[50].Position, 35, 1e-12);
@@ -808,6 +809,89 @@ TEST_F(Came, EtendueSansPointOuTropDePointsRefuseeEnNommantSesValeurs)
         }
 }
 
+// The point count and the positions are 16-bit numbers in the files and on paper: a turn of
+// exactly 32,767 points computes, one point more is refused naming the step.
+TEST_F(Came, TrenteDeuxMilleSeptCentSoixanteSeptPointsAuPlus)
+{
+    came.PointsParDegre = 10;
+    came.RayonGalet = 5;
+    DonneTexte(693, QStringLiteral("[693 %1]"));
+    for (const double dernier : {838.4, 838.5}) {
+        SCOPED_TRACE(dernier);
+        Segments({Segment(40, 50, 800, "CYC"), Segment(50, 50, 838.3, "CYC"), Segment(50, 40, 800, "CYC"),
+                  Segment(40, 40, dernier, "CYC")});
+        const IssueCame issue = CalculeLineaire(came);
+        // 8000 + 8383 + 8000 + 8384 points, or one more.
+        EXPECT_EQ(issue.Reussi, dernier < 838.45);
+        if (issue.Reussi) {
+            EXPECT_EQ(came.NbPoints, 32767);
+            EXPECT_EQ(came.PointsLoi.size(), 32768u);
+            EXPECT_NEAR(came.PointsLoi.back().AngleCame, 3276.7, 1e-9);
+        } else {
+            ASSERT_FALSE(issue.Messages.empty());
+            EXPECT_EQ(issue.Messages.back().Texte(), QStringLiteral("[693 10]"));
+        }
+    }
+}
+
+// A span typed off the point grid (90.3 degrees at two points per degree) is computed over
+// the nearest span the points hold, as the running sum of points makes it, and the study
+// says so, naming each such segment, the span typed and the span computed; spans on the
+// grid say nothing. Every path (window, File > Open, recalculation) runs this calculation.
+TEST_F(Came, EtendueHorsDeLaGrilleDite)
+{
+    came.PointsParDegre = 2;
+    came.RayonGalet = 5;
+    DonneTexte(1601, QStringLiteral("[1601 %1|%2|%3]"));
+    const struct {
+        double a, b;
+        QString attendu;
+    } cas[] = {
+        {90.3, 89.7, Texte(187) + " 1: [1601 90.3|2|90.5]\r\n" + Texte(187) + " 2: [1601 89.7|2|89.5]"},
+        {90.5, 89.5, QString()},
+        {90, 90, QString()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.a);
+        Segments({Segment(40, 50, c.a, "CYC"), Segment(50, 50, c.b, "CYC"), Segment(50, 40, 90, "CYC"),
+                  Segment(40, 40, 90, "CYC")});
+        const IssueCame issue = CalculeLineaire(came);
+        ASSERT_TRUE(issue.Reussi);
+        QString dit;
+        for (const Avis& m : issue.Messages)
+            if (m.Texte().contains(QStringLiteral("[1601"))) {
+                dit = m.Texte();
+                EXPECT_EQ(m.icone, Icone::Information);
+            }
+        EXPECT_EQ(dit, c.attendu);
+        // The first segment's rise ends at the span computed: 181 points, 90.5 degrees.
+        EXPECT_EQ(came.NbPoints, 720);
+        if (!c.attendu.isEmpty())
+            EXPECT_NEAR(came.PointsLoi[181].Position, 50, 1e-12);
+    }
+}
+
+// The pressure angle shown reads positive on a rise and negative on a return for a
+// translating follower as for a groove: atan(r' / r) of the polar curve, in degrees.
+TEST_F(Came, AnglePressionMontrePositifALaMontee)
+{
+    came.RayonGalet = 5;
+    came.DiametreCylindre = 100;
+    Segments({Segment(40, 60, 90, "CYC"), Segment(60, 60, 90, "CYC"), Segment(60, 40, 90, "CYC"), Segment(40, 40, 90, "CYC")});
+    const double beta = Pi / 2;
+    for (const TypeCame type : {TypeCame::Lineaire, TypeCame::Cylindrique}) {
+        SCOPED_TRACE(NomTypeCame(type).toStdString());
+        ASSERT_TRUE((type == TypeCame::Lineaire ? CalculeLineaire(came) : CalculeCylindrique(came)).Reussi);
+        // Mid-rise (45) and mid-return (225): r = 50, r' = +-20 x 2 / beta per radian.
+        for (const int i : {45, 225}) {
+            const double d1 = (i == 45 ? 1 : -1) * 20 * 2 / beta;
+            const double attendu = (type == TypeCame::Lineaire ? std::atan(d1 / 50) : std::atan(d1 / 50)) * 180 / Pi;
+            EXPECT_NEAR(AnglePressionMontre(type, came.PointsProfil[static_cast<size_t>(i)].AnglePression), attendu, 1e-9)
+                << i;
+        }
+    }
+}
+
 // --- Cylindrical cams ------------------------------------------------------------------------
 
 TEST_F(Came, CylindriqueVitessesEtGalet)
@@ -888,6 +972,45 @@ TEST_F(Came, CylindriqueRainurePresqueDroiteBloque)
     EXPECT_FALSE(Refusee);
     EXPECT_FALSE(MessageMontre(825));
     EXPECT_NEAR(came.PointsProfil[360].AnglePression, std::atan(2 * 300 / arc), 1e-9);
+}
+
+// A groove whose pressure angle comes to the jam limit (a cosine of 1e-3) only between two
+// rows jams as one that comes to it on a row: a cycloidal rise of h over 3.5 degrees at two
+// points per degree on a drum of radius 10 has its steepest slope 2 h / beta at mid-rise,
+// half a point from the rows either side (which reach 1 - cos(2 pi 3/7) of it). The rise
+// at which it reaches the limit is worked out here; just under it computes, just over it
+// is refused, naming the place, though no row reaches the limit.
+TEST_F(Came, CylindriqueBloqueEntreLesLignes)
+{
+    came.PointsParDegre = 2;
+    came.DiametreCylindre = 20;
+    came.RayonGalet = 1;
+    came.MasseExterieure = 1;
+    came.ForceExterieureY = 0;
+    came.AngleMontage = 0;
+    const double beta = 3.5 * Pi / 180, limite = std::tan(std::acos(1e-3));
+    const double hLimite = limite * 10 * beta / 2;
+    for (const double part : {0.99, 1.02}) {
+        SCOPED_TRACE(part);
+        const double h = part * hLimite;
+        Segments({Segment(10, 10, 178, "CYC"), Segment(10, 10 + h, 3.5, "CYC"), Segment(10 + h, 10 + h, 175, "CYC"),
+                  Segment(10 + h, 10, 3.5, "CYC")});
+        releve.Prend();
+        Dit(CalculeCylindrique(came));
+        EXPECT_EQ(Refusee, part > 1);
+        EXPECT_EQ(MessageMontre(825), part > 1);
+        // No row comes to the limit.
+        for (int i = 0; i <= came.NbPoints; ++i)
+            ASSERT_LT(std::tan(std::fabs(came.PointsProfil[static_cast<size_t>(i)].AnglePression)), limite) << i;
+        if (part > 1) {
+            QString dit;
+            for (const auto& m : releve.Liste())
+                dit += m.Texte();
+            // At mid-rise, 179.75 degrees.
+            EXPECT_TRUE(dit.contains(QStringLiteral("<815> 179.8 <173>")) || dit.contains(QStringLiteral("<815> 179.7 <173>")))
+                << dit.toStdString();
+        }
+    }
 }
 
 // A translating follower that jams is refused with what it has to change: neither pivot
@@ -993,14 +1116,19 @@ TEST_F(Came, ControleRainureDeuxTours)
 
 // --- Curvature check ---------------------------------------------------------------------------
 
+// Rows the check is given alone (no walk of the motion): one row or two side by side below
+// the roller are one stretch, told once.
 TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
 {
     came.Type = TypeCame::Cylindrique;
     came.PointsParDegre = 1;
     came.NbPoints = 4;
     came.RayonGalet = 5;
+    DonneTexte(1604, QStringLiteral("<1604> %1"));
     for (int points : {1, 2}) {
         came.PointsLoi.assign(5, PointLoi{});
+        for (int i = 0; i <= 4; ++i)
+            came.PointsLoi[static_cast<size_t>(i)].AngleCame = i;
         came.PointsProfil.assign(5, PointProfil{});
         for (int k = 0; k < points; ++k)
             came.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
@@ -1010,68 +1138,79 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
         EXPECT_TRUE(calcul.ControleCourbure());
         Dit(calcul.PrendAvis());
         EXPECT_DOUBLE_EQ(came.RayonCourbureMini, 1);
+        EXPECT_EQ(calcul.ContreDepouilles(), 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().Texte();
-        EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " " + Texte(126))) << texte.toStdString();
-        EXPECT_EQ(texte.count(Texte(631)), points);
+        EXPECT_TRUE(texte.startsWith(Texte(1604).arg(1))) << texte.toStdString();
+        EXPECT_EQ(texte.count(Texte(631)), 1);
     }
 }
 
-// The count is of points, and a point is listed once: of the two flanks of a groove only
-// the one on the side of the centre of curvature can cusp. Here a concave stretch of a disc
-// (radius -3, the roller 5): its outer flank (radius 2, turning the other way) cusps, its
-// inner one (radius 8, hollow to the roller) takes the roller.
-TEST_F(Came, ContreDepouilleCompteLesPointsPasLesLignes)
+// The count is of stretches, and each is named once: of the two flanks only the one on the
+// side of the centre of curvature can cusp. Here a concave curve of a disc (radius -3, the
+// roller 5) at rows 1, 2 and 4: its outer flank (radius 2, turning the other way) cusps, its
+// inner one (radius 8, hollow to the roller) takes the roller. Rows whose radius this
+// calculation did not work out (a curve of no length) are not read, whatever they hold.
+TEST_F(Came, ContreDepouilleCompteLesEtenduesPasLesLignes)
 {
     came.Type = TypeCame::Lineaire;
     came.PointsParDegre = 1;
     came.NbPoints = 6;
     came.RayonGalet = 5;
+    DonneTexte(1604, QStringLiteral("<1604> %1"));
     came.PointsLoi.assign(7, PointLoi{});
     came.PointsProfil.assign(7, PointProfil{});
-    // Radii no derivative gives here (a curve of no length): those the points hold stay.
+    for (int i = 0; i <= 6; ++i) {
+        came.PointsLoi[static_cast<size_t>(i)].AngleCame = i;
+        // A stale radius below the roller, from no calculation of this one.
+        came.PointsProfil[static_cast<size_t>(i)].RayonCourbure = 1;
+    }
+    // r = 1, r' = 0: rho = r^3 / (r^2 - r r'') = -3 for r'' = 4/3.
     for (int i : {1, 2, 4}) {
-        PointProfil& pp = came.PointsProfil[static_cast<size_t>(i)];
-        pp.RayonCourbure = -3;
-        pp.RayonCourbureInterieur = -8;
-        pp.RayonCourbureExterieur = 2;
+        came.PointsLoi[static_cast<size_t>(i)].Position = 1;
+        came.PointsProfil[static_cast<size_t>(i)].D2Position = 4.0 / 3;
     }
     releve.Prend();
     CalculCame calcul(came, came.Lois);
     EXPECT_TRUE(calcul.ControleCourbure());
     Dit(calcul.PrendAvis());
+    EXPECT_NEAR(came.PointsProfil[1].RayonCourbure, -3, 1e-12);
     ASSERT_EQ(releve.Liste().size(), 1u);
     const QString texte = releve.Liste().front().Texte();
-    EXPECT_TRUE(texte.startsWith(Texte(428) + "  3 " + Texte(126))) << texte.toStdString();
+    EXPECT_TRUE(texte.startsWith(Texte(1604).arg(2))) << texte.toStdString();
     EXPECT_EQ(texte.count(Texte(632)), 0);
-    EXPECT_EQ(texte.count(Texte(633)), 3);
-    EXPECT_EQ(PointsContreDepouille(came), 3);
+    EXPECT_EQ(texte.count(Texte(633)), 2);
+    EXPECT_EQ(calcul.ContreDepouilles(), 2);
 }
 
-TEST_F(Came, UneLongueListeDePointsNommeLesPremiersEtCompteLesAutres)
+TEST_F(Came, UneLongueListeDEtenduesNommeLesPremieresEtCompteLesAutres)
 {
     came.Type = TypeCame::Cylindrique;
     came.PointsParDegre = 1;
-    came.NbPoints = 100;
+    came.NbPoints = 200;
     came.RayonGalet = 5;
-    for (int points : {12, 13, 84}) {
-        came.PointsLoi.assign(101, PointLoi{});
-        came.PointsProfil.assign(101, PointProfil{});
-        for (int k = 0; k < points; ++k)
-            came.PointsProfil[1 + k].D2Position = 1;
+    DonneTexte(1604, QStringLiteral("<1604> %1"));
+    for (int etendues : {12, 13, 84}) {
+        came.PointsLoi.assign(201, PointLoi{});
+        came.PointsProfil.assign(201, PointProfil{});
+        // Every other row below the roller, the rows between straight: one stretch each.
+        for (int k = 0; k < etendues; ++k) {
+            came.PointsProfil[1 + 2 * k].D2Position = 1;
+            came.PointsLoi[1 + 2 * k].AngleCame = 1 + 2 * k;
+        }
         releve.Prend();
         CalculCame calcul(came, came.Lois);
         EXPECT_TRUE(calcul.ControleCourbure());
         Dit(calcul.PrendAvis());
-        ASSERT_EQ(releve.Liste().size(), 1u) << points;
+        ASSERT_EQ(releve.Liste().size(), 1u) << etendues;
         const QString texte = releve.Liste().front().Texte();
         // The count names them all; the list names the first twelve and counts the rest.
-        EXPECT_TRUE(texte.startsWith(Texte(428) + "  " + QString::number(points) + " ")) << points;
-        EXPECT_EQ(texte.count(Texte(631)), std::min(points, 12)) << points;
-        EXPECT_EQ(texte.contains(Texte(729) + " " + QString::number(points - 12)), points > 12) << points;
-        EXPECT_LE(texte.count('\n'), 16) << points;
+        EXPECT_TRUE(texte.startsWith(Texte(1604).arg(etendues))) << etendues;
+        EXPECT_EQ(texte.count(Texte(631)), std::min(etendues, 12)) << etendues;
+        EXPECT_EQ(texte.contains(Texte(729) + " " + QString::number(etendues - 12)), etendues > 12) << etendues;
+        EXPECT_LE(texte.count('\n'), 16) << etendues;
         // It ends with what to do.
-        EXPECT_TRUE(texte.endsWith(Texte(434))) << points;
+        EXPECT_TRUE(texte.endsWith(Texte(434))) << etendues;
     }
 }
 

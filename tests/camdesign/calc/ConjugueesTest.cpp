@@ -119,6 +119,34 @@ TEST_F(Conjuguees, MecanismeVerifieALaMain)
     EXPECT_EQ(came.VitesseGaletSuiveurMaxi, 496);
 }
 
+// The pair's largest cam torque, and the cam angle the window and the paper give with it,
+// are those of the motion between the rows: by the power balance, torque x cam speed = the
+// rocker's load x its speed, worked out here from the cycloid's closed form.
+TEST_F(Conjuguees, CoupleMaxiEtSonAngleDuMouvement)
+{
+    ASSERT_TRUE(CalculeConjuguees(came).Reussi);
+    const double T = 0.5, course = Pi / 6, omega = 2 * Pi;
+    const auto couple = [&](double phi) {
+        const double x = phi <= 180 ? phi / 180 : (phi - 180) / 180, signe = phi <= 180 ? 1 : -1;
+        const double w = signe * course / T * (1 - std::cos(2 * Pi * x));
+        const double a = signe * course / (T * T) * 2 * Pi * std::sin(2 * Pi * x);
+        return std::fabs((1.4 * 0.2 * a - 3) * w / omega);
+    };
+    double pic = 0, anglePic = 0;
+    for (int k = 0; k <= 360000; ++k)
+        if (couple(k / 1000.0) > pic) {
+            pic = couple(k / 1000.0);
+            anglePic = k / 1000.0;
+        }
+    // Between the rows, off the whole degree.
+    ASSERT_GT(std::fabs(anglePic - std::round(anglePic)), 0.1);
+    EXPECT_NEAR(came.CoupleMaxi, pic, 1e-5 * pic);
+    EXPECT_EQ(came.PositionCoupleMaxi, static_cast<int>(std::lround(anglePic)));
+    const ForceGalet montre = CoupleMaxiAffiche(came);
+    EXPECT_NEAR(montre.force, pic, 1e-5 * pic);
+    EXPECT_EQ(montre.angle, static_cast<int>(std::lround(anglePic)));
+}
+
 TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
 {
     // The follower arm runs -50..-30 degrees, on the other side of the line of centres

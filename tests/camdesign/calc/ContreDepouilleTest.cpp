@@ -47,12 +47,13 @@ double RayonDifferences(const std::function<V2(double)>& c)
     return std::pow(std::hypot(d1.x, d1.y), 3) / (d1.x * d2.y - d1.y * d2.x);
 }
 
-// One line of the check's list: the point and the text that names what fails there.
+// One line of the check's list: the stretch of cam angles (degrees) and the text that names
+// what fails there.
 struct Ligne {
-    int point, texte;
-    bool operator==(const Ligne&) const = default;
+    double debut, fin;
+    int texte;
 };
-void PrintTo(const Ligne& l, std::ostream* os) { *os << l.point << " => " << l.texte; }
+void PrintTo(const Ligne& l, std::ostream* os) { *os << l.debut << " - " << l.fin << " => " << l.texte; }
 
 // The check's message as the user reads it: its count, the lines it names, the count of
 // those it does not.
@@ -63,17 +64,18 @@ struct Liste {
 std::optional<Liste> ListeMontree(const std::vector<Avis>& avis)
 {
     for (const Avis& a : avis) {
-        if (!a.Texte().startsWith(Texte(428)))
+        if (!a.Texte().startsWith(QStringLiteral("<1604>")))
             continue;
         Liste l;
-        const QRegularExpressionMatch compte =
-            QRegularExpression(QStringLiteral("^<428>  ?(\\d+) <126>")).match(a.Texte());
+        const QRegularExpressionMatch compte = QRegularExpression(QStringLiteral("^<1604> (\\d+)")).match(a.Texte());
         EXPECT_TRUE(compte.hasMatch()) << a.Texte().toStdString();
         l.nombre = compte.captured(1).toInt();
-        auto lignes = QRegularExpression(QStringLiteral("<439> :  ?(\\d+) => <(\\d+)>")).globalMatch(a.Texte());
+        auto lignes = QRegularExpression(QStringLiteral("<815> ([0-9.]+)(?: – ([0-9.]+))? <173> => <(\\d+)>"))
+                          .globalMatch(a.Texte());
         while (lignes.hasNext()) {
             const auto m = lignes.next();
-            l.lignes.push_back({m.captured(1).toInt(), m.captured(2).toInt()});
+            const double debut = m.captured(1).toDouble();
+            l.lignes.push_back({debut, m.captured(2).isEmpty() ? debut : m.captured(2).toDouble(), m.captured(3).toInt()});
         }
         const QRegularExpressionMatch autres = QRegularExpression(QStringLiteral("<729> (\\d+)")).match(a.Texte());
         if (autres.hasMatch())
@@ -103,6 +105,7 @@ protected:
     void SetUp() override
     {
         TextesNumerotes(830, QStringLiteral("<%1>"));
+        DonneTexte(1604, QStringLiteral("<1604> %1"));
         came.VitesseCame = 60;
         came.PointsParDegre = 1;
     }
@@ -123,21 +126,53 @@ void Segments(CameDeTest& came, const std::vector<Troncon>& troncons)
     came.NbSegments = static_cast<int>(troncons.size());
 }
 
-// A roller between the smallest radius of one sign the curve has at whole degrees and the
-// next one up: the points of the first fail, those of the second pass.
-double GaletEntre(const std::vector<double>& rayons, bool convexe)
+// The curve's radius every hundredth of a degree, from the closed form.
+constexpr double Pas = 0.01;
+std::vector<double> RayonsFins(const std::function<double(double)>& rayon)
 {
     std::vector<double> r;
-    for (double rho : rayons)
-        if (convexe ? rho > 0 : rho < 0)
-            r.push_back(std::fabs(rho));
-    std::sort(r.begin(), r.end());
-    if (r.empty())
-        return 0;
-    for (size_t k = 1; k < r.size(); ++k)
-        if (r[k] > r[0] * (1 + 1e-4))
-            return (r[0] + r[k]) / 2;
-    return 0;
+    for (int k = 0; k <= 36000; ++k)
+        r.push_back(rayon(k * Pas));
+    return r;
+}
+
+// A roller between the two smallest of the tightest radii of one sign the curve turns
+// through (its local minima of |rho|): the stretches about the first fail, those about the
+// second pass.
+double GaletEntre(const std::vector<double>& rayons, bool convexe)
+{
+    std::vector<double> minima;
+    for (size_t k = 1; k + 1 < rayons.size(); ++k) {
+        const double r = std::fabs(rayons[k]);
+        if ((convexe ? rayons[k] > 0 : rayons[k] < 0) && r < std::fabs(rayons[k - 1]) && r <= std::fabs(rayons[k + 1]))
+            minima.push_back(r);
+    }
+    std::sort(minima.begin(), minima.end());
+    for (size_t k = 1; k < minima.size(); ++k)
+        if (minima[k] > minima[0] * 1.01)
+            return (minima[0] + minima[k]) / 2;
+    // Its tightest places all alike: just over them.
+    return minima.empty() ? 0 : minima[0] * 1.05;
+}
+
+// The stretches where the closed form fails, by the rule of the header's comment: the
+// samples below the roller, one stretch per run of them with one text.
+std::vector<Ligne> EtenduesAttendues(const std::vector<double>& rayons, double Rg, double gauche, bool rainure)
+{
+    std::vector<Ligne> l;
+    bool ouverte = false;
+    for (size_t k = 0; k < rayons.size(); ++k) {
+        const double rho = rayons[k];
+        int t = 0;
+        if (std::fabs(rho) < Rg)
+            t = rho > 0 ? 631 : (rainure ? (gauche < 0 ? 632 : 633) : 0);
+        if (t != 0 && ouverte && l.back().texte == t)
+            l.back().fin = k * Pas;
+        else if (t != 0)
+            l.push_back({k * Pas, k * Pas, t});
+        ouverte = t != 0;
+    }
+    return l;
 }
 
 const std::vector<Troncon> Poussoir = {{60, 80, 40}, {80, 80, 140}, {80, 60, 40}, {60, 60, 140}};
@@ -256,63 +291,113 @@ std::vector<CasCame> Cames(CameDeTest& came)
     };
 }
 
-// Every cam with a roller either side of its smallest convex radius and of its smallest
-// concave one: the list holds the points where the flank on the centre's side cusps, each
-// once with the text that names it, and counts them; nothing else.
+// Every cam with a roller either side of its tightest convex place and of its tightest
+// concave one: the list holds the stretches of cam rotation where the flank on the centre's
+// side cusps, each once with the text that names it, and counts them; nothing else. A
+// conjugate cam, of one flank, lists nothing where its curve turns away, and its pair
+// computes there.
 TEST_F(ContreDepouille, UnFlancRebrousseLaOuLeRayonDuCentreEstSousLeGalet)
 {
     for (const CasCame& c : Cames(came)) {
         SCOPED_TRACE(c.nom);
         c.mecanisme();
-        // The radius at each whole degree, worked out once: the roller does not move it.
         ASSERT_TRUE(c.calcule(1).Reussi);
-        const int n = came.NbPoints;
-        ASSERT_EQ(n, 360);
-        std::vector<double> rayons;
-        for (int i = 0; i <= n; ++i)
-            rayons.push_back(c.rayon(came.PointsLoi[static_cast<size_t>(i)].AngleCame));
+        ASSERT_EQ(came.NbPoints, 360);
+        // The radius, worked out once: the roller does not move it.
+        const std::vector<double> rayons = RayonsFins(c.rayon);
         for (const bool convexe : {true, false}) {
             const double Rg = GaletEntre(rayons, convexe);
             SCOPED_TRACE(std::string(convexe ? "convex" : "concave") + " boundary, roller " + std::to_string(Rg));
             ASSERT_GT(Rg, 0);
-            std::vector<Ligne> attendues;
-            bool pres = false, loin = false, doubleRayon = false;
-            for (int i = 0; i <= n; ++i) {
-                const double rho = rayons[static_cast<size_t>(i)], r = std::fabs(rho);
-                const bool memeSigne = convexe ? rho > 0 : rho < 0;
-                pres = pres || (memeSigne && r < Rg);
-                loin = loin || (memeSigne && r > Rg && r < 1.1 * Rg);
-                doubleRayon = doubleRayon || (rho < 0 && r > Rg && r < 2 * Rg);
-                if (r >= Rg)
-                    continue;
-                if (rho > 0)
-                    attendues.push_back({i, 631});
-                else if (c.rainure)
-                    // Turning right: its centre, and the flank that cusps, on the right.
-                    attendues.push_back({i, c.gauche < 0 ? 632 : 633});
-            }
-            // The roller lies between points of the curve, some just tighter, some just wider.
-            ASSERT_TRUE(pres);
-            ASSERT_TRUE(loin);
+            const std::vector<Ligne> attendues = EtenduesAttendues(rayons, Rg, c.gauche, c.rainure);
             // A concave stretch whose radius lies between one and two rollers: its outer
             // flank (a disc) or its inner one (a drum) is wider than nothing, and sound.
             if (!convexe && c.rainure)
-                ASSERT_TRUE(doubleRayon);
+                ASSERT_TRUE(std::any_of(rayons.begin(), rayons.end(),
+                                        [&](double rho) { return rho < 0 && -rho > Rg && -rho < 2 * Rg; }));
             const std::vector<Avis> avis = c.calcule(Rg).Messages;
             const std::optional<Liste> liste = ListeMontree(avis);
+            const bool refuse = std::any_of(avis.begin(), avis.end(), [&](const Avis& a) { return a.Texte() == Texte(655); });
             if (attendues.empty()) {
-                EXPECT_FALSE(liste) << liste->nombre << " points listed";
+                EXPECT_FALSE(liste) << liste->nombre << " stretches listed";
+                EXPECT_FALSE(refuse);
                 continue;
             }
             ASSERT_TRUE(liste);
             EXPECT_EQ(liste->nombre, static_cast<int>(attendues.size()));
             const size_t nommes = std::min<size_t>(attendues.size(), 12);
-            EXPECT_EQ(liste->lignes, std::vector<Ligne>(attendues.begin(), attendues.begin() + static_cast<long>(nommes)));
+            ASSERT_EQ(liste->lignes.size(), nommes);
+            for (size_t k = 0; k < nommes; ++k) {
+                SCOPED_TRACE(k);
+                // The scan's step and the two decimals the list shows.
+                EXPECT_NEAR(liste->lignes[k].debut, attendues[k].debut, Pas + 0.006);
+                EXPECT_NEAR(liste->lignes[k].fin, attendues[k].fin, Pas + 0.006);
+                EXPECT_EQ(liste->lignes[k].texte, attendues[k].texte);
+            }
             EXPECT_EQ(liste->autres, static_cast<int>(attendues.size() - nommes));
             // For a conjugate pair a profile its roller cannot follow stops the pair.
             if (!c.rainure)
-                EXPECT_TRUE(std::any_of(avis.begin(), avis.end(), [&](const Avis& a) { return a.Texte() == Texte(655); }));
+                EXPECT_TRUE(refuse);
         }
+    }
+}
+
+// A translating follower from radius 40 with a roller 8, two points per degree, rising by a
+// cycloid over a few degrees: the roller-centre curve turns tighter than the roller between
+// the rows, concave as the rise starts and convex as it ends. The stretches listed are
+// where the closed form's radius is below the roller, found here on a fine scan of the
+// rise; a roller just under the tightest radius lists nothing, one just over it lists it.
+TEST_F(ContreDepouille, EntreLesLignesLePoussoirRebrousse)
+{
+    const struct {
+        double course, duree, mini;
+    } cas[] = {{10, 3, 0.2185}, {20, 4, 0}, {3, 2, 0}};
+    came.Type = TypeCame::Lineaire;
+    came.PointsParDegre = 2;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.course);
+        const std::vector<Troncon> loi = {{40, 40 + c.course, c.duree}, {40 + c.course, 40 + c.course, 180 - c.duree},
+                                          {40 + c.course, 40, 90}, {40, 40, 90}};
+        Segments(came, loi);
+        const auto rayon = [&](double angle) {
+            const Mouvement m = Cycloide(loi, angle);
+            return std::pow(m.s * m.s + m.d1 * m.d1, 1.5) / (m.s * m.s + 2 * m.d1 * m.d1 - m.s * m.d2);
+        };
+        // The rise every 1/20000 of its span: its radii, the tightest, and where it fails.
+        constexpr int Fin = 20000;
+        const double pas = c.duree / Fin;
+        std::vector<double> rayons;
+        double mini = 1e99;
+        for (int k = 0; k <= Fin; ++k) {
+            rayons.push_back(rayon(k * pas));
+            mini = std::min(mini, std::fabs(rayons.back()));
+        }
+        if (c.mini > 0)
+            EXPECT_NEAR(mini, c.mini, 5e-5);
+        ASSERT_LT(mini, 8);
+        std::vector<Ligne> attendues = EtenduesAttendues(rayons, 8, 1, true);
+        for (Ligne& l : attendues) {
+            l.debut *= pas / Pas;
+            l.fin *= pas / Pas;
+        }
+        came.RayonGalet = 8;
+        const IssueCame issue = CalculeLineaire(came);
+        EXPECT_NEAR(came.RayonCourbureMini, mini, 1e-4 * mini);
+        const std::optional<Liste> liste = ListeMontree(issue.Messages);
+        ASSERT_TRUE(liste);
+        // The return, at thirty times the span or more, follows the roller everywhere.
+        ASSERT_EQ(liste->nombre, static_cast<int>(attendues.size())) << ::testing::PrintToString(liste->lignes);
+        for (size_t k = 0; k < attendues.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(liste->lignes[k].debut, attendues[k].debut, pas + 0.0051);
+            EXPECT_NEAR(liste->lignes[k].fin, attendues[k].fin, pas + 0.0051);
+            EXPECT_EQ(liste->lignes[k].texte, attendues[k].texte);
+        }
+        // Both sides of the tightest radius.
+        came.RayonGalet = mini * 0.999;
+        EXPECT_FALSE(ListeMontree(CalculeLineaire(came).Messages));
+        came.RayonGalet = mini * 1.001;
+        EXPECT_TRUE(ListeMontree(CalculeLineaire(came).Messages));
     }
 }
 
@@ -330,11 +415,9 @@ TEST_F(ContreDepouille, TambourOscillantGaletDixSansContreDepouille)
     EXPECT_NEAR(mini, 17.79, 0.005);
     EXPECT_NEAR(came.RayonCourbureMini, mini, 1e-4 * mini);
     EXPECT_FALSE(ListeMontree(c.calcule(10).Messages));
-    EXPECT_EQ(PointsContreDepouille(came), 0);
     const std::optional<Liste> large = ListeMontree(c.calcule(18).Messages);
     ASSERT_TRUE(large);
     EXPECT_GT(large->nombre, 0);
-    EXPECT_EQ(PointsContreDepouille(came), large->nombre);
 }
 
 } // namespace

@@ -115,7 +115,6 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
     EXPECT_LE(std::fabs(came.PositionAccelerationMaxi - 7.5), 0.5);
     // The rows fall short of it by more than the digits shown.
     EXPECT_LT(LignesPlus([&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Acceleration; }), aPic - 0.5);
-    EXPECT_EQ(came.VitesseGaletMaxi, std::floor((60.0 - 8) * 100 / 8));
 
     // The motion of the cam at angle phi (degrees), from the segments' closed forms.
     struct Instant {
@@ -182,6 +181,21 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
         return -std::fabs(n * std::sqrt(n) / (n + e.dr * e.dr - e.r * e.d2r));
     }, 0, 360);
     EXPECT_NEAR(came.RayonCourbureMini, -courbure.valeur, 1e-9 * -courbure.valeur);
+    // The roller rolls without slip along the roller-centre curve, which runs at
+    // sqrt(r^2 + r'^2) per radian of the cam, and its pin turns against the cam at the cam's
+    // speed: N (sqrt(r^2 + r'^2) / Rg - 1) rpm, at its peak between the rows, and its mean
+    // over the turn, in whole rpm.
+    const auto galet = [&](double phi) {
+        const Instant e = etat(phi);
+        return 100 * std::fabs(std::hypot(e.r, e.dr) / 8 - 1);
+    };
+    const Crete galetMaxi = Plus(galet, 0, 360);
+    EXPECT_GT(galetMaxi.valeur, (60.0 - 8) * 100 / 8 * 1.5);
+    EXPECT_EQ(came.VitesseGaletMaxi, std::floor(galetMaxi.valeur));
+    double somme = 0;
+    for (int k = 0; k < 36000; ++k)
+        somme += galet((k + 0.5) / 100);
+    EXPECT_NEAR(came.VitesseGaletMoyenne, std::floor(somme / 36000), 1);
 }
 
 // Every cam type, a cycloidal rise over 40 degrees and a dissymmetric cycloidal return
@@ -432,3 +446,138 @@ TEST_F(Extremes, PaireConjugueeLesMaximaNeDependentPasDuPas)
 }
 
 } // namespace
+
+namespace {
+
+// Speed of the roller on its pin, rolling without slip: its centre runs along its path on
+// the cam at |q'| per radian of the cam, q worked out here from the mechanism's geometry in
+// the cam's frame (by central differences of the closed-form motion); the pin turns against
+// the cam at `pin` radians per radian of the cam. rpm, at cam speed N.
+double TourParMinute(double N, double q1, double Rg, double pin) { return N * std::fabs(q1 / Rg - pin); }
+
+struct CasGalet {
+    const char* nom;
+    IssueCame (*calcule)(CameDeTest&);
+    std::function<void(CameDeTest&)> mecanisme;
+    // The roller's speed on its pin at cam angle phi (degrees), from the geometry.
+    std::function<double(double)> galet;
+};
+
+} // namespace
+
+// Every cam type, a cycloidal rise and return: the largest roller speed is the peak of the
+// rolling motion between the rows, and its mean that over the turn. The translating disc is
+// the one from radius 40 rising 22 mm over 30 degrees at 150 rpm with a roller 8: 1697 rpm
+// at 15.5 degrees, where (R - Rg) N / Rg, exact on a dwell only, gives 1012.
+TEST_F(Extremes, VitesseGaletRoulementSansGlissement)
+{
+    const double h = 1e-4; // radians, for the central differences
+    const auto derivee = [h](const std::function<double(double)>& f, double phi) {
+        return (f(phi + h * 180 / Pi) - f(phi - h * 180 / Pi)) / (2 * h);
+    };
+    // Cycloid 0 -> 1 over [0, a] and back over [b, b + a], angle phi in degrees.
+    const auto loi = [](double a, double b) {
+        return [a, b](double phi) {
+            if (phi <= a)
+                return PositionCyc(std::max(0.0, phi) / a);
+            if (phi < b)
+                return 1.0;
+            return 1 - PositionCyc(std::min(1.0, (phi - b) / a));
+        };
+    };
+    const auto disque = loi(30, 180), bras = loi(60, 180), tambour = loi(90, 180);
+    const std::vector<CasGalet> cas = {
+        {"translating_disc", CalculeLineaire,
+         [&](CameDeTest& c) {
+             c.VitesseCame = 150;
+             c.RayonGalet = 8;
+             c.PointsParDegre = 1;
+             DonneSegments(c, {SegmentCame(c, 40, 62, 30, "CYC"), SegmentCame(c, 62, 62, 150, "CYC"),
+                               SegmentCame(c, 62, 40, 30, "CYC"), SegmentCame(c, 40, 40, 150, "CYC")});
+         },
+         [&](double phi) {
+             const auto r = [&](double p) { return 40 + 22 * disque(p); };
+             return TourParMinute(150, std::hypot(r(phi), derivee(r, phi)), 8, 1);
+         }},
+        {"arm_on_disc", CalculeAngulaire,
+         [&](CameDeTest& c) {
+             c.VitesseCame = 100;
+             c.RayonGalet = 10;
+             c.PointsParDegre = 2;
+             c.PivotX = 120;
+             c.PivotY = 30;
+             c.LongueurBras = 80;
+             c.LongueurBrasA = 100;
+             c.AnglePO1A = 10;
+             DonneSegments(c, {SegmentCame(c, 20, 50, 60, "CYC"), SegmentCame(c, 50, 50, 120, "CYC"),
+                               SegmentCame(c, 50, 20, 60, "CYC"), SegmentCame(c, 20, 20, 120, "CYC")});
+         },
+         [&](double phi) {
+             // The roller centre v = L (cos t, sin t) - pivot, t = 10 + arm angle, turned
+             // with the cam: q = Rot(phi) v; the pin turns with the arm, 1 + t' against the cam.
+             const auto t = [&](double p) { return (10 + 20 + 30 * bras(p)) * Pi / 180; };
+             const auto qx = [&](double p) {
+                 const double a = p * Pi / 180, vx = 80 * std::cos(t(p)) - 120, vy = 80 * std::sin(t(p)) - 30;
+                 return vx * std::cos(a) - vy * std::sin(a);
+             };
+             const auto qy = [&](double p) {
+                 const double a = p * Pi / 180, vx = 80 * std::cos(t(p)) - 120, vy = 80 * std::sin(t(p)) - 30;
+                 return vx * std::sin(a) + vy * std::cos(a);
+             };
+             return TourParMinute(100, std::hypot(derivee(qx, phi), derivee(qy, phi)), 10, 1 + derivee(t, phi));
+         }},
+        {"translating_drum", CalculeCylindrique,
+         [&](CameDeTest& c) {
+             c.VitesseCame = 60;
+             c.RayonGalet = 8;
+             c.PointsParDegre = 1;
+             c.DiametreCylindre = 100;
+             DonneSegments(c, {SegmentCame(c, 0, 40, 90, "CYC"), SegmentCame(c, 40, 40, 90, "CYC"),
+                               SegmentCame(c, 40, 0, 90, "CYC"), SegmentCame(c, 0, 0, 90, "CYC")});
+         },
+         [&](double phi) {
+             // Round the drum R phi, along it s(phi); its turning is square to the pin's axis.
+             const auto s = [&](double p) { return 40 * tambour(p); };
+             return TourParMinute(60, std::hypot(50.0, derivee(s, phi)), 8, 0);
+         }},
+        {"oscillating_drum", CalculeOscillation,
+         [&](CameDeTest& c) {
+             c.VitesseCame = 60;
+             c.RayonGalet = 8;
+             c.PointsParDegre = 1;
+             c.DiametreCylindre = 100;
+             c.PivotX = 110;
+             c.LongueurBras = 120;
+             c.InertieO1 = 0.01;
+             DonneSegments(c, {SegmentCame(c, -20, 25, 90, "CYC"), SegmentCame(c, 25, 25, 90, "CYC"),
+                               SegmentCame(c, 25, -20, 90, "CYC"), SegmentCame(c, -20, -20, 90, "CYC")});
+         },
+         [&](double phi) {
+             // On the drum's surface the centre runs R phi + L cos(beta) round it and
+             // L sin(beta) along it; the arm turns about an axis parallel to the pin's, with
+             // the roller or against it as one flank or the other bears: the faster.
+             const auto beta = [&](double p) { return (-20 + 45 * tambour(p)) * Pi / 180; };
+             const auto x = [&](double p) { return 50 * p * Pi / 180 + 120 * std::cos(beta(p)); };
+             const auto y = [&](double p) { return 120 * std::sin(beta(p)); };
+             const double q1 = std::hypot(derivee(x, phi), derivee(y, phi));
+             return 60 * (q1 / 8 + std::fabs(derivee(beta, phi)));
+         }},
+    };
+    for (const CasGalet& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CameDeTest etude = NouvelleCame();
+        c.mecanisme(etude);
+        ASSERT_TRUE(c.calcule(etude).Reussi);
+        const Crete pic = Plus(c.galet, 0, 360);
+        EXPECT_NEAR(etude.VitesseGaletMaxi, std::floor(pic.valeur), 1);
+        EXPECT_LE(etude.VitesseGaletMaxi, pic.valeur);
+        double somme = 0;
+        for (int k = 0; k < 36000; ++k)
+            somme += c.galet((k + 0.5) / 100);
+        EXPECT_NEAR(etude.VitesseGaletMoyenne, somme / 36000, 1 + 2e-3 * somme / 36000);
+        if (std::string(c.nom) == "translating_disc") {
+            EXPECT_NEAR(pic.valeur, 1697, 1);
+            EXPECT_NEAR(pic.x, 15.5, 0.5);
+        }
+    }
+}

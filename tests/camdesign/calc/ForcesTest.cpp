@@ -352,7 +352,10 @@ TEST_F(Forces, CylindriqueBilanDePuissanceEtAngleDePression)
             return Point{came.MasseExterieure * 1.4 * pl.Acceleration - poids - 35, pl.Vitesse, std::fabs(ny), 1};
         };
         const auto position = [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Position; };
-        Bilan(point, position, 1, 2e-4);
+        // Point 0 carries its load as every other: that of point 360, the same place.
+        Bilan(point, position, 0, 2e-4);
+        EXPECT_NEAR(came.PointsLoi[0].Force, came.PointsLoi[static_cast<size_t>(came.NbPoints)].Force, 1e-9);
+        EXPECT_NE(came.PointsLoi[0].Force, 0);
         DeriveesLoi();
     }
 }
@@ -392,7 +395,11 @@ TEST_F(Forces, OscillationBilanDePuissanceEtAngleDePression)
             return Point{1.4 * came.InertieO1 * bras.Acceleration - came.CoupleO1, bras.Vitesse, cosinus, L};
         };
         const auto angle = [&](int i) { return came.PointsAngulaires[static_cast<size_t>(i)].Position; };
-        Bilan(point, angle, 1, 2e-4);
+        // Point 0 carries its load as every other: that of point 360, the same place.
+        Bilan(point, angle, 0, 2e-4);
+        EXPECT_NEAR(came.PointsLoi[0].Force, came.PointsLoi[static_cast<size_t>(came.NbPoints)].Force, 1e-9);
+        EXPECT_NEAR(came.PointsLoi[0].Couple, came.PointsLoi[static_cast<size_t>(came.NbPoints)].Couple, 1e-12);
+        EXPECT_NE(came.PointsLoi[0].Force, 0);
         DeriveesLoi();
         DeriveesBras();
     }
@@ -517,6 +524,23 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
     };
     const auto angle = [&](int i) { return came.PointsAngulairesConjugues[static_cast<size_t>(i)].Position; };
     Bilan(point, angle, 0, 2e-4);
+    // Each roller's balance against its own peak power, over the points where it carries:
+    // the guide roller carries where the power is low, and a thousandth off its own torque
+    // would hide under the pair's peak.
+    double puissanceMaxi[3] = {0, 0, 0};
+    const auto galet = [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].ForceSuiveur > 0 ? 2 : 1; };
+    for (int i = 0; i <= came.NbPoints; ++i) {
+        const Point p = point(i);
+        puissanceMaxi[galet(i)] = std::max(puissanceMaxi[galet(i)], std::fabs(p.charge * p.vitesse));
+    }
+    ASSERT_GT(puissanceMaxi[1], 0);
+    ASSERT_GT(puissanceMaxi[2], 0);
+    for (int i = 0; i <= came.NbPoints; ++i) {
+        const Point p = point(i);
+        const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+        ASSERT_EQ(pl.Couple, galet(i) == 2 ? pl.CoupleSuiveur : pl.CoupleGuide) << i;
+        ASSERT_NEAR(pl.Couple * Omega(), p.charge * p.vitesse, 2e-4 * puissanceMaxi[galet(i)]) << i;
+    }
     // The durations are back in degrees: the joints are found from them.
     Derivees(angle, [&](int i) { return came.PointsAngulairesConjugues[static_cast<size_t>(i)].Vitesse; },
              [&](int i) { return came.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration; }, Pi / 180,
@@ -534,12 +558,19 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
     PaireConjuguee(0.001, 2, "CYC");
     ASSERT_TRUE(CalculeConjuguees(came).Reussi);
     const int n = came.NbPoints;
-    double puissanceMaxi = 0, plusGrande = 0;
+    double plusGrande = 0;
     int galetPlusGrande = 0, parG2 = 0;
+    // Each roller's power balance is held to its own peak power, over the points where it
+    // carries: the guide roller carries only where the power is low, and a thousandth off
+    // its own torque is seen there.
+    double puissanceMaxi[3] = {0, 0, 0};
     for (int i = 0; i <= n; ++i) {
         const PointCinematique& bras = came.PointsAngulairesConjugues[static_cast<size_t>(i)];
-        puissanceMaxi = std::max(puissanceMaxi, std::fabs((1.4 * came.InertieO1 * bras.Acceleration - 6) * bras.Vitesse));
+        const int g = came.PointsLoi[static_cast<size_t>(i)].ForceSuiveur > 0 ? 2 : 1;
+        puissanceMaxi[g] =
+            std::max(puissanceMaxi[g], std::fabs((1.4 * came.InertieO1 * bras.Acceleration - 6) * bras.Vitesse));
     }
+    const double plancher = 1e-9 * std::max(puissanceMaxi[1], puissanceMaxi[2]);
     for (int i = 0; i <= n; ++i) {
         SCOPED_TRACE(i);
         const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
@@ -556,8 +587,9 @@ TEST_F(Forces, ConjuguesLeGaletQuiPoussePorteLaCharge)
         const double cosinus = std::fabs(std::sin(g2 ? pp.AnglePression : pp.AnglePressionGuide));
         const double L = (g2 ? came.LongueurBrasSuiveur : came.LongueurBrasGuide) / 1000;
         EXPECT_NEAR(pl.Force * cosinus * L, std::fabs(charge), 1e-6 * std::fabs(charge));
-        // The cam shaft gives the power the lever takes.
-        EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 2e-4 * puissanceMaxi);
+        // The cam shaft gives the power the lever takes, through the roller that carries.
+        EXPECT_NEAR(pl.Couple * Omega(), charge * bras.Vitesse, 2e-4 * puissanceMaxi[g2 ? 2 : 1] + plancher);
+        EXPECT_EQ(pl.Couple, g2 ? pl.CoupleSuiveur : pl.CoupleGuide);
         if (pl.Force > plusGrande) {
             plusGrande = pl.Force;
             galetPlusGrande = g2 ? 2 : 1;
