@@ -22,6 +22,7 @@
 #include "support/Support.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -272,6 +275,51 @@ TEST_F(QuestionsAuClavierZezarododod, EntreeGardeLesValeursTapees)
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(f.isNull());
+    }
+}
+
+
+// A linkage refused at Calculer, the box answered with Enter: the refused field has the
+// focus with its text selected, it alone is marked, and the key typed next replaces the
+// value ("7" typed after the refusal of 15 reads 7, not 157).
+TEST_F(QuestionsAuClavierZezarododod, ApresUnRefusLeChampRefuseSeulMarqueEtSelectionne)
+{
+    const struct {
+        const char* fenetre;
+        std::vector<std::pair<const char*, const char*>> valeurs;
+        const char* refuse;
+    } lignes[] = {
+        {"BielPist", {{"Text1", "50"}, {"Text2", "15"}, {"Text3", "1000"}}, "Text2"},
+        {"Glissiere", {{"Text1", "50"}, {"Text2", "15"}, {"Text3", "1000"}}, "Text2"},
+        {"Excentr", {{"Text1", "50"}, {"Text2", "15"}, {"Text3", "15"}, {"Text5", "1000"}}, "Text1"},
+    };
+    const QColor cyan(0, 255, 255);
+    for (const auto& l : lignes) {
+        SCOPED_TRACE(l.fenetre);
+        ASSERT_TRUE(OuvreMecanisme(QString::fromLatin1(l.fenetre)));
+        QPointer<FenetreMecanisme> f = FenetreOuverte(QString::fromLatin1(l.fenetre));
+        ASSERT_FALSE(f.isNull());
+        MontreActive(f->window());
+        for (const auto& [champ, texte] : l.valeurs)
+            SaisitEtQuitte(f->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+        QLineEdit* refuse = f->Champ(QString::fromLatin1(l.refuse));
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            Clique(f->Calculer);
+            QApplication::processEvents();
+            ASSERT_EQ(boites.Textes().size(), 1);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Focus(), refuse);
+        EXPECT_EQ(refuse->selectedText(), refuse->text());
+        for (QLineEdit* c : f->findChildren<QLineEdit*>())
+            if (c->isVisible() && c->isEnabled())
+                EXPECT_EQ(FondAffiche(c) == cyan, c == refuse) << c->objectName().toStdString();
+        QTest::keyClick(refuse, Qt::Key_7);
+        EXPECT_EQ(refuse->text(), QStringLiteral("7"));
+        Etat.DonneesASauver = false;
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
