@@ -42,7 +42,7 @@ public:
     bool SortieAdmise(const QString& nom);
     // A field left for another control of the window by the keyboard, or for another field:
     // a value out of its range is refused there. A click on a button is that button's
-    // business (Quitter leaves without a word).
+    // business (Quitter asks about values that gave no results).
     void Champ_LostFocus(const QString& nom, Qt::FocusReason raison = Qt::TabFocusReason);
     // Stops, angle and time given; false: the first missing one named, the focus on it.
     bool ControleIndispensables();
