@@ -503,6 +503,7 @@ void CamesConjugeesOscillation::Form_Load()
     Picture2->Affiche(CourbesForces(LargeurCourbes, HauteurCourbes));
 
     TraduitCamesConjugeesOscillation();
+    saisie.Note(this);
 }
 
 // ---------------------------------------------------------------------------------------

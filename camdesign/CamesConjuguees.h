@@ -6,6 +6,7 @@
 
 #include "AnimationCame.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/SaisieNotee.h"
 
 #include <QString>
 #include <QStringList>
@@ -127,6 +128,10 @@ private:
     // The data fields and what shows the results, for the keeper of the calculation.
     void SuitCalcul();
     CalculGardeFenetre<int> calcul;
+    // The fields as the window opened or its pair was read: typed since and not computed,
+    // they are asked about before the window closes.
+    SaisieNotee saisie;
+    bool SaisieNonCalculee() const;
 
     std::map<int, QLabel*> etiquettes;
     AnimationCame animation{Qt::CoarseTimer};

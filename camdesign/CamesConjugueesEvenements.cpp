@@ -15,6 +15,7 @@
 #include "state/CalculCame.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
 #include "study/CalculEtat.h"
@@ -61,7 +62,7 @@ void CamesConjugeesOscillation::Control2()
     OublieSiPerime();
     if (Etat.Came->PivotX == 0 && Etat.Came->PivotY == 0) {
         MsgBox(Texte(657), Icone::Information);
-        Text1->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text1);
         Picture5->setEnabled(false);
         return;
     }
@@ -109,7 +110,7 @@ void CamesConjugeesOscillation::Text8_LostFocus()
     Etat.Came->NbSegments = n;
     if (n < 1) {
         MsgBox(Texte(72), Icone::Information);
-        Text8->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text8);
         return;
     }
     Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
@@ -221,6 +222,7 @@ void CamesConjugeesOscillation::RemplitDepuisEtat()
         const SegmentLoi& s = Etat.Came->SegmentsConjugues[static_cast<size_t>(i)];
         EcritLigneSegment(Grille, i, s.AngleDebut, s.AngleFin, s);
     }
+    saisie.Note(this);
     MontreFenetreEtude(this);
     Calculer->setEnabled(true);
     Calculer_Click();
@@ -359,9 +361,15 @@ void CamesConjugeesOscillation::Quitter_Click()
         return;
     }
     // Only the user's Quit and close box come here: the closers have asked already.
-    if (!AccepteAbandonEtude())
+    if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
         return;
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     Decharge();
+}
+
+bool CamesConjugeesOscillation::SaisieNonCalculee() const
+{
+    // Computed: the fields against the pair on show; else against the fields as opened.
+    return calcul.Present() ? !calcul.Courant() : saisie.Modifiee(this);
 }

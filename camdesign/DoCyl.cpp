@@ -8,6 +8,7 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "study/CalculEtat.h"
+#include "state/ControlesChamps.h"
 
 #include <QLineEdit>
 
@@ -40,7 +41,7 @@ bool DoCyl::AvantCalcul()
 {
     if (Etat.Came->DiametreCylindre <= 0) {
         MsgBox(Texte(419), Icone::Information);
-        Text10->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text10);
         return false;
     }
     return true;

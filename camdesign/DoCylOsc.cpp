@@ -163,7 +163,8 @@ void DoCylOsc::ProposeCoteA()
                              QStringLiteral("\r\n\r\n") + Texte(530) + QStringLiteral(" : ") + Str(Etat.Came->PivotX) +
                              QLatin1Char(' ') + Texte(531) + QLatin1Char(' ') +
                              Format(Val(p), QStringLiteral("#####.##"));
-    if (MsgBox(question, Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
+    // Enter keeps the distance typed.
+    if (Question(question, Boutons::OuiNon, Reponse::Non) == Reponse::Oui) {
         Etat.Came->PivotX = Val(p);
         Text1->setText(NombreChamp(Etat.Came->PivotX));
     }

@@ -10,11 +10,14 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
 #include "state/ListesLois.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "study/FichierLoiEtat.h"
 
 #include <algorithm>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,6 +68,10 @@ FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 
 void FenetreDonnees::showEvent(QShowEvent* evenement)
 {
+    // Shown by the program (opened, read from a file, back from the results): what the
+    // fields hold now is the study's, not typing to ask about.
+    if (!evenement->spontaneous())
+        saisie.Note(this);
     ElargitGrille();
     QWidget::showEvent(evenement);
 }
@@ -81,6 +89,20 @@ void FenetreDonnees::ElargitGrille()
 }
 
 void FenetreDonnees::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
+
+void FenetreDonnees::closeEvent(QCloseEvent* evenement)
+{
+    if (FermetureAdmise(this)) {
+        evenement->accept();
+        return;
+    }
+    // The close box goes back as Retour does, asking about what was typed.
+    Commande([this] { Retour_Click(); });
+    if (FermetureAdmise(this))
+        evenement->accept();
+    else
+        evenement->ignore();
+}
 
 PageSegment FenetreDonnees::Page() const
 {
@@ -111,7 +133,7 @@ bool PageComplete(const PageSegment& page)
     const double c = Val(page.c->text());
     if (c <= 0 || c >= 1) {
         MsgBox(Texte(779), Icone::Aucune, Boutons::Ok, Texte(522));
-        page.c->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(page.c);
         return false;
     }
     if (Val(page.duree->text()) == 0) {
@@ -500,7 +522,7 @@ void FenetreDonnees::AccepteNbSegments()
     Etat.Came->NbSegments = n;
     if (n < 1) {
         MsgBox(Texte(72), Icone::Information);
-        champNb->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(champNb);
         return;
     }
     if (disposition.offreFichier) {
@@ -728,6 +750,8 @@ bool FenetreDonnees::Calculer_Click()
 
 void FenetreDonnees::Retour_Click()
 {
+    if (!AccepteAbandonSaisie(saisie.Modifiee(this)))
+        return;
     Etat.SegmentCourant = 0;
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;

@@ -9,6 +9,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
+#include "state/SaisieNotee.h"
 
 #include <QString>
 #include <QWidget>
@@ -109,6 +110,7 @@ public:
 protected:
     explicit FenetreDonnees(QWidget* parent = nullptr);
     void showEvent(QShowEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
     // The summary grid as wide as its columns (a vertical scroll bar included): its last
     // column never hides beyond a horizontal scroll.
     void ElargitGrille();
@@ -172,6 +174,7 @@ private:
     bool accepteParEntree = false;
     bool saisieCommencee = false; // the pages were opened in this window
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
+    SaisieNotee saisie;                // the fields as the program last showed them
 };
 
 // A sub-heading over the fields that follow it in a panel (the forces under the

@@ -89,8 +89,9 @@ bool AccepteLoiJointe(const QString& chemin, const QByteArray& etude, const QByt
                 + QStringLiteral("\r\n") + raison.Redige();
         break;
     }
-    return MsgBox(chemin + QStringLiteral("\r\n") + motif + QStringLiteral("\r\n") + Texte(TexteCalculerAvecLoi),
-                  Icone::Exclamation, Boutons::OuiNon)
+    // Enter computes nothing with a law the study was not saved with.
+    return Question(chemin + QStringLiteral("\r\n") + motif + QStringLiteral("\r\n") + Texte(TexteCalculerAvecLoi),
+                    Boutons::OuiNon, Reponse::Non, Icone::Exclamation)
            == Reponse::Oui;
 }
 

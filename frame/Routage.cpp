@@ -110,7 +110,10 @@ void ImprimeCame(const OptionsImpression& o)
 
 void RouteSauvegarde()
 {
-    if (!Etat.DonneesASauver) {
+    // A cam study read from its file and computed has nothing new for its own file, but
+    // its point file and scripts are still to be written: the save panel opens for it.
+    const bool cameCalculee = Etat.FenetreLoi.isEmpty() && CalculCameCourant();
+    if (!Etat.DonneesASauver && !cameCalculee) {
         MsgBox(Texte(23), Icone::Information);
         return;
     }

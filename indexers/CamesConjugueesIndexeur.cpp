@@ -324,7 +324,7 @@ void CamesConjugueesIndexeur::GardeGalet_Click()
                         Val(Text10->text())};
     if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
         MsgBox(Texte(775), Icone::Critique);
-        Text6->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text6);
         return;
     }
     Recordset* r = Etat.RecordsetGaletsParalleles;

@@ -869,7 +869,7 @@ void CylindriqueIndexeur::Ok_Click()
     CoefSpe.d = 1 - CoefSpe.a - CoefSpe.b - CoefSpe.c;
     if (CoefSpe.d < 0 || CoefSpe.d > 0.99) {
         MsgBox(Texte(551), Icone::Critique);
-        Text14->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text14);
         return;
     }
     CachePanneauSpecial();

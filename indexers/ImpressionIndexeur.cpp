@@ -63,7 +63,8 @@ void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi,
         ImprimeDeveloppee(grille, ordonneeMaxi, cameDroite, designation, cotes);
         imp.EndDoc();
     }
-    if (MsgBox(Texte(684), Icone::Question, Boutons::OuiNon) == Reponse::Oui) {
+    // Enter prints nothing more.
+    if (Question(Texte(684), Boutons::OuiNon, Reponse::Non) == Reponse::Oui) {
         Sablier sablier;
         ImprimeTableau(grille, designation);
         imp.EndDoc();

@@ -655,7 +655,8 @@ bool Inerties::AccepteFermeture()
     // Row 0 holds the headings: the list has solids from row 1.
     if (calc.Liste.Lignes.size() <= 1)
         return true;
-    return MsgBox(Texte(TexteListePerdue), Icone::Question, Boutons::OuiNon) == Reponse::Oui;
+    // Enter keeps the list.
+    return Question(Texte(TexteListePerdue), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
 }
 
 void Inerties::M_InertieFinCalcul_Click()

@@ -326,7 +326,7 @@ void ModeleFenetreLoi::MontreRefus(const Avis& refus)
     if (!message.isEmpty())
         MsgBox(message, refus.icone, Boutons::Ok, titre);
     if (champ && champ->isEnabled() && champ->isVisible())
-        champ->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(champ);
 }
 
 void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)

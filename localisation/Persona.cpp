@@ -7,6 +7,8 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 
 #include <QApplication>
@@ -423,7 +425,8 @@ void Persona::Text3_LostFocus()
         return;
     }
 
-    if (MsgBox(nom + QStringLiteral("\n") + Texte(68), Icone::Question, Boutons::OuiNon) != Reponse::Oui) {
+    // Enter adds no column to the texts.
+    if (Question(nom + QStringLiteral("\n") + Texte(68), Boutons::OuiNon, Reponse::Non) != Reponse::Oui) {
         Text3->clear();
         Text3->setFocus();
         return;
@@ -509,7 +512,8 @@ void Persona::SupprimeLangue_Click()
         Refuse(TexteLangueProtegee);
         return;
     }
-    if (MsgBox(Texte(66) + QStringLiteral("\n") + nom + QStringLiteral("\n"), Icone::Question, Boutons::OuiNon)
+    // Enter keeps the language and its texts.
+    if (Question(Texte(66) + QStringLiteral("\n") + nom + QStringLiteral("\n"), Boutons::OuiNon, Reponse::Non)
         != Reponse::Oui)
         return;
 
@@ -536,6 +540,28 @@ void Persona::SupprimeLangue_Click()
 void Persona::Retour_Click()
 {
     close();
+}
+
+bool Persona::TraductionNonEnregistree()
+{
+    if (langueEditee.isEmpty() || !Text4->isEnabled())
+        return false;
+    Recordset* rs = Table();
+    const int colonne = rs->IndexChamp(langueEditee);
+    if (colonne < PremiereColonneLangue)
+        return false;
+    rs->SetIndex(ColonneNumero);
+    rs->Seek(QStringLiteral("="), NumeroCourant());
+    return !rs->NoMatch() && Text4->text() != TexteChamp(rs->Champ(colonne));
+}
+
+void Persona::reject()
+{
+    if (!FermetureAdmise(this) && !AccepteAbandonSaisie(TraductionNonEnregistree())) {
+        Text4->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::reject();
 }
 
 void TraduitPersona(Persona& f)
@@ -567,7 +593,9 @@ void EnregistrePersona()
 {
     Services.AffichePersona = [] { AffichePersona(); };
     Services.FermeturesFenetres.push_back([] {
-        if (instance)
+        if (instance) {
+            AdmetFermeture(instance);
             instance->close();
+        }
     });
 }

@@ -86,6 +86,10 @@ private:
     void AjusteHauteur(const QString& texte);
     void Refuse(int texte, const QString& detail = QString());
     void GardePourCorrection();
+    // A translation typed and not stored: Text4 reads otherwise than the table.
+    bool TraductionNonEnregistree();
+    // Escape, the close box and Retour: a translation not stored is asked about first.
+    void reject() override;
 
     QString langueEditee;
     bool chargement = false;

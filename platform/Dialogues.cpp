@@ -135,7 +135,12 @@ Reponse Boite(const QString& texte, Icone icone, Boutons boutons, const QString&
         for (QWidget* w : box.findChildren<QWidget*>())
             w->installEventFilter(touche.get());
     }
+    QPointer<QWidget> active = QApplication::activeWindow();
     const int reponse = box.exec();
+    // Without a window manager nobody gives the activation back to the window the box
+    // came over: its fields would get no focus events, and their checks would not run.
+    if (active && active->isVisible() && QApplication::activeWindow() != active)
+        active->activateWindow();
     if (touche && (touche->derniere == Qt::Key_Return || touche->derniere == Qt::Key_Enter
                    || touche->derniere == Qt::Key_Escape))
         qApp->installEventFilter(new AvaleRelachement(touche->derniere));
@@ -153,9 +158,9 @@ Reponse MsgBox(const QString& texte, Icone icone, Boutons boutons, const QString
     return Boite(texte, icone, boutons, titre, std::nullopt);
 }
 
-Reponse Question(const QString& texte, Boutons boutons, Reponse defaut)
+Reponse Question(const QString& texte, Boutons boutons, Reponse defaut, Icone icone)
 {
-    return Boite(texte, Icone::Question, boutons, QString(), defaut);
+    return Boite(texte, icone, boutons, QString(), defaut);
 }
 
 std::optional<QString> InputBox(const QString& invite, const QString& titre, const QString& defaut)
@@ -269,7 +274,8 @@ QString DialogueEnregistrerSous(const QString& titre, const QString& dossier, co
             chemin += QLatin1Char('.') + extension;
         // The file that will be written, reached through a link too.
         if (!QFileInfo::exists(chemin)
-            || MsgBox(TexteNum(TexteRemplacer) + QLatin1Char('\n') + chemin, Icone::Exclamation, Boutons::OuiNon)
+            || Question(TexteNum(TexteRemplacer) + QLatin1Char('\n') + chemin, Boutons::OuiNon, Reponse::Non,
+                        Icone::Exclamation)
                    == Reponse::Oui)
             return chemin;
         // No: back to the dialog, where the name was typed.

@@ -21,7 +21,7 @@ Reponse MsgBox(const QString& texte, Icone icone = Icone::Information, Boutons b
 
 // A question whose Enter answers `defaut` (the answer that loses and writes nothing), and
 // whose closing key is not handed on to the window behind it. Scripted: as MsgBox.
-Reponse Question(const QString& texte, Boutons boutons, Reponse defaut);
+Reponse Question(const QString& texte, Boutons boutons, Reponse defaut, Icone icone = Icone::Question);
 
 // A calculation's notices, one message box each, in their order (a silent one, Muet, shows
 // nothing).

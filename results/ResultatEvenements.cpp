@@ -8,6 +8,10 @@
 #include "DessinsResultat.h"
 #include "SurfaceDessin.h"
 #include "camdesign/Dessins.h"
+#include "camdesign/DatoCama.h"
+#include "camdesign/DoCyl.h"
+#include "camdesign/DoCylOsc.h"
+#include "camdesign/DoProfil.h"
 #include "camdesign/FenetreDonnees.h"
 #include "camdesign/calc/Calcul.h"
 #include "platform/Champs.h"
@@ -16,6 +20,7 @@
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "study/CalculEtat.h"
 
@@ -96,18 +101,21 @@ void Resultat::Quitter_Click()
 {
     if (!ControleAnimation())
         return;
-    // Only the user's Quit and close box come here: the closers have asked already.
-    if (!AccepteAbandonEtude())
+    // Only the user's Quit and close box come here: the closers have asked already. A value
+    // typed since the calculation is asked about first.
+    if (!AccepteAbandonSaisie(suivi.Perimes()) || !AccepteAbandonEtude())
         return;
     const QString k = windowTitle().right(3).toUpper();
     const Commande* retour = nullptr;
-    if (Type(TypeCame::Angulaire) && k != QLatin1String("ANG"))
+    // Back to the data window of a typed study, also once it is saved (its title names
+    // the file then); a study read from its file has none.
+    if (Type(TypeCame::Angulaire) && (k != QLatin1String("ANG") || DatoCama::Chargee()))
         retour = &Services.AfficheDatoCama;
-    else if (Type(TypeCame::Lineaire) && k != QLatin1String("LIN"))
+    else if (Type(TypeCame::Lineaire) && (k != QLatin1String("LIN") || DoProfil::Chargee()))
         retour = &Services.AfficheDoProfil;
-    else if (Type(TypeCame::Cylindrique) && k != QLatin1String("CYL"))
+    else if (Type(TypeCame::Cylindrique) && (k != QLatin1String("CYL") || DoCyl::Chargee()))
         retour = &Services.AfficheDoCyl;
-    else if (Type(TypeCame::Oscillation) && k != QLatin1String("OSC"))
+    else if (Type(TypeCame::Oscillation) && (k != QLatin1String("OSC") || DoCylOsc::Chargee()))
         retour = &Services.AfficheDoCylOsc;
     if (retour && *retour)
         (*retour)();

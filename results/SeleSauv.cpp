@@ -8,6 +8,7 @@
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "state/ControlesChamps.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -55,6 +56,11 @@ QString DossierProfils() { return Etat.CheminAppli + QStringLiteral("Profils"); 
 // filter's, so the cam-file readers recognise the file later.
 QString DemandeFichier(const QString& nomPropose, const QString& description, const QString& extension)
 {
+    // A name with its folder (the study file just written) is proposed in that folder.
+    const QFileInfo nom(nomPropose);
+    if (nom.isAbsolute())
+        return DialogueEnregistrerSous(TitreSauvegarde(Etat.Came->Type), nom.absolutePath(), description, extension,
+                                       nom.fileName());
     return DialogueEnregistrerSous(TitreSauvegarde(Etat.Came->Type), DossierProfils(), description, extension,
                                    nomPropose);
 }
@@ -70,13 +76,11 @@ void Ecrit(const std::function<void()>& ecriture)
     }
 }
 
-// A results window that names the file of its study names the file now written.
+// The results window names the file its study is now written in, as after File > Open.
 void NommeResultat(const QString& fichier)
 {
-    Resultat* r = Resultat::Instance();
-    const QString titreFichier = Texte(118) + QLatin1Char(' ');
-    if (r && r->windowTitle().startsWith(titreFichier))
-        r->setWindowTitle(titreFichier + fichier);
+    if (Resultat* r = Resultat::Instance())
+        r->setWindowTitle(Texte(118) + QLatin1Char(' ') + fichier);
 }
 
 } // namespace
@@ -234,7 +238,7 @@ void SeleSauv::Sauvegarde_Click()
     Etat.NomFichier = Text1->text();
     if (Etat.NomFichier.isEmpty()) {
         MsgBox(Texte(518), Icone::Information);
-        Text1->setFocus();
+        RendFocusAuChamp(Text1);
         return;
     }
     if (!Check1->isChecked()) {
@@ -254,22 +258,32 @@ void SeleSauv::Sauvegarde_Click()
 
 void EcritFichiers(const QString& nomEtude)
 {
-    DonneesDepart(nomEtude);
-    FichiersPoints(nomEtude);
-    FichiersScripts(nomEtude);
+    // The point file and the scripts are proposed beside the study file as written, under
+    // its name, whatever the name field said.
+    const QString ecrit = DonneesDepart(nomEtude);
+    const QString nom = ecrit.isEmpty() ? nomEtude
+                                        : QFileInfo(ecrit).absolutePath() + QLatin1Char('/')
+                                              + QFileInfo(ecrit).completeBaseName();
+    FichiersPoints(nom);
+    FichiersScripts(nom);
 }
 
-void DonneesDepart(const QString& nomEtude)
+QString DonneesDepart(const QString& nomEtude)
 {
     const TypeSauvegarde* t = TypeSauvegardeDe(Etat.Came->Type);
     if (!t)
-        return;
+        return QString();
     const QString chemin = DemandeFichier(nomEtude, Texte(t->texteFiltre), ExtensionFichierCame(Etat.Came->Type));
+    bool ecrit = false;
     if (!chemin.isEmpty())
         Ecrit([&] {
             EcritFichierCame(chemin);
-            NommeResultat(QFileInfo(chemin).fileName());
+            ecrit = true;
+            // The study is the file written: the papers head with its name, as after Open.
+            Etat.NomFichier = QFileInfo(chemin).fileName();
+            NommeResultat(Etat.NomFichier);
         });
+    return ecrit ? chemin : QString();
 }
 
 void FichiersPoints(const QString& nomEtude)

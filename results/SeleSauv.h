@@ -56,7 +56,8 @@ void TraduitSeleSauv(SeleSauv& fenetre);
 // The writers of one save, each through its own Save As dialog (no widget of their
 // own, so tests drive them with scripted dialogs). The study name is the default name.
 void EcritFichiers(const QString& nomEtude);
-void DonneesDepart(const QString& nomEtude);
+// The study file; the path written, empty when none was.
+QString DonneesDepart(const QString& nomEtude);
 void FichiersPoints(const QString& nomEtude);
 void FichiersScripts(const QString& nomEtude);
 void CamesConjugueesScr(const QString& nomEtude);

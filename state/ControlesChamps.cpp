@@ -88,11 +88,63 @@ void RefuseChamp(QWidget* champ, const QString& message, Icone icone)
                     onglets->setCurrentIndex(i);
     const QString legende = LegendeChamp(champ);
     MsgBox(MessageDuChamp(legende, message), icone);
-    if (champ && champ->isVisible() && champ->isEnabled()) {
-        champ->setFocus(Qt::OtherFocusReason);
-        // Its window may not be active again yet: the entry colour shows all the same.
-        ColoreSelonFocus(champ);
+    RendFocusAuChamp(champ);
+}
+
+void RendFocusAuChamp(QWidget* champ)
+{
+    if (!champ || !champ->isVisible() || !champ->isEnabled())
+        return;
+    champ->setFocus(Qt::OtherFocusReason);
+    // Selected, the next keys retype the value rather than add to it ("7" after 15). Again
+    // once the event that brought the refusal is over: a field refused as it is left loses
+    // its selection as that focus-out ends.
+    if (auto* ligne = qobject_cast<QLineEdit*>(champ)) {
+        ligne->selectAll();
+        QMetaObject::invokeMethod(
+            ligne,
+            [ligne] {
+                if (ligne->window()->focusWidget() == ligne)
+                    ligne->selectAll();
+            },
+            Qt::QueuedConnection);
     }
+    // Only the refused field is marked: the one the user was going to, which took the
+    // focus while the box was on its way, is not. Its window may not be active again yet:
+    // the entry colours show all the same.
+    for (QWidget* autre : champ->window()->findChildren<QWidget*>())
+        ColoreSelonFocus(autre);
+}
+
+namespace {
+// The text of the field last refused on leaving, on the field itself.
+constexpr const char* TexteRefuse = "texteRefuseALaSortie";
+} // namespace
+
+bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
+{
+    if (!champ)
+        return true;
+    // Accepted: a value refused before and typed again later is refused again.
+    if (refus.isEmpty()) {
+        champ->setProperty(TexteRefuse, QVariant());
+        return true;
+    }
+    const QVariant deja = champ->property(TexteRefuse);
+    if (deja.isValid() && deja.toString() == champ->text())
+        return true;
+    champ->setProperty(TexteRefuse, champ->text());
+    // Any change of the text since, even back to the same value, is a new value to judge.
+    QObject::connect(
+        champ, &QLineEdit::textChanged, champ, [champ] { champ->setProperty(TexteRefuse, QVariant()); },
+        Qt::SingleShotConnection);
+    if (legende)
+        RefuseChamp(champ, refus, icone);
+    else {
+        MsgBox(refus, icone);
+        RendFocusAuChamp(champ);
+    }
+    return false;
 }
 
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)

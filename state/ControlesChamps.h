@@ -30,3 +30,11 @@ QString MessageDuChamp(const QString& legende, const QString& message);
 // Every refusal of a field: the message after the field's caption, shown, and the focus
 // back on the field.
 void RefuseChamp(QWidget* champ, const QString& message, Icone icone = Icone::Exclamation);
+// After a refusal: the focus on the field, its text selected, and only it marked.
+void RendFocusAuChamp(QWidget* champ);
+// The refusal of a field the user leaves (Tab, Enter, a click on another field): `refus`,
+// empty when the value is accepted, is said once for the text the field holds, however
+// the field is left; left again unchanged it goes through, so that a refusal never holds
+// the user in the field. After the field's caption unless the message names what it
+// refuses itself (`legende` false). True: the field may be left.
+bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);

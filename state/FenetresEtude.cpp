@@ -41,12 +41,24 @@ void FermeFenetreEtude(QWidget* fenetre)
 {
     if (!fenetre)
         return;
+    AdmetFermeture(fenetre);
     QWidget* cadre = Cadre(fenetre);
     cadre->setAttribute(Qt::WA_DeleteOnClose);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     cadre->close();
     if (cadre != fenetre)
         fenetre->close();
+}
+
+void AdmetFermeture(QWidget* fenetre)
+{
+    if (fenetre)
+        fenetre->setProperty("fermetureAdmise", true);
+}
+
+bool FermetureAdmise(const QWidget* fenetre)
+{
+    return fenetre && fenetre->property("fermetureAdmise").toBool();
 }
 
 bool FenetreEtudeVisible(const QWidget* fenetre)

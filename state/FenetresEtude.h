@@ -11,6 +11,9 @@ void MontreFenetreEtude(QWidget* fenetre);
 void CacheFenetreEtude(QWidget* fenetre);
 // Closes the window with its frame in the main window, both deleted.
 void FermeFenetreEtude(QWidget* fenetre);
+// The program is closing the window (FermeFenetreEtude): its close handler asks nothing.
+void AdmetFermeture(QWidget* fenetre);
+bool FermetureAdmise(const QWidget* fenetre);
 bool FenetreEtudeVisible(const QWidget* fenetre);
 
 // The single instance of a study window: loaded on first use, null once unloaded or closed.

@@ -14,6 +14,7 @@
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 
 #include <QApplication>
@@ -238,7 +239,18 @@ void Indexeur::Construit()
     Quitter = new QPushButton(this);
     Quitter->setObjectName(QStringLiteral("Quitter"));
     chaine.push_back(Quitter);
-    ChaineEntree(chaine);
+    // Enter leaves a field as Tab does, its check first: refused, the focus stays on it
+    // (a check that waited for the focus to go out would miss it while a box had taken
+    // the window's activation).
+    for (size_t i = 0; i + 1 < chaine.size(); ++i) {
+        auto* champ = static_cast<QLineEdit*>(chaine[i]);
+        QPointer<QWidget> suivant(chaine[i + 1]);
+        EntreeLance(champ, [this, champ, suivant] {
+            if (SortieAdmise(champ->objectName()) && suivant && suivant->isEnabled())
+                suivant->setFocus(Qt::TabFocusReason);
+        });
+    }
+    EntreeClique(Quitter);
     for (size_t i = 0; i + 1 < chaine.size(); ++i)
         setTabOrder(chaine[i], chaine[i + 1]);
 
@@ -288,10 +300,6 @@ void Indexeur::Construit()
     });
     for (const auto& [nom, champ] : champs)
         champ->installEventFilter(new SortieChamp(champ, [this, n = nom](Qt::FocusReason r) { Champ_LostFocus(n, r); }));
-    SurEvenement(Champ(QStringLiteral("Text8")), QEvent::FocusOut, [this] {
-        if (!refusEnCours)
-            Text8_LostFocus();
-    });
     connect(Dessin, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Dessin_Click(); }); });
     connect(Imprimer, &QPushButton::clicked, this, [this] { ExecuteCommande([this] { Imprimer_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
@@ -347,21 +355,28 @@ void Indexeur::CalculCouples()
     // held before.
     // The stops, the angle, the time and the speed left empty are only not given yet.
     bool lisibles = true;
+    QString raison; // a value typed that is not one of its field: the results say why they went
     for (const LigneEntree& l : Entrees) {
         const QString nom = QString::fromLatin1(l.champ);
         const QString texte = Champ(nom)->text();
         const bool attendu = texte.trimmed().isEmpty()
                              && (nom == QLatin1String("Text4") || nom == QLatin1String("Text5")
                                  || nom == QLatin1String("Text6") || nom == QLatin1String("Text7"));
-        if (!attendu && !LitGrandeur(texte, GrandeurChamp(nom)))
+        if (!attendu && !LitGrandeur(texte, GrandeurChamp(nom))) {
             lisibles = false;
+            if (raison.isEmpty() && !texte.trimmed().isEmpty())
+                raison = MessageDuChamp(LegendeChamp(Champ(nom)), MessagePlage(texte, GrandeurChamp(nom)));
+        }
     }
     const std::optional<Avis> refus =
         lisibles ? CalculeCouplesIndexeur(donnees, loiCouples, couples) : Avis(Tx(TexteDonneeNulle));
     // Results withdrawn for a reason the user did not see coming (the speed now below the
-    // starts a minute) say it where they were; missing inputs are only not yet typed.
-    if (refus && refus->Numero() != TexteDonneeNulle) {
-        LabelRefus->setText(refus->Texte());
+    // starts a minute, a value out of its range left by the mouse) say it where they were;
+    // missing inputs are only not yet typed.
+    if (raison.isEmpty() && refus && refus->Numero() != TexteDonneeNulle)
+        raison = refus->Texte();
+    if (!raison.isEmpty()) {
+        LabelRefus->setText(raison);
         // Its whole text at the frame's width, the window grown to it.
         const int largeur = std::max(LabelRefus->width(), Frame1->contentsRect().width() - 20);
         LabelRefus->setMinimumHeight(
@@ -565,20 +580,31 @@ void Indexeur::Champ_LostFocus(const QString& nom, Qt::FocusReason raison)
         versChamp = versChamp || c == suivant;
     if (!versChamp && raison == Qt::MouseFocusReason)
         return;
+    SortieAdmise(nom);
+}
+
+bool Indexeur::SortieAdmise(const QString& nom)
+{
+    QLineEdit* champ = Champ(nom);
+    if (!champ || refusEnCours)
+        return true;
     const QScopedValueRollback<bool> refus(refusEnCours, true);
-    // An angle left empty waits to be typed.
-    const bool attend = nom == QLatin1String("Text5") && champ->text().trimmed().isEmpty();
-    if (!attend && !ControleChamp(champ, GrandeurChamp(nom)))
-        return;
+    const QString texte = champ->text();
+    const GrandeurPhysique g = GrandeurChamp(nom);
+    // The stops, the angle, the time, the speed and the starts left empty wait: the time
+    // for the speed to give it, the others for the drawing and the printout, which need
+    // them and name them. The inertia, the torques and the cam type count in every result.
+    const bool attend = nom == QLatin1String("Text4") || nom == QLatin1String("Text5") || nom == QLatin1String("Text6")
+                        || nom == QLatin1String("Text7") || nom == QLatin1String("Text8");
+    if (texte.trimmed().isEmpty() && attend)
+        return RefusSortie(champ, QString());
     // A time or a number of stops of 0 typed is none: refused like any value out of its
-    // range. Left empty it waits (the time for the speed to give it).
-    if ((nom == QLatin1String("Text6") || nom == QLatin1String("Text4")) && !champ->text().trimmed().isEmpty()
-        && Val(champ->text()) == 0) {
-        RefuseChamp(champ, MessagePlage(champ->text(), GrandeurChamp(nom)));
-        return;
-    }
+    // range.
+    if (!LitGrandeur(texte, g) || ((nom == QLatin1String("Text6") || nom == QLatin1String("Text4")) && Val(texte) == 0))
+        return RefusSortie(champ, MessagePlage(texte, g));
     if (nom == QLatin1String("Text8"))
-        ControleDeparts();
+        return RefusSortie(champ, RefusDeparts(), Icone::Critique, false);
+    return RefusSortie(champ, QString());
 }
 
 std::set<QString> Indexeur::Derives() const
@@ -614,20 +640,27 @@ bool Indexeur::ControleDeparts()
     return false;
 }
 
-bool Indexeur::Text8_LostFocus()
+QString Indexeur::RefusDeparts() const
 {
     // A value refused by its range has had its message; the speed is the one the torques
     // come from (the time's), or the one typed while no time gives it.
     const DonneesIndexeur& d = donnees;
     if (!LitGrandeur(Champ(QStringLiteral("Text8"))->text(), GrandeurChamp(QStringLiteral("Text8"))))
-        return true;
+        return QString();
     const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
-    if (d.DemarragesMinute > (vitesse > 0 ? vitesse : d.VitesseEntreeIndexeur)) {
-        MsgBox(Texte(98) + '\n' + Texte(99) + '\n' + Texte(100), Icone::Critique);
-        Champ(QStringLiteral("Text8"))->setFocus();
-        return false;
-    }
-    return true;
+    if (d.DemarragesMinute > (vitesse > 0 ? vitesse : d.VitesseEntreeIndexeur))
+        return Texte(98) + '\n' + Texte(99) + '\n' + Texte(100);
+    return QString();
+}
+
+bool Indexeur::Text8_LostFocus()
+{
+    const QString refus = RefusDeparts();
+    if (refus.isEmpty())
+        return true;
+    MsgBox(refus, Icone::Critique);
+    RendFocusAuChamp(Champ(QStringLiteral("Text8")));
+    return false;
 }
 
 void Indexeur::DessineTourelle(double angle)
@@ -834,6 +867,9 @@ void Indexeur::Imprimer_Click()
 
 void Indexeur::Quitter_Click()
 {
+    // A value typed that gave no results (refused, or left by the mouse) is asked about.
+    if (!AccepteAbandonSaisie(calcul.Perimes()))
+        return;
     Timer1->Active(false);
     ActiveFicImprimer(true);
     ActiveBoutonImprime(true);

@@ -37,9 +37,12 @@ public:
     void Champ_KeyUp(const QString& nom);
     // More starts per minute than the input speed: the message, the focus on the field, false.
     bool Text8_LostFocus();
+    // The check of a field the user leaves by Tab, Enter or a click on another field: a value
+    // out of its range, or more starts than the speed, refused once; an empty one waits.
+    bool SortieAdmise(const QString& nom);
     // A field left for another control of the window by the keyboard, or for another field:
     // a value out of its range is refused there. A click on a button is that button's
-    // business (Quitter leaves without a word).
+    // business (Quitter asks about values that gave no results).
     void Champ_LostFocus(const QString& nom, Qt::FocusReason raison = Qt::TabFocusReason);
     // Stops, angle and time given; false: the first missing one named, the focus on it.
     bool ControleIndispensables();
@@ -99,6 +102,8 @@ private:
     // stays worked out until the user changes its text.
     std::map<QString, QString> ecrits;
     bool refusEnCours = false; // a field's refusal is being shown
+    // The more-starts-than-speed refusal, empty when the starts a minute are accepted.
+    QString RefusDeparts() const;
     std::set<QString> Derives() const;
     // After a new angle or cam type: the time or the speed the user typed stays, the other
     // is worked out and written by `ecrit`.

@@ -105,6 +105,7 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     Grille1->setColWidth(1, 600);
     Grille1->setColWidth(2, 650);
     Grille1->setColWidth(3, 650);
+    saisie.Note(this);
 }
 
 FenetreMecanisme::~FenetreMecanisme()
@@ -262,7 +263,7 @@ void FenetreMecanisme::Construit()
     // the closers that call Quitter_Click have asked already.
     connect(Quitter, &QPushButton::clicked, this, [this] {
         bool ferme = false;
-        ExecuteCommande([&ferme] { ferme = AccepteAbandonEtude(); });
+        ExecuteCommande([this, &ferme] { ferme = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
         if (ferme)
             Quitter_Click();
     });
@@ -600,7 +601,7 @@ void FenetreMecanisme::closeEvent(QCloseEvent* evenement)
 {
     if (!fermeturePrevue) {
         bool admise = false;
-        ExecuteCommande([&admise] { admise = AccepteAbandonEtude(); });
+        ExecuteCommande([this, &admise] { admise = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
         if (!admise) {
             evenement->ignore();
             return;
@@ -608,6 +609,12 @@ void FenetreMecanisme::closeEvent(QCloseEvent* evenement)
         Oublie();
     }
     QWidget::closeEvent(evenement);
+}
+
+bool FenetreMecanisme::SaisieNonCalculee() const
+{
+    // Computed: the fields against the linkage on show; else against the fields as opened.
+    return suivi.Present() ? !suivi.Courant() : saisie.Modifiee(this);
 }
 
 void FenetreMecanisme::FermeDuDehors()

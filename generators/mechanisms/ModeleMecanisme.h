@@ -7,6 +7,7 @@
 #include "generators/mechanisms/calc/Cinematique.h"
 
 #include "state/CalculGardeFenetre.h"
+#include "state/SaisieNotee.h"
 #include "platform/Plages.h"
 
 #include <QColor>
@@ -218,6 +219,9 @@ private:
     // greyed, with the note, while the fields differ from its inputs; report and table keep
     // using its own inputs. A window reopened shows none until it computes.
     CalculGardeFenetre<ResultatMecanisme> suivi;
+    // The fields as the window opened: typed since and not computed, asked about on closing.
+    SaisieNotee saisie;
+    bool SaisieNonCalculee() const;
 };
 
 // A label that shows a figure: at least this wide, and as wide as its figure once the

@@ -14,6 +14,7 @@
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
 #include "state/Etat.h"
+#include "state/FenetresEtude.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -269,6 +271,84 @@ TEST_F(EnregistrementEtudes, SeulLeFichierDEtudeEcritVautEnregistrement)
         EXPECT_TRUE(Resultat::Instance());
     }
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+
+// A study read from its file and computed: File > Save opens the save panel all the same,
+// and its point file and scripts are written (the study file again too, unchanged).
+TEST_F(EnregistrementEtudes, ApresOuvertureLePanneauEcritLesPointsEtLesScripts)
+{
+    MontreActive(FenetrePrincipale());
+    const QString etude = Profil(QStringLiteral("etude.Ang"));
+    Etat.Came->Type = TypeCame::Angulaire;
+    DatoCama* f = DatoCama::Instance();
+    MontreActive(f);
+    CalculeDisqueAuClavier(f);
+    EnregistreParLeMenu(QStringLiteral("etude"), {etude}, false);
+    ASSERT_TRUE(QFile::exists(etude));
+    const QByteArray octets = LitFichier(etude);
+    Etat.DonneesASauver = false;
+    FermeFenetres();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DialoguesScriptes::AjouteFichier(etude);
+    Action(QStringLiteral("FichierOuvrir"))->trigger();
+    ASSERT_TRUE(Resultat::Instance());
+    ASSERT_FALSE(Etat.DonneesASauver);
+    DialoguesScriptes::Efface();
+    const QStringList ecrits = {Profil(QStringLiteral("etude.Pnt")), Profil(QStringLiteral("etude_Ext.Scr")),
+                                Profil(QStringLiteral("etude_Int.Scr"))};
+    EnregistreParLeMenu(QStringLiteral("etude"), QStringList{etude} + ecrits, true);
+    for (const QString& e : ecrits)
+        EXPECT_TRUE(QFile::exists(e)) << e.toStdString();
+    for (const auto& m : DialoguesScriptes::Messages())
+        EXPECT_NE(m.texte, Texte(23));
+    EXPECT_EQ(LitFichier(etude), octets);
+    // Nothing new for the study itself: letting it go asks nothing.
+    EXPECT_FALSE(DemandeAvantDAbandonner());
+}
+
+// The name field says one name, the study file is written under another in another folder:
+// the point file and the scripts are proposed beside it under its name, the papers and the
+// results window (a typed study's window titled "Results" until then) name the file
+// written, and Quit still goes back to the data window of the typed study.
+TEST_F(EnregistrementEtudes, LesFichiersEtLesTitresSuiventLeFichierEcrit)
+{
+    MontreActive(FenetrePrincipale());
+    Etat.Came->Type = TypeCame::Angulaire;
+    DatoCama* f = DatoCama::Instance();
+    MontreActive(f);
+    CalculeDisqueAuClavier(f);
+    ASSERT_TRUE(Resultat::Instance());
+    const QString titreAvant = Resultat::Instance()->windowTitle();
+    ASSERT_FALSE(titreAvant.startsWith(Texte(118)));
+    QDir(dossier->Chemin()).mkpath(QStringLiteral("ailleurs"));
+    const QString ailleurs = dossier->Fichier(QStringLiteral("ailleurs"));
+    DialoguesScriptes::Efface();
+    EnregistreParLeMenu(QStringLiteral("abc"),
+                        {ailleurs + QStringLiteral("/xyz.Ang"), ailleurs + QStringLiteral("/xyz.Pnt"),
+                         ailleurs + QStringLiteral("/xyz_Ext.Scr"), ailleurs + QStringLiteral("/xyz_Int.Scr")},
+                        true);
+    ASSERT_TRUE(QFile::exists(ailleurs + QStringLiteral("/xyz.Ang")));
+    const auto& offerts = DialoguesScriptes::Enregistrements();
+    ASSERT_EQ(offerts.size(), 4u);
+    EXPECT_EQ(offerts[0].nomPropose, QStringLiteral("abc.Ang"));
+    const struct {
+        size_t n;
+        const char* nom;
+    } suivants[] = {{1, "xyz.Pnt"}, {2, "xyz_Ext.Scr"}, {3, "xyz_Int.Scr"}};
+    for (const auto& s : suivants) {
+        EXPECT_EQ(QDir(offerts[s.n].dossier).canonicalPath(), QDir(ailleurs).canonicalPath()) << s.nom;
+        EXPECT_EQ(offerts[s.n].nomPropose, QString::fromLatin1(s.nom));
+    }
+    EXPECT_EQ(Etat.NomFichier, QStringLiteral("xyz.Ang"));
+    EXPECT_EQ(Resultat::Instance()->windowTitle(), Texte(118) + QStringLiteral(" xyz.Ang"));
+    // Quit: back to the data window the study was typed in.
+    Resultat* r = Resultat::Instance();
+    MontreActive(r);
+    Clique(r->findChild<QPushButton*>(QStringLiteral("Quitter")));
+    QApplication::processEvents();
+    ASSERT_TRUE(DatoCama::Chargee());
+    EXPECT_TRUE(FenetreEtudeVisible(DatoCama::Chargee()));
 }
 
 } // namespace

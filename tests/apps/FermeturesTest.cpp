@@ -81,28 +81,6 @@ const Reaction Reactions[] = {
     {"enregistree d'abord", true, Reponse::Oui, true},
 };
 
-// A click on the close box in the title bar of a study window's frame in the work area.
-void CliqueCaseFermeture(QWidget* fenetre)
-{
-    auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
-    ASSERT_NE(cadre, nullptr);
-    if (cadre->isMaximized())
-        cadre->showNormal(); // its buttons are in the menu bar then
-    QStyleOptionTitleBar o;
-    o.initFrom(cadre);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = cadre->windowFlags();
-    o.titleBarState = int(cadre->windowState());
-    o.text = cadre->windowTitle();
-    o.rect = QRect(0, 0, cadre->width(), cadre->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cadre));
-    const QRect bouton = cadre->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cadre);
-    ASSERT_TRUE(bouton.isValid());
-    // The frame takes a press on the button the pointer hovers: the pointer comes from inside.
-    QTest::mouseMove(cadre, cadre->rect().center());
-    QTest::mouseMove(cadre, bouton.center());
-    QTest::mouseClick(cadre, Qt::LeftButton, {}, bouton.center());
-}
-
 class FermeturesTornavel : public TornavelLance<::testing::Test> {
 public:
     MdiCamA* Principale() { return FenetrePrincipale(); }

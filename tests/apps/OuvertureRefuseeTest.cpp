@@ -199,16 +199,17 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(r->Champ(n)->text(), champsAvant[n - 1]) << "Text" << n;
     EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
-    EXPECT_EQ(r->windowTitle(), titreAvant);
+    // Saved while it was let go: titled with the file written.
+    EXPECT_EQ(r->windowTitle(), c.enregistre ? Texte(118) + QStringLiteral(" avant.Ang") : titreAvant);
     // No window of the file's study came up, and no flag of it was set.
     const CamesConjugeesOscillation* paire = CamesConjugeesOscillation::Instance();
     EXPECT_FALSE(paire && paire->isVisible());
     EXPECT_FALSE(Etat.FichierConjuguesCharge);
     EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
 
-    // Saved while it was let go, it stays saved under the name it was saved as; otherwise it
-    // is still to be saved, under the name it had.
-    EXPECT_EQ(Etat.NomFichier, c.enregistre ? QStringLiteral("avant") : nomAvant);
+    // Saved while it was let go, it stays saved under the file it was written to; otherwise
+    // it is still to be saved, under the name it had.
+    EXPECT_EQ(Etat.NomFichier, c.enregistre ? QStringLiteral("avant.Ang") : nomAvant);
     if (c.enregistre)
         EXPECT_TRUE(QFile::exists(Profil(QStringLiteral("avant.Ang"))));
     EXPECT_EQ(DemandeAvantDAbandonner(), !c.enregistre);

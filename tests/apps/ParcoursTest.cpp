@@ -105,11 +105,14 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
     DonneesDepart(QStringLiteral("Essai"));
     ASSERT_TRUE(QFileInfo::exists(fichier));
 
-    // Print every option: each item is a document of its own, and the title is asked once.
+    // Print every option: each item is a document of its own, headed with the file the study
+    // was written to (no title asked).
     ImprimanteScriptee::Enregistre();
-    DialoguesScriptes::AjouteSaisie(QStringLiteral("Essai"));
+    DialoguesScriptes::Efface();
     RouteImpression(OptionsImpression{true, true, true, true, true, true, true});
-    EXPECT_EQ(Etat.NomFichier, QStringLiteral("Essai"));
+    EXPECT_EQ(Etat.NomFichier, QStringLiteral("Essai.Ang"));
+    for (const auto& m : DialoguesScriptes::Messages())
+        EXPECT_NE(m.texte, Texte(175));
     EXPECT_GE(ImprimanteScriptee::Documents().size(), 7u);
 
     // Open the saved study again: the same cam, ready to print but not to save.

@@ -271,6 +271,27 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
     }
 }
 
+// The same question in a real box answered with Enter: the distance typed stays.
+TEST_F(FenetresCame, DoCylOscEntreeGardeLaCoteTapee)
+{
+    DoCylOsc* f = DoCylOscPret(2);
+    MontreActive(f);
+    TapePage(f, {"0", "30", "180", "MS", "0.5"});
+    TapePage(f, {"", "0", "180", "MS", "0.5"});
+    ASSERT_EQ(f->Text1->text(), QStringLiteral("50"));
+    {
+        BoitesAuClavier boites(Qt::Key_Return);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_FALSE(boites.Textes().isEmpty());
+        EXPECT_TRUE(boites.Textes()[0].startsWith(T(528) + " 'a' " + T(529) + "\r\n\r\na = 93.3\r\n"))
+            << boites.Textes()[0].toStdString();
+    }
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("50"));
+    EXPECT_DOUBLE_EQ(Etat.Came->PivotX, 50);
+    DoCylOsc::Decharge();
+}
+
 // The proposed 'a' centres the roller's run round the drum over the whole swing, from
 // its lowest to its highest arm angle, on either side of the arm square to the axis.
 TEST_F(FenetresCame, DoCylOscCentreLeDebattementDuBras)

@@ -18,6 +18,7 @@
 #include "study/CalculEtat.h"
 #include "study/FichierLoiEtat.h"
 #include "study/LoisEtat.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 
 #include <QDate>
@@ -357,6 +358,29 @@ TEST_F(LoiJointe, UneLoiQuiNEstPasCelleDeLEtudeEstNommee)
         EXPECT_NEAR(Etat.Came->PointsAngulaires[static_cast<size_t>(90 * Etat.Came->PointsParDegre)].Position,
                     BrasAuQuart(c.cycloide), 1e-9);
     }
+}
+
+// The question met in a real box, answered with Enter: nothing is computed with a law the
+// study was not saved with, and the study is not opened.
+TEST_F(LoiJointe, EntreeNeCalculePasAvecUneLoiEtrangere)
+{
+    const QString a = Profil(QStringLiteral("a.Ang")), b = Profil(QStringLiteral("b.Ang"));
+    EtudeAvecLoi(harmonique, 45);
+    EcritFichierCame(b, DateEtude);
+    EtudeAvecLoi(Cycloide());
+    EcritFichierCame(a, DateEtude);
+    EcritFichier(FichierLoiJoint(a), LitFichier(FichierLoiJoint(b)));
+    Etat.ResultatsPrets = false;
+    bool ouverte = true;
+    {
+        BoitesAuClavier boites(Qt::Key_Return);
+        boites.AjouteFichier(a);
+        ouverte = OuvreFichierCame();
+        ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+        EXPECT_TRUE(boites.Textes()[0].contains(Texte(1344)));
+    }
+    EXPECT_FALSE(ouverte);
+    EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
 // Only a regular file no larger than the largest law is read as a law: a pipe (which would

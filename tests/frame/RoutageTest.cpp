@@ -286,16 +286,22 @@ TEST_F(Routage, UnElementDontLImpressionNEstPasConstruiteArreteLImpressionAvecUn
 
 TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
 {
+    // A cam study computed and not changed since it was read or saved still opens the save
+    // panel: its point file and scripts are written from it. With no cam computed, there
+    // is nothing to save.
     const struct {
         const char* fenetre;
         bool aSauver;
         Appels attendus;
+        bool cameCalculee = true;
     } cas[] = {
         {"LoiMouv", true, {"EnregistreLoiMouv"}},     {"LoiHesser", true, {"EnregistreLoiHes"}},
         {"LoiLiquide", true, {"EnregistreLoisLiq"}},  {"LoiSpecial", true, {"EnregistreLoiSpe"}},
         {"LoiMSHDis", true, {"EnregistreLoiMSHDis"}}, {"", true, {"AfficheSeleSauv"}},
-        {"LoiMouv", false, {}},                       {"", false, {}},
+        {"LoiMouv", false, {}},                       {"", false, {"AfficheSeleSauv"}},
+        {"", false, {}, false},
     };
+    static const QObject fenetre;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fenetre);
         j = Journal{};
@@ -304,10 +310,13 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
         Etat.DonneesASauver = c.aSauver;
         // The print flags play no part in saving.
         Etat.CalculGlobiqueIndexeurFait = true;
-        MontreResultatsCame();
+        if (c.cameCalculee)
+            MontreResultatsCame();
+        else
+            MontreCalculCame(&fenetre, [] { return false; });
         RouteSauvegarde();
         EXPECT_EQ(j.appels, c.attendus);
-        if (!c.aSauver) {
+        if (c.attendus.empty()) {
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
             EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(23));
         }

@@ -271,7 +271,8 @@ TEST_F(Fenetres, IndexeurATambourModeleChoisiALaSouris)
 }
 
 // Print as the main window runs it, the questions answered with the keyboard: the
-// printer is asked for once, for both documents of the command.
+// printer is asked for once, for both documents of the command. Enter on "print the table
+// as well?" prints nothing more; Yes, by its letter, prints it.
 TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
 {
     Services.AfficheCylindriqueIndexeur();
@@ -282,7 +283,7 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
     ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
     ImprimanteScriptee::Efface();
     {
-        BoitesAuClavier boites;
+        BoitesAuClavier boites(Qt::Key_Y);
         boites.AjouteSaisie(QStringLiteral("Came essai"));
         ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
         EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
@@ -291,11 +292,20 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
     EXPECT_EQ(ImprimanteScriptee::Questions(), 1);
     // The next command asks again.
     {
-        BoitesAuClavier boites;
+        BoitesAuClavier boites(Qt::Key_Y);
         boites.AjouteSaisie(QStringLiteral("Came essai"));
         ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
     }
     EXPECT_EQ(ImprimanteScriptee::Questions(), 2);
+    // Enter: the developed cam only.
+    ImprimanteScriptee::Efface();
+    {
+        BoitesAuClavier boites;
+        boites.AjouteSaisie(QStringLiteral("Came essai"));
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+        EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+    }
+    EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
 }
 
 TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)

@@ -581,7 +581,8 @@ TEST_F(EditeurLangues, LeNomDesactiveNeParaitNiBlancNiCyan)
     ASSERT_EQ(FondAffiche(fenetre->Text3), cyan);
     Tape(QStringLiteral("Deutsch"));
     {
-        BoitesAuClavier boites; // Enter answers Yes
+        // Yes by its letter: Enter would keep the languages as they are.
+        BoitesAuClavier boites(Qt::Key_Y);
         Entree();
         ASSERT_EQ(boites.Textes().size(), 1);
     }

@@ -14,11 +14,14 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionTitleBar>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QImage>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 void MontreActive(QWidget* fenetre)
@@ -237,6 +240,27 @@ const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }
 void BoitesAuClavier::AjouteFichier(const QString& chemin) { etat->fichiers << chemin; }
 
 void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << texte; }
+
+void CliqueCaseFermeture(QWidget* fenetre)
+{
+    auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
+    ASSERT_NE(cadre, nullptr);
+    if (cadre->isMaximized())
+        cadre->showNormal(); // its buttons are in the menu bar then
+    QStyleOptionTitleBar o;
+    o.initFrom(cadre);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = cadre->windowFlags();
+    o.titleBarState = int(cadre->windowState());
+    o.text = cadre->windowTitle();
+    o.rect = QRect(0, 0, cadre->width(), cadre->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cadre));
+    const QRect bouton = cadre->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cadre);
+    ASSERT_TRUE(bouton.isValid());
+    // The frame takes a press on the button the pointer hovers: the pointer comes from inside.
+    QTest::mouseMove(cadre, cadre->rect().center());
+    QTest::mouseMove(cadre, bouton.center());
+    QTest::mouseClick(cadre, Qt::LeftButton, {}, bouton.center());
+}
 
 bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* champ, QString* raison)
 {

@@ -15,6 +15,9 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
+// A click on the close box in the title bar of a window's frame in the main window's work
+// area, the pointer coming from inside the frame.
+void CliqueCaseFermeture(QWidget* fenetre);
 // Shows the window and waits until it is the active one (focus events need it).
 void MontreActive(QWidget* fenetre);
 // A left click in the middle of a widget.

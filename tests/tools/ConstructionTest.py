@@ -326,6 +326,20 @@ for dossier, sous_dossiers, fichiers in os.walk(sources):
         if f.endswith((".cpp", ".h")) and sqlite.search(open(chemin, errors="replace").read()):
             echecs.append("SQLite reached outside platform/ in " + os.path.relpath(chemin, sources))
 
+# Every yes/no question states the answer Enter gives (Question, its default the answer that
+# loses nothing): none is left to the toolkit's "Yes" through a message box with Yes and No.
+oui_non = re.compile(r'\bMsgBox\s*\((?:[^;]|\n)*?Boutons::OuiNon')
+for dossier, sous_dossiers, fichiers in os.walk(sources):
+    relatif = os.path.relpath(dossier, sources)
+    premier = relatif.split(os.sep)[0]
+    if relatif != "." and (premier.startswith((".", "build")) or premier in ("tools", "tests")):
+        sous_dossiers[:] = []
+        continue
+    for f in fichiers:
+        chemin = os.path.join(dossier, f)
+        if f.endswith(".cpp") and oui_non.search(sans_commentaires(open(chemin, errors="replace").read())):
+            echecs.append("a yes/no question without its default in " + os.path.relpath(chemin, sources))
+
 for e in echecs:
     print(e)
 sys.exit(1 if echecs else 0)

@@ -151,6 +151,14 @@ class VerifieConstruction(unittest.TestCase):
         self.assertEqual(code, 1, sortie)
         self.assertIn("camcalc is built from several folders: camdesign, camdesign/calc", sortie)
 
+    def test_une_question_oui_non_sans_sa_reponse_par_defaut(self):
+        chemin = self.sources / "inertia" / "Inerties.cpp"
+        chemin.write_text(chemin.read_text()
+                          + '\nbool Perd() { return MsgBox(Texte(830), Icone::Question,\n Boutons::OuiNon) == Reponse::Oui; }\n')
+        code, sortie = self.verifie()
+        self.assertEqual(code, 1, sortie)
+        self.assertIn("a yes/no question without its default in inertia/Inerties.cpp", sortie)
+
     def test_un_cycle_de_dossiers(self):
         (self.sources / "state" / "Boucle.h").write_text('#pragma once\n#include "camdesign/DatoCama.h"\n')
         code, sortie = self.verifie()

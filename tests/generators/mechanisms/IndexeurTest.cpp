@@ -12,6 +12,7 @@
 #include "generators/frame/MdiGene.h"
 #include "laws/Lois.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "study/LoisEtat.h"
 
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -432,17 +434,21 @@ TEST_F(IndexeurFenetre, UnChampChangeSansToucheEffaceLesResultats)
 TEST_F(IndexeurFenetre, PlusDeDepartsQueLaVitesseDEntreeEstSignaleEnQuittantLeChamp)
 {
     Indexeur* f = OuvreIndexeur();
+    MontreActive(f->window());
     Remplit(f);
     Tape(f, "Text7", "30");
-    Tape(f, "Text8", "31");
-    QuitteChamp(f->Champ(QStringLiteral("Text8")));
+    // Left with Tab, as a person leaves it.
+    ::Saisit(f->Champ(QStringLiteral("Text8")), QStringLiteral("31"));
+    DialoguesScriptes::Efface();
+    Tab();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
     EXPECT_FALSE(Valeur(f, "Label26").isEmpty()); // the results stay
+    EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text8")));
+    ::Saisit(f->Champ(QStringLiteral("Text8")), QStringLiteral("30"));
     DialoguesScriptes::Efface();
-    Tape(f, "Text8", "30");
-    QuitteChamp(f->Champ(QStringLiteral("Text8")));
+    Tab();
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
@@ -1188,4 +1194,110 @@ TEST_F(IndexeurFenetre, UnAngleRefuseNeLaisseAucuneValeurCachee)
     ::Saisit(angle, QStringLiteral("120"));
     EXPECT_EQ(temps->text(), QStringLiteral("0.5"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
+}
+
+// Leaving a field, however it is left: a value out of its range is refused once, the
+// refused field keeps the focus with its text selected (a key typed next replaces it), and
+// an empty field waits for what needs it. Every box is a real one answered with Enter.
+TEST_F(IndexeurFenetre, UnRefusDeSortieEstDitUneFoisLeTexteSelectionneEtUnChampVideAttend)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    QLineEdit* departs = f->Champ(QStringLiteral("Text8"));
+    QLineEdit* inertie = f->Champ(QStringLiteral("Text1"));
+    const struct {
+        const char* nom;
+        QLineEdit* champ;
+        const char* texte;
+        std::function<void()> quitte;
+        int boites;
+    } cas[] = {
+        {"negatif, Entree", departs, "-5", [] { Entree(); }, 1},
+        {"negatif, Tab", departs, "-5", [] { Tab(); }, 1},
+        {"negatif, clic sur un autre champ", departs, "-5", [f] { Clique(f->Champ(QStringLiteral("Text2"))); }, 1},
+        {"vide, Entree", departs, "", [] { Entree(); }, 0},
+        {"vide, Tab", departs, "", [] { Tab(); }, 0},
+        {"vide, clic sur un autre champ", departs, "", [f] { Clique(f->Champ(QStringLiteral("Text2"))); }, 0},
+        {"inertie negative, Entree", inertie, "-2", [] { Entree(); }, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Saisie(f, {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "120"},
+                   {"Text6", "0.5"}, {"Text8", "30"}});
+        {
+            BoitesAuClavier boites;
+            ::Saisit(c.champ, QString::fromLatin1(c.texte));
+            c.quitte();
+            QApplication::processEvents();
+            ASSERT_EQ(boites.Textes().size(), c.boites) << boites.Textes().join(" | ").toStdString();
+        }
+        QApplication::processEvents();
+        if (c.boites == 0)
+            continue;
+        EXPECT_EQ(Focus(), c.champ);
+        EXPECT_EQ(c.champ->selectedText(), QString::fromLatin1(c.texte));
+        EXPECT_EQ(ChampsCyan(f), QStringList{c.champ->objectName()});
+        // Left again as it stands: said once, the focus goes on.
+        {
+            BoitesAuClavier boites;
+            Tab();
+            QApplication::processEvents();
+            EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+        }
+        EXPECT_NE(Focus(), c.champ);
+        // Typed again, refused again; the key after the refusal retypes the value.
+        {
+            BoitesAuClavier boites;
+            ::Saisit(c.champ, QString::fromLatin1(c.texte));
+            Tab();
+            QApplication::processEvents();
+            EXPECT_EQ(boites.Textes().size(), 1);
+        }
+        QApplication::processEvents();
+        QTest::keyClick(Focus(), Qt::Key_7);
+        EXPECT_EQ(c.champ->text(), QStringLiteral("7"));
+    }
+}
+
+// A value out of its range left by the mouse for a button greys the results, and the window
+// says why where they were; Quit then asks before the typed values go (Enter keeps them).
+TEST_F(IndexeurFenetre, DesResultatsGrisParUneValeurRefuseeDisentPourquoiEtQuitterDemande)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Saisie(f, {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "120"}, {"Text6", "0.5"},
+               {"Text8", "30"}});
+    QLabel* note = f->Label(QStringLiteral("LabelRefus"));
+    ASSERT_FALSE(note->isVisibleTo(f));
+    QLineEdit* departs = f->Champ(QStringLiteral("Text8"));
+    ::Saisit(departs, QStringLiteral("-5"));
+    EXPECT_TRUE(Grise(f, "Label26"));
+    EXPECT_TRUE(note->isVisibleTo(f));
+    EXPECT_EQ(note->text(), MessageDuChamp(LegendeChamp(departs),
+                                           MessagePlage(QStringLiteral("-5"), GrandeurPhysique::VitesseRotation)));
+    QPointer<Indexeur> fenetre(f);
+    {
+        BoitesAuClavier boites;
+        QTest::mouseClick(f->Quitter, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1);
+        EXPECT_EQ(boites.Textes()[0], Texte(1500));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(fenetre.isNull());
+    EXPECT_EQ(departs->text(), QStringLiteral("-5"));
+    EXPECT_EQ(f->Champ(QStringLiteral("Text5"))->text(), QStringLiteral("120"));
+    // Values that gave the results on show: Quit closes at once.
+    Saisie(f, {{"Text8", "30"}});
+    EXPECT_FALSE(note->isVisibleTo(f));
+    {
+        BoitesAuClavier boites;
+        QTest::mouseClick(f->Quitter, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(boites.Textes().isEmpty());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenetre.isNull());
 }

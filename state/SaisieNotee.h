@@ -1,0 +1,26 @@
+// Typed work a window would lose on closing: what its fields read against what they read
+// when it loaded, computed or was stored, and the one question asked before it is dropped.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class SaisieNotee {
+public:
+    // Notes what the window's fields read now (it loaded, computed or was stored).
+    void Note(const QWidget* fenetre);
+    // The fields read otherwise than when noted (nothing noted yet: nothing typed).
+    bool Modifiee(const QWidget* fenetre) const;
+    // What the fields that take keys read: line edits that are not read-only, editable lists.
+    static QStringList Lit(const QWidget* fenetre);
+
+private:
+    QStringList notee;
+    bool faite = false;
+};
+
+// Asked before a window holding typed, uncomputed or unstored input closes (Back, Quit,
+// the close box, Escape). Enter keeps the window open. True: close.
+bool AccepteAbandonSaisie(bool saisieEnCours);
