@@ -155,7 +155,7 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
     int r = 0;
     for (const auto& l : lignes) {
         *l.champ = NouveauChamp(QString::fromLatin1(l.nom));
-        meca->addWidget(NouvelleEtiquette(l.etiquette), r, 0);
+        meca->addWidget(LieLegende(NouvelleEtiquette(l.etiquette), *l.champ), r, 0);
         meca->addWidget(*l.champ, r, 1);
         meca->addWidget(NouvelleEtiquette(l.unite, QString::fromUtf8(l.texteUnite)), r, 2);
         ++r;
@@ -189,7 +189,7 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
     p5->addWidget(titre);
     auto* haut = new QGridLayout;
     Text8 = NouveauChamp(QStringLiteral("Text8"));
-    haut->addWidget(NouvelleEtiquette(33), 0, 0);
+    haut->addWidget(LieLegende(NouvelleEtiquette(33), Text8), 0, 0);
     haut->addWidget(Text8, 0, 1);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
@@ -217,18 +217,18 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMinimumContentsLength(14);
-    page->addWidget(NouvelleEtiquette(34), 0, 0);
+    page->addWidget(LieLegende(NouvelleEtiquette(34), Text9), 0, 0);
     page->addWidget(Text9, 0, 1);
     page->addWidget(NouvelleEtiquette(36), 0, 2);
-    page->addWidget(NouvelleEtiquette(35), 1, 0);
+    page->addWidget(LieLegende(NouvelleEtiquette(35), Text10), 1, 0);
     page->addWidget(Text10, 1, 1);
     page->addWidget(NouvelleEtiquette(37), 1, 2);
-    page->addWidget(NouvelleEtiquette(40), 2, 0);
+    page->addWidget(LieLegende(NouvelleEtiquette(40), Text11), 2, 0);
     page->addWidget(Text11, 2, 1);
     page->addWidget(NouvelleEtiquette(41), 2, 2);
-    page->addWidget(NouvelleEtiquette(38), 3, 0);
+    page->addWidget(LieLegende(NouvelleEtiquette(38), Combo1), 3, 0);
     page->addWidget(Combo1, 3, 1, 1, 2);
-    page->addWidget(NouvelleEtiquette(15), 4, 0);
+    page->addWidget(LieLegende(NouvelleEtiquette(15), Text12), 4, 0);
     page->addWidget(Text12, 4, 1);
     page->addWidget(NouvelleEtiquette(16, QStringLiteral("0 < C < 1")), 4, 2);
     Suivante = new QPushButton(this);
@@ -383,8 +383,8 @@ QWidget* CamesConjugeesOscillation::ConstruitProfil()
     }
     droite->addWidget(NouvelleEtiquette(23), r, 0);
     droite->addWidget(NouvelleEtiquette(24), r++, 1);
-    droite->addWidget(NouvelleEtiquette(29), r, 0);
     Text14 = NouveauChamp(QStringLiteral("Text14"));
+    droite->addWidget(LieLegende(NouvelleEtiquette(29), Text14), r, 0);
     droite->addWidget(Text14, r++, 1);
     Tourner = new QPushButton(this);
     Tourner->setObjectName(QStringLiteral("Tourner"));

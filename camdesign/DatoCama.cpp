@@ -72,7 +72,7 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
                 continue;
             }
             if (l.etiquette) {
-                QLabel* e = NouvelleEtiquette(QString::fromLatin1(l.etiquette));
+                QLabel* e = LieLegende(NouvelleEtiquette(QString::fromLatin1(l.etiquette)), l.champ);
                 g->addWidget(sousChamps ? SousChamp(e) : e, r, 0);
             }
             g->addWidget(l.champ, r, 1);

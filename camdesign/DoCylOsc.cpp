@@ -8,6 +8,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "study/CalculEtat.h"
 
@@ -69,7 +70,7 @@ DoCylOsc::DoCylOsc()
     int r = 0;
     g->addWidget(titre(QStringLiteral("Label1")), r++, 0, 1, 3);
     auto ajoute = [&](const Ligne& l) {
-        g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.etiquette)), r, 0);
+        g->addWidget(LieLegende(NouvelleEtiquette(QString::fromLatin1(l.etiquette)), l.champ), r, 0);
         g->addWidget(l.champ, r, 1);
         g->addWidget(NouvelleEtiquette(QString::fromLatin1(l.unite), QString::fromUtf8(l.texteUnite)), r, 2);
         ++r;

@@ -9,6 +9,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 #include "state/ListesLois.h"
@@ -273,7 +274,7 @@ QWidget* FenetreDonnees::ConstruitPanneauSegments(const DispositionSegments& d)
 
     auto* haut = new QGridLayout;
     champNb = NouveauChamp(d.nomNb);
-    haut->addWidget(NouvelleEtiquette(d.nb), 0, 0);
+    haut->addWidget(LieLegende(NouvelleEtiquette(d.nb), champNb), 0, 0);
     haut->addWidget(champNb, 0, 1);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
@@ -301,7 +302,7 @@ QWidget* FenetreDonnees::ConstruitPanneauSegments(const DispositionSegments& d)
     Combo1->setMinimumContentsLength(14);
     int ligne = 0;
     auto ajoute = [&](const Etiquette& e, QWidget* champ, const Etiquette* unite) {
-        page->addWidget(NouvelleEtiquette(e), ligne, 0);
+        page->addWidget(LieLegende(NouvelleEtiquette(e), champ), ligne, 0);
         page->addWidget(champ, ligne, 1);
         if (unite)
             page->addWidget(NouvelleEtiquette(*unite), ligne, 2);
@@ -355,8 +356,8 @@ QWidget* FenetreDonnees::ConstruitGravite(const QString& nomChamp)
     HScroll1->setRange(0, 360);
     g->addWidget(HScroll1, 4, 0, 1, 3);
     auto* l = new QHBoxLayout;
-    l->addWidget(NouvelleEtiquette(QStringLiteral("Label23")));
     champGravite = NouveauChamp(nomChamp);
+    l->addWidget(LieLegende(NouvelleEtiquette(QStringLiteral("Label23")), champGravite));
     l->addWidget(champGravite);
     g->addLayout(l, 5, 0, 1, 3);
 

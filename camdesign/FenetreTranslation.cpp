@@ -3,6 +3,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Champs.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 
 #include <QGridLayout>
@@ -46,13 +47,13 @@ FenetreTranslation::FenetreTranslation(const QString& nom, const DispositionSegm
     Picture2->setObjectName(QStringLiteral("Picture2"));
     auto* g2 = new QGridLayout(Picture2);
     g2->addWidget(gras(NouvelleEtiquette(QStringLiteral("Label1"))), 0, 0, 1, 3);
-    g2->addWidget(NouvelleEtiquette(QStringLiteral("Label42")), 1, 0);
+    g2->addWidget(LieLegende(NouvelleEtiquette(QStringLiteral("Label42")), Text1), 1, 0);
     g2->addWidget(Text1, 1, 1);
     g2->addWidget(NouvelleEtiquette(QStringLiteral("Label26")), 1, 2);
-    g2->addWidget(NouvelleEtiquette(QStringLiteral("Label12")), 2, 0);
+    g2->addWidget(LieLegende(NouvelleEtiquette(QStringLiteral("Label12")), Text2), 2, 0);
     g2->addWidget(Text2, 2, 1);
     g2->addWidget(NouvelleEtiquette(QStringLiteral("Label6"), QStringLiteral(" mm")), 2, 2);
-    g2->addWidget(NouvelleEtiquette(etiquetteTaille), 3, 0);
+    g2->addWidget(LieLegende(NouvelleEtiquette(etiquetteTaille), Text10), 3, 0);
     g2->addWidget(Text10, 3, 1);
     g2->addWidget(NouvelleEtiquette(QStringLiteral("Label20"), QStringLiteral("mm")), 3, 2);
 
@@ -60,11 +61,11 @@ FenetreTranslation::FenetreTranslation(const QString& nom, const DispositionSegm
     Picture4->setObjectName(QStringLiteral("Picture4"));
     auto* g4 = new QGridLayout(Picture4);
     g4->addWidget(gras(NouvelleEtiquette(QStringLiteral("Label21"))), 0, 0, 1, 3);
-    g4->addWidget(NouvelleEtiquette(QStringLiteral("Label24")), 1, 0);
+    g4->addWidget(LieLegende(NouvelleEtiquette(QStringLiteral("Label24")), Text4), 1, 0);
     g4->addWidget(Text4, 1, 1);
     g4->addWidget(NouvelleEtiquette(QStringLiteral("Label25"), QStringLiteral("kg")), 1, 2);
     g4->addWidget(SousTitre(NouvelleEtiquette(QStringLiteral("Label29"))), 2, 0, 1, 3);
-    g4->addWidget(SousChamp(NouvelleEtiquette(QStringLiteral("Label28"))), 3, 0);
+    g4->addWidget(SousChamp(LieLegende(NouvelleEtiquette(QStringLiteral("Label28")), Text5)), 3, 0);
     g4->addWidget(Text5, 3, 1);
     g4->addWidget(NouvelleEtiquette(QStringLiteral("Label31"), QStringLiteral("N")), 3, 2);
 

@@ -10,6 +10,7 @@
 #include "platform/Erreurs.h"
 #include "platform/EcritureFichier.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 #include "state/Services.h"
 #include "study/CalculEtat.h"
 
@@ -139,7 +140,8 @@ bool Lit(const QString& chemin, const QString& type, std::span<const DefinitionL
         d.FichierLoi = FichierLoiJoint(chemin);
         QByteArray loi;
         if (const std::optional<Avis> refus = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier, &loi)) {
-            return Refuse(chemin, Texte(103) + QStringLiteral(" ' Fichier ' : ") + Texte(TexteLoiJointe)
+            return Refuse(chemin, Texte(103) + QStringLiteral(" ' ") + NomLoiAffiche(CleLoiFichier)
+                                      + QStringLiteral(" ' : ") + Texte(TexteLoiJointe)
                                       + QStringLiteral("\r\n") + refus->Texte());
         }
         if (!AccepteLoiJointe(chemin, contenu, loi))

@@ -6,6 +6,7 @@
 #include "platform/Nombres.h"
 #include "platform/LibellePlage.h"
 #include "platform/Plages.h"
+#include "state/ListesLois.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -105,6 +106,9 @@ bool LoiExiste(const QString& nom, std::span<const DefinitionLoi> lois, bool loi
     return std::any_of(lois.begin(), lois.end(), [&nom](const DefinitionLoi& l) { return l.NomLoi == nom; });
 }
 
+// The law read from a point file, named as the windows name it.
+Libelle NomLoiLu(const QString& nom) { return nom == QLatin1String("Fichier") ? Tx(TexteLoiFichier) : Libelle(nom); }
+
 // A refusal, or nothing.
 using Motif = std::optional<Libelle>;
 
@@ -118,7 +122,7 @@ Motif MotifLoi(const QString& nom, std::span<const DefinitionLoi> lois, bool loi
         return v >= 1 && v <= 99 ? Motif() : Tx(416);
     }
     if (!LoiExiste(nom, lois, loiFichier))
-        return Tx(103) + QStringLiteral(" ' ") + nom + QStringLiteral(" ' ") + Tx(521);
+        return Tx(103) + QStringLiteral(" ' ") + NomLoiLu(nom) + QStringLiteral(" ' ") + Tx(521);
     if (LoiAllerRetour(nom))
         return RefusLoiAllerRetour(nom);
     return std::nullopt;

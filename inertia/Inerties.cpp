@@ -382,6 +382,8 @@ QFrame* Inerties::ConstruitSaisie()
             g3->setRowMinimumHeight(rangee++, 6); // the gap before the dimensions
         g3->addWidget(this->*r.legende, rangee, 0);
         g3->addWidget(this->*r.champ, rangee, 1);
+        // A refusal names the field by the caption of its own row.
+        (this->*r.legende)->setBuddy(this->*r.champ);
         if (r.unite)
             g3->addWidget(this->*r.unite, rangee, 2);
         ++rangee;
@@ -491,6 +493,15 @@ void Inerties::ElargitLegendes(QFrame* Picture3)
                 largeur = std::max(largeur, Label7->fontMetrics().horizontalAdvance(l.Legende()));
     for (QLabel* l : {Label7, Label8, Label9, Label10})
         l->setMinimumWidth(largeur + 2);
+    // The units too, at the widest any kind shows: a kind chosen later ("kg·m²" after "mm")
+    // must not squeeze the captions into their fields.
+    int unite = Label6->fontMetrics().horizontalAdvance(QStringLiteral("kg/m³"));
+    for (const Solide& solide : Solides())
+        for (const LettreDimension& l : solide.lignes)
+            if (l.unite)
+                unite = std::max(unite, Label4->fontMetrics().horizontalAdvance(QString::fromUtf8(l.unite)));
+    for (QLabel* l : {Label6, Label4, Label19, Label20, Label25})
+        l->setMinimumWidth(unite + 2);
     // The panel's own minimum would otherwise let the window squeeze its layout.
     QLayout* g3 = Picture3->layout();
     g3->invalidate();

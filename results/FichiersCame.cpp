@@ -6,6 +6,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "state/Etat.h"
+#include "state/ListesLois.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -96,11 +97,13 @@ QString PointTourne(double x, double y, double r)
     return Point(x * std::cos(r) + y * std::sin(r), -x * std::sin(r) + y * std::cos(r));
 }
 
-QByteArray Octets(const QStringList& lignes)
+// The study file keeps the single byte per character its readers expect; the point file,
+// read by other programs, is UTF-8 as the program's other text files are.
+QByteArray Octets(const QStringList& lignes, QByteArray (QString::*code)() const & = &QString::toLatin1)
 {
     QByteArray o;
     for (const QString& l : lignes) {
-        o += l.toLatin1();
+        o += (l.*code)();
         o += "\r\n";
     }
     return o;
@@ -243,7 +246,7 @@ QByteArray ContenuFichierPoints()
         for (int i = 0; i <= Etat.Came->NbPoints; ++i)
             l << Chiffres(AnglePolairePoint(i)) + ',' + Format(Etat.Came->PointsLoi[i].Position, masque);
     }
-    return Octets(l);
+    return Octets(l, &QString::toUtf8);
 }
 
 QByteArray ContenuScriptExterieur()
@@ -311,7 +314,8 @@ void EcritFichierCame(const QString& chemin, const QDate& date)
     const QByteArray etude = ContenuFichierCame(date);
     if (UtiliseLoiFichier(segments, c.NbSegments)) {
         if (c.PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
-            throw ErreurExecution(Texte(103) + QStringLiteral(" ' Fichier ' ") + Texte(521));
+            throw ErreurExecution(Texte(103) + QStringLiteral(" ' ") + Texte(TexteLoiFichier) + QStringLiteral(" ' ")
+                                  + Texte(521));
         const QByteArray loi = ContenuFichierLoiJoint(c.PointsLoiFichier);
         EcritFichiersSurs({{FichierLoiJoint(chemin), loi},
                            {chemin, etude},

@@ -472,6 +472,10 @@ QWidget* Resultat::ConstruitDessin()
     droite->addWidget(L(6, QStringLiteral(" deg")), 1, 2);
     droite->addWidget(L(41), 2, 0);
     droite->addWidget(T(1), 2, 1);
+    // Each field's caption is the label of its row, the one its refusals name.
+    for (const auto& [etiquette, champ] :
+         {std::pair{83, 2}, {81, 3}, {80, 4}, {123, 7}, {122, 8}, {55, 5}, {9, 6}, {41, 1}})
+        LieLegende(etiquettes.at(etiquette), champs.at(champ));
     for (int n : {39, 42}) {
         etiquettes[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         etiquettes[n]->setFrameShape(QFrame::Panel);

@@ -30,6 +30,12 @@ QString Nettoie(QString t)
 
 } // namespace
 
+QLabel* LieLegende(QLabel* legende, QWidget* champ)
+{
+    legende->setBuddy(champ);
+    return legende;
+}
+
 QString LegendeChamp(const QWidget* champ)
 {
     if (!champ)

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -20,10 +21,13 @@ bool ControleChamp(QLineEdit* champ, GrandeurPhysique g);
 // range of its quantity: a number goes on to the window's own check and its own text.
 bool ControleNombre(QLineEdit* champ, GrandeurPhysique g);
 
+// Makes `legende` the caption of `champ`, the one its refusals name; returns `legende`.
+QLabel* LieLegende(QLabel* legende, QWidget* champ);
 // The caption the window shows for a field: the text of the "legende" property when the
-// window set one, else the label whose buddy the field is, else the label on its left on
-// the same line, else the one just above it. Without its "&" and closing ":"; empty when
-// there is none.
+// window set one, else the label whose buddy the field is (LieLegende). Only a window that
+// gives its fields no caption of their own has it looked for on screen: the label on its
+// left on the same line, else the one just above it. Without its "&" and closing ":";
+// empty when there is none.
 QString LegendeChamp(const QWidget* champ);
 // A message about a field, after its caption (none: the message alone).
 QString MessageDuChamp(const QString& legende, const QString& message);

@@ -6,12 +6,12 @@
 
 void AjouteLoiFichier(QComboBox* liste)
 {
-    liste->addItem(Texte(755), CleLoiFichier);
+    liste->addItem(Texte(TexteLoiFichier), CleLoiFichier);
 }
 
 QString NomLoiAffiche(const QString& nom)
 {
-    return nom == CleLoiFichier ? Texte(755) : nom;
+    return nom == CleLoiFichier ? Texte(TexteLoiFichier) : nom;
 }
 
 QString CleLoi(const QComboBox* liste)

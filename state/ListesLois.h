@@ -8,6 +8,8 @@
 class QComboBox;
 
 inline const QString CleLoiFichier = QStringLiteral("Fichier");
+// The word the windows show for it.
+inline constexpr int TexteLoiFichier = 755;
 
 // Appends the law-file entry to the list.
 void AjouteLoiFichier(QComboBox* liste);

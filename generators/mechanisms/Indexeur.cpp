@@ -173,6 +173,8 @@ void Indexeur::Construit()
         champs[champ->objectName()] = champ;
         chaine.push_back(champ);
         g2->addWidget(champ, ligne, 1);
+        // A refusal names the field by the caption of its own row.
+        legendesEntrees.back()->setBuddy(champ);
         unitesEntrees.push_back(
             e.unite ? label(frame2, e.unite, e.uniteFixe ? QString::fromUtf8(e.uniteFixe) : QString()) : nullptr);
         if (e.unite)

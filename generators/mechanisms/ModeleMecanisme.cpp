@@ -192,6 +192,8 @@ void FenetreMecanisme::Construit()
         ColoreAuFocus(champ);
         champs.push_back(champ);
         g->addWidget(champ, ligne, 1);
+        // A refusal names the field by the caption of its own row.
+        legendesChamps.back()->setBuddy(champ);
         unitesChamps.push_back(label(c.unite, c.uniteFixe));
         g->addWidget(unitesChamps.back(), ligne, 2);
         ++ligne;
@@ -675,17 +677,10 @@ void FenetreMecanisme::Sauvegarde_Click()
                     + (c.uniteFixe.isEmpty() ? QString() : QLatin1Char(' ') + c.uniteFixe);
     }
     entete << vitesse;
-    // An engagement's rows are numbered from 0: the file says at which crank angle they
-    // start, a degree apart.
-    if (d.tableau.engagement)
-        entete << Texte(TexteAnglePremiereLigne) + QStringLiteral(" = ")
-                      + ValeurTableau(suivi.ResultatsGardes().AngleEngagement, 6) + QLatin1Char(' ') + Texte(173);
     QByteArray contenu;
     if (d.tableau.engagement) {
-        std::vector<int> lignes;
-        for (const PasAngulaire& a : Pas(d.tableau))
-            lignes.push_back(a.ligne);
-        contenu = TexteTableauMouvement(entete, suivi.ResultatsGardes(), lignes);
+        // Each row under its crank angle, as the grid and the paper head them.
+        contenu = TexteTableauMouvement(entete, suivi.ResultatsGardes(), PasEngagement(suivi.ResultatsGardes()));
     } else {
         // A turn's rows under their whole crank angles, as the grid and the paper head them.
         contenu = TexteTableauMouvement(entete, suivi.ResultatsGardes(), d.tableau.debut, d.tableau.fin,
@@ -756,10 +751,15 @@ void FenetreMecanisme::ImprimeMecanisme()
         // Equal magnitudes (a symmetric swing, up to the last digit of a double) go below.
         const bool egales = std::fabs(std::fabs(max) - std::fabs(min)) <= 1e-9 * std::max(std::fabs(max), std::fabs(min));
         const bool dessus = toujours || (!egales && std::fabs(max) > std::fabs(min));
-        const double y = dessus ? axe - pleines[k] : axe + pleines[k];
-        // The line stands for the curve's scale (a shaper's whole swing, twice its extreme):
-        // its figure is that value. It ends short of the frame's line, whatever its length.
-        const QString echelle = NombrePapier(dessus ? echelles[k] : -echelles[k], QStringLiteral("###.##"));
+        // The line is drawn where the curve reaches its extreme and carries that extreme: a
+        // shaper's curve is scaled by the whole swing, so its lever's ±A lie half way up.
+        const double extreme = dessus ? max : min;
+        const double hauteur = std::fabs(extreme) == echelles[k] || echelles[k] == 0
+                                   ? pleines[k]
+                                   : pleines[k] * std::fabs(extreme) / echelles[k];
+        const double y = dessus ? axe - hauteur : axe + hauteur;
+        // Its figure ends short of the frame's line, whatever its length.
+        const QString echelle = NombrePapier(extreme, QStringLiteral("###.##"));
         p.CurrentX(std::min(20.0, 34 - p.TextWidth(echelle)));
         p.CurrentY(y - 2);
         p.PrintSuite(echelle);

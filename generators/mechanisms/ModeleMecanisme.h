@@ -35,8 +35,6 @@ enum class Grandeur { Position, Vitesse, Acceleration };
 
 // "Maxi" and "Mini" captions of the extremes.
 constexpr int TexteMaxi = 813, TexteMini = 814;
-// The motion table's line that gives the crank angle of an engagement's first row.
-constexpr int TexteAnglePremiereLigne = 1021;
 
 // What a window keeps from one opening to the next in the same run.
 struct EtatMecanisme {

@@ -21,9 +21,10 @@ QString ValeurTableau(double valeur, int decimales)
     return t;
 }
 
-QString LigneTableau(int numero, const PointCinematique& p)
+QString LigneTableau(double angle, const PointCinematique& p)
 {
-    const QString n = numero < 0 ? QString::number(numero) : QStringLiteral(" ") + QString::number(numero);
+    const QString a = ValeurTableau(angle, 3);
+    const QString n = a.startsWith(QLatin1Char('-')) ? a : QStringLiteral(" ") + a;
     return n + ';' + ValeurTableau(p.Position, 3) + ';' + ValeurTableau(p.Vitesse, 5) + ';'
            + ValeurTableau(p.Acceleration, 5);
 }
@@ -46,17 +47,17 @@ QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecani
     return texte.toLatin1();
 }
 
-QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r, const std::vector<int>& lignes)
+QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r,
+                                 const std::vector<PasAngulaire>& pas)
 {
     QString texte;
     for (const QString& l : entete)
         texte += l + QStringLiteral("\r\n");
     texte += QStringLiteral("\r\n");
-    int n = 0;
-    for (int j : lignes) {
-        if (j < 0 || j > DerniereLigneCinematique)
+    for (const PasAngulaire& a : pas) {
+        if (a.ligne < 0 || a.ligne > DerniereLigneCinematique)
             continue;
-        texte += LigneTableau(n++, r.Cinematique[j]) + QStringLiteral("\r\n");
+        texte += LigneTableau(a.angle, r.Cinematique[a.ligne]) + QStringLiteral("\r\n");
     }
     return texte.toLatin1();
 }

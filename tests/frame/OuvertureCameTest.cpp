@@ -234,7 +234,7 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"spe_sans_parametre.Lin", "etude.Lin", remplace(13, "MS_Spe"), Texte(416)},
         {"spe_parametre_0.Lin", "etude.Lin", remplace(13, "MS_Spe_ 0"), Texte(416)},
         {"spe_parametre_100.Lin", "etude.Lin", remplace(13, "MS_Spe_ 100"), Texte(416)},
-        {"fichier_sans_loi.Lin", "etude.Lin", remplace(13, "Fichier"), QStringLiteral(" ' Fichier ' ")},
+        {"fichier_sans_loi.Lin", "etude.Lin", remplace(13, "Fichier"), QStringLiteral(" ' ") + Texte(755) + QStringLiteral(" ' ")},
         // Segment 2 starts 5 mm above where segment 1 ends: the follower would jump.
         {"segments_disjoints.Lin", "etude.Lin", remplace(16, "75."),
          Texte(685) + QStringLiteral(" 17: ") + Texte(187) + QStringLiteral(" 2: ")
@@ -269,6 +269,30 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(chemin));
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(c.raison))
             << DialoguesScriptes::Messages()[0].texte.toStdString();
+        VerifieEtudePrecedente();
+    }
+}
+
+// A study whose law point file is missing names its law as the segment grid does, in the
+// working language, never by the key the file holds.
+TEST_F(OuvertureCame, LaLoiDUnFichierDePointsSeNommeCommeDansLaGrille)
+{
+    QStringList lignes = LignesDe(LitFichier(Golden("etude.Lin")));
+    lignes[13] = QStringLiteral("Fichier");
+    const QString chemin = Profil(QStringLiteral("sans_sa_loi.Lin"));
+    EcritFichier(chemin, OctetsDe(lignes));
+    for (const char* langue : {"Français", "English", "Español"}) {
+        SCOPED_TRACE(langue);
+        Etat.LangueTravail = QString::fromUtf8(langue);
+        ChargeTextes();
+        EtudePrecedente();
+        DialoguesScriptes::Efface();
+        EXPECT_FALSE(OuvreCame(chemin));
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString m = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_TRUE(m.contains(Texte(103) + QStringLiteral(" ' ") + Texte(755) + QStringLiteral(" ' : ") + Texte(1060)))
+            << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("' Fichier '"))) << m.toStdString();
         VerifieEtudePrecedente();
     }
 }
@@ -587,7 +611,9 @@ TEST_F(OuvertureCame, UneLoiFichierNEstAccepteeQuAvecSesPoints)
     const std::span<const DefinitionLoi> lois(table.begin() + 1, table.end());
     const LectureFichierCame sans = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, false);
     EXPECT_FALSE(sans.Donnees);
-    EXPECT_TRUE(sans.Refus.Redige().contains(QStringLiteral("Fichier")));
+    // Named as the segment grid names it, never by the key the file holds.
+    EXPECT_TRUE(sans.Refus.Redige().contains(QStringLiteral(" ' ") + Texte(755) + QStringLiteral(" ' ")))
+        << sans.Refus.Redige().toStdString();
     const LectureFichierCame avec = LitFichierCame(contenu, QStringLiteral("Cylindrique"), lois, true);
     ASSERT_TRUE(avec.Donnees) << avec.Refus.Redige().toStdString();
     EXPECT_EQ(avec.Donnees->Segments[1].NomLoi, QStringLiteral("Fichier"));
@@ -880,7 +906,7 @@ TEST(LectureFichierCame, LesLoisSontCellesQuOnLuiDonne)
         {"table vide", "MS", "MS", {}, false, 14, "MS"},
         {"nom a la casse pres", "ms", "MS", TableDe({"MS"}), false, 14, "ms"},
         {"lois speciales sans ligne", "MS_Spe_25", "MS_Spe_50", {}, false, 0, ""},
-        {"Fichier sans ses points", "MS", "Fichier", TableDe({"MS"}), false, 20, "Fichier"},
+        {"Fichier sans ses points", "MS", "Fichier", TableDe({"MS"}), false, 20, "<755>"},
         {"Fichier joint", "MS", "Fichier", TableDe({"MS"}), true, 0, ""},
         {"Fichier joint ne vaut pas pour une autre loi", "CYC", "Fichier", TableDe({"MS"}), true, 14, "CYC"},
         {"Fichier nomme par la table", "Fichier", "MS", TableDe({"Fichier", "MS"}), false, 0, ""},

@@ -5,6 +5,7 @@
 #include "inertia/Solides.h"
 #include "localisation/Textes.h"
 #include "platform/Grille.h"
+#include "state/ControlesChamps.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
@@ -19,6 +20,7 @@
 #include "platform/Champs.h"
 #include "platform/Nombres.h"
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -652,6 +654,54 @@ TEST_F(Fenetre, UnitesEtTotauxDansLesTroisLangues)
         EXPECT_TRUE(feuille.contains(QStringLiteral("kg      kg·m²    N·m       N·m"))) << feuille.toStdString();
         EXPECT_FALSE(feuille.contains(QStringLiteral("kgm²")) || feuille.contains(QStringLiteral("Nm")))
             << feuille.toStdString();
+    }
+}
+
+// Each field of the panel knows its own caption, the label of its row, whatever kind and
+// language, and it shows whole beside its box, never over it (a Spanish friction
+// coefficient was refused as "Masa en rotación", the caption above, when its own
+// overflowed). The refusals that name it: ChaqueRangeeRefuseHorsDeSaPlagePhysique.
+TEST_F(Fenetre, ChaqueChampASaLegendeQuiTientASaPlaceDansLesTroisLangues)
+{
+    const LangueRetablie retour;
+    dossier = std::make_unique<DossierProgramme>();
+    dossier->OuvreBase();
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    for (const char* langue : {"Français", "English", "Español"}) {
+        SCOPED_TRACE(langue);
+        Etat.LangueTravail = QString::fromUtf8(langue);
+        ChargeTextes();
+        Inerties f;
+        MontreActive(&f);
+        for (int genre = 1; genre <= 20; ++genre) {
+            SCOPED_TRACE(genre);
+            f.ChoixSolide(genre);
+            for (QRadioButton* mode : {f.MasseTotal, f.MasseSpecifique}) {
+                if (!mode->isVisible())
+                    continue;
+                mode->click();
+                for (QLineEdit* champ : {f.Text1, f.Text2, f.Text3, f.Text5, f.Text6, f.Text7, f.Text8}) {
+                    if (!champ->isVisible())
+                        continue;
+                    SCOPED_TRACE(champ->objectName().toStdString());
+                    const QLabel* legende = nullptr;
+                    for (const QLabel* l : f.findChildren<QLabel*>())
+                        if (l->buddy() == champ)
+                            legende = l;
+                    ASSERT_NE(legende, nullptr);
+                    ASSERT_TRUE(legende->isVisible());
+                    EXPECT_FALSE(legende->text().trimmed().isEmpty());
+                    EXPECT_EQ(LegendeChamp(champ), legende->text().trimmed());
+                    // Whole in its own box, and that box left of the field, on its row.
+                    const int besoin = legende->fontMetrics().horizontalAdvance(legende->text());
+                    EXPECT_LE(besoin, legende->contentsRect().width() + 1) << legende->text().toStdString();
+                    const QRect l(legende->mapTo(&f, QPoint(0, 0)), legende->size());
+                    const QRect c(champ->mapTo(&f, QPoint(0, 0)), champ->size());
+                    EXPECT_LE(l.right(), c.left()) << legende->text().toStdString();
+                    EXPECT_TRUE(l.center().y() >= c.top() && l.center().y() <= c.bottom());
+                }
+            }
+        }
     }
 }
 

@@ -180,6 +180,9 @@ TEST_F(FichiersCame, ScriptsEtPointsDesCamesConjuguees)
     EXPECT_EQ(scripts[1], LitFichier(Golden(QStringLiteral("conjuguees_guide.Scr"))));
     EXPECT_EQ(scripts[2], LitFichier(Golden(QStringLiteral("conjuguees_suiveuse.Scr"))));
     EXPECT_EQ(ContenuFichierPoints(), LitFichier(Golden(QStringLiteral("conjuguees.Pnt"))));
+    // Its headings are UTF-8, as the program's other text files: a reader set to UTF-8 sees "à".
+    const QList<QByteArray> lignes = ContenuFichierPoints().split('\n');
+    EXPECT_EQ(lignes[1], QStringLiteral("Point à point came guide\r").toUtf8());
 }
 
 TEST_F(FichiersCame, LesScriptsDUneCameOscillanteNeSontPasTournes)

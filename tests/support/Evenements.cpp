@@ -273,15 +273,24 @@ bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* cha
     if (!recu.endsWith(suite) || recu.size() == suite.size())
         return echec(QStringLiteral("no caption before the message"));
     const QString legende = recu.left(recu.size() - suite.size());
-    bool trouvee = false;
-    for (const QLabel* l : champ->window()->findChildren<QLabel*>()) {
-        QString t = l->text();
+    const auto nette = [](QString t) {
         t.remove(QLatin1Char('&'));
         t = t.simplified();
         while (t.endsWith(QLatin1Char(':')))
             t = t.chopped(1).trimmed();
-        trouvee = trouvee || t == legende;
+        return t;
+    };
+    bool trouvee = false;
+    const QLabel* propre = nullptr; // the caption the field knows as its own
+    for (const QLabel* l : champ->window()->findChildren<QLabel*>()) {
+        trouvee = trouvee || nette(l->text()) == legende;
+        if (l->buddy() == champ)
+            propre = l;
     }
+    // A field with a caption of its own is named by that one, not by another of the window.
+    if (propre && champ->property("legende").isNull() && nette(propre->text()) != legende)
+        return echec(QStringLiteral("named \"") + legende + QStringLiteral("\", not its own caption \"")
+                     + nette(propre->text()) + QLatin1Char('"'));
     if (!trouvee && champ->property("legende").toString() != legende)
         return echec(QStringLiteral("the caption is no label of the window"));
     if (QApplication::focusWidget() != champ)

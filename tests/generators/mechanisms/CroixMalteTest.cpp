@@ -114,15 +114,21 @@ TEST(CroixMalte, RefuseDAbordTropPeuDArretsPuisLesEntreesNulles)
     }
 }
 
-TEST(CroixMalte, LaTableDeMouvementDUnEngagementNumeroteSesLignesDepuisZero)
+TEST(CroixMalte, LaTableDeMouvementDUnEngagementEcritLAngleDeManivelleDeChaqueLigne)
 {
     ResultatMecanisme r;
-    r.Cinematique[45] = {45, 0, -39.478424};
-    r.Cinematique[46] = {44.5, -0.25, -12.5};
-    r.Cinematique[47] = {44.0004, -0.000004, 0.000001};
+    r.Cinematique[54] = {36, 0, -39.478424};
+    r.Cinematique[55] = {35.5, -0.25, -12.5};
+    r.Cinematique[56] = {35.0004, -0.000004, 0.000001};
     const QByteArray texte = TexteTableauMouvement(
-        {QStringLiteral("R = 50 mm"), QStringLiteral("N = 4 mm"), QStringLiteral("V = 60 tr/min")}, r, {45, 46, 47});
+        {QStringLiteral("R = 50 mm"), QStringLiteral("N = 5 mm"), QStringLiteral("V = 60 tr/min")}, r,
+        {{54, 54}, {55, 55}, {56, 56}});
     EXPECT_EQ(texte, LitFichier(FichierTest(QStringLiteral("generators/mechanisms/engagement.txt"))));
+    // An engagement that starts between whole degrees: each row under its own angle.
+    const QStringList lignes = QString::fromLatin1(TexteTableauMouvement({}, r, {{54.2857142, 54}, {55.2857142, 55}}))
+                                   .split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lignes[1], QStringLiteral(" 54.286;36;0;-39.47842"));
+    EXPECT_EQ(lignes[2], QStringLiteral(" 55.286;35.5;-0.25;-12.5"));
 }
 
 using CroixMalteFenetre = FenetreOuverteTest;
@@ -230,18 +236,19 @@ TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
     const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
-    // The header says at which crank angle the rows, numbered from 0, start.
-    ASSERT_EQ(lignes.size(), 5 + 91 + 1);
+    // Each row under its crank angle, 45 to 135 degrees as the grid and the paper show them.
+    ASSERT_EQ(lignes.size(), 4 + 91 + 1);
     EXPECT_EQ(lignes[0], Texte(426) + QStringLiteral(" = 50 mm"));
     // A number of stops has no unit.
     EXPECT_EQ(lignes[1], Texte(181) + QStringLiteral(" = 4"));
     EXPECT_EQ(f->Label(QStringLiteral("Label9"))->text(), QString());
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 60 ") + Texte(401));
-    EXPECT_EQ(lignes[3], Texte(1021) + QStringLiteral(" = 45 ") + Texte(173));
-    EXPECT_EQ(lignes[4], QString());
-    EXPECT_EQ(lignes[5], QStringLiteral(" 0;45;0;-39.47842"));
-    EXPECT_EQ(lignes[20], QStringLiteral(" 15;42.368;-2.5651;-92.11151"));
-    EXPECT_EQ(lignes[95], QStringLiteral(" 90;-45;0;39.47842"));
+    EXPECT_EQ(lignes[3], QString());
+    EXPECT_EQ(lignes[4], QStringLiteral(" 45;45;0;-39.47842"));
+    EXPECT_EQ(lignes[19], QStringLiteral(" 60;42.368;-2.5651;-92.11151"));
+    EXPECT_EQ(lignes[94], QStringLiteral(" 135;-45;0;39.47842"));
+    for (int k = 0; k < 91; ++k)
+        EXPECT_EQ(lignes[4 + k].section(';', 0, 0).trimmed(), f->Grille1->TextMatrix(k + 1, 0)) << k;
 
     f->Imprimer_Click();
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);

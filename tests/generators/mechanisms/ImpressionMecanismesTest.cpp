@@ -8,6 +8,9 @@
 #include <QTest>
 #include <set>
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
 
 namespace {
 
@@ -320,9 +323,10 @@ TEST_F(ImpressionMecanismes, LaVitesseDeRotationEtLaColonneDeVitessePortentDeuxN
 
 namespace {
 
-// The dotted full-scale lines of each report carry the value they stand for: a curve's
-// point at that value lies on its line. The shaper's lever-angle line stands for the whole
-// swing (twice the extreme); both of its extremes have one magnitude, so it goes below.
+// The dotted scale lines of each report carry the curve's extreme and stand where a point of
+// that value is drawn. The shaper's lever-angle curve is scaled by the whole swing (twice the
+// extreme): its line stands half way, at the lever's real extreme; both of its extremes have
+// one magnitude, so it goes below.
 TEST_F(ImpressionMecanismes, ChaqueLigneDePleineEchellePorteLaValeurQuElleRepresente)
 {
     std::vector<CasRapport> cas = Rapports();
@@ -359,9 +363,23 @@ TEST_F(ImpressionMecanismes, ChaqueLigneDePleineEchellePorteLaValeurQuElleRepres
             // Its dotted line: 2 mm below the figure's top, above or below the axis.
             const double ligne = o.a.y() + 2;
             const bool dessus = ligne < axe;
-            EXPECT_NEAR(std::fabs(ligne - axe), pleines[k], 0.6) << o.texte.toStdString();
-            // The value at the line: a curve point of that value is drawn there.
-            EXPECT_NEAR(lu, dessus ? valeurs[k] : -valeurs[k], 0.006) << k << " " << o.texte.toStdString();
+            // The figure is the curve's extreme on that side.
+            EXPECT_NEAR(lu, dessus ? maxs[k] : mins[k], 0.006) << k << " " << o.texte.toStdString();
+            // The line at that value: a curve point of that value is drawn there.
+            EXPECT_NEAR(std::fabs(ligne - axe), pleines[k] * std::fabs(lu) / valeurs[k], 0.6) << o.texte.toStdString();
+            if (k == 0 && c.nom == std::string("Etaulim")) {
+                // The lever swings ±asin(R/d): square to the crank where it turns back.
+                double rayon = 0, entraxe = 0;
+                for (const auto& [champ, texte] : c.saisie) {
+                    if (std::string(champ) == "Text1")
+                        rayon = std::atof(texte);
+                    if (std::string(champ) == "Text4")
+                        entraxe = std::atof(texte);
+                }
+                const double a = std::asin(rayon / entraxe) * 180 / std::numbers::pi;
+                EXPECT_NEAR(lu, -a, 0.006);
+                EXPECT_NEAR(ligne - axe, 22.5, 0.6);
+            }
             // Equal magnitudes put the line below.
             if (std::fabs(std::fabs(maxs[k]) - std::fabs(mins[k])) < 1e-6 * valeurs[k]
                 && !(k == 0 && f->Description().positionDessus) && !(k == 1 && f->Description().vitesseDessus))
@@ -431,6 +449,16 @@ TEST_F(ImpressionMecanismes, LesPapiersNommentEtPlacentCeQueMontreLaFenetre)
                         ++trouve;
                 EXPECT_EQ(trouve, 1) << pages[0].join('\n').toStdString();
                 EXPECT_EQ(LigneAvec(pages[0], {Texte(391)}), -1);
+                // The lever-angle line carries the lever's real extreme, -asin(50/150), not
+                // the whole swing the curve is scaled by.
+                const QString extreme = QString::number(-std::asin(50.0 / 150) * 180 / std::numbers::pi, 'f', 2);
+                const QString swing = QString::number(-2 * std::asin(50.0 / 150) * 180 / std::numbers::pi, 'f', 2);
+                EXPECT_EQ(extreme, QStringLiteral("-19.47"));
+                const QString page = pages[0].join('\n');
+                EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("(^|\\s)") + QRegularExpression::escape(extreme)
+                                                             + QStringLiteral("\\s"))))
+                    << page.toStdString();
+                EXPECT_FALSE(page.contains(swing)) << page.toStdString();
             } else {
                 // The four inputs' values in one column, the six results' in another.
                 std::set<qsizetype> entrees, resultats;
