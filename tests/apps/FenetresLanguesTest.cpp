@@ -136,7 +136,19 @@ bool LettresEtrangeres(const QString& t, const QString& langue)
 struct Constat {
     QStringList langues;   // captions of another language
     QStringList dehors;    // controls outside their window
+    QStringList anonymes;  // fields with no caption of their own for their refusals
 };
+
+// The windows whose fields still find their caption by its place on screen, and those whose
+// fields are refused by no caption (the study name, a translation).
+bool LegendesParPlace(const QString& ou)
+{
+    for (const char* nom : {"GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur", "CamesConjugueesIndexeur",
+                            "Loi", "Galets", "SeleSauv", "Persona"})
+        if (ou.startsWith(QLatin1String(nom)) || ou.contains(QLatin1Char('/') + QLatin1String(nom)))
+            return true;
+    return false;
+}
 
 // Whether a widget is drawn inside a scrolled view (its place there is the view's affair).
 bool DansVueDefilante(const QWidget* w, const QWidget* fenetre)
@@ -211,6 +223,7 @@ public:
         }
         constat.langues.removeDuplicates();
         constat.dehors.removeDuplicates();
+        constat.anonymes.removeDuplicates();
     }
 
     // Its captions, then the place of each visible control.
@@ -278,6 +291,16 @@ public:
                         if (!bouton || !bouton->isVisibleTo(fenetre))
                             constat.dehors << ou + QStringLiteral(" hides its button ") + a->objectName();
                     }
+            }
+            // A field a person types in names its own caption, the one its refusals give.
+            if (auto* e = qobject_cast<QLineEdit*>(w);
+                e && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget()) && !DansVueDefilante(e, fenetre)
+                && !LegendesParPlace(ou) && !e->property("legende").isValid()) {
+                bool propre = false;
+                for (const QLabel* l : fenetre->findChildren<QLabel*>())
+                    propre = propre || l->buddy() == e; // empty until a kind is chosen, in the inertia panel
+                if (!propre)
+                    constat.anonymes << ou;
             }
             if (w->isWindow())
                 continue;
@@ -404,6 +427,9 @@ void Rapporte(const QString& programme, const QString& langue, const Constat& c)
     EXPECT_TRUE(c.dehors.isEmpty()) << programme.toStdString() << " in " << langue.toStdString()
                                     << ", controls outside their window:\n  "
                                     << c.dehors.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(c.anonymes.isEmpty()) << programme.toStdString() << " in " << langue.toStdString()
+                                      << ", fields without a caption of their own:\n  "
+                                      << c.anonymes.join(QStringLiteral("\n  ")).toStdString();
 }
 
 int ElementLangue(const QList<QAction*>& elements, const QString& langue)
