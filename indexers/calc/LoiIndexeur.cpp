@@ -71,7 +71,7 @@ double LoiIndexeur::Trapeze(double z) const
     return K.RotationBase * PointLoiLargeurs(0.25, 0.5, 0.25, 0, z).Position;
 }
 
-double LoiIndexeur::Fyyo(double, double A, double theta, double, double Cvu) const
+double LoiIndexeur::Fyyo(double A, double theta, double Cvu) const
 {
     const double r = theta / A;
     if (r <= K.FinAcceleration)
@@ -104,7 +104,7 @@ double LoiIndexeur::Dms1(double t) const
     return K.RotationBase * (s - 0.5);
 }
 
-void LoiIndexeur::Vafyyo(double, double A, double theta, double, double Cvu, double& v, double& a) const
+void LoiIndexeur::Vafyyo(double A, double theta, double Cvu, double& v, double& a) const
 {
     const double r = theta / A;
     const bool trapeze = Cvu >= 2;
@@ -158,8 +158,8 @@ void LoiIndexeur::Vafyyo(double, double A, double theta, double, double Cvu, dou
     }
 }
 
-void LoiIndexeur::Fqq(double P, double A, double theta, double W, double Cvu, double& phi, double& v, double& a) const
+void LoiIndexeur::Fqq(double A, double theta, double Cvu, double& phi, double& v, double& a) const
 {
-    phi = Fyyo(P, A, theta, W, Cvu);
-    Vafyyo(P, A, theta, W, Cvu, v, a);
+    phi = Fyyo(A, theta, Cvu);
+    Vafyyo(A, theta, Cvu, v, a);
 }

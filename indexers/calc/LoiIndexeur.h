@@ -35,11 +35,12 @@ public:
     // Largest |phi''| of the law as filled, rad/deg².
     double AccelerationMaxi(double Cvu) const;
 
-    double Fyyo(double P, double A, double theta, double W, double Cvu) const;
-    void Vafyyo(double P, double A, double theta, double W, double Cvu, double& vitesse, double& acceleration) const;
+    // The pitch and the constant-velocity share act through the constants alone: the law
+    // reads only the indexing angle A, theta and the speed coefficient that picks the law.
+    double Fyyo(double A, double theta, double Cvu) const;
+    void Vafyyo(double A, double theta, double Cvu, double& vitesse, double& acceleration) const;
     // phi, phi' (rad/deg) and phi'' (rad/deg²) at theta.
-    void Fqq(double P, double A, double theta, double W, double Cvu, double& phi, double& vitesse,
-             double& acceleration) const;
+    void Fqq(double A, double theta, double Cvu, double& phi, double& vitesse, double& acceleration) const;
 
 private:
     // Output angle of the modified sine in the acceleration part, and the angle gained in

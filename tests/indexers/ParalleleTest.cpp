@@ -33,7 +33,7 @@ protected:
     void Fqq(double N, double A, double theta, double W, double Cvu, double& p, double& v, double& a)
     {
         loi.Remplit(N, A, W, Cvu);
-        loi.Fqq(2 * std::numbers::pi / N, A, theta, W, Cvu, p, v, a);
+        loi.Fqq(A, theta, Cvu, p, v, a);
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(Parallele, VitesseDeCreteEtPartieConstante)
     Fqq(8, 120, 60, 0.2, 1.76, p, v, a);
     EXPECT_DOUBLE_EQ(v, loi.K.VitesseConstante);
     for (double bout : {loi.K.AngleAcceleration, loi.K.AngleAcceleration + loi.K.AngleConstant + 1e-9}) {
-        loi.Vafyyo(0, 120, bout, 0.2, 1.76, v, a);
+        loi.Vafyyo(120, bout, 1.76, v, a);
         EXPECT_NEAR(v / loi.K.VitesseConstante, 1, 3e-4) << bout;
     }
     // The trapezoid's peak velocity is twice the mean speed of the basic law.
@@ -100,7 +100,7 @@ TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
             std::vector<double> phi, v, a;
             for (int i = 0; i <= 1200; ++i) {
                 double p, vd, ad;
-                loi.Fqq(2 * std::numbers::pi / 6, 120, i / 10.0, W, Cvu, p, vd, ad);
+                loi.Fqq(120, i / 10.0, Cvu, p, vd, ad);
                 phi.push_back(p);
                 v.push_back(vd);
                 a.push_back(ad);
@@ -115,7 +115,7 @@ TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
             EXPECT_LT(pas, 0.01 * *std::max_element(v.begin(), v.end()));
             if (W > 0) {
                 double vd, ad;
-                loi.Vafyyo(0, 120, loi.K.AngleAcceleration, W, Cvu, vd, ad);
+                loi.Vafyyo(120, loi.K.AngleAcceleration, Cvu, vd, ad);
                 EXPECT_NEAR(vd, loi.K.VitesseConstante, 1e-12);
             }
         }
@@ -169,9 +169,9 @@ TEST_F(Parallele, CoupleDInertiePropreSelonLaLoiEnService)
         const double n = 500, dt = 0.01 / (6 * n); // a hundredth of a degree, in seconds
         double pic = 0, p0, p1, p2, v, a;
         for (int i = 1; i < 9000; ++i) {
-            loi.Fqq(std::numbers::pi / 2, 90, (i - 1) / 100.0, 0.5, Cvu, p0, v, a);
-            loi.Fqq(std::numbers::pi / 2, 90, i / 100.0, 0.5, Cvu, p1, v, a);
-            loi.Fqq(std::numbers::pi / 2, 90, (i + 1) / 100.0, 0.5, Cvu, p2, v, a);
+            loi.Fqq(90, (i - 1) / 100.0, Cvu, p0, v, a);
+            loi.Fqq(90, i / 100.0, Cvu, p1, v, a);
+            loi.Fqq(90, (i + 1) / 100.0, Cvu, p2, v, a);
             pic = std::max(pic, std::fabs(p2 - 2 * p1 + p0) / (dt * dt));
         }
         EXPECT_NEAR(Eig_mom(8, 42, 100, loi.AccelerationMaxi(Cvu), n) / (0.006 * pic), 1, 1e-3) << trapeze;
