@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -113,29 +112,6 @@ auto Commande(F f)
 
 } // namespace
 
-SurfaceNotes::SurfaceNotes(QWidget* parent) : QWidget(parent) { setMinimumHeight(60); }
-
-void SurfaceNotes::Ecrit(const QString& ligne)
-{
-    lignes << ligne;
-    // The law may write a line at every degree of every track: keep the latest ones.
-    if (lignes.size() > 2000)
-        lignes.remove(0, lignes.size() - 2000);
-    update();
-}
-
-void SurfaceNotes::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    p.setPen(palette().windowText().color());
-    const int h = fontMetrics().height();
-    const int visibles = std::max(1, height() / h);
-    const int debut = std::max(0, static_cast<int>(lignes.size()) - visibles);
-    for (int i = debut; i < lignes.size(); ++i)
-        p.drawText(4, (i - debut + 1) * h - fontMetrics().descent(), lignes[i]);
-}
-
 CamesConjugueesIndexeur* CamesConjugueesIndexeur::Instance() { return ChargeFenetreUnique<CamesConjugueesIndexeur>(); }
 CamesConjugueesIndexeur* CamesConjugueesIndexeur::Chargee() { return FenetreUnique<CamesConjugueesIndexeur>(); }
 void CamesConjugueesIndexeur::Decharge() { DechargeFenetreUnique<CamesConjugueesIndexeur>(); }
@@ -143,7 +119,6 @@ void CamesConjugueesIndexeur::Decharge() { DechargeFenetreUnique<CamesConjuguees
 CamesConjugueesIndexeur::CamesConjugueesIndexeur()
 {
     setObjectName(QStringLiteral("CamesConjugueesIndexeur"));
-    Loi.EcritFenetre = [this](const QString& l) { Notes->Ecrit(l); };
     Construit();
     Charge();
     TraduitCamesConjugueesIndexeur(*this);
@@ -161,8 +136,6 @@ void CamesConjugueesIndexeur::Construit()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     principal->addWidget(SSTab1);
-    Notes = new SurfaceNotes(this);
-    principal->addWidget(Notes);
 
     auto* donnees = new QWidget;
     auto* g = new QGridLayout(donnees);

@@ -7,7 +7,6 @@
 #include "indexers/calc/GeometrieIndexeur.h"
 #include "indexers/calc/LoiIndexeur.h"
 
-#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -17,21 +16,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class Grille;
-
-// The window's own surface, where the law writes its notes line under line.
-class SurfaceNotes : public QWidget {
-    Q_OBJECT
-public:
-    explicit SurfaceNotes(QWidget* parent = nullptr);
-    void Ecrit(const QString& ligne);
-    const QStringList& Lignes() const { return lignes; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QStringList lignes;
-};
 
 class CamesConjugueesIndexeur : public QWidget {
     Q_OBJECT
@@ -59,7 +43,6 @@ public:
         *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
     QPushButton *GardeGalet, *Calculer, *Quitter, *Imprimer;
     Grille* Grille1;
-    SurfaceNotes* Notes;
 
     int NumeroLigne = 0;
     LoiIndexeur Loi;

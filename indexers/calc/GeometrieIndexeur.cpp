@@ -86,7 +86,6 @@ bool CalculParallele::DonneesValides(const DonneesParallele& d)
 void CalculParallele::Prepare()
 {
     loi.Remplit(d.N, d.A, d.W, d.Cvu);
-    P = 2 * std::numbers::pi / d.N;
     res.n = d.N <= 5 ? d.Ipm : d.Ipm / 2;
     nbPistes = static_cast<double>(d.M) / d.N;
     demiNbPistes = nbPistes / 2;
@@ -95,7 +94,7 @@ void CalculParallele::Prepare()
 void CalculParallele::Loi(double theta, double& phi, double& v, double& w)
 {
     double vd = 0, ad = 0;
-    loi.Fqq(P, d.A, theta, d.W, d.Cvu, phi, vd, ad);
+    loi.Fqq(d.A, theta, d.Cvu, phi, vd, ad);
     v = vd * 180 / std::numbers::pi;
     w = ad * (180 / std::numbers::pi) * (180 / std::numbers::pi);
 }

@@ -96,6 +96,5 @@ private:
     DonneesParallele d;
     LoiIndexeur& loi;
     ResultatsParallele res;
-    double P = 0;
     double nbPistes = 0, demiNbPistes = 0;
 };

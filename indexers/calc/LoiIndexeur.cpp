@@ -2,178 +2,164 @@
 
 #include "laws/Lois.h"
 
-#include <QLocale>
 #include <cmath>
 #include <numbers>
 
-void LoiIndexeur::Ecrit(const QString& ligne)
-{
-    if (EcritFenetre)
-        EcritFenetre(ligne);
-}
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double deuxPi = 2 * pi;
+
+// The modified sine over a unit time: segments of 1/8, 6/8 and 1/8.
+constexpr double facteurSinus = pi / (4 + pi);
+constexpr double amplitudeBouts = 1 / (4 * pi);
+constexpr double frequenceBouts = 4 * pi;
+constexpr double decalageMilieu = 2 / pi;
+constexpr double amplitudeMilieu = 9 * amplitudeBouts;
+constexpr double phaseMilieu = pi / 3;
+constexpr double frequenceMilieu = frequenceBouts / 3;
+constexpr double decalageFin = 4 / pi;
+constexpr double deuxTiersPi = 2 * phaseMilieu;
+
+// The modified trapezoid's velocity: its factor and the offsets of its middle segments.
+constexpr double facteurTrapeze = 2 / (pi + 2);
+constexpr double decalageAcceleration = 1 - pi / 2;
+constexpr double decalageTroisieme = pi + 1;
+constexpr double decalageDeceleration = 1.5 * pi + 1;
+
+} // namespace
 
 void LoiIndexeur::Remplit(double N, double A, double W, double Cvu)
 {
-    const double pi = std::numbers::pi;
     const double P = 2 * pi / N;
-    K[1] = pi / (4 + pi);
-    K[2] = 1 / (4 * pi);
-    K[3] = 4 * pi;
-    K[4] = 2 / pi;
-    K[5] = 9 * K[2];
-    K[6] = pi / 3;
-    K[7] = K[3] / 3;
-    K[8] = 4 / pi;
-    K[11] = 2 * pi;
-    K[12] = 2 / (pi + 2);
-    K[13] = (P * (1 - W) / 2) / (W * Cvu + 1 - W);
-    K[14] = P - 2 * K[13];
-    K[15] = (1 - W) / 2;
-    K[16] = (1 + W) / 2;
-    K[17] = K[15] * A;
-    K[18] = W * A;
-    K[21] = 2 * K[17];
-    K[22] = 2 * K[13];
-    K[23] = K[13] / K[17];
-    K[24] = K[23] / K[17];
-    K[25] = K[12] * K[23];
-    K[26] = K[11] * K[12] * K[24];
-    K[27] = 1 - pi / 2;
-    K[28] = pi + 1;
-    K[29] = K[1] * K[23];
-    K[30] = K[11] * K[1] * K[24];
-    K[31] = 2 * K[6];
-    K[32] = 180 / pi;
-    K[33] = K[32] * K[32];
-    if (K[18] != 0)
-        K[34] = K[14] / K[18];
-    K[35] = 1.5 * pi + 1;
+    // The acceleration part's rotation makes the stretched law's velocity continuous: the
+    // basic law's peak, Cvu times the velocity scale, is the constant part's velocity.
+    K.RotationAcceleration = (P * (1 - W) / 2) / (W * Cvu + 1 - W);
+    K.RotationConstante = P - 2 * K.RotationAcceleration;
+    K.FinAcceleration = (1 - W) / 2;
+    K.DebutDeceleration = (1 + W) / 2;
+    K.AngleAcceleration = K.FinAcceleration * A;
+    K.AngleConstant = W * A;
+    K.AngleBase = 2 * K.AngleAcceleration;
+    K.RotationBase = 2 * K.RotationAcceleration;
+    K.EchelleVitesse = K.RotationAcceleration / K.AngleAcceleration;
+    K.EchelleAcceleration = K.EchelleVitesse / K.AngleAcceleration;
+    K.VitesseTrapeze = facteurTrapeze * K.EchelleVitesse;
+    K.AccelerationTrapeze = deuxPi * facteurTrapeze * K.EchelleAcceleration;
+    K.VitesseSinus = facteurSinus * K.EchelleVitesse;
+    K.AccelerationSinus = deuxPi * facteurSinus * K.EchelleAcceleration;
+    // Without a constant part its velocity is never read.
+    K.VitesseConstante = K.AngleConstant != 0 ? K.RotationConstante / K.AngleConstant : 0;
 }
 
 double LoiIndexeur::CoefVitesse(bool trapeze)
 {
     // The peak of the basic law's normalised velocity: 4 pi / (4 + pi) for the modified
     // sine, 2 for the modified trapezoid; the constant-velocity part joins it exactly.
-    const double pi = std::numbers::pi;
     return trapeze ? 2 : 4 * pi / (4 + pi);
 }
 
 double LoiIndexeur::AccelerationMaxi(double Cvu) const
 {
-    return Cvu >= 2 ? K[26] : K[30];
+    return Cvu >= 2 ? K.AccelerationTrapeze : K.AccelerationSinus;
 }
 
 double LoiIndexeur::Trapeze(double z) const
 {
     // The modified trapezoid of the law engine (zones 1/8, 1/4, 1/8 of each half), whose
     // derivatives are those of Vafyyo.
-    return K[22] * PointLoiLargeurs(0.25, 0.5, 0.25, 0, z).Position;
+    return K.RotationBase * PointLoiLargeurs(0.25, 0.5, 0.25, 0, z).Position;
 }
 
-double LoiIndexeur::Fyyo(double, double A, double theta, double, double Cvu)
+double LoiIndexeur::Fyyo(double A, double theta, double Cvu) const
 {
     const double r = theta / A;
-    if (r <= K[15])
-        return Cvu < 2 ? Ams1(theta) : Trapeze(theta / K[21]);
-    if (r > K[16]) {
-        const double t = theta - K[17] - K[18];
-        return K[13] + K[14] + (Cvu < 2 ? Dms1(t) : Trapeze((t + K[17]) / K[21]) - K[22] / 2);
+    if (r <= K.FinAcceleration)
+        return Cvu < 2 ? Ams1(theta) : Trapeze(theta / K.AngleBase);
+    if (r > K.DebutDeceleration) {
+        const double t = theta - K.AngleAcceleration - K.AngleConstant;
+        return K.RotationAcceleration + K.RotationConstante
+            + (Cvu < 2 ? Dms1(t) : Trapeze((t + K.AngleAcceleration) / K.AngleBase) - K.RotationBase / 2);
     }
-    return K[13] + K[14] * (theta - K[17]) / K[18];
+    return K.RotationAcceleration + K.RotationConstante * (theta - K.AngleAcceleration) / K.AngleConstant;
 }
 
-double LoiIndexeur::Ams1(double theta)
+double LoiIndexeur::Ams1(double theta) const
 {
-    const double z = theta / K[21];
-    double s;
-    if (z >= 0 && z <= 0.125)
-        s = K[1] * (z - K[2] * std::sin(K[3] * z));
-    else if (z >= 0.125 && z <= 0.5)
-        s = K[1] * (K[4] + z - K[5] * std::sin(K[6] + K[7] * z));
-    else {
-        Ecrit(QStringLiteral("  "));
-        Ecrit(QStringLiteral("Message from function AMS1 :"));
-        Ecrit(QStringLiteral("Z not in the range 0<= Z <=0.5"));
-        Ecrit(QStringLiteral("\"Z = \",DDDD.DD ") + QLocale().toString(z, 'f', 2));
-        return 0;
-    }
-    return K[22] * s;
+    // z runs from 0 to 0.5; rounding at the part's end only nudges it past, where the
+    // middle segment still holds.
+    const double z = theta / K.AngleBase;
+    const double s = z <= 0.125 ? facteurSinus * (z - amplitudeBouts * std::sin(frequenceBouts * z))
+                                : facteurSinus * (decalageMilieu + z - amplitudeMilieu * std::sin(phaseMilieu + frequenceMilieu * z));
+    return K.RotationBase * s;
 }
 
-double LoiIndexeur::Dms1(double t)
+double LoiIndexeur::Dms1(double t) const
 {
-    const double z = (t + K[17]) / K[21];
-    double s;
-    if (z >= 0.5 && z <= 0.875)
-        s = K[1] * (K[4] + z - K[5] * std::sin(K[6] + K[7] * z));
-    else if (z >= 0.875 && z <= 1)
-        s = K[1] * (K[8] + z - K[2] * std::sin(K[3] * z));
-    else {
-        Ecrit(QStringLiteral("  "));
-        Ecrit(QStringLiteral("Message from FUNCTION DMS1 :"));
-        Ecrit(QStringLiteral("Z not in the range 0.5 <= Z <= 1"));
-        Ecrit(QStringLiteral("\"Z = \",DDDD.DD ") + QLocale().toString(z, 'f', 2));
-        return 0;
-    }
-    return K[22] * (s - 0.5);
+    // z runs from 0.5 to 1; at theta = A rounding may put it a hair above 1, still on the
+    // last segment (the law then ends on exactly one pitch).
+    const double z = (t + K.AngleAcceleration) / K.AngleBase;
+    const double s = z <= 0.875 ? facteurSinus * (decalageMilieu + z - amplitudeMilieu * std::sin(phaseMilieu + frequenceMilieu * z))
+                                : facteurSinus * (decalageFin + z - amplitudeBouts * std::sin(frequenceBouts * z));
+    return K.RotationBase * (s - 0.5);
 }
 
-void LoiIndexeur::Vafyyo(double, double A, double theta, double, double Cvu, double& v, double& a)
+void LoiIndexeur::Vafyyo(double A, double theta, double Cvu, double& v, double& a) const
 {
     const double r = theta / A;
     const bool trapeze = Cvu >= 2;
-    if (r <= K[15]) {
-        const double u1 = theta / K[17];
-        const double f1 = K[11] * u1;
+    if (r <= K.FinAcceleration) {
+        const double u1 = theta / K.AngleAcceleration;
+        const double f1 = deuxPi * u1;
         if (trapeze) {
             if (u1 <= 0.25) {
-                v = K[25] * (1 - std::cos(f1));
-                a = K[26] * std::sin(f1);
+                v = K.VitesseTrapeze * (1 - std::cos(f1));
+                a = K.AccelerationTrapeze * std::sin(f1);
             } else if (u1 <= 0.75) {
-                v = K[25] * (f1 + K[27]);
-                a = K[26];
+                v = K.VitesseTrapeze * (f1 + decalageAcceleration);
+                a = K.AccelerationTrapeze;
             } else {
-                v = K[25] * (K[28] + std::cos(f1));
-                a = -K[26] * std::sin(f1);
+                v = K.VitesseTrapeze * (decalageTroisieme + std::cos(f1));
+                a = -K.AccelerationTrapeze * std::sin(f1);
             }
         } else if (u1 <= 0.25) {
-            v = K[29] * (1 - std::cos(f1));
-            a = K[30] * std::sin(f1);
+            v = K.VitesseSinus * (1 - std::cos(f1));
+            a = K.AccelerationSinus * std::sin(f1);
         } else {
-            v = K[29] * (1 + 3 * std::cos(K[31] * (1 - u1)));
-            a = K[30] * std::sin(K[31] * (1 - u1));
+            v = K.VitesseSinus * (1 + 3 * std::cos(deuxTiersPi * (1 - u1)));
+            a = K.AccelerationSinus * std::sin(deuxTiersPi * (1 - u1));
         }
         return;
     }
-    if (r <= K[16]) {
-        v = K[34];
+    if (r <= K.DebutDeceleration) {
+        v = K.VitesseConstante;
         a = 0;
         return;
     }
-    const double u2 = (theta - K[17] - K[18]) / K[17];
-    const double f2 = K[11] * u2;
+    const double u2 = (theta - K.AngleAcceleration - K.AngleConstant) / K.AngleAcceleration;
+    const double f2 = deuxPi * u2;
     if (trapeze) {
         if (u2 < 0.25) {
-            v = K[25] * (K[28] + std::cos(f2));
-            a = -K[26] * std::sin(f2);
+            v = K.VitesseTrapeze * (decalageTroisieme + std::cos(f2));
+            a = -K.AccelerationTrapeze * std::sin(f2);
         } else if (u2 <= 0.75) {
-            v = K[25] * (K[35] - f2);
-            a = -K[26];
+            v = K.VitesseTrapeze * (decalageDeceleration - f2);
+            a = -K.AccelerationTrapeze;
         } else {
-            v = K[25] * (1 - std::cos(f2));
-            a = K[26] * std::sin(f2);
+            v = K.VitesseTrapeze * (1 - std::cos(f2));
+            a = K.AccelerationTrapeze * std::sin(f2);
         }
     } else if (u2 <= 0.75) {
-        v = K[29] * (1 + 3 * std::cos(f2 / 3));
-        a = -K[30] * std::sin(f2 / 3);
+        v = K.VitesseSinus * (1 + 3 * std::cos(f2 / 3));
+        a = -K.AccelerationSinus * std::sin(f2 / 3);
     } else {
-        v = K[29] * (1 - std::cos(f2));
-        a = K[30] * std::sin(f2);
+        v = K.VitesseSinus * (1 - std::cos(f2));
+        a = K.AccelerationSinus * std::sin(f2);
     }
 }
 
-void LoiIndexeur::Fqq(double P, double A, double theta, double W, double Cvu, double& phi, double& v, double& a)
+void LoiIndexeur::Fqq(double A, double theta, double Cvu, double& phi, double& v, double& a) const
 {
-    phi = Fyyo(P, A, theta, W, Cvu);
-    Vafyyo(P, A, theta, W, Cvu, v, a);
+    phi = Fyyo(A, theta, Cvu);
+    Vafyyo(A, theta, Cvu, v, a);
 }

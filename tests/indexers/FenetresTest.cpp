@@ -525,8 +525,7 @@ TEST_F(Fenetres, IndexeurParalleleTrapezeEtAvisQuandAucunePisteNEstCochee)
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_TRUE(Messages().empty()) << DernierMessage().toStdString();
-    // The trapezoid's displacement is computed: no note on the window, radii reported.
-    EXPECT_TRUE(f->Notes->Lignes().isEmpty());
+    // The trapezoid's displacement is computed: radii reported.
     EXPECT_TRUE(f->Grille1->TextMatrix(11, 1).startsWith("Rayon de courbure maxi :")) << f->Grille1->TextMatrix(11, 1).toStdString();
     EXPECT_FALSE(f->Grille1->TextMatrix(11, 1).contains("1000000"));
 

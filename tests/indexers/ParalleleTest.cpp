@@ -29,16 +29,11 @@ QStringList ValeursRefus(const Avis& refus)
 class Parallele : public ::testing::Test {
 protected:
     LoiIndexeur loi;
-    QStringList notes;
-    void SetUp() override
-    {
-        ReinitialiseEtat();
-        loi.EcritFenetre = [this](const QString& l) { notes << l; };
-    }
+    void SetUp() override { ReinitialiseEtat(); }
     void Fqq(double N, double A, double theta, double W, double Cvu, double& p, double& v, double& a)
     {
         loi.Remplit(N, A, W, Cvu);
-        loi.Fqq(2 * std::numbers::pi / N, A, theta, W, Cvu, p, v, a);
+        loi.Fqq(A, theta, Cvu, p, v, a);
     }
 };
 
@@ -47,33 +42,34 @@ TEST_F(Parallele, LeSinusModifieVaDeZeroAUnPas)
     struct Cas {
         double N, A, W, theta, phi;
     } cas[] = {{4, 90, 0, 0, 0}, {4, 90, 0, 45, std::numbers::pi / 4}, {4, 90, 0, 90, std::numbers::pi / 2}, {8, 120, 0.2, 120, std::numbers::pi / 4},
-               {8, 120, 0.2, 60, std::numbers::pi / 8}, {6, 180, 0.4, 0, 0}, {6, 180, 0.4, 180, std::numbers::pi / 3}};
+               {8, 120, 0.2, 60, std::numbers::pi / 8}, {6, 180, 0.4, 0, 0}, {6, 180, 0.4, 180, std::numbers::pi / 3},
+               // The end of the index where rounding puts the normalised time a hair past 1.
+               {4, 7, 0.05, 7, std::numbers::pi / 2}, {6, 23, 0.05, 23, std::numbers::pi / 3}, {8, 3, 0.05, 3, std::numbers::pi / 4}};
     for (const Cas& k : cas) {
         double p, v, a;
         Fqq(k.N, k.A, k.theta, k.W, 1.76, p, v, a);
         EXPECT_NEAR(p, k.phi, 1e-9) << k.N << " " << k.A << " " << k.theta;
     }
-    EXPECT_TRUE(notes.isEmpty());
 }
 
 TEST_F(Parallele, VitesseDeCreteEtPartieConstante)
 {
     double p, v, a;
     Fqq(4, 90, 45, 0, 1.76, p, v, a);
-    EXPECT_NEAR(v, 4 * loi.K[29], 1e-12);
-    EXPECT_NEAR(v, 4 * std::numbers::pi / (4 + std::numbers::pi) * loi.K[13] / loi.K[17], 1e-12);
+    EXPECT_NEAR(v, 4 * loi.K.VitesseSinus, 1e-12);
+    EXPECT_NEAR(v, 4 * std::numbers::pi / (4 + std::numbers::pi) * loi.K.RotationAcceleration / loi.K.AngleAcceleration, 1e-12);
     EXPECT_NEAR(a, 0, 1e-12);
-    // W = 0.2: the constant part holds K34, its ends within 0.03 % of it.
+    // W = 0.2: the constant part holds its velocity, its ends within 0.03 % of it.
     Fqq(8, 120, 60, 0.2, 1.76, p, v, a);
-    EXPECT_DOUBLE_EQ(v, loi.K[34]);
-    for (double bout : {loi.K[17], loi.K[17] + loi.K[18] + 1e-9}) {
-        loi.Vafyyo(0, 120, bout, 0.2, 1.76, v, a);
-        EXPECT_NEAR(v / loi.K[34], 1, 3e-4) << bout;
+    EXPECT_DOUBLE_EQ(v, loi.K.VitesseConstante);
+    for (double bout : {loi.K.AngleAcceleration, loi.K.AngleAcceleration + loi.K.AngleConstant + 1e-9}) {
+        loi.Vafyyo(120, bout, 1.76, v, a);
+        EXPECT_NEAR(v / loi.K.VitesseConstante, 1, 3e-4) << bout;
     }
     // The trapezoid's peak velocity is twice the mean speed of the basic law.
     Fqq(4, 90, 45, 0, 2, p, v, a);
-    EXPECT_NEAR(v, loi.K[25] * (std::numbers::pi + 2), 1e-12);
-    EXPECT_NEAR(v, 2 * loi.K[23], 1e-12);
+    EXPECT_NEAR(v, loi.K.VitesseTrapeze * (std::numbers::pi + 2), 1e-12);
+    EXPECT_NEAR(v, 2 * loi.K.EchelleVitesse, 1e-12);
 }
 
 TEST_F(Parallele, LeDeplacementTrapezeVientDuMoteurDeLois)
@@ -91,7 +87,6 @@ TEST_F(Parallele, LeDeplacementTrapezeVientDuMoteurDeLois)
     Fqq(4, 90, 10, 0, mt, p, v, a);
     EXPECT_GT(p, 0);
     EXPECT_LT(p, std::numbers::pi / 4);
-    EXPECT_TRUE(notes.isEmpty());
 }
 
 TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
@@ -105,7 +100,7 @@ TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
             std::vector<double> phi, v, a;
             for (int i = 0; i <= 1200; ++i) {
                 double p, vd, ad;
-                loi.Fqq(2 * std::numbers::pi / 6, 120, i / 10.0, W, Cvu, p, vd, ad);
+                loi.Fqq(120, i / 10.0, Cvu, p, vd, ad);
                 phi.push_back(p);
                 v.push_back(vd);
                 a.push_back(ad);
@@ -120,12 +115,11 @@ TEST_F(Parallele, VitesseEtAccelerationSontLesDeriveesDeLAngleDeSortie)
             EXPECT_LT(pas, 0.01 * *std::max_element(v.begin(), v.end()));
             if (W > 0) {
                 double vd, ad;
-                loi.Vafyyo(0, 120, loi.K[17], W, Cvu, vd, ad);
-                EXPECT_NEAR(vd, loi.K[34], 1e-12);
+                loi.Vafyyo(120, loi.K.AngleAcceleration, Cvu, vd, ad);
+                EXPECT_NEAR(vd, loi.K.VitesseConstante, 1e-12);
             }
         }
     }
-    EXPECT_TRUE(notes.isEmpty());
 }
 
 TEST_F(Parallele, LoiDesCosinusEtFacteurDeService)
@@ -175,9 +169,9 @@ TEST_F(Parallele, CoupleDInertiePropreSelonLaLoiEnService)
         const double n = 500, dt = 0.01 / (6 * n); // a hundredth of a degree, in seconds
         double pic = 0, p0, p1, p2, v, a;
         for (int i = 1; i < 9000; ++i) {
-            loi.Fqq(std::numbers::pi / 2, 90, (i - 1) / 100.0, 0.5, Cvu, p0, v, a);
-            loi.Fqq(std::numbers::pi / 2, 90, i / 100.0, 0.5, Cvu, p1, v, a);
-            loi.Fqq(std::numbers::pi / 2, 90, (i + 1) / 100.0, 0.5, Cvu, p2, v, a);
+            loi.Fqq(90, (i - 1) / 100.0, Cvu, p0, v, a);
+            loi.Fqq(90, i / 100.0, Cvu, p1, v, a);
+            loi.Fqq(90, (i + 1) / 100.0, Cvu, p2, v, a);
             pic = std::max(pic, std::fabs(p2 - 2 * p1 + p0) / (dt * dt));
         }
         EXPECT_NEAR(Eig_mom(8, 42, 100, loi.AccelerationMaxi(Cvu), n) / (0.006 * pic), 1, 1e-3) << trapeze;
