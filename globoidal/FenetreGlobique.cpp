@@ -447,13 +447,28 @@ void FenetreGlobique::DerouleGalets_LostFocus()
 {
     if (Oscillateur())
         Etat.Indexeurs->GaletChoisi.codemi = 0;
-    ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet()});
+    ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet(), {}});
 }
 
 void FenetreGlobique::GardeGalets_Click()
 {
-    GardeGalet({DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet()},
-               Texte(673));
+    ControlesGalet c{DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet(), {}};
+    // The roller as both globoidal calculations take it, refused in their words.
+    c.RegleCalcul = [this](const Galet& g) -> bool {
+        const auto refus = RefusGaletGlobique(g.DiametreGalet, g.HauteurGalet, g.CapaciteB10, g.CapaciteLimite);
+        if (!refus)
+            return true;
+        QLineEdit* champ = Text8;
+        switch (refus->Champ<EntreeGlobique>()) {
+        case EntreeGlobique::HauteurGalet: champ = Text9; break;
+        case EntreeGlobique::CapaciteB10: champ = Text10; break;
+        case EntreeGlobique::CapaciteLimite: champ = Text11; break;
+        default: break;
+        }
+        RefuseChamp(champ, refus->Texte(), Icone::Information);
+        return false;
+    };
+    GardeGalet(c, Texte(673));
 }
 
 void FenetreGlobique::GardeModele_Click()
@@ -465,8 +480,8 @@ void FenetreGlobique::GardeModele_Click()
         return;
     }
     // The catalogue keeps only a housing that Calculate takes: the same ranges (a text that
-    // is no number, a value no housing has), then the required values and the turret within
-    // the centre distance.
+    // is no number, a value no housing has), then the required values, then the
+    // calculation's own housing rule in its words.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
                          {Text2, GrandeurPhysique::Longueur},
                          {Text3, GrandeurPhysique::InertieTourelle},
@@ -480,8 +495,9 @@ void FenetreGlobique::GardeModele_Click()
             return;
         }
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text()), inertie = Val(Text3->text());
-    if (TourelleTropGrande(Oscillateur(), entraxe, rayon)) {
-        RefuseChamp(Text2, RefusGeometrieGlobique().Texte(), Icone::Information);
+    if (const auto refus = RefusBoitierGlobique(Oscillateur(), entraxe, rayon)) {
+        RefuseChamp(refus->Champ<EntreeGlobique>() == EntreeGlobique::Entraxe ? Text1 : Text2, refus->Texte(),
+                    Icone::Information);
         return;
     }
     Recordset* r = Etat.RecordsetMecanismesGlobique;

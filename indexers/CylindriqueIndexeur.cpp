@@ -536,7 +536,7 @@ bool CylindriqueIndexeur::Refuse(const std::optional<Avis>& refus)
 
 void CylindriqueIndexeur::DerouleGalets_LostFocus()
 {
-    ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois});
+    ChercheGalet({DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois, {}});
 }
 
 void CylindriqueIndexeur::DerouleModeles_Click() { modeleChoisi = true; }
@@ -596,7 +596,10 @@ bool CylindriqueIndexeur::eventFilter(QObject* objet, QEvent* evenement)
 
 void CylindriqueIndexeur::GardeGalets_Click()
 {
-    GardeGalet({DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois}, MessageGaletExistant());
+    ControlesGalet c{DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois, {}};
+    // The roller as the drum's calculation takes it, refused in its words.
+    c.RegleCalcul = [this](const Galet& g) { return !Refuse(ControleGaletChoisi(g)); };
+    GardeGalet(c, MessageGaletExistant());
 }
 
 void CylindriqueIndexeur::GardeModele_Click()

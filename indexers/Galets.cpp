@@ -164,6 +164,9 @@ bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
             return false;
         }
     }
+    if (c.RegleCalcul
+        && !c.RegleCalcul(Galet{reference, valeurs[0], valeurs[1], valeurs[2], valeurs[3], 0}))
+        return false;
     // The limit load a roller bears is never below the load it bears for its rated life.
     if (valeurs[3] < valeurs[2]) {
         RefuseChamp(c.CapaciteLimite, Texte(894).arg(TexteNombre(valeurs[3]), TexteNombre(valeurs[2])),

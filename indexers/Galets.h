@@ -6,8 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+struct Galet;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -38,6 +40,9 @@ struct ControlesGalet {
     QLineEdit* CapaciteB10 = nullptr;    // Text10, N
     QLineEdit* CapaciteLimite = nullptr; // Text11, N
     QWidget* Suivant = nullptr;          // takes the focus after a roller was found
+    // The window's calculation's own roller rule: shows its refusal and says false. The
+    // catalogue keeps only a roller the calculation takes.
+    std::function<bool(const Galet&)> RegleCalcul;
 };
 
 // Fills the list with the references of the table (the list is emptied first).
@@ -49,7 +54,8 @@ void RemplitListeGalets(QComboBox* deroule);
 bool ChercheGalet(const ControlesGalet& controles);
 
 // Roller add: refuses an empty reference (text 541), a measure out of its range, each
-// measure that reads 0 (texts 542 to 545) and a limit capacity below the B10 one, with the
+// measure that reads 0 (texts 542 to 545), what the window's calculation refuses (its
+// RegleCalcul) and a limit capacity below the B10 one, with the
 // focus on the field to mend; a reference already held shows `messageDoublon`; otherwise
 // writes the row, lists the reference, says it is saved and returns true.
 bool GardeGalet(const ControlesGalet& controles, const QString& messageDoublon);

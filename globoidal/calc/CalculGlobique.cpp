@@ -203,6 +203,29 @@ std::optional<Avis> RefusCapacitesGalet(double b10, double limite)
     return std::nullopt;
 }
 
+std::optional<Avis> RefusBoitierGlobique(bool oscillateur, double entraxe, double rayon)
+{
+    using E = EntreeGlobique;
+    for (const auto& [valeur, entree] : {std::pair{entraxe, E::Entraxe}, std::pair{rayon, E::RayonTourelle}}) {
+        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
+            return RefusPlageGlobique(valeur, GrandeurPhysique::Longueur, entree);
+        if (!(valeur > 0))
+            return RefusGlobique(69, entree);
+    }
+    if (TourelleTropGrande(oscillateur, entraxe, rayon))
+        return RefusGeometrieGlobique(E::RayonTourelle);
+    return std::nullopt;
+}
+
+std::optional<Avis> RefusGaletGlobique(double diametre, double hauteur, double b10, double limite)
+{
+    if (!(diametre > 0))
+        return RefusGlobique(542, EntreeGlobique::DiametreGalet);
+    if (!(hauteur > 0))
+        return RefusGlobique(543, EntreeGlobique::HauteurGalet);
+    return RefusCapacitesGalet(b10, limite);
+}
+
 double CourbureFlanc(double accRayon, double diviseur, double distance, double pression, double sinGalet)
 {
     const double c = -std::cos(pression);

@@ -346,6 +346,12 @@ bool BoitierAReglesPropres(int boitier);
 bool TourelleTropGrande(bool oscillateur, double entraxe, double rayon);
 // A roller's capacities: a B10 or limit capacity of 0 (an empty field) rates nothing.
 std::optional<Avis> RefusCapacitesGalet(double b10, double limite);
+// The housing as each calculation takes it: centre distance and turret radius within
+// their range and not 0, the turret within the centre distance. The catalogue keeps only
+// a housing this accepts, in these words.
+std::optional<Avis> RefusBoitierGlobique(bool oscillateur, double entraxe, double rayon);
+// The roller as both calculations take it: a diameter, a height and its two capacities.
+std::optional<Avis> RefusGaletGlobique(double diametre, double hauteur, double b10, double limite);
 
 // ---------------------------------------------------------------------------------------
 // Indexer

@@ -111,22 +111,14 @@ std::optional<Avis> RefusEntrees(const EntreesIndexeur& e)
 {
     if (e.NbArrets != 0 && !DansPlage(e.NbArrets, PlageDe(GrandeurPhysique::ArretsIndexeurGlobique)))
         return RefusPlageGlobique(e.NbArrets, GrandeurPhysique::ArretsIndexeurGlobique, E::NbArrets);
-    for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}})
-        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
-            return RefusPlageGlobique(valeur, GrandeurPhysique::Longueur, entree);
     if (e.NbArrets == 0 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
         return RefusGlobique(69, E::NbArrets);
     if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return RefusGlobique(537, E::NbGalets);
-    if (e.DiametreGalet <= 0)
-        return RefusGlobique(542, E::DiametreGalet);
-    if (e.HauteurGalet <= 0)
-        return RefusGlobique(543, E::HauteurGalet);
-    if (e.Entraxe <= 0 || e.RayonTourelle <= 0)
-        return RefusGlobique(69, e.Entraxe <= 0 ? E::Entraxe : E::RayonTourelle);
-    if (TourelleTropGrande(false, e.Entraxe, e.RayonTourelle))
-        return RefusGeometrieGlobique(E::RayonTourelle);
-    return RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite);
+    // The housing and the roller by the rules the catalogue keeps them by.
+    if (auto refus = RefusBoitierGlobique(false, e.Entraxe, e.RayonTourelle))
+        return refus;
+    return RefusGaletGlobique(e.DiametreGalet, e.HauteurGalet, e.CapaciteB10, e.CapaciteLimite);
 }
 
 // Static envelope of the cam and the gaps between rollers, in millimetres, about the rollers'

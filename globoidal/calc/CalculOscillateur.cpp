@@ -314,19 +314,10 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
         return refus(Refus(537, E::NbGalets));
     if (!DansPlage(m.angleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return refus(Refus(537, E::AngleSortie));
-    if (m.D <= 0)
-        return refus(Refus(542, E::DiametreGalet));
-    if (m.H <= 0)
-        return refus(Refus(543, E::HauteurGalet));
-    for (const auto& [valeur, entree] : {std::pair{e.Entraxe, E::Entraxe}, std::pair{e.RayonTourelle, E::RayonTourelle}}) {
-        if (!DansPlage(valeur, PlageDe(GrandeurPhysique::Longueur)))
-            return refus(Refus(RefusPlageGlobique(valeur, GrandeurPhysique::Longueur, entree)));
-        if (valeur == 0)
-            return refus(Refus(69, entree));
-    }
-    if (TourelleTropGrande(true, e.Entraxe, e.RayonTourelle))
-        return refus(Refus(RefusGeometrieGlobique(E::RayonTourelle)));
-    if (const auto r = RefusCapacitesGalet(e.CapaciteB10, e.CapaciteLimite))
+    // The housing and the roller by the rules the catalogue keeps them by.
+    if (const auto r = RefusBoitierGlobique(true, e.Entraxe, e.RayonTourelle))
+        return refus(Refus(*r));
+    if (const auto r = RefusGaletGlobique(e.DiametreGalet, e.HauteurGalet, e.CapaciteB10, e.CapaciteLimite))
         return refus(Refus(*r));
     m.rayonGalets = RayonTourelleAuMilieuDesGalets(true, m.boitier) ? m.rayonTourelle : m.rayonTourelle + m.H / 2;
     if (m.rayonGalets <= 0)

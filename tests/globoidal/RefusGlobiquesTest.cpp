@@ -601,3 +601,188 @@ TEST_F(RefusGlobiques, UnCatalogueQuiNePeutEcrireNommeLaBaseEtNAjouteRien)
         EXPECT_TRUE(r->NoMatch());
     }
 }
+
+// One rule for a housing, whichever way it comes: saved in the catalogue from a window, then
+// computed with by picking it from the list, and handed to the calculation. The turret must
+// stay within the centre distance as each mechanism needs it: the indexer's cam lies across
+// the turret, so its radius must stay below twice the centre distance; the oscillator's
+// turret below the centre distance itself. A hundredth inside the limit is saved and
+// computes; at the limit nothing is saved, nothing computes, and all say the same words.
+TEST_F(RefusGlobiques, UnBoitierGardeEstUnBoitierQuiCalcule)
+{
+    const double entraxe = 100, pas = 0.01; // a hundredth: the finest length a field takes
+    ASSERT_LE(PlageDe(GrandeurPhysique::Longueur).min, pas);
+    const struct {
+        bool oscillateur;
+        double rayon;
+        bool accepte;
+    } cas[] = {{false, 2 * entraxe - pas, true}, {false, 2 * entraxe, false},
+               {true, entraxe - pas, true},      {true, entraxe, false}};
+    int n = 0;
+    for (const auto& k : cas) {
+        const QString nom = QStringLiteral("Boitier %1").arg(++n);
+        const QString rayon = QString::number(k.rayon, 'g', 15);
+        SCOPED_TRACE((nom + (k.oscillateur ? " oscillateur R " : " indexeur R ") + rayon).toStdString());
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+        FenetreGlobique* f = k.oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli())
+                                           : static_cast<FenetreGlobique*>(IndexeurRempli());
+        bool& fait = k.oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait;
+        MontreActive(f);
+        Clique(f->Calculer);
+        ASSERT_TRUE(fait);
+        Messages();
+
+        // Path 1: the catalogue save.
+        f->SSTab1->setCurrentIndex(0);
+        for (auto [champ, texte] : {std::pair{f->Text1, QString::number(entraxe)}, std::pair{f->Text2, rayon},
+                                    std::pair{f->Text3, QStringLiteral("0.1")}})
+            Tape(champ, texte);
+        f->DerouleModeles->setEditText(nom);
+        Clique(f->GardeModele);
+        std::vector<QString> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        Recordset* r = Etat.RecordsetMecanismesGlobique;
+        r->SetIndex(QStringLiteral("Modele"));
+        r->Seek(QStringLiteral("="), nom);
+        EXPECT_EQ(!r->NoMatch(), k.accepte);
+        if (k.accepte) {
+            EXPECT_EQ(m[0], Texte(892).arg(nom));
+        } else {
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(m[0], MessageGeometrie(), f->Text2, &raison)) << raison.toStdString();
+        }
+
+        // Path 2: Calculate with that housing, picked from the list when it was kept, typed
+        // by hand when not.
+        if (k.accepte) {
+            f->Text1->clear();
+            f->Text2->clear();
+            f->DerouleModeles->setCurrentText(nom);
+            f->DerouleModeles_KeyPress();
+            EXPECT_DOUBLE_EQ(Val(f->Text1->text()), entraxe);
+            EXPECT_DOUBLE_EQ(Val(f->Text2->text()), k.rayon);
+        } else {
+            Tape(f->Text1, QString::number(entraxe));
+            Tape(f->Text2, rayon);
+        }
+        fait = false;
+        Clique(f->Calculer);
+        m = Messages();
+        EXPECT_EQ(fait, k.accepte);
+        if (k.accepte) {
+            EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
+        } else {
+            ASSERT_EQ(m.size(), 1u);
+            QString raison;
+            // The oscillator names the field it puts the focus on; the indexer empties the
+            // radius and asks from the centre distance.
+            if (k.oscillateur)
+                EXPECT_TRUE(RefusNommeLeChamp(m[0], MessageGeometrie(), f->Text2, &raison)) << raison.toStdString();
+            else
+                EXPECT_EQ(m[0], MessageGeometrie());
+        }
+
+        // Path 3: the calculation itself, handed the same housing.
+        if (!k.oscillateur) {
+            EntreesIndexeur e = IndexeurReference();
+            e.Entraxe = entraxe;
+            e.RayonTourelle = k.rayon;
+            e.Boitier = 0;
+            TravailIndexeur t;
+            const ResultatIndexeur res = CalculaCapaciteIndexador(e, t);
+            EXPECT_EQ(res.accepte, k.accepte);
+            if (!res.accepte) {
+                EXPECT_EQ(TexteRefus(res.refus), MessageGeometrie());
+                EXPECT_EQ(ChampRefus<EntreeGlobique>(res.refus), EntreeGlobique::RayonTourelle);
+            }
+        }
+    }
+}
+
+// A roller, the same: each measure at 0 is refused by the save and by every calculation; at
+// the least each measure's range takes it is saved, and the calculation with it picked from
+// the list computes.
+TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
+{
+    const double moindre = PlageDe(GrandeurPhysique::DimensionGalet).min;
+    const QString m1 = QString::number(moindre, 'g', 15);
+    ASSERT_GT(moindre, 0);
+    const struct {
+        const char* mesures[4]; // diameter, height, B10, limit
+        int champ;              // the field at 0, -1: none
+    } cas[] = {{{"0", "11", "3000", "4000"}, 0}, {{"20", "0", "3000", "4000"}, 1},
+               {{"20", "11", "0", "4000"}, 2},   {{"20", "11", "3000", "0"}, 3},
+               {{"m", "11", "3000", "4000"}, -1}, {{"20", "m", "3000", "4000"}, -1},
+               {{"20", "11", "1", "1"}, -1}};
+    int n = 0;
+    for (const auto& k : cas) {
+        for (bool oscillateur : {false, true}) {
+            const QString nom = QStringLiteral("Galet %1").arg(++n);
+            SCOPED_TRACE(nom.toStdString() + (oscillateur ? " oscillateur" : " indexeur"));
+            GlobiqueIndexeur::Decharge();
+            GlobiqueOscillateur::Decharge();
+            FenetreGlobique* f = oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli())
+                                             : static_cast<FenetreGlobique*>(IndexeurRempli());
+            bool& fait = oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait;
+            MontreActive(f);
+            Clique(f->Calculer);
+            ASSERT_TRUE(fait);
+            Messages();
+            QLineEdit* champs[4] = {f->Text8, f->Text9, f->Text10, f->Text11};
+            double valeurs[4];
+            f->SSTab1->setCurrentIndex(0);
+            for (int i = 0; i < 4; ++i) {
+                const QString t = QString::fromLatin1(k.mesures[i]) == QLatin1String("m") ? m1 : QString::fromLatin1(k.mesures[i]);
+                valeurs[i] = t.toDouble();
+                Tape(champs[i], t);
+            }
+            // Path 1: the save; a measure at 0 is named on its field.
+            f->DerouleGalets->setEditText(nom);
+            Clique(f->GardeGalets);
+            std::vector<QString> m = Messages();
+            ASSERT_EQ(m.size(), 1u);
+            Recordset* r = Etat.RecordsetGalets;
+            r->SetIndex(QStringLiteral("ReferenceGalet"));
+            r->Seek(QStringLiteral("="), nom);
+            EXPECT_EQ(r->NoMatch(), k.champ >= 0);
+            if (k.champ < 0)
+                EXPECT_EQ(m[0], Texte(893).arg(nom));
+            else
+                EXPECT_EQ(m[0], Texte(542 + k.champ));
+
+            // Path 2: Calculate with it, picked from the list when kept.
+            if (k.champ < 0) {
+                for (QLineEdit* c : champs)
+                    c->clear();
+                f->DerouleGalets->setCurrentText(nom);
+                f->DerouleGalets_LostFocus();
+                for (int i = 0; i < 4; ++i)
+                    EXPECT_DOUBLE_EQ(Val(champs[i]->text()), valeurs[i]);
+            }
+            fait = false;
+            Clique(f->Calculer);
+            m = Messages();
+            EXPECT_EQ(fait, k.champ < 0);
+            EXPECT_EQ(m.empty(), k.champ < 0) << (m.empty() ? "" : m[0].toStdString());
+
+            // Path 3: the calculation itself.
+            if (!oscillateur) {
+                EntreesIndexeur e = IndexeurReference();
+                e.DiametreGalet = valeurs[0];
+                e.HauteurGalet = valeurs[1];
+                e.CapaciteB10 = valeurs[2];
+                e.CapaciteLimite = valeurs[3];
+                e.CodeGalet = 0;
+                TravailIndexeur t;
+                const ResultatIndexeur res = CalculaCapaciteIndexador(e, t);
+                EXPECT_EQ(res.accepte, k.champ < 0);
+                if (!res.accepte) {
+                    const EntreeGlobique attendue[] = {EntreeGlobique::DiametreGalet, EntreeGlobique::HauteurGalet,
+                                                       EntreeGlobique::CapaciteB10, EntreeGlobique::CapaciteLimite};
+                    EXPECT_EQ(ChampRefus<EntreeGlobique>(res.refus), attendue[k.champ]);
+                }
+            }
+        }
+    }
+}

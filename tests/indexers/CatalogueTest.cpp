@@ -22,7 +22,7 @@ protected:
     QLineEdit* b10 = new QLineEdit(&fenetre);
     QLineEdit* lim = new QLineEdit(&fenetre);
     QLineEdit* suivant = new QLineEdit(&fenetre);
-    ControlesGalet c{deroule, d, h, b10, lim, suivant};
+    ControlesGalet c{deroule, d, h, b10, lim, suivant, {}};
 
     void SetUp() override
     {
@@ -145,6 +145,46 @@ TEST_F(Catalogue, LAjoutRefuseUnGaletQuiNePeutPasEtre)
         EXPECT_EQ(Messages(), std::vector<QString>{k.message});
         EXPECT_EQ(fenetre.focusWidget(), k.champ);
         EXPECT_FALSE(TrouveGalet(ref));
+    }
+}
+
+// A roller the drum's calculation cannot take is not kept, and one it takes is: each measure
+// at 0 is refused by the save and by the calculation's roller check; at the least its range
+// takes, the roller is saved, and read back from the catalogue the calculation accepts it.
+TEST_F(Catalogue, UnGaletGardeEstUnGaletQueLeCalculPrend)
+{
+    fenetre.show();
+    c.RegleCalcul = [](const Galet& g) { return !ControleGaletChoisi(g); };
+    const QString moindre = QString::number(PlageDe(GrandeurPhysique::DimensionGalet).min, 'g', 15);
+    const struct {
+        QString mesures[4];
+        int zero; // the measure at 0, -1: none
+    } cas[] = {{{"0", "5", "100", "200"}, 0},     {{"10", "0", "100", "200"}, 1},
+               {{"10", "5", "0", "200"}, 2},      {{"10", "5", "100", "0"}, 3},
+               {{moindre, moindre, "1", "1"}, -1}};
+    int n = 0;
+    for (const auto& k : cas) {
+        const QString ref = QStringLiteral("Tambour %1").arg(++n);
+        SCOPED_TRACE(ref.toStdString());
+        DialoguesScriptes::Efface();
+        const QByteArray t[4] = {k.mesures[0].toUtf8(), k.mesures[1].toUtf8(), k.mesures[2].toUtf8(),
+                                 k.mesures[3].toUtf8()};
+        Saisit(ref.toUtf8().constData(), t[0].constData(), t[1].constData(), t[2].constData(), t[3].constData());
+        // Path 1: the save.
+        EXPECT_EQ(GardeGalet(c, MessageGaletExistant()), k.zero < 0);
+        EXPECT_EQ(DernierMessage(), k.zero < 0 ? Texte(893).arg(ref) : Texte(542 + k.zero));
+        // Path 2: the calculation's roller check, on the roller as the catalogue gives it
+        // back, or as typed when it was not kept.
+        Galet g{ref, k.mesures[0].toDouble(), k.mesures[1].toDouble(), k.mesures[2].toDouble(),
+                k.mesures[3].toDouble(), 0};
+        const auto f = TrouveGalet(ref);
+        ASSERT_EQ(f.has_value(), k.zero < 0);
+        if (f)
+            g = {ref, Val(f->DiametreGalet), Val(f->HauteurGalet), Val(f->CapaciteB10), Val(f->CapaciteLimite), 0};
+        const auto refus = ControleGaletChoisi(g);
+        EXPECT_EQ(refus.has_value(), k.zero >= 0);
+        if (refus)
+            EXPECT_EQ(refus->Texte(), Texte(683));
     }
 }
 
