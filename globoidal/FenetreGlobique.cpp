@@ -558,21 +558,36 @@ void FenetreGlobique::OublieResultats()
 
 void FenetreGlobique::closeEvent(QCloseEvent* e)
 {
-    if (EstChargee())
-        Commande([this] { Quitter_Click(); });
-    else
+    if (EstChargee()) {
+        bool ferme = true;
+        Commande([this, &ferme] { ferme = Quitter_Click(); });
+        if (!ferme) {
+            e->ignore();
+            return;
+        }
+    } else {
         OublieResultats();
+    }
     QWidget::closeEvent(e);
 }
 
-void FenetreGlobique::Quitter_Click()
+bool FenetreGlobique::SaisieNonCalculee() const
 {
+    // Changed since the window opened or last computed, and not the inputs of the results kept.
+    return saisie.Modifiee(this) && !(calcul.Present() && calcul.Courant());
+}
+
+bool FenetreGlobique::Quitter_Click()
+{
+    if (!AccepteAbandonSaisie(SaisieNonCalculee()))
+        return false;
     OublieResultats();
     // The recordsets belong to the database, which other windows share: only forgotten here.
     Etat.RecordsetMecanismesGlobique = nullptr;
     Etat.RecordsetGalets = nullptr;
     Etat.RecordsetLoisIndexeur = nullptr;
     SeDecharge();
+    return true;
 }
 
 void FenetreGlobique::SuitCalcul()
@@ -619,6 +634,7 @@ void FenetreGlobique::GardeCalcul(const ResultatsGlobiques& champs)
     SuitCalcul();
     // The sheet after the results: it prints the fields the calculation has just written.
     calcul.Garde(Feuille());
+    NoteSaisie();
 }
 
 void FenetreGlobique::ImprimeCalculGarde()

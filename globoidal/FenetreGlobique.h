@@ -6,6 +6,7 @@
 #include "globoidal/calc/CalculGlobique.h"
 #include "ImpressionGlobique.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/SaisieNotee.h"
 
 #include <QString>
 #include <QWidget>
@@ -71,7 +72,10 @@ public:
     void DerouleGalets_LostFocus();
     void GardeModele_Click();
     void GardeGalets_Click();
-    void Quitter_Click();
+    // False: asked about values typed and not computed, the window stays.
+    bool Quitter_Click();
+    // The fields as the window has just filled them: nothing typed yet.
+    void NoteSaisie() { saisie.Note(this); }
 
     // The caption and colour of a result label (or field), as the printout reads them.
     QString Legende(const QString& nom) const;
@@ -180,6 +184,9 @@ private:
     void OublieResultats();
     // The sheet of the last calculation, its inputs as read then and its coefficients.
     CalculGardeFenetre<FeuilleGlobique> calcul;
+    // The fields as opened or last computed; values typed since and not computed are asked about.
+    SaisieNotee saisie;
+    bool SaisieNonCalculee() const;
     ResultatsGlobiques resultatsMontres;
     bool suiviFichier = false;
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader

@@ -48,6 +48,7 @@ GlobiqueIndexeur::GlobiqueIndexeur() : FenetreGlobique(QStringLiteral("GlobiqueI
     porteModele = false;
     Etat.ResultatsPrets = false;
     DerouleModeles->setFocus(Qt::OtherFocusReason);
+    NoteSaisie();
 }
 
 

@@ -57,6 +57,7 @@ GlobiqueOscillateur::GlobiqueOscillateur() : FenetreGlobique(QStringLiteral("Glo
     porteModele = false;
     Etat.ResultatsPrets = false;
     DerouleModeles->setFocus(Qt::OtherFocusReason);
+    NoteSaisie();
 }
 
 QWidget* GlobiqueOscillateur::PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c,

@@ -272,6 +272,7 @@ CylindriqueIndexeur::CylindriqueIndexeur()
     Construit();
     SuitCalcul();
     Charge();
+    saisie.Note(this);
 }
 
 CylindriqueIndexeur::~CylindriqueIndexeur()
@@ -285,7 +286,7 @@ void CylindriqueIndexeur::closeEvent(QCloseEvent* e)
     // Still the window's own instance: the user's close box, not Decharge (whose caller asked).
     if (FenetreUnique<CylindriqueIndexeur>() == this) {
         bool admise = false;
-        ExecuteCommande([&admise] { admise = AccepteAbandonEtude(); });
+        ExecuteCommande([this, &admise] { admise = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
         if (!admise) {
             e->ignore();
             return;
@@ -788,6 +789,13 @@ void CylindriqueIndexeur::Calculer_Click()
     Etat.DonneesASauver = true;
     Etat.EtudeEnregistree = false;
     calcul.Garde(Etat.Indexeurs->DonneesIndexeurCylindrique);
+    saisie.Note(this);
+}
+
+bool CylindriqueIndexeur::SaisieNonCalculee() const
+{
+    // Changed since the window opened or last computed, and not the inputs of the results kept.
+    return saisie.Modifiee(this) && !(calcul.Present() && calcul.Courant());
 }
 
 void CylindriqueIndexeur::SuitCalcul()
@@ -885,7 +893,7 @@ void CylindriqueIndexeur::CameGauche_Click() { CoteCame = -1; }
 
 void CylindriqueIndexeur::Quitter_Click()
 {
-    if (!AccepteAbandonEtude())
+    if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
         return;
     EffaceDrapeaux();
     // The recordsets belong to the database, which other windows share: only forget them.

@@ -7,6 +7,7 @@
 #include "FichiersIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/SaisieNotee.h"
 
 #include <QRect>
 #include <QWidget>
@@ -109,6 +110,9 @@ private:
     bool CalculCourant();
     // The fields of the last calculation with the record it left.
     CalculGardeFenetre<MecanismeIndexeurCylindrique> calcul;
+    // The fields as opened or last computed; values typed since and not computed are asked about.
+    SaisieNotee saisie;
+    bool SaisieNonCalculee() const;
 };
 
 // The window texts of the working language.

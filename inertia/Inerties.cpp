@@ -295,6 +295,7 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         Grille2->setColWidth(c, LargeursTotaux[c]);
     Montre();
     ElargitColonnes();
+    saisie.Note(this);
 }
 
 void Inerties::ConstruitMenus(QMenuBar* barreMenus)
@@ -665,7 +666,7 @@ bool Inerties::AccepteFermeture()
 {
     // Row 0 holds the headings: the list has solids from row 1.
     if (calc.Liste.Lignes.size() <= 1)
-        return true;
+        return AccepteAbandonSaisie(saisie.Modifiee(this));
     // Enter keeps the list.
     return Question(Texte(TexteListePerdue), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
 }
@@ -686,7 +687,11 @@ void Inerties::Ok_Click() { M_InertieFinCalcul_Click(); }
 
 void Inerties::Plus_Click()
 {
+    const size_t avant = calc.Liste.Lignes.size();
     Commande([this] { calc.AjouteObjet(); });
+    // Listed: the fields wait for the next solid.
+    if (calc.Liste.Lignes.size() > avant)
+        saisie.Note(this);
 }
 
 void Inerties::Moins_Click()
@@ -699,6 +704,7 @@ void Inerties::Grille1_DblClick() { Moins_Click(); }
 void Inerties::ChoixSolide(int code)
 {
     Commande([this, code] { calc.ChoisitSolide(code); });
+    saisie.Note(this);
 }
 
 void Inerties::MasseTotal_Click()

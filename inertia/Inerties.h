@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Calculateur.h"
+#include "state/SaisieNotee.h"
 
 #include <QDialog>
 #include <map>
@@ -70,7 +71,8 @@ public:
     Grille *Grille1, *Grille2;
 
 private:
-    // True when the window may close: an empty list, or the user lets it go.
+    // True when the window may close: an empty list and no solid typed and left out of it,
+    // or the user lets them go.
     bool AccepteFermeture();
     // The window's parts, made from their descriptions.
     void ConstruitMenus(QMenuBar* barreMenus);
@@ -91,6 +93,8 @@ private:
     void AligneGrilles(Grille* source, Grille* cible);
 
     Calculateur calc;
+    // The fields as opened, as a kind chose them or as "+" left them for the next solid.
+    SaisieNotee saisie;
     std::vector<QAction*> boutons;
     std::map<int, QAction*> menusSolides;
     int iconeMontree = -1;

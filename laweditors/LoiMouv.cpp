@@ -166,6 +166,8 @@ void LoiMouv::MiseJourUnites()
     Picture1->Efface();
     VideGrille();
     AfficheUnites(DescriptionLoiMouv(), Option1->isChecked());
+    // The change of unit emptied the fields: nothing typed is left to lose.
+    NoteSaisie();
 }
 
 void LoiMouv::CalculeCoefs()

@@ -229,7 +229,7 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     // The user's Quit asks about a computed law; the closers that call Ferme have asked already.
     connect(Retour, &QPushButton::clicked, this, [this] {
         ExecuteCommande([this] {
-            if (AccepteAbandonEtude())
+            if (AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude())
                 Ferme();
         });
     });
@@ -352,6 +352,7 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
             resultats.push_back(l);
     calcul.Montre(resultats, notePerimes);
     calcul.Garde(d);
+    NoteSaisie();
 }
 
 void ModeleFenetreLoi::ElargitLibelles()
@@ -367,6 +368,11 @@ void ModeleFenetreLoi::ElargitLibelles()
 void ModeleFenetreLoi::showEvent(QShowEvent* e)
 {
     ElargitLibelles();
+    // First shown: the fields read what the window put in them.
+    if (!saisieNotee) {
+        saisieNotee = true;
+        NoteSaisie();
+    }
     QWidget::showEvent(e);
 }
 
@@ -502,7 +508,7 @@ void ModeleFenetreLoi::closeEvent(QCloseEvent* e)
     // Not yet unloaded: the user's close box, which asks as Quit does.
     if (!decharge) {
         bool admise = false;
-        ExecuteCommande([&admise] { admise = AccepteAbandonEtude(); });
+        ExecuteCommande([this, &admise] { admise = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
         if (!admise) {
             e->ignore();
             return;
@@ -510,6 +516,12 @@ void ModeleFenetreLoi::closeEvent(QCloseEvent* e)
     }
     Form_Unload();
     e->accept();
+}
+
+bool ModeleFenetreLoi::SaisieNonCalculee() const
+{
+    // Changed since the window last filled or computed them, and no kept law's inputs.
+    return saisie.Modifiee(this) && !(calcul.Present() && calcul.Courant());
 }
 
 void ModeleFenetreLoi::Ferme()

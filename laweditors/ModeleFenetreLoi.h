@@ -12,6 +12,7 @@
 #include "Trace.h"
 #include "platform/BandeImages.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/SaisieNotee.h"
 
 #include <QWidget>
 #include <functional>
@@ -145,6 +146,10 @@ protected:
     DocumentLoi DocumentDecrit(const DescriptionFenetreLoi<F>& d) const;
     void Form_Unload();
     void closeEvent(QCloseEvent* evenement) override;
+    // The fields as the program has just put them (opened, units changed): nothing typed.
+    void NoteSaisie() { saisie.Note(this); }
+    // Values typed that no kept law comes from.
+    bool SaisieNonCalculee() const;
 
     QString titreDocument;
 
@@ -152,6 +157,8 @@ private:
     bool* drapeau;
     // The inputs of the last calculation with its paper (parameters read then, scales, law).
     CalculGardeFenetre<DocumentLoi> calcul;
+    SaisieNotee saisie;
+    bool saisieNotee = false;
     QString cle;
     bool standard;
     bool decharge = false;

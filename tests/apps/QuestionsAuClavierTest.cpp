@@ -9,7 +9,13 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "frame/MdiCamA.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
+#include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/GlobiqueOscillateur.h"
+#include "indexers/CylindriqueIndexeur.h"
 #include "inertia/Inerties.h"
+#include "laweditors/Choix.h"
+#include "laweditors/LoiMouv.h"
+#include "laweditors/LoisParticulieres.h"
 #include "localisation/Persona.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
@@ -86,6 +92,20 @@ const Ligne Lignes[] = {
      },
      [](QWidget* f) { QTest::keyClick(f, Qt::Key_Escape); }, [] { return Texte(830); },
      [](QWidget* f) { return f->isVisible() && static_cast<Inerties*>(f)->Grille1->Rows() == 2; }},
+    {"calculateur d'inerties, Echap avec un solide tape et pas ajoute",
+     [](const QString&) -> QWidget* {
+         auto* f = new Inerties;
+         f->setAttribute(Qt::WA_DeleteOnClose);
+         MontreActive(f);
+         f->ChoixSolide(20);
+         SaisitEtQuitte({{f->Text1, "1"}, {f->Text2, "1"}, {f->Text3, "10"}, {f->Text6, "100"}, {f->Text7, "25"}});
+         return f;
+     },
+     [](QWidget* f) { QTest::keyClick(f, Qt::Key_Escape); }, [] { return Texte(TexteSaisiePerdue); },
+     [](QWidget* f) {
+         auto* i = static_cast<Inerties*>(f);
+         return f->isVisible() && i->Grille1->Rows() == 1 && i->Text6->text() == QLatin1String("100");
+     }},
     {"editeur de langues, Supprimer la langue",
      [](const QString&) -> QWidget* { return EditeurAvecItaliano(); },
      [](QWidget* f) { Clique(static_cast<Persona*>(f)->SupprimeLangue); }, [] { return Texte(66); },
@@ -231,6 +251,141 @@ TEST_F(QuestionsAuClavier, EntreeNePerdRien)
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The law, drum and globoidal windows: Back and the close box with values typed and not
+// computed ask, Enter keeps the window and what was typed; computed (or as opened) and
+// unchanged, they close without a word.
+TEST_F(QuestionsAuClavier, FenetresDeLoiEtIndexeursGardentLaSaisie)
+{
+    MontreActive(FenetrePrincipale());
+    using Valeurs = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* nom;
+        std::function<QWidget*()> ouvre;
+        const char* retour;
+        Valeurs tapees;
+        // Inputs that compute (speed last); none: the window closes untouched as opened.
+        Valeurs calculees;
+    } lignes[] = {
+        {"loi standard", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); }, "Quitter",
+         {{"Text1", "90"}},
+         {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "100"}}},
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); }, "Retour",
+         {{"Text1", "90"}}, {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "100"}}},
+        {"liquide", [] { QuelLoiSpe::Image2_Click(); return static_cast<QWidget*>(LoisLiq::Chargee()); }, "Retour",
+         {{"Text2", "90"}}, {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "100"}}},
+        {"avance rapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); }, "Retour",
+         {{"Text3", "45"}}, {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}},
+        {"MSH dissymetrique", [] { QuelLoiSpe::Image7_Click(); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+         "Retour", {{"Text1", "60"}}, {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "100"}}},
+        {"indexeur a tambour",
+         [] {
+             Services.AfficheCylindriqueIndexeur();
+             return static_cast<QWidget*>(CylindriqueIndexeur::Chargee());
+         },
+         "Quitter", {{"Text1", "150"}}, {}},
+        {"indexeur globique",
+         [] {
+             Services.AfficheGlobiqueIndexeur();
+             return static_cast<QWidget*>(GlobiqueIndexeur::Chargee());
+         },
+         "Quitter", {{"Text1", "125"}}, {}},
+        {"oscillateur globique",
+         [] {
+             Services.AfficheGlobiqueOscillateur();
+             return static_cast<QWidget*>(GlobiqueOscillateur::Chargee());
+         },
+         "Quitter", {{"Text1", "125"}}, {}},
+    };
+    auto champ = [](QWidget* f, const char* nom) { return f->findChild<QLineEdit*>(QString::fromLatin1(nom)); };
+    auto ouvre = [](const auto& l) -> QWidget* {
+        Etat.DonneesASauver = false;
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* f = l.ouvre();
+        if (f)
+            MontreActive(f->window());
+        return f;
+    };
+    for (const auto& l : lignes) {
+        for (const bool caseCadre : {false, true}) {
+            SCOPED_TRACE(std::string(l.nom) + (caseCadre ? ", case du cadre" : ", Retour"));
+            QPointer<QWidget> f = ouvre(l);
+            ASSERT_FALSE(f.isNull());
+            for (const auto& [nom, texte] : l.tapees) {
+                ASSERT_NE(champ(f, nom), nullptr) << nom;
+                SaisitEtQuitte(champ(f, nom), QString::fromLatin1(texte));
+            }
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                if (caseCadre)
+                    CliqueCaseFermeture(f);
+                else
+                    Clique(f->findChild<QPushButton*>(QString::fromLatin1(l.retour)));
+                QApplication::processEvents();
+                ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+                EXPECT_EQ(boites.Textes()[0], Texte(TexteSaisiePerdue));
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(f.isNull());
+            EXPECT_TRUE(FenetreEtudeVisible(f));
+            for (const auto& [nom, texte] : l.tapees)
+                EXPECT_EQ(champ(f, nom)->text(), QString::fromLatin1(texte)) << nom;
+        }
+        // Computed, or as opened: nothing typed is at stake.
+        SCOPED_TRACE(std::string(l.nom) + (l.calculees.empty() ? ", comme ouverte" : ", calculee"));
+        QPointer<QWidget> f = ouvre(l);
+        ASSERT_FALSE(f.isNull());
+        if (!l.calculees.empty()) {
+            for (const auto& [nom, texte] : l.calculees)
+                SaisitEtQuitte(champ(f, nom), QString::fromLatin1(texte));
+            BoitesAuClavier boites(Qt::Key_Return);
+            Clique(f->findChild<QPushButton*>(QStringLiteral("Calculer")));
+            QApplication::processEvents();
+            EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+        }
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            Etat.DonneesASauver = false;
+            Clique(f->findChild<QPushButton*>(QString::fromLatin1(l.retour)));
+            QApplication::processEvents();
+            EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull() || !FenetreEtudeVisible(f));
+    }
+    // The inertia calculator: a kind chosen and nothing typed, or a solid typed and listed
+    // by "+": Escape asks nothing about the fields (the list has its own question).
+    for (const bool ajoute : {false, true}) {
+        SCOPED_TRACE(ajoute ? "inerties, solide ajoute" : "inerties, rien tape");
+        QPointer<Inerties> f = new Inerties;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        MontreActive(f);
+        f->ChoixSolide(20);
+        if (ajoute) {
+            SaisitEtQuitte({{f->Text3, "10"}, {f->Text6, "100"}, {f->Text7, "25"}});
+            Clique(f->Plus);
+            ASSERT_EQ(f->Grille1->Rows(), 2);
+        }
+        BoitesAuClavier boites(Qt::Key_Return);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QApplication::processEvents();
+        if (ajoute) {
+            // Only the list's own question, and Enter keeps it.
+            ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+            EXPECT_EQ(boites.Textes()[0], Texte(830));
+            ASSERT_FALSE(f.isNull());
+            delete f.data();
+        } else {
+            EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(f.isNull() || !f->isVisible());
+        }
+    }
+    Etat.DonneesASauver = false;
+    FermeFenetres();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The linkage windows: Quit and the close box with values typed and not computed.

@@ -1575,3 +1575,43 @@ TEST_F(FenetresGlobiques, LesFeuillesNommentLInertieTotale)
         }
     }
 }
+
+namespace {
+// Back after a calculation, the fields unchanged, asks nothing; a field changed since asks
+// whether to drop it, and Cancel keeps the window with the value typed.
+TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
+{
+    for (bool oscillateur : {false, true}) {
+        SCOPED_TRACE(oscillateur ? "oscillator" : "indexer");
+        for (bool change : {true, false}) {
+            FenetreGlobique* f = oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli()) : IndexeurPret();
+            if (oscillateur)
+                static_cast<GlobiqueOscillateur*>(f)->Calculer_Click();
+            else
+                static_cast<GlobiqueIndexeur*>(f)->Calculer_Click();
+            ASSERT_TRUE(Etat.ResultatsPrets);
+            Messages();
+            QLineEdit* champ = f->findChild<QLineEdit*>(QStringLiteral("Text7"));
+            ASSERT_NE(champ, nullptr);
+            if (change) {
+                champ->setText(QStringLiteral("100"));
+                DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+            }
+            EXPECT_EQ(f->Quitter_Click(), !change);
+            const auto m = Messages();
+            if (change) {
+                ASSERT_EQ(m.size(), 1u);
+                EXPECT_EQ(m[0], T(1500));
+                EXPECT_EQ(champ->text(), QStringLiteral("100"));
+                EXPECT_TRUE(oscillateur ? GlobiqueOscillateur::Chargee() == f : GlobiqueIndexeur::Chargee() == f);
+            } else {
+                EXPECT_TRUE(m.empty()) << m[0].toStdString();
+                EXPECT_FALSE(oscillateur ? static_cast<QWidget*>(GlobiqueOscillateur::Chargee())
+                                         : static_cast<QWidget*>(GlobiqueIndexeur::Chargee()));
+            }
+            GlobiqueIndexeur::Decharge();
+            GlobiqueOscillateur::Decharge();
+        }
+    }
+}
+} // namespace

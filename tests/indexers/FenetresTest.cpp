@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -755,6 +756,45 @@ void EcritLoiCycloidale(const QString& chemin, int duree = 90)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(loi);
 }
+// The drum indexer's Back after a calculation, the fields unchanged, asks nothing; a field
+// changed since asks whether to drop it, and Cancel keeps the window with the value typed.
+TEST_F(Fenetres, IndexeurATambourRetourDemandeSeulementPourUneValeurNonCalculee)
+{
+    for (bool change : {true, false}) {
+        SCOPED_TRACE(change ? "changed" : "unchanged");
+        Services.AfficheCylindriqueIndexeur();
+        QPointer<CylindriqueIndexeur> f = CylindriqueIndexeur::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        TambourRempli(f);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Messages().empty()) << Messages()[0].toStdString();
+        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        Etat.DonneesASauver = false;
+        if (change) {
+            f->Text7->setText(QStringLiteral("100"));
+            DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+        }
+        QTest::mouseClick(f->Quitter, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto m = Messages();
+        if (change) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0], Texte(1500));
+            ASSERT_EQ(CylindriqueIndexeur::Chargee(), f.data());
+            EXPECT_EQ(f->Text7->text(), QStringLiteral("100"));
+        } else {
+            EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            EXPECT_EQ(CylindriqueIndexeur::Chargee(), nullptr);
+        }
+        DialoguesScriptes::Efface();
+        Etat.DonneesASauver = false;
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
 
 // Turrets that cannot be made, on CI 160 with the roller KR 40 (Ø 40, 20 high): at mid-index
