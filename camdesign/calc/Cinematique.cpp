@@ -92,6 +92,13 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
     if (segment.NomLoi == QLatin1String("Fichier")) {
         if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
             return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
+        // As for a law of the table: too few rows would pass over what the file holds.
+        if (const int besoin = IntervallesPourLargeur(ZoneEtroiteFichierLoi(came->PointsLoiFichier)); !immobile && segment.Duree < besoin - 1e-9) {
+            Dit(Avis(MessagePointsInsuffisants(Libelle(segment.NomLoi), segment.Duree, besoin,
+                                               RepereSegment{k, came->PointsParDegre}),
+                     Icone::Exclamation));
+            return false;
+        }
     } else if (std::optional<Avis> refus =
                    CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre})) {
         // The law engine's refusal is this calculation's.
