@@ -208,7 +208,7 @@ TEST_P(SegmentLoiFichier, RefuseSousLeBesoinDuFichierCalculeAuDela)
     const int intervalles = c.duree * c.pas, besoin = Besoin(c.w);
     const int segment = c.chemin == Chemin::Fichier ? 3 : 1;
     const QString dits = Dits();
-    const QString refus = Texte(1200).arg(QString::number(segment), QStringLiteral("Fichier"),
+    const QString refus = Texte(1760).arg(QString::number(segment), QStringLiteral("Fichier"),
                                           QString::number(intervalles), QString::number(besoin));
     if (intervalles < besoin) {
         EXPECT_TRUE(dits.contains(refus)) << dits.toStdString();
@@ -217,7 +217,7 @@ TEST_P(SegmentLoiFichier, RefuseSousLeBesoinDuFichierCalculeAuDela)
         else
             EXPECT_FALSE(Calculee()) << "computed all the same";
     } else {
-        EXPECT_FALSE(dits.contains(Texte(1200).section(QLatin1Char('%'), 0, 0).trimmed())) << dits.toStdString();
+        EXPECT_FALSE(dits.contains(Texte(1760).section(QLatin1Char('%'), 4).mid(1))) << dits.toStdString();
         EXPECT_TRUE(Calculee()) << dits.toStdString();
     }
 }
