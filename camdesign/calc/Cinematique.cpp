@@ -99,7 +99,8 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
         if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
             return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
         // As for a law of the table: too few rows would pass over what the file holds.
-        if (const int besoin = IntervallesPourLargeur(ZoneEtroiteFichierLoi(came->PointsLoiFichier)); !immobile && segment.Duree < besoin - 1e-9) {
+        const int besoin = IntervallesPourLargeur(ZoneEtroiteFichierLoi(came->PointsLoiFichier));
+        if (!immobile && segment.Duree < besoin - 1e-9) {
             // The law engine's words and advice, saying what a file's intervals are for.
             const int p = came->PointsParDegre;
             Libelle t = Tx(TexteIntervallesFichier)

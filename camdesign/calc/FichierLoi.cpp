@@ -193,7 +193,8 @@ double ZoneEtroiteFichierLoi(const std::vector<PointCinematique>& fichier)
     const auto signe = [seuil = maxi * 1e-9](double a) { return a > seuil ? 1 : a < -seuil ? -1 : 0; };
     // Where the rows read between rows j and j + 1 leave (or reach) zero.
     const auto zero = [&](int j) {
-        const double a = fichier[static_cast<size_t>(j)].Acceleration, b = fichier[static_cast<size_t>(j) + 1].Acceleration;
+        const double a = fichier[static_cast<size_t>(j)].Acceleration;
+        const double b = fichier[static_cast<size_t>(j) + 1].Acceleration;
         if (signe(a) == 0)
             return static_cast<double>(j);
         if (signe(b) == 0)
