@@ -84,6 +84,12 @@ private:
     bool echec = false;
 };
 
+namespace {
+// "Segment %1: the law %2 has %3 point intervals; it needs at least %4, one within each
+// stretch where the file's acceleration keeps its sign."
+constexpr int TexteIntervallesFichier = 1760;
+} // namespace
+
 // The normalised law of segment k into PointsNormalises: the file law, or the law engine.
 // A segment that does not move (`immobile`) has its law checked, its points left at zero.
 bool CalculCame::LoiDuSegment(int k, bool immobile)
@@ -92,6 +98,21 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
     if (segment.NomLoi == QLatin1String("Fichier")) {
         if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
             return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
+        // As for a law of the table: too few rows would pass over what the file holds.
+        const int besoin = IntervallesPourLargeur(ZoneEtroiteFichierLoi(came->PointsLoiFichier));
+        if (!immobile && segment.Duree < besoin - 1e-9) {
+            // The law engine's words and advice, saying what a file's intervals are for.
+            const int p = came->PointsParDegre;
+            Libelle t = Tx(TexteIntervallesFichier)
+                            .arg({QString::number(k), Libelle(segment.NomLoi), QString::number(segment.Duree, 'g', 6),
+                                  QString::number(besoin)});
+            if (p > 0)
+                t += Libelle("\n")
+                    + Tx(p >= 10 ? 1600 : 1202)
+                          .arg({QString::number(p), QString::number(static_cast<double>(besoin) / p, 'g', 6)});
+            Dit(Avis(t, Icone::Exclamation));
+            return false;
+        }
     } else if (std::optional<Avis> refus =
                    CalculeSegment(lois, evaluation, segment, !immobile, RepereSegment{k, came->PointsParDegre})) {
         // The law engine's refusal is this calculation's.

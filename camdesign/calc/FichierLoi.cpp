@@ -180,6 +180,45 @@ bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double d
     return true;
 }
 
+double ZoneEtroiteFichierLoi(const std::vector<PointCinematique>& fichier)
+{
+    if (fichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
+        return 0;
+    double maxi = 0;
+    for (const PointCinematique& p : fichier)
+        maxi = std::max(maxi, std::fabs(p.Acceleration));
+    if (!(maxi > 0) || !std::isfinite(maxi))
+        return 0;
+    // Round-off about zero changes no sign.
+    const auto signe = [seuil = maxi * 1e-9](double a) { return a > seuil ? 1 : a < -seuil ? -1 : 0; };
+    // Where the rows read between rows j and j + 1 leave (or reach) zero.
+    const auto zero = [&](int j) {
+        const double a = fichier[static_cast<size_t>(j)].Acceleration;
+        const double b = fichier[static_cast<size_t>(j) + 1].Acceleration;
+        if (signe(a) == 0)
+            return static_cast<double>(j);
+        if (signe(b) == 0)
+            return j + 1.0;
+        return j + a / (a - b);
+    };
+    double etroite = 0;
+    for (int i = 0; i <= DerniereLigneFichierLoi;) {
+        const int s = signe(fichier[static_cast<size_t>(i)].Acceleration);
+        int j = i;
+        while (j < DerniereLigneFichierLoi && signe(fichier[static_cast<size_t>(j) + 1].Acceleration) == s)
+            ++j;
+        if (s != 0) {
+            const double debut = i == 0 ? 0 : zero(i - 1);
+            const double fin = j == DerniereLigneFichierLoi ? DerniereLigneFichierLoi : zero(j);
+            const double largeur = fin - debut;
+            if (etroite == 0 || largeur < etroite)
+                etroite = largeur;
+        }
+        i = j + 1;
+    }
+    return etroite / DerniereLigneFichierLoi;
+}
+
 QString FichierLoiJoint(const QString& cheminEtude) { return cheminEtude + QStringLiteral(".Lmi"); }
 
 bool UtiliseLoiFichier(const std::vector<SegmentLoi>& segments, int nbSegments)

@@ -40,6 +40,11 @@ std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment);
 bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double duree,
                           std::vector<PointCinematique>& normalises);
 
+// The narrowest stretch where the file's acceleration keeps one sign, as a fraction of the
+// file, its ends where the rows read between rows change sign: a segment needs one row
+// read within it at least. 0 for a file with no such stretch, or not whole.
+double ZoneEtroiteFichierLoi(const std::vector<PointCinematique>& fichier);
+
 // A segment as its follower runs it: with the file law, its end (angle and position) is
 // where the file's last row leaves the follower, back at the start for an out-and-back
 // law, not the end of the stroke typed. Any other segment, or a file not whole, unchanged.

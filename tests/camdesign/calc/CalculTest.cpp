@@ -1293,6 +1293,55 @@ TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
     }
 }
 
+// The narrowest stretch of one sign of the file's acceleration, as a fraction of the file:
+// a cycloid over w rows changes sign every w / 2 rows, wherever the rows read between the
+// file's rows (straight lines) cross zero; round-off about zero is no change of sign.
+TEST(FichierLoiZoneEtroite, MoitieDeCycloideOuRien)
+{
+    const double pi = std::numbers::pi;
+    // A cycloid over w rows from row `debut`, dwells about it; `bruit` added to the dwells'
+    // acceleration, alternately signed.
+    const auto cycloide = [pi](int debut, int w, double bruit) {
+        std::vector<PointCinematique> f(DerniereLigneFichierLoi + 1);
+        for (int r = 0; r <= DerniereLigneFichierLoi; ++r) {
+            const double u = std::clamp((r - debut) / static_cast<double>(w), 0.0, 1.0);
+            f[static_cast<size_t>(r)].Position = u - std::sin(2 * pi * u) / (2 * pi);
+            f[static_cast<size_t>(r)].Acceleration =
+                u > 0 && u < 1 ? std::sin(2 * pi * u) : (r % 2 ? bruit : -bruit);
+        }
+        return f;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<PointCinematique> fichier;
+        double largeur; // in rows
+    };
+    std::vector<PointCinematique> palier(DerniereLigneFichierLoi + 1);
+    // Accelerating over rows 0..99, braking from 100: the straight line between rows 99 and
+    // 100 (a = 1, then -3) crosses zero a quarter of the way.
+    std::vector<PointCinematique> marche(DerniereLigneFichierLoi + 1);
+    for (int r = 0; r <= DerniereLigneFichierLoi; ++r)
+        marche[static_cast<size_t>(r)].Acceleration = r < 100 ? 1 : -3;
+    const Cas cas[] = {
+        {"cycloide_48", cycloide(300, 48, 0), 24},
+        {"cycloide_3", cycloide(300, 3, 0), 1.5},
+        {"cycloide_48_bruit", cycloide(300, 48, 1e-17), 24},
+        {"tour_entier", cycloide(0, 720, 0), 360},
+        {"marche", marche, 100 - 1 + 0.25},
+        {"palier", palier, 0},
+        {"incomplet", std::vector<PointCinematique>(DerniereLigneFichierLoi), 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_NEAR(ZoneEtroiteFichierLoi(c.fichier) * DerniereLigneFichierLoi, c.largeur, 1e-9);
+    }
+    // The cycloid file kept with the tests: two half-waves of half a turn each.
+    std::vector<PointCinematique> lus;
+    DefinitionLoi loi;
+    ASSERT_FALSE(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi"), lus, loi));
+    EXPECT_NEAR(ZoneEtroiteFichierLoi(lus), 0.5, 1e-9);
+}
+
 TEST_F(Came, FichierLoiQuelQueSoitLePas)
 {
     ASSERT_EQ(ChargeFichierLoi(came, FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
