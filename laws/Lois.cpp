@@ -168,14 +168,18 @@ inline PointCinematique PointDissymetrique(const EvaluationLoi& e, const Definit
 Libelle MessagePointsInsuffisants(const Libelle& nom, double duree, int besoin, const RepereSegment& r)
 {
     const QString a = QString::number(duree, 'g', 6), b = QString::number(besoin);
-    Libelle t = r.Numero > 0 ? Tx(1200).arg({QString::number(r.Numero), nom, a, b}) : Tx(1201).arg({nom, a, b});
+    const Libelle t = r.Numero > 0 ? Tx(1200).arg({QString::number(r.Numero), nom, a, b}) : Tx(1201).arg({nom, a, b});
+    return t + ConseilPointsInsuffisants(besoin, r);
+}
+
+Libelle ConseilPointsInsuffisants(int besoin, const RepereSegment& r)
+{
+    if (r.PointsParDegre <= 0)
+        return Libelle();
     // At 10 points per degree, the finest step, there are no more points per degree to advise.
-    if (r.PointsParDegre > 0)
-        t += Libelle("\n")
-            + Tx(r.PointsParDegre >= 10 ? 1600 : 1202)
-                  .arg({QString::number(r.PointsParDegre),
-                        QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
-    return t;
+    return Libelle("\n")
+        + Tx(r.PointsParDegre >= 10 ? 1600 : 1202)
+              .arg({QString::number(r.PointsParDegre), QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
 }
 
 int IntervallesPourLargeur(double largeur)

@@ -53,6 +53,9 @@ int IntervallesAllerRetour(const DefinitionLoi& loi);
 // A law named `nom` that has `duree` intervals where it needs `besoin`: the refusal's words,
 // with the shortest span at the points per degree of `r` when known.
 Libelle MessagePointsInsuffisants(const Libelle& nom, double duree, int besoin, const RepereSegment& r);
+// Its advice line: the shortest span that gives `besoin` intervals at the points per degree
+// of `r` (empty when they are not known).
+Libelle ConseilPointsInsuffisants(int besoin, const RepereSegment& r);
 // A row of the law table against the physical range of each of its columns: Ca at least 4
 // and Cv at least 1 (a rise from rest to rest over its span cannot peak below the constant
 // acceleration of its two halves, nor below its mean speed), both within the range of a

@@ -97,19 +97,16 @@ bool CalculCame::LoiDuSegment(int k, bool immobile)
     const SegmentLoi& segment = segments[static_cast<size_t>(k)];
     if (segment.NomLoi == QLatin1String("Fichier")) {
         if (!PointsSegmentFichier(came->PointsLoiFichier, segment.Duree, evaluation.PointsNormalises))
-            return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
+            return Refuse(Tx(103) + QStringLiteral(" ' ") + Tx(TexteLoiFichierMessages) + QStringLiteral(" ' ") + Tx(521),
+                          Icone::Critique);
         // As for a law of the table: too few rows would pass over what the file holds.
         const int besoin = IntervallesPourLargeur(ZoneEtroiteFichierLoi(came->PointsLoiFichier));
         if (!immobile && segment.Duree < besoin - 1e-9) {
             // The law engine's words and advice, saying what a file's intervals are for.
-            const int p = came->PointsParDegre;
-            Libelle t = Tx(TexteIntervallesFichier)
-                            .arg({QString::number(k), Libelle(segment.NomLoi), QString::number(segment.Duree, 'g', 6),
-                                  QString::number(besoin)});
-            if (p > 0)
-                t += Libelle("\n")
-                    + Tx(p >= 10 ? 1600 : 1202)
-                          .arg({QString::number(p), QString::number(static_cast<double>(besoin) / p, 'g', 6)});
+            const Libelle t = Tx(TexteIntervallesFichier)
+                                  .arg({QString::number(k), Tx(TexteLoiFichierMessages), QString::number(segment.Duree, 'g', 6),
+                                        QString::number(besoin)})
+                + ConseilPointsInsuffisants(besoin, RepereSegment{k, came->PointsParDegre});
             Dit(Avis(t, Icone::Exclamation));
             return false;
         }

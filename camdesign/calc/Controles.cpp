@@ -60,7 +60,8 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
             return Refuse(Tx(69));
         if (s.NomLoi == QLatin1String("Fichier")
             && came->PointsLoiFichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
-            return Refuse(Tx(103) + QStringLiteral(" ' Fichier ' ") + Tx(521), Icone::Critique);
+            return Refuse(Tx(103) + QStringLiteral(" ' ") + Tx(TexteLoiFichierMessages) + QStringLiteral(" ' ") + Tx(521),
+                          Icone::Critique);
     }
     if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame))
         return saut;

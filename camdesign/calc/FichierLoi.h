@@ -12,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+// The word the windows show for a law read from a point file: the engine's messages name it so,
+// never by its key "Fichier".
+inline constexpr int TexteLoiFichierMessages = 755;
 inline constexpr int DerniereLigneFichierLoi = 720; // rows 0..720: 0 to 360 degrees by half degrees
 
 // The largest law point file there is: a law window writes one row per point of its law,

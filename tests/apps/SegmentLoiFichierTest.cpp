@@ -208,7 +208,8 @@ TEST_P(SegmentLoiFichier, RefuseSousLeBesoinDuFichierCalculeAuDela)
     const int intervalles = c.duree * c.pas, besoin = Besoin(c.w);
     const int segment = c.chemin == Chemin::Fichier ? 3 : 1;
     const QString dits = Dits();
-    const QString refus = Texte(1760).arg(QString::number(segment), QStringLiteral("Fichier"),
+    // The law is named as the segment grid names it, never by its key.
+    const QString refus = Texte(1760).arg(QString::number(segment), Texte(755),
                                           QString::number(intervalles), QString::number(besoin));
     if (intervalles < besoin) {
         EXPECT_TRUE(dits.contains(refus)) << dits.toStdString();
