@@ -67,7 +67,7 @@ QMessageBox::StandardButton BoutonDe(Reponse r)
 // gets the focus back (a field that would take it for its own Enter).
 class AvaleRelachement : public QObject {
 public:
-    explicit AvaleRelachement(int t) : touche(t) {}
+    AvaleRelachement(int t, QObject* parent) : QObject(parent), touche(t) {}
     bool eventFilter(QObject*, QEvent* evenement) override
     {
         if (evenement->type() == QEvent::KeyRelease) {
@@ -143,7 +143,8 @@ Reponse Boite(const QString& texte, Icone icone, Boutons boutons, const QString&
         active->activateWindow();
     if (touche && (touche->derniere == Qt::Key_Return || touche->derniere == Qt::Key_Enter
                    || touche->derniere == Qt::Key_Escape))
-        qApp->installEventFilter(new AvaleRelachement(touche->derniere));
+        // Owned by the application: a release that never comes leaves nothing behind.
+        qApp->installEventFilter(new AvaleRelachement(touche->derniere, qApp));
     switch (reponse) {
     case QMessageBox::Cancel: return Reponse::Annuler;
     case QMessageBox::Yes: return Reponse::Oui;
