@@ -205,14 +205,6 @@ bool Calculee(const Etude& e)
            && Resultat::Instance()->Onglets()->widget(1)->isEnabled();
 }
 
-QString Dits()
-{
-    QString t;
-    for (const auto& m : DialoguesScriptes::Messages())
-        t += m.texte + QStringLiteral("\n---\n");
-    return t;
-}
-
 class EtudesImpossibles : public ::testing::TestWithParam<Cas> {
 protected:
     void SetUp() override
@@ -253,7 +245,7 @@ protected:
             // A study computed in its window, then a results field typed and Recalcul.
             const Etude& depart = saine || !c.depart ? c.voisine : *c.depart;
             CalculeDansLaFenetre(depart);
-            ASSERT_TRUE(Calculee(depart)) << Dits().toStdString();
+            ASSERT_TRUE(Calculee(depart)) << TexteDesMessages().toStdString();
             MontreActive(Resultat::Instance());
             Saisit(Resultat::Instance()->Champ(c.champ), QString::fromLatin1(saine ? c.texteSain : c.texte));
             DialoguesScriptes::Efface();
@@ -272,7 +264,7 @@ TEST_P(EtudesImpossibles, RefuseeOuSignaleeParChaqueChemin)
     Entre(c, c.etude);
     if (HasFatalFailure())
         return;
-    const QString dits = Dits();
+    const QString dits = TexteDesMessages();
     for (int n : c.textes)
         EXPECT_TRUE(dits.contains(Mot(n))) << "text " << n << " not said:\n" << dits.toStdString();
     for (const QString& v : c.valeurs)
@@ -309,7 +301,7 @@ TEST_P(EtudesImpossibles, LaVoisineSaineSeCalculeSansCesMots)
     Entre(c, c.voisine, true);
     if (HasFatalFailure())
         return;
-    const QString dits = Dits();
+    const QString dits = TexteDesMessages();
     for (int n : c.textes)
         EXPECT_FALSE(dits.contains(Mot(n))) << "text " << n << " said:\n" << dits.toStdString();
     EXPECT_TRUE(Calculee(c.voisine)) << dits.toStdString();

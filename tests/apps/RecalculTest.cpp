@@ -58,14 +58,6 @@ Figures Montrees()
             Etat.Came->AnglePressionMaxi};
 }
 
-QString Dits()
-{
-    QString t;
-    for (const auto& m : DialoguesScriptes::Messages())
-        t += m.texte + QStringLiteral("\n---\n");
-    return t;
-}
-
 class Recalcul : public ::testing::Test {
 protected:
     void SetUp() override
@@ -166,7 +158,7 @@ void CalculeTambourAuClavier()
 TEST_F(Recalcul, LeTambourDuFichierSeRecalcule)
 {
     Ouvre(QStringLiteral("tambour.Osc"), FichierTambour("10", "90"));
-    ASSERT_TRUE(Resultat::Instance()) << Dits().toStdString();
+    ASSERT_TRUE(Resultat::Instance()) << TexteDesMessages().toStdString();
     ASSERT_TRUE(Etat.ResultatsPrets);
     const Figures fichier = Montrees();
     ASSERT_GT(fichier.forceMaxi, 0);
@@ -174,10 +166,10 @@ TEST_F(Recalcul, LeTambourDuFichierSeRecalcule)
 
     CalculeTambourAuClavier();
     Resultat* r = Resultat::Instance();
-    ASSERT_TRUE(r) << Dits().toStdString();
+    ASSERT_TRUE(r) << TexteDesMessages().toStdString();
     ASSERT_EQ(r->Champ(5)->text(), QStringLiteral("8"));
     Recalcule({{5, "10"}, {6, "90"}});
-    const QString dits = Dits();
+    const QString dits = TexteDesMessages();
     EXPECT_FALSE(dits.contains(Texte(75))) << dits.toStdString();
     EXPECT_FALSE(dits.contains(Texte(509))) << dits.toStdString();
     EXPECT_EQ(r->Champ(5)->text(), QStringLiteral("10"));
@@ -208,7 +200,7 @@ TEST_F(Recalcul, UnRefusDitSaRaisonEtGardeLesChamps)
         return l;
     };
     Ouvre(QStringLiteral("rainure.Cyl"), fichier("16", "90"));
-    const QString refusFichier = Dits();
+    const QString refusFichier = TexteDesMessages();
     EXPECT_FALSE(Etat.ResultatsPrets);
     ASSERT_TRUE(refusFichier.contains(Texte(430))) << refusFichier.toStdString();
     FermeTout();
@@ -223,7 +215,7 @@ TEST_F(Recalcul, UnRefusDitSaRaisonEtGardeLesChamps)
     Clique(f->Calculer);
     QApplication::processEvents();
     Resultat* r = Resultat::Instance();
-    ASSERT_TRUE(r) << Dits().toStdString();
+    ASSERT_TRUE(r) << TexteDesMessages().toStdString();
     const Figures avant = Montrees();
     const int pointsAvant = Etat.Came->NbPoints;
 
@@ -235,7 +227,7 @@ TEST_F(Recalcul, UnRefusDitSaRaisonEtGardeLesChamps)
     const QString refus = boites.back().texte;
     EXPECT_TRUE(refus.contains(Texte(430))) << refus.toStdString();
     EXPECT_TRUE(refus.endsWith(Texte(509))) << refus.toStdString();
-    EXPECT_FALSE(Dits().contains(Texte(75))) << Dits().toStdString();
+    EXPECT_FALSE(TexteDesMessages().contains(Texte(75))) << TexteDesMessages().toStdString();
     // The same words as the file of the same values.
     EXPECT_TRUE(refusFichier.contains(refus.section(QStringLiteral("\r\n"), 0, 1))) << refusFichier.toStdString();
     // Both values typed are still there; the results are those of the study before, greyed.
@@ -249,7 +241,7 @@ TEST_F(Recalcul, UnRefusDitSaRaisonEtGardeLesChamps)
 
     // The roller corrected: the speed typed before is taken with it.
     Recalcule({{5, "10"}});
-    EXPECT_FALSE(Dits().contains(Texte(509))) << Dits().toStdString();
+    EXPECT_FALSE(TexteDesMessages().contains(Texte(509))) << TexteDesMessages().toStdString();
     EXPECT_EQ(r->Champ(6)->text(), QStringLiteral("90"));
     EXPECT_EQ(Etat.Came->VitesseCame, 90);
     EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
@@ -275,7 +267,7 @@ TEST_F(Recalcul, UnFichierRefuseDitSonRefusUneFois)
     Ouvre(QStringLiteral("raide.Cyl"), l);
     EXPECT_FALSE(Etat.ResultatsPrets);
     const auto& boites = DialoguesScriptes::Messages();
-    ASSERT_GE(boites.size(), 2u) << Dits().toStdString();
+    ASSERT_GE(boites.size(), 2u) << TexteDesMessages().toStdString();
 
     const QString chemin = dossier->Chemin() + QStringLiteral("Profils/raide.Cyl");
     int listes = 0, fins = 0;
@@ -287,8 +279,8 @@ TEST_F(Recalcul, UnFichierRefuseDitSonRefusUneFois)
             EXPECT_TRUE(b.texte.endsWith(Texte(434))) << b.texte.toStdString();
         }
     }
-    EXPECT_EQ(listes, 1) << Dits().toStdString();
-    EXPECT_EQ(fins, 1) << Dits().toStdString();
+    EXPECT_EQ(listes, 1) << TexteDesMessages().toStdString();
+    EXPECT_EQ(fins, 1) << TexteDesMessages().toStdString();
     const QString refus = boites.back().texte;
     EXPECT_TRUE(refus.startsWith(chemin + QStringLiteral("\r\n") + Texte(825))) << refus.toStdString();
     EXPECT_TRUE(refus.endsWith(Texte(509))) << refus.toStdString();
@@ -327,12 +319,12 @@ TEST_F(Recalcul, ApresUnFichierAllerRetourLaSuiteSeCalculeDuDepart)
     EXPECT_FALSE(Etat.ResultatsPrets);
     const QString jump = Texte(850).arg(QStringLiteral("65 mm"), QStringLiteral("1"), QStringLiteral("40 mm"),
                                         QStringLiteral("25 mm"));
-    EXPECT_TRUE(Dits().contains(jump)) << Dits().toStdString();
+    EXPECT_TRUE(TexteDesMessages().contains(jump)) << TexteDesMessages().toStdString();
     FermeTout();
 
     Ouvre(QStringLiteral("continue.Lin"), lignes("40"));
-    ASSERT_TRUE(Etat.ResultatsPrets) << Dits().toStdString();
-    EXPECT_FALSE(Dits().contains(Texte(187) + QStringLiteral(" 2:"))) << Dits().toStdString();
+    ASSERT_TRUE(Etat.ResultatsPrets) << TexteDesMessages().toStdString();
+    EXPECT_FALSE(TexteDesMessages().contains(Texte(187) + QStringLiteral(" 2:"))) << TexteDesMessages().toStdString();
     const auto suitLaLoi = [&] {
         ASSERT_EQ(Etat.Came->NbPoints, 360);
         for (int i = 0; i <= 360; ++i) {
@@ -346,7 +338,7 @@ TEST_F(Recalcul, ApresUnFichierAllerRetourLaSuiteSeCalculeDuDepart)
     suitLaLoi();
 
     Recalcule({{6, "90"}});
-    EXPECT_FALSE(Dits().contains(Texte(509))) << Dits().toStdString();
+    EXPECT_FALSE(TexteDesMessages().contains(Texte(509))) << TexteDesMessages().toStdString();
     EXPECT_EQ(Etat.Came->VitesseCame, 90);
     EXPECT_TRUE(Resultat::Instance()->Onglets()->widget(1)->isEnabled());
     suitLaLoi();

@@ -84,14 +84,6 @@ bool Calculee()
            && Resultat::Instance()->Onglets()->widget(1)->isEnabled();
 }
 
-QString Dits()
-{
-    QString t;
-    for (const auto& m : DialoguesScriptes::Messages())
-        t += m.texte + QStringLiteral("\n---\n");
-    return t;
-}
-
 class SegmentLoiFichier : public ::testing::TestWithParam<Cas> {
 protected:
     void SetUp() override
@@ -141,7 +133,7 @@ protected:
         SaisitEtQuitte(f->Text13, QStringLiteral("1"));
         DialoguesScriptes::AjouteFichier(Loi(w));
         TapePages(f, {{Haut, "360", "Fichier"}}, "5");
-        ASSERT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier")) << Dits().toStdString();
+        ASSERT_EQ(Etat.Came->Segments[1].NomLoi, QStringLiteral("Fichier")) << TexteDesMessages().toStdString();
         SaisitListe(f->Combo2, QString::number(pas));
         QTest::keyClick(f->Combo2, Qt::Key_Tab);
         DialoguesScriptes::Efface();
@@ -177,7 +169,7 @@ protected:
     void Recalcule(const Cas& c)
     {
         CalculeDansLaFenetre(c.wDepart, c.pas);
-        ASSERT_TRUE(Calculee()) << Dits().toStdString();
+        ASSERT_TRUE(Calculee()) << TexteDesMessages().toStdString();
         ASSERT_TRUE(ChargeFichierLoi(Loi(c.w)).isEmpty());
         MontreActive(Resultat::Instance());
         Saisit(Resultat::Instance()->Champ(6), QStringLiteral("30"));
@@ -207,7 +199,7 @@ TEST_P(SegmentLoiFichier, RefuseSousLeBesoinDuFichierCalculeAuDela)
         return;
     const int intervalles = c.duree * c.pas, besoin = Besoin(c.w);
     const int segment = c.chemin == Chemin::Fichier ? 3 : 1;
-    const QString dits = Dits();
+    const QString dits = TexteDesMessages();
     // The law is named as the segment grid names it, never by its key.
     const QString refus = Texte(1760).arg(QString::number(segment), Texte(755),
                                           QString::number(intervalles), QString::number(besoin));

@@ -78,3 +78,11 @@ void EcritFichier(const QString& chemin, const QByteArray& contenu)
         throw std::runtime_error("cannot write test file");
     f.write(contenu);
 }
+
+QString TexteDesMessages()
+{
+    QString t;
+    for (const auto& m : DialoguesScriptes::Messages())
+        t += m.texte + QStringLiteral("\n---\n");
+    return t;
+}

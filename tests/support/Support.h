@@ -48,3 +48,6 @@ inline int NumeroRefus(const std::optional<Avis>& refus) { return refus ? refus-
 inline QString TexteRefus(const std::optional<Avis>& refus) { return refus ? refus->Texte() : QString(); }
 // The input a refusal names, in the calculation's enum of inputs.
 template <class E> E ChampRefus(const std::optional<Avis>& refus) { return refus ? refus->Champ<E>() : E{}; }
+
+// Every message the scripted boxes were shown, in order, each followed by a "---" line.
+QString TexteDesMessages();
