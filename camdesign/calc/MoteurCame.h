@@ -429,7 +429,8 @@ class CalculCame {
     using FormeCourbure = moteurcame::FormeCourbure;
 
 public:
-    CalculCame(CameEnCalcul& calcul, const CatalogueLois& lois) : came(&calcul), lois(lois) {}
+    CalculCame(CameEnCalcul& calcul, const CatalogueLois& lois);
+    ~CalculCame();
     CalculCame(const CalculCame&) = delete;
     CalculCame& operator=(const CalculCame&) = delete;
 
@@ -602,6 +603,8 @@ private:
     double VitesseGaletLigne(int j) const { return VitesseGaletDe(MouvementLigne(j)); }
     // The rows' roller speeds, not made whole (MoyenneGalet), for the search between them.
     std::vector<double> vitessesGalet;
+    // Each row's signed radius of curvature, for the undercut check between the rows.
+    std::vector<double> rayonsLignes;
     void NoteSegment(int k, double debut, double duree, int premier, int lignes);
     PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
     MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
