@@ -18,6 +18,7 @@
 #include "study/FichierLoiEtat.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -546,10 +547,29 @@ void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)
 
 void FenetreDonnees::RetourLoi()
 {
-    Combo1->setFocus(Qt::OtherFocusReason);
     // After a message box or a file dialog the focus comes back with the window's
-    // activation, which runs no handler: the entry is put here.
-    Combo1_GotFocus();
+    // activation, which runs no handler: the entry is put here, selected, so that the
+    // next keys retype the law.
+    const auto rend = [this] {
+        RendFocusAuChamp(Combo1);
+        Combo1_GotFocus();
+        if (Combo1->lineEdit())
+            Combo1->lineEdit()->selectAll();
+    };
+    if (!Combo1->hasFocus() || QApplication::focusWidget() != Combo1) {
+        // Refused as the law box was left, the focus is on its way to the next field (C),
+        // where it lands once that move ends: given back then, else that move would leave
+        // the law box a second time and look up the entry put there.
+        QMetaObject::invokeMethod(
+            Combo1,
+            [this, rend] {
+                if (Combo1->isVisible() && Combo1->isEnabled())
+                    rend();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    rend();
 }
 
 void FenetreDonnees::Combo1_KeyPress(int touche)

@@ -666,3 +666,45 @@ TEST_F(FenetresCame, UneNouvelleEtudeNeMontreRienDeLaPrecedente)
         DechargeTout();
     }
 }
+
+// A law name refused as the user leaves the law box (Enter towards C, or Tab), the box
+// closed with Enter: the law box has the focus back, it alone is marked, and C is left
+// as it was, so that the next keys go to the law.
+TEST_F(FenetresCame, LaLoiRefuseeGardeLeFocus)
+{
+    std::vector<FenetreAPage> fenetres = FenetresAPage();
+    fenetres.push_back({"DoProfil", [] { return static_cast<FenetreDonnees*>(DoProfilPret(2)); },
+                        {"40", "62", "30", "CYC", "0.5"}});
+    for (const FenetreAPage& fenetre : fenetres) {
+        for (const bool entree : {true, false}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + (entree ? " Enter" : " Tab"));
+            FenetreDonnees* f = fenetre.ouvre();
+            MontreActive(f->window());
+            if (f->ChampDebut()->isEnabled())
+                f->ChampDebut()->setText(QString::fromLatin1(fenetre.page1.debut));
+            f->ChampFin()->setText(QString::fromLatin1(fenetre.page1.fin));
+            f->ChampDuree()->setText(QString::fromLatin1(fenetre.page1.duree));
+            f->ChampC()->setText(QStringLiteral("0.3"));
+            Clique(f->Combo1->lineEdit());
+            f->Combo1->lineEdit()->selectAll();
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                ::Tape(QStringLiteral("Inconnue"));
+                if (entree)
+                    ::Entree();
+                else
+                    Tab();
+                QApplication::processEvents();
+                EXPECT_EQ(boites.Textes(), QStringList{T(103) + ' ' + T(521)});
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Focus(), f->Combo1);
+            EXPECT_EQ(f->ChampC()->text(), QStringLiteral("0.3"));
+            EXPECT_NE(FondAffiche(f->ChampC()), QColor(Qt::cyan));
+            ::Tape(QStringLiteral("CYC"));
+            EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("CYC"));
+            EXPECT_TRUE(Messages().empty());
+            DechargeTout();
+        }
+    }
+}
