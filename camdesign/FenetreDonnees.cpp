@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -449,13 +450,49 @@ void FenetreDonnees::BrancheMecanisme(const std::vector<QWidget*>& champs)
 {
     for (QWidget* champ : champs)
         ColoreAuFocus(champ);
-    QWidget* premier = champs.front();
-    ChaineEntree(champs, [this, premier] {
-        if (Picture5->isEnabled())
+    // A value out of its field's range is said as the field is left, however it is left;
+    // an empty field waits for the step that needs it.
+    for (QWidget* champ : champs)
+        if (auto* ligne = qobject_cast<QLineEdit*>(champ))
+            SurEvenement(ligne, QEvent::FocusOut, [this, ligne] {
+                if (isVisible())
+                    Commande([this, ligne] { SortieMecanisme(ligne); });
+            });
+    ChaineEntree(champs, [this, champs] {
+        if (Picture5->isEnabled()) {
             champNb->setFocus(Qt::OtherFocusReason);
-        else
-            premier->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // The segment panel waits for the mechanism: the field that holds it back gets the
+        // focus, a value refused with its range, else the first field left empty.
+        for (const auto& [champ, g] : Grandeurs())
+            if (!champ->text().trimmed().isEmpty() && !ControleChamp(champ, g))
+                return;
+        if (!ChampVitesse()->text().trimmed().isEmpty() && Val(ChampVitesse()->text()) == 0) {
+            RefuseChamp(ChampVitesse(), Texte(69));
+            return;
+        }
+        for (QWidget* champ : champs)
+            if (auto* ligne = qobject_cast<QLineEdit*>(champ); ligne && ligne->text().trimmed().isEmpty()) {
+                RendFocusAuChamp(ligne);
+                return;
+            }
+        champs.front()->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void FenetreDonnees::SortieMecanisme(QLineEdit* champ)
+{
+    if (refusEnCours)
+        return;
+    const QScopedValueRollback<bool> refus(refusEnCours, true);
+    for (const auto& [ligne, g] : Grandeurs()) {
+        if (ligne != champ)
+            continue;
+        const QString texte = champ->text();
+        RefusSortie(champ, texte.trimmed().isEmpty() || LitGrandeur(texte, g) ? QString() : MessagePlage(texte, g));
+        return;
+    }
 }
 
 void FenetreDonnees::RelanceSaisie(bool complet)

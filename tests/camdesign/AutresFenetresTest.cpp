@@ -3,6 +3,7 @@
 #include "camdesign/Fenetres.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Grille.h"
+#include "state/ControlesChamps.h"
 #include "support/Evenements.h"
 
 #include <QGroupBox>
@@ -707,4 +708,83 @@ TEST_F(FenetresCame, LaLoiRefuseeGardeLeFocus)
             DechargeTout();
         }
     }
+}
+
+// A cam speed that is no speed ("abc", 0 is no turning cam), left by Tab, Enter or a
+// click on the next field: refused once, naming the field, the focus back on it with its
+// text selected and only it marked; the next keys retype it, and a good speed then opens
+// the segment panel. Enter at the end of the mechanism fields with the panel still closed
+// says which field holds it back.
+TEST_F(FenetresCame, LaVitesseRefuseeGardeLeFocus)
+{
+    struct Fenetre {
+        const char* nom;
+        std::function<FenetreDonnees*()> ouvre;
+    };
+    const Fenetre fenetres[] = {{"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }},
+                                {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }}};
+    enum class Sortie { Tab, Entree, Clic };
+    for (const Fenetre& fenetre : fenetres) {
+        for (const Sortie sortie : {Sortie::Tab, Sortie::Entree, Sortie::Clic}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + " " + std::to_string(static_cast<int>(sortie)));
+            FenetreDonnees* f = fenetre.ouvre();
+            MontreActive(f->window());
+            auto* vitesse = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            auto* rayon = f->findChild<QLineEdit*>(QStringLiteral("Text2"));
+            ASSERT_NE(rayon, nullptr);
+            Clique(vitesse);
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                ::Tape(QStringLiteral("abc"));
+                if (sortie == Sortie::Tab)
+                    Tab();
+                else if (sortie == Sortie::Entree)
+                    ::Entree();
+                else
+                    Clique(rayon);
+                QApplication::processEvents();
+                ASSERT_EQ(boites.Textes().size(), 1);
+                QString raison;
+                EXPECT_TRUE(RefusNommeLeChamp(boites.Textes()[0], MessagePlage(QStringLiteral("abc"), GrandeurDe(&DonneesEtudeCame::VitesseCame)), vitesse, &raison))
+                    << raison.toStdString();
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Focus(), vitesse);
+            EXPECT_NE(FondAffiche(rayon), QColor(Qt::cyan));
+            ::Tape(QStringLiteral("60"));
+            EXPECT_EQ(vitesse->text(), QStringLiteral("60"));
+            Tab();
+            ::Tape(QStringLiteral("10"));
+            EXPECT_EQ(rayon->text(), QStringLiteral("10"));
+            EXPECT_TRUE(f->Picture5->isEnabled());
+            EXPECT_TRUE(Messages().empty());
+            DechargeTout();
+        }
+    }
+}
+
+// Enter through the mechanism fields with a speed of 0: the panel stays closed and the
+// speed is refused as the segment pages refuse it, not passed over in silence.
+TEST_F(FenetresCame, EntreeEnFinDeMecanismeDitCeQuiRetientLesSegments)
+{
+    auto* f = Ouvre<DoProfil>();
+    MontreActive(f->window());
+    Clique(f->Text1);
+    {
+        BoitesAuClavier boites(Qt::Key_Return);
+        for (const char* t : {"0", "8", "10", "4", "0"}) {
+            ::Tape(QString::fromLatin1(t));
+            ::Entree();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(f->Picture5->isEnabled());
+        ASSERT_EQ(boites.Textes().size(), 1);
+        EXPECT_EQ(boites.Textes()[0], MessageDuChamp(LegendeChamp(f->Text1), T(69)));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Focus(), f->Text1);
+    ::Tape(QStringLiteral("60"));
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
+    EXPECT_TRUE(f->Picture5->isEnabled());
+    DechargeTout();
 }
