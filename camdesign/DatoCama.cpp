@@ -141,15 +141,6 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     BrancheMecanisme({Text1, Text2, Text3, Text4, Text5, Text6, Text18, Text7, Text8, Text9, Text10, Text11, Text12});
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text18})
         SurEdition(c, [this, c] { Commande([this, c] { LitDonneesMecanisme(c == Text18); }); });
-    // A roller or a speed no cam can have is refused with its range as its field is left,
-    // not left to grey the segment pages silently.
-    using E = DonneesEtudeCame;
-    for (const auto& [c, g] : {std::pair{Text6, GrandeurDe(&E::RayonGalet)}, std::pair{Text18, GrandeurDe(&E::VitesseCame)}})
-        SurEvenement(c, QEvent::FocusOut, [this, c, g] {
-            if (isVisible() && !c->text().trimmed().isEmpty())
-                Commande([c, g] { ControleChamp(c, g); });
-        });
-
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
     RemplitListesSegments(Combo1, Combo2);
     TraduitDatoCama(*this);

@@ -18,6 +18,7 @@
 #include "study/FichierLoiEtat.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,6 +31,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -448,13 +450,49 @@ void FenetreDonnees::BrancheMecanisme(const std::vector<QWidget*>& champs)
 {
     for (QWidget* champ : champs)
         ColoreAuFocus(champ);
-    QWidget* premier = champs.front();
-    ChaineEntree(champs, [this, premier] {
-        if (Picture5->isEnabled())
+    // A value out of its field's range is said as the field is left, however it is left;
+    // an empty field waits for the step that needs it.
+    for (QWidget* champ : champs)
+        if (auto* ligne = qobject_cast<QLineEdit*>(champ))
+            SurEvenement(ligne, QEvent::FocusOut, [this, ligne] {
+                if (isVisible())
+                    Commande([this, ligne] { SortieMecanisme(ligne); });
+            });
+    ChaineEntree(champs, [this, champs] {
+        if (Picture5->isEnabled()) {
             champNb->setFocus(Qt::OtherFocusReason);
-        else
-            premier->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // The segment panel waits for the mechanism: the field that holds it back gets the
+        // focus, a value refused with its range, else the first field left empty.
+        for (const auto& [champ, g] : Grandeurs())
+            if (!champ->text().trimmed().isEmpty() && !ControleChamp(champ, g))
+                return;
+        if (!ChampVitesse()->text().trimmed().isEmpty() && Val(ChampVitesse()->text()) == 0) {
+            RefuseChamp(ChampVitesse(), Texte(69));
+            return;
+        }
+        for (QWidget* champ : champs)
+            if (auto* ligne = qobject_cast<QLineEdit*>(champ); ligne && ligne->text().trimmed().isEmpty()) {
+                RendFocusAuChamp(ligne);
+                return;
+            }
+        champs.front()->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void FenetreDonnees::SortieMecanisme(QLineEdit* champ)
+{
+    if (refusEnCours)
+        return;
+    const QScopedValueRollback<bool> refus(refusEnCours, true);
+    for (const auto& [ligne, g] : Grandeurs()) {
+        if (ligne != champ)
+            continue;
+        const QString texte = champ->text();
+        RefusSortie(champ, texte.trimmed().isEmpty() || LitGrandeur(texte, g) ? QString() : MessagePlage(texte, g));
+        return;
+    }
 }
 
 void FenetreDonnees::RelanceSaisie(bool complet)
@@ -546,10 +584,29 @@ void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)
 
 void FenetreDonnees::RetourLoi()
 {
-    Combo1->setFocus(Qt::OtherFocusReason);
     // After a message box or a file dialog the focus comes back with the window's
-    // activation, which runs no handler: the entry is put here.
-    Combo1_GotFocus();
+    // activation, which runs no handler: the entry is put here, selected, so that the
+    // next keys retype the law.
+    const auto rend = [this] {
+        RendFocusAuChamp(Combo1);
+        Combo1_GotFocus();
+        if (Combo1->lineEdit())
+            Combo1->lineEdit()->selectAll();
+    };
+    if (!Combo1->hasFocus() || QApplication::focusWidget() != Combo1) {
+        // Refused as the law box was left, the focus is on its way to the next field (C),
+        // where it lands once that move ends: given back then, else that move would leave
+        // the law box a second time and look up the entry put there.
+        QMetaObject::invokeMethod(
+            Combo1,
+            [this, rend] {
+                if (Combo1->isVisible() && Combo1->isEnabled())
+                    rend();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    rend();
 }
 
 void FenetreDonnees::Combo1_KeyPress(int touche)

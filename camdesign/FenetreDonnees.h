@@ -160,6 +160,8 @@ protected:
     // Colours and Enter chain of the mechanism fields; Enter on the last goes to the count
     // once the segment panel is enabled, else back to the first field.
     void BrancheMecanisme(const std::vector<QWidget*>& champs);
+    // A mechanism field left: its value refused once when out of its range.
+    void SortieMecanisme(QLineEdit* champ);
     void AccepteNbSegments();
 
     QLineEdit* champNb = nullptr;
@@ -172,6 +174,7 @@ protected:
 
 private:
     bool accepteParEntree = false;
+    bool refusEnCours = false;   // a mechanism field's refusal is being said
     bool saisieCommencee = false; // the pages were opened in this window
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
     SaisieNotee saisie;                // the fields as the program last showed them

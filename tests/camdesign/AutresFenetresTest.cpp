@@ -3,6 +3,7 @@
 #include "camdesign/Fenetres.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Grille.h"
+#include "state/ControlesChamps.h"
 #include "support/Evenements.h"
 
 #include <QGroupBox>
@@ -665,4 +666,125 @@ TEST_F(FenetresCame, UneNouvelleEtudeNeMontreRienDeLaPrecedente)
         EXPECT_TRUE(grilleVide());
         DechargeTout();
     }
+}
+
+// A law name refused as the user leaves the law box (Enter towards C, or Tab), the box
+// closed with Enter: the law box has the focus back, it alone is marked, and C is left
+// as it was, so that the next keys go to the law.
+TEST_F(FenetresCame, LaLoiRefuseeGardeLeFocus)
+{
+    std::vector<FenetreAPage> fenetres = FenetresAPage();
+    fenetres.push_back({"DoProfil", [] { return static_cast<FenetreDonnees*>(DoProfilPret(2)); },
+                        {"40", "62", "30", "CYC", "0.5"}});
+    for (const FenetreAPage& fenetre : fenetres) {
+        for (const bool entree : {true, false}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + (entree ? " Enter" : " Tab"));
+            FenetreDonnees* f = fenetre.ouvre();
+            MontreActive(f->window());
+            if (f->ChampDebut()->isEnabled())
+                f->ChampDebut()->setText(QString::fromLatin1(fenetre.page1.debut));
+            f->ChampFin()->setText(QString::fromLatin1(fenetre.page1.fin));
+            f->ChampDuree()->setText(QString::fromLatin1(fenetre.page1.duree));
+            f->ChampC()->setText(QStringLiteral("0.3"));
+            Clique(f->Combo1->lineEdit());
+            f->Combo1->lineEdit()->selectAll();
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                ::Tape(QStringLiteral("Inconnue"));
+                if (entree)
+                    ::Entree();
+                else
+                    Tab();
+                QApplication::processEvents();
+                EXPECT_EQ(boites.Textes(), QStringList{T(103) + ' ' + T(521)});
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Focus(), f->Combo1);
+            EXPECT_EQ(f->ChampC()->text(), QStringLiteral("0.3"));
+            EXPECT_NE(FondAffiche(f->ChampC()), QColor(Qt::cyan));
+            ::Tape(QStringLiteral("CYC"));
+            EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("CYC"));
+            EXPECT_TRUE(Messages().empty());
+            DechargeTout();
+        }
+    }
+}
+
+// A cam speed that is no speed ("abc", 0 is no turning cam), left by Tab, Enter or a
+// click on the next field: refused once, naming the field, the focus back on it with its
+// text selected and only it marked; the next keys retype it, and a good speed then opens
+// the segment panel. Enter at the end of the mechanism fields with the panel still closed
+// says which field holds it back.
+TEST_F(FenetresCame, LaVitesseRefuseeGardeLeFocus)
+{
+    struct Fenetre {
+        const char* nom;
+        std::function<FenetreDonnees*()> ouvre;
+    };
+    const Fenetre fenetres[] = {{"DoProfil", [] { return static_cast<FenetreDonnees*>(Ouvre<DoProfil>()); }},
+                                {"DoCyl", [] { return static_cast<FenetreDonnees*>(Ouvre<DoCyl>()); }}};
+    enum class Sortie { Tab, Entree, Clic };
+    for (const Fenetre& fenetre : fenetres) {
+        for (const Sortie sortie : {Sortie::Tab, Sortie::Entree, Sortie::Clic}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + " " + std::to_string(static_cast<int>(sortie)));
+            FenetreDonnees* f = fenetre.ouvre();
+            MontreActive(f->window());
+            auto* vitesse = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            auto* rayon = f->findChild<QLineEdit*>(QStringLiteral("Text2"));
+            ASSERT_NE(rayon, nullptr);
+            Clique(vitesse);
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                ::Tape(QStringLiteral("abc"));
+                if (sortie == Sortie::Tab)
+                    Tab();
+                else if (sortie == Sortie::Entree)
+                    ::Entree();
+                else
+                    Clique(rayon);
+                QApplication::processEvents();
+                ASSERT_EQ(boites.Textes().size(), 1);
+                QString raison;
+                EXPECT_TRUE(RefusNommeLeChamp(boites.Textes()[0], MessagePlage(QStringLiteral("abc"), GrandeurDe(&DonneesEtudeCame::VitesseCame)), vitesse, &raison))
+                    << raison.toStdString();
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Focus(), vitesse);
+            EXPECT_NE(FondAffiche(rayon), QColor(Qt::cyan));
+            ::Tape(QStringLiteral("60"));
+            EXPECT_EQ(vitesse->text(), QStringLiteral("60"));
+            Tab();
+            ::Tape(QStringLiteral("10"));
+            EXPECT_EQ(rayon->text(), QStringLiteral("10"));
+            EXPECT_TRUE(f->Picture5->isEnabled());
+            EXPECT_TRUE(Messages().empty());
+            DechargeTout();
+        }
+    }
+}
+
+// Enter through the mechanism fields with a speed of 0: the panel stays closed and the
+// speed is refused as the segment pages refuse it, not passed over in silence.
+TEST_F(FenetresCame, EntreeEnFinDeMecanismeDitCeQuiRetientLesSegments)
+{
+    auto* f = Ouvre<DoProfil>();
+    MontreActive(f->window());
+    Clique(f->Text1);
+    {
+        BoitesAuClavier boites(Qt::Key_Return);
+        for (const char* t : {"0", "8", "10", "4", "0"}) {
+            ::Tape(QString::fromLatin1(t));
+            ::Entree();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(f->Picture5->isEnabled());
+        ASSERT_EQ(boites.Textes().size(), 1);
+        EXPECT_EQ(boites.Textes()[0], MessageDuChamp(LegendeChamp(f->Text1), T(69)));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Focus(), f->Text1);
+    ::Tape(QStringLiteral("60"));
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
+    EXPECT_TRUE(f->Picture5->isEnabled());
+    DechargeTout();
 }
