@@ -167,14 +167,19 @@ int VoiesProcesseur()
 }
 
 // The 512-bit registers, not only the instructions: by default the compiler keeps to 256.
-[[gnu::target("avx512f,avx512dq,prefer-vector-width=512")]] bool SinCosAvx512(const double* __restrict x,
+#if defined(__clang__)
+#define CIBLE_AVX512 [[gnu::target("avx512f,avx512dq"), clang::min_vector_width(512)]]
+#else
+#define CIBLE_AVX512 [[gnu::target("avx512f,avx512dq,prefer-vector-width=512")]]
+#endif
+CIBLE_AVX512 bool SinCosAvx512(const double* __restrict x,
                                                                                double* __restrict s,
                                                                                double* __restrict c, std::size_t n)
 {
     return SinCosVecteurs(x, s, c, n);
 }
 
-[[gnu::target("avx512f,avx512dq,prefer-vector-width=512")]] bool Atan2Avx512(const double* __restrict y,
+CIBLE_AVX512 bool Atan2Avx512(const double* __restrict y,
                                                                               const double* __restrict x,
                                                                               double* __restrict a, std::size_t n)
 {
