@@ -190,9 +190,9 @@ void GlobiqueOscillateur::Construit()
     Label1 = Valeur(QStringLiteral("Label1"));
     Picture1 = new ImageGlobique(
         QStringLiteral("Picture1"),
-        [](QPainter& p, const QRectF& z) {
-            const auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
-            DessineZonesOscillateur(p, z, d.AngleA, d.AngleB, d.AngleC, d.AngleD);
+        [this](QPainter& p, const QRectF& z) {
+            const auto& [A, B, C, D] = ZonesSaisies;
+            DessineZonesOscillateur(p, z, A, B, C, D);
         },
         this);
     auto* diagramme = new QGridLayout;
@@ -373,21 +373,21 @@ void GlobiqueOscillateur::Branche()
 
 void GlobiqueOscillateur::ControleAnglesZones()
 {
-    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
-    d.AngleA = Entier(Val(Text7->text()));
-    d.AngleB = Entier(Val(Text19->text()));
-    d.AngleC = Entier(Val(Text22->text()));
-    d.AngleD = 360 - d.AngleA - d.AngleB - d.AngleC;
-    Label1->setText(QString::number(d.AngleD));
+    // The zones as typed, for the diagram and the hint only: the state keeps the last
+    // calculation's.
+    ZonesSaisies = {Entier(Val(Text7->text())), Entier(Val(Text19->text())), Entier(Val(Text22->text())), 0};
+    auto& [A, B, C, D] = ZonesSaisies;
+    D = 360 - A - B - C;
+    Label1->setText(QString::number(D));
     Picture1->update();
-    if (d.AngleD >= 0) {
+    if (D >= 0) {
         Label126->hide();
         Label127->hide();
-        if (d.AngleB == 0 && d.AngleD == 0) {
+        if (B == 0 && D == 0) {
             Label127->setText(QStringLiteral("SHM , CYC"));
             Label126->show();
             Label127->show();
-        } else if (d.AngleB == 0 || d.AngleD == 0) {
+        } else if (B == 0 || D == 0) {
             Label127->setText(QStringLiteral("MSH , MSHC ..."));
             Label126->show();
             Label127->show();
@@ -501,11 +501,11 @@ void GlobiqueOscillateur::Text13_LostFocus()
         Text13->setFocus(Qt::OtherFocusReason);
 }
 
-bool GlobiqueOscillateur::LitFichierLoi()
+bool GlobiqueOscillateur::LitFichierLoi(std::vector<PointCinematique>& points)
 {
     const QString chemin = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
                                           Texte(279) + QStringLiteral(" (*.Lmi)"));
-    Etat.Indexeurs->PointsFichierOscillateur.assign(722, PointCinematique{});
+    points.assign(722, PointCinematique{});
     std::vector<LigneLoiGlobique> lignes;
     NomFichierLoi = chemin;
     const auto refus = chemin.isEmpty() ? std::nullopt : LitFichierLoiGlobique(chemin, lignes);
@@ -518,13 +518,13 @@ bool GlobiqueOscillateur::LitFichierLoi()
     }
     // Rows kept as written: position from 0 to 1, velocity and acceleration with their signs.
     for (int i = 0; i <= 720; ++i)
-        Etat.Indexeurs->PointsFichierOscillateur[i] = {lignes[i].s, lignes[i].v, lignes[i].a};
+        points[i] = {lignes[i].s, lignes[i].v, lignes[i].a};
     return true;
 }
 
-bool GlobiqueOscillateur::LitDonneesOscillateur()
+bool GlobiqueOscillateur::LitDonneesOscillateur(SaisieOscillateur& s)
 {
-    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+    auto& d = s.Mecanisme;
     // Every refusal names its field by the caption the window shows and puts the focus on it.
     auto refuse = [](const QString& message, QWidget* champ) {
         RefuseChamp(champ, message, Icone::Information);
@@ -574,8 +574,8 @@ bool GlobiqueOscillateur::LitDonneesOscillateur()
     d.CameMaxDiam = Val(Text20->text());
     d.CameMaxLong = Val(Text21->text());
     d.InertieTourelle = Val(Text3->text());
-    Etat.Indexeurs->Precontrainte = Val(Text4->text());
-    Galet& g = Etat.Indexeurs->GaletChoisi;
+    s.Precontrainte = Val(Text4->text());
+    Galet& g = s.GaletChoisi;
     g.ReferenceGalet = DerouleGalets->currentText();
     if (g.ReferenceGalet.isEmpty())
         return refuse(Texte(541), DerouleGalets);
@@ -615,14 +615,18 @@ bool GlobiqueOscillateur::LitDonneesOscillateur()
         return refusePlage(Text5, GrandeurPhysique::AngleSortieGlobique);
     // The zones as the fields read now, whether or not the focus has left them.
     ControleAnglesZones();
+    d.AngleA = ZonesSaisies[0];
+    d.AngleB = ZonesSaisies[1];
+    d.AngleC = ZonesSaisies[2];
+    d.AngleD = ZonesSaisies[3];
     if (d.AngleD < 0)
         return false;
     // A and C must exceed 0, B must not be negative: the refusal goes to the zone at fault.
     if (d.AngleA <= 0 || d.AngleB < 0 || d.AngleC <= 0)
         return refuse(Texte(776), d.AngleA <= 0 ? Text7 : d.AngleB < 0 ? Text19 : Text22);
-    DefinitionLoi& loiA = Etat.LoiEdition[1];
-    DefinitionLoi& loiC = Etat.LoiEdition[2];
-    if (loiA.NomLoi.isEmpty())
+    DefinitionLoi& loiA = s.LoiA;
+    DefinitionLoi& loiC = s.LoiC;
+    if (!s.LoisDefinies || loiA.NomLoi.isEmpty())
         return refuse(Texte(538), DerouleLois1);
     loiA.CoefS = Val(Text13->text());
     if (!DansPlage(loiA.CoefS, PlageDe(GrandeurPhysique::SymetrieGlobique)))
@@ -641,11 +645,14 @@ void GlobiqueOscillateur::Calculer_Click()
 {
     CalculEnCours enCours(this);
     porteModele = true;
-    if (CleLoi(DerouleLois1) == CleLoiFichier && !LitFichierLoi())
+    // The inputs are read into a value of their own and reach the state only with the
+    // results they give: a refusal leaves the last calculation's there.
+    SaisieOscillateur s = SaisieOscillateurDeEtat();
+    if (CleLoi(DerouleLois1) == CleLoiFichier && !LitFichierLoi(s.Points))
         return;
-    if (!LitDonneesOscillateur())
+    if (!LitDonneesOscillateur(s))
         return;
-    EntreesOscillateur entrees = EntreesOscillateurDeEtat();
+    EntreesOscillateur entrees = EntreesOscillateurDe(s);
     entrees.CheminFichier = NomFichierLoi;
     const ResultatOscillateur r = CalculeOscillateur(entrees, Travail);
     if (!r.accepte) {
@@ -655,6 +662,7 @@ void GlobiqueOscillateur::Calculer_Click()
             MsgBox(r.refus->Texte(), Icone::Information);
         return;
     }
+    GardeSaisieOscillateur(s);
     GardeCalcul(ChampsResultats(r.resultats));
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);

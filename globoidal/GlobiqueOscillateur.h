@@ -6,8 +6,10 @@
 #include "FenetreGlobique.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
+#include "study/EntreesOscillateurEtat.h"
 
 #include <array>
+#include <vector>
 
 class ImageGlobique;
 
@@ -41,6 +43,8 @@ public:
     ImageGlobique* Picture1 = nullptr;
 
     TravailOscillateur Travail;
+    // Zones A, B, C and D as typed, degrees: what the diagram draws.
+    std::array<int, 4> ZonesSaisies{};
 
 protected:
     int& BoitierFiche() override { return Etat.Indexeurs->DonneesOscillateurGlobique.Boitier; }
@@ -60,9 +64,10 @@ private:
     QLabel* Libelle(const QString& texte, int numero = 0);
     QWidget* PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c, QPushButton*& ok,
                         const QString& nomOk, int premier, std::array<QLabel*, 4>& legendes);
-    bool LitFichierLoi();
+    bool LitFichierLoi(std::vector<PointCinematique>& points);
     QString NomFichierLoi; // the law point file last read
-    bool LitDonneesOscillateur();
+    // The fields into `s`, each checked; false after a refusal shown.
+    bool LitDonneesOscillateur(SaisieOscillateur& s);
     // The control of an input a refusal sends the user back to; none for the mechanism as a whole.
     QWidget* ChampDe(EntreeGlobique entree) const;
     void ChoixLoi(int zone);

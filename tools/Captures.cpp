@@ -133,6 +133,14 @@ void CroquisTypes(const char* langue)
 
 QString Readme(const char* nom) { return Sources + QStringLiteral("/docs/images/") + QLatin1String(nom); }
 
+// The studies typed for the pictures are thrown away: closing them asks nothing.
+void FermeEtudes()
+{
+    Etat.DonneesASauver = false;
+    Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = false;
+    FermeFenetres();
+}
+
 void Tornavel(const char* colonne, const char* langue, bool readme)
 {
     Services = ServicesProgramme{};
@@ -183,12 +191,12 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
     } else {
         Prend(nullptr, {Aide(langue, "resultat_came.png")});
     }
-    FermeFenetres();
+    FermeEtudes();
 
     // The standard-law chooser: each law's curves with its coefficients.
     Services.AfficheQuelLoi(false);
     Prend(Trouve<QuelLoi>(), {Aide(langue, "lois.png")});
-    FermeFenetres();
+    FermeEtudes();
 
     // The drum-cam indexer of a catalogue housing, computed, on its developed cam (16 stops
     // on 16 rollers: MS over 90° stays within the rollers' pressure angle).
@@ -210,12 +218,12 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
     } else {
         Prend(nullptr, {Aide(langue, "tambour.png")});
     }
-    FermeFenetres();
+    FermeEtudes();
 
     // The globoidal indexer's data page.
     Services.AfficheGlobiqueIndexeur();
     Prend(Trouve<GlobiqueIndexeur>(), {Aide(langue, "globique.png")});
-    FermeFenetres();
+    FermeEtudes();
 
     // The inertia calculator with a steel disc typed and added to the list (the window
     // is modal in the program; here it is shown without its event loop).
@@ -229,7 +237,7 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
         in.Plus->click();
         Prend(in.Grille1->Rows() == 2 ? &in : nullptr, {Aide(langue, "inerties.png")});
     }
-    FermeFenetres();
+    FermeEtudes();
 
     DialoguesScriptes::Efface();
     ArreteProgramme();

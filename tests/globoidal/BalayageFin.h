@@ -63,3 +63,51 @@ inline ExtremesFins ExtremesParBalayageFin(double entraxeMm, double rpMm, double
     return x;
 }
 
+
+// The largest pressure angle at the rollers of the same pass, each point counted twice: at
+// every roller within the window, and only while that roller bears a load at one share f of
+// inertia torque at least (load 100 (1 - f) + 100 f a / peak a, per cent of the torque, with
+// the preload). A roller bears on its back flank while its forward edge lies below
+// -window + psi, on its front flank while its back edge lies above window - psi; on both it
+// bears any load, on the front alone a load down to minus the preload, on the back alone one
+// up to the preload. Degrees.
+struct PressionsIndexeurFines {
+    double portee = 0, dansLaFenetre = 0;
+};
+inline PressionsIndexeurFines PressionsIndexeurParBalayageFin(double entraxeMm, double rpMm, double Dmm, int galets,
+                                                           double indexageDegres, double precontrainte)
+{
+    const double pi = std::numbers::pi;
+    const double C = entraxeMm / 25.4, rp = rpMm / 25.4, D = Dmm / 25.4;
+    const double psi = 2 * pi / galets, beta = indexageDegres * pi / 180;
+    const double thetaW = psi / 2 + 0.25 * D / rp;
+    PressionsIndexeurFines x;
+    constexpr int N = 40000;
+    for (int n = 0; n < 8; ++n) {
+        for (int i = 0; i <= N; ++i) {
+            const double u = static_cast<double>(i) / N;
+            const auto [s, v] = SinusModifie(u);
+            // The modified sine's acceleration per its peak 4 pi² / (4 + pi).
+            const double aRelative = u <= 0.125 || u >= 0.875 ? std::sin(4 * pi * u) : std::sin(pi / 3 + 4 * pi * u / 3);
+            const double theta = -1.5 * psi + (n + s) * psi;
+            const double a = std::atan(rp * v * psi / beta / (C - rp * std::cos(theta)));
+            const double bord = D * std::cos(a) / 2 / rp;
+            if (theta - bord > thetaW)
+                return x;
+            if (theta + bord < -thetaW)
+                continue;
+            const double degres = a * 180 / pi;
+            x.dansLaFenetre = std::max(x.dansLaFenetre, degres);
+            const bool recul = theta + bord <= -thetaW + psi, avance = theta - bord >= thetaW - psi;
+            bool porte = false;
+            for (double f : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                const double charge = 100 * (1 - f) + 100 * f * aRelative;
+                porte |= (recul && avance) || (avance && charge >= -precontrainte)
+                         || (recul && charge <= precontrainte);
+            }
+            if (porte)
+                x.portee = std::max(x.portee, degres);
+        }
+    }
+    return x;
+}

@@ -732,3 +732,29 @@ TEST_F(CapaciteOscillateur, PressionLaOuLeGaletPorte)
     EXPECT_EQ(Champ("Label63").texte, TexteResultat(fines.auxGalets, 2));
     EXPECT_EQ(Champ("Label63").rouge, fines.auxGalets > 53);
 }
+
+TEST_F(CapaciteOscillateur, PressionDuGaletQuiNePortePas)
+{
+    // Two rollers 20 degrees apart swinging 100 degrees, modified trapezoid out and back: a
+    // roller alone on one flank while the load (inertia beyond the preload) pushes it off
+    // that flank bears nothing, and there it runs faster across the cam than any bearing
+    // roller. Its angle does not count: the figure is the bearing rollers' (flanks at
+    // 20 (3 - 2)/2 + 100/2 = 60 degrees, the cam covering +-(60 degrees - 26/(2 x 118 mm) + 0.01 rad)).
+    auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+    d.NbGalets = 2;
+    d.AngleEntreGalets = 20;
+    d.AngleSortie = 100;
+    Zones(100, 80, 80);
+    Etat.LoiEdition[1] = Loi("MT", 3, 0.25, 0.5, 0.25);
+    Etat.LoiEdition[2] = Loi("MT", 3, 0.25, 0.5, 0.25);
+    ASSERT_TRUE(Calcule());
+    OscillateurFin o{160, 118, 26, 2, 20, 100, 100, 80, 60 * Pi / 180 - 13.0 / 118 + 0.01, 15,
+                     TrapezeModifieFerme(), TrapezeModifieFerme()};
+    const PressionsFines fines = PressionsParBalayageFin(o);
+    ASSERT_GT(fines.enContact, fines.auxGalets + 5);
+    // The largest lies where a roller begins to bear, a step of its own: the scan's samples
+    // (1/40,000 of the zone) reach it within 0.005 degrees from below.
+    const double angle = t.Extremes.AnglePressionMaxi * 180 / Pi;
+    EXPECT_GE(angle, fines.auxGalets - 1e-6);
+    EXPECT_LT(angle, fines.auxGalets + 0.005);
+}

@@ -1615,3 +1615,160 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
     }
 }
 } // namespace
+
+// The oscillator reads its fields into a value of its own: a refused calculation leaves the
+// inputs of the last one in the program state (what Print and Save read), whatever was
+// typed before the refused field; computed again, the state follows the new inputs.
+TEST_F(FenetresGlobiques, OscillateurUnRefusLaisseLesEntreesDuDernierCalcul)
+{
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    const MecanismeOscillateurGlobique calcule = Etat.Indexeurs->DonneesOscillateurGlobique;
+    const double precontrainte = Etat.Indexeurs->Precontrainte, diametre = Etat.Indexeurs->GaletChoisi.DiametreGalet;
+    const double symetrie = Etat.LoiEdition[1].CoefS;
+    ASSERT_EQ(calcule.Entraxe, 160);
+    ASSERT_EQ(calcule.AngleA, 120);
+    ASSERT_EQ(precontrainte, 15);
+    const struct {
+        const char* champ;
+        const char* refuse;
+    } cas[] = {{"Text27", "200"}, {"Text13", "0.95"}, {"Text5", "0"}, {"Text23", "1"}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.champ);
+        f->SSTab1->setCurrentIndex(0);
+        Tape(f->Text1, "170");
+        Tape(f->Text4, "20");
+        Tape(f->Text8, "30");
+        Tape(f->Text7, "110");
+        Tape(f->Text13, "0.4");
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(k.champ));
+        const QString avant = champ->text();
+        Tape(champ, k.refuse);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Messages().size(), 1u);
+        const MecanismeOscillateurGlobique& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+        EXPECT_EQ(d.Entraxe, calcule.Entraxe);
+        EXPECT_EQ(d.AngleA, calcule.AngleA);
+        EXPECT_EQ(d.AngleD, calcule.AngleD);
+        EXPECT_EQ(d.AngleEntreGalets, calcule.AngleEntreGalets);
+        EXPECT_EQ(d.AngleSortie, calcule.AngleSortie);
+        EXPECT_EQ(d.Boitier, calcule.Boitier);
+        EXPECT_EQ(Etat.Indexeurs->Precontrainte, precontrainte);
+        EXPECT_EQ(Etat.Indexeurs->GaletChoisi.DiametreGalet, diametre);
+        EXPECT_EQ(Etat.LoiEdition[1].CoefS, symetrie);
+        champ->setText(avant);
+    }
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_EQ(Etat.Indexeurs->DonneesOscillateurGlobique.Entraxe, 170);
+    EXPECT_EQ(Etat.Indexeurs->DonneesOscillateurGlobique.AngleA, 110);
+    EXPECT_EQ(Etat.Indexeurs->DonneesOscillateurGlobique.AngleD, 360 - 110 - 60 - 120);
+    EXPECT_EQ(Etat.Indexeurs->Precontrainte, 20);
+    EXPECT_EQ(Etat.Indexeurs->GaletChoisi.DiametreGalet, 30);
+    EXPECT_EQ(Etat.LoiEdition[1].CoefS, 0.4);
+}
+
+namespace {
+// The oscillator of OscillateurRempli as the calculation takes it, typed here from the
+// catalogue rows (GLO 160: 160 / 112 / 0.15 kgm² / 420 Nm; KR 26: 26 x 12, 4900 / 7100 N).
+EntreesOscillateur OscillateurGLO160(int a, int b, int c)
+{
+    EntreesOscillateur x;
+    x.Entraxe = 160;
+    x.RayonTourelle = 112;
+    x.InertieTourelle = 0.15;
+    x.Precontrainte = 15;
+    x.DiametreGalet = 26;
+    x.HauteurGalet = 12;
+    x.CapaciteB10 = 4900;
+    x.CapaciteLimite = 7100;
+    x.CapaciteArbreEntree = 420;
+    x.CodeGalet = 4;
+    x.NbGalets = 4;
+    x.AngleEntreGalets = 40;
+    x.AngleSortie = 60;
+    x.AngleA = a;
+    x.AngleB = b;
+    x.AngleC = c;
+    x.AngleD = 360 - a - b - c;
+    x.LoisDefinies = true;
+    return x;
+}
+
+DefinitionLoi LoiDeLaTable(const char* nom, int code)
+{
+    DefinitionLoi l;
+    l.NomLoi = QString::fromLatin1(nom);
+    l.CodeMan = code;
+    l.CoefA = 0.25;
+    l.CoefC = 0.75;
+    l.CoefS = 0.5;
+    return l;
+}
+} // namespace
+
+// The window and the calculation handed the same inputs as one value give the same figures,
+// with the catalogue's laws and with a law point file; the value handed over is the same
+// after the calculation, and the window computed twice gives the same figures again.
+TEST_F(FenetresGlobiques, OscillateurFenetreEtCalculMemesFigures)
+{
+    const QString fichier = dossier->Fichier(QStringLiteral("Profils/aller-retour.Lmi"));
+    EcritFichier(fichier, ContenuLoi(AllerRetourCycloide(1)));
+    for (const bool avecFichier : {false, true}) {
+        SCOPED_TRACE(avecFichier ? "law point file" : "laws MS and MSH");
+        GlobiqueOscillateur* f = OscillateurRempli();
+        MontreActive(f);
+        EntreesOscillateur x = OscillateurGLO160(120, 60, 120);
+        if (avecFichier) {
+            SaisitEtQuitte({{f->Text7, "120"}, {f->Text19, "0"}, {f->Text22, "130"}});
+            ChoisitALaSouris(f->DerouleLois1, Texte(755));
+            DialoguesScriptes::AjouteFichier(fichier);
+            x = OscillateurGLO160(120, 0, 130);
+            x.LoiA.NomLoi = QStringLiteral("Fichier");
+            x.LoiA.CodeMan = 13;
+            x.LoiA.CoefS = 0.5;
+            x.Points = AllerRetourCycloide(1);
+            x.CheminFichier = fichier;
+        } else {
+            x.LoiA = LoiDeLaTable("MS", 5);
+            x.LoiC = LoiDeLaTable("MSH", 9);
+        }
+        Clique(f->Calculer);
+        ASSERT_TRUE(Messages().empty());
+        const TravailOscillateur fenetre = f->Travail;
+
+        const EntreesOscillateur avant = x;
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(x, t);
+        ASSERT_TRUE(r.accepte);
+        EXPECT_EQ(x.Entraxe, avant.Entraxe);
+        EXPECT_EQ(x.Precontrainte, avant.Precontrainte);
+        EXPECT_EQ(x.AngleD, avant.AngleD);
+        EXPECT_EQ(x.LoiA.CoefS, avant.LoiA.CoefS);
+        ASSERT_EQ(x.Points.size(), avant.Points.size());
+        for (std::size_t i = 0; i < x.Points.size(); ++i)
+            EXPECT_EQ(x.Points[i].Vitesse, avant.Points[i].Vitesse);
+
+        for (int i = 0; i < NbChampsExtremes; ++i) {
+            const auto champ = ChampsExtremes[i].first;
+            EXPECT_EQ(fenetre.Extremes.*champ, t.Extremes.*champ) << i;
+        }
+        for (int l = 0; l < NbNiveaux; ++l) {
+            EXPECT_EQ(fenetre.Capacites[l].ArbreEntree, t.Capacites[l].ArbreEntree) << l;
+            EXPECT_EQ(fenetre.Capacites[l].LimiteTrempee, t.Capacites[l].LimiteTrempee) << l;
+            EXPECT_EQ(fenetre.Capacites[l].DureeNitruree, t.Capacites[l].DureeNitruree) << l;
+        }
+        // Computed again from the same fields: nothing the first calculation left changes it.
+        if (avecFichier)
+            DialoguesScriptes::AjouteFichier(fichier);
+        Clique(f->Calculer);
+        ASSERT_TRUE(Messages().empty());
+        for (int i = 0; i < NbChampsExtremes; ++i) {
+            const auto champ = ChampsExtremes[i].first;
+            EXPECT_EQ(f->Travail.Extremes.*champ, t.Extremes.*champ) << i;
+        }
+        GlobiqueOscillateur::Decharge();
+    }
+}

@@ -49,6 +49,7 @@ inline double CourbureRelative(double C, double r, double theta, double dTheta, 
 
 struct PressionsFines {
     double auxGalets = 0;   // degrees, at the rollers while they bear
+    double enContact = 0;   // degrees, at the rollers within the cam, bearing or not
     double entreGalets = 0; // degrees, midway between two rollers
     // Where a roller bears on both flanks: the smallest radius of the path of its middle
     // and of a point 0.125 in beyond its tip, inches.
@@ -108,6 +109,7 @@ inline PressionsFines PressionsParBalayageFin(const OscillateurFin& o)
                 }
                 if (porte)
                     x.auxGalets = std::max(x.auxGalets, std::fabs(alpha) / deg);
+                x.enContact = std::max(x.enContact, std::fabs(alpha) / deg);
                 if (bas && haut) {
                     const double zoneRad = angleZone * deg, phi = i * zoneRad / N;
                     const double d1 = vit * o.sortie / angleZone, d2 = acc * o.sortie * deg / (zoneRad * zoneRad);
