@@ -1243,7 +1243,8 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
                 << m[0].toStdString();
             // A file's rows give the same law between them: the same advice.
             EXPECT_TRUE(m[0].endsWith(" limite 53 court 291.1")) << m[0].toStdString();
-            EXPECT_EQ(Focus(), f->Text7);
+            // A law file sets its own span: the focus goes to the law, the angle field cannot change it.
+            EXPECT_EQ(Focus(), fichier ? static_cast<QWidget*>(f->DerouleLois) : f->Text7);
             EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
             if (fichier)
                 break; // the file sets its own 90°
