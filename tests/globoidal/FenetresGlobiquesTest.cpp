@@ -1616,6 +1616,17 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
     }
 }
 
+// Counts the focus a watched field takes.
+struct CompteFocus : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            ++n;
+        return false;
+    }
+};
+
 // After a refusal the refused field holds the focus with its text selected and is the only one
 // marked: the value typed next replaces the refused one (a "1" after 400 makes 1, not 4001),
 // and the study then computes.
@@ -1635,7 +1646,15 @@ TEST_F(FenetresGlobiques, IndexeurLeChampRefuseSeRetape)
         k.champ->selectAll();
         Tape(QString::fromLatin1(k.refuse));
         Messages();
+        // Only the refused field takes the focus: no other one is marked behind the message.
+        CompteFocus autres;
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            if (champ != k.champ)
+                champ->installEventFilter(&autres);
         Clique(f->Calculer);
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            champ->removeEventFilter(&autres);
+        EXPECT_EQ(autres.n, 0);
         const auto m = Messages();
         ASSERT_EQ(m.size(), 1u);
         EXPECT_EQ(m[0], T(k.texte));
