@@ -51,7 +51,12 @@ void FenetreGlobique::Commande(const std::function<void()>& action) { ExecuteCom
 
 void FenetreGlobique::Focus(QWidget* w)
 {
-    if (w && w->isEnabled())
+    if (!w || !w->isEnabled())
+        return;
+    // Mostly after a refusal: selected and alone marked, the next keys retype the value.
+    if (w->isVisible())
+        RendFocusAuChamp(w);
+    else
         w->setFocus(Qt::OtherFocusReason);
 }
 

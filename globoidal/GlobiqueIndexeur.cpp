@@ -380,7 +380,6 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
         const PlagePhysique& p = PlageDe(GrandeurPhysique::Charge);
         return refuse(c, Texte(713).arg(c->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)));
     }
-    Focus(Text4);
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);
         Focus(DerouleLois);

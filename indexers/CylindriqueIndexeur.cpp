@@ -523,7 +523,11 @@ void CylindriqueIndexeur::Focus(ChampIndexeur champ)
     case C::DerouleGalets: w = DerouleGalets; break;
     }
     SSTab1->setCurrentIndex(0);
-    w->setFocus(Qt::OtherFocusReason);
+    // Selected and alone marked: the next keys retype the refused value.
+    if (w->isVisible())
+        RendFocusAuChamp(w);
+    else
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 bool CylindriqueIndexeur::Refuse(const std::optional<Avis>& refus)

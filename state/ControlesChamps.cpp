@@ -153,6 +153,14 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
     return false;
 }
 
+bool ValeurDejaRefusee(const QLineEdit* champ)
+{
+    if (!champ)
+        return false;
+    const QVariant deja = champ->property(TexteRefuse);
+    return deja.isValid() && deja.toString() == champ->text();
+}
+
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))

@@ -42,3 +42,5 @@ void RendFocusAuChamp(QWidget* champ);
 // the user in the field. After the field's caption unless the message names what it
 // refuses itself (`legende` false). True: the field may be left.
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);
+// True while the field holds, unchanged, the text RefusSortie last refused in it.
+bool ValeurDejaRefusee(const QLineEdit* champ);

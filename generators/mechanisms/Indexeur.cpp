@@ -248,6 +248,12 @@ void Indexeur::Construit()
         auto* champ = static_cast<QLineEdit*>(chaine[i]);
         QPointer<QWidget> suivant(chaine[i + 1]);
         EntreeLance(champ, [this, champ, suivant] {
+            // A value refused once goes through Tab or a click unsaid, but Enter on it stays
+            // in the field to retype it: it never moves on to Quitter.
+            if (ValeurDejaRefusee(champ)) {
+                RendFocusAuChamp(champ);
+                return;
+            }
             if (SortieAdmise(champ->objectName()) && suivant && suivant->isEnabled())
                 suivant->setFocus(Qt::TabFocusReason);
         });

@@ -548,8 +548,12 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
         return refus;
     // One rule for every law, whatever gave it: the pressure angle at the rollers.
     PressionGalets pression;
-    if (auto refus = ControlePressionGalets(d, g, loi, &pression))
+    if (auto refus = ControlePressionGalets(d, g, loi, &pression)) {
+        // A law point file sets its own span: the file is what to change, not the angle field.
+        if (e.LoiFichier)
+            refus->Sur(ChampIndexeur::DerouleLois);
         return refus;
+    }
     PositionsGalets positions = CalculePositionsGalets(d, g, loi, e.Cote);
     d.LargeurBande = 2 * positions.OrdonneeMaxi;
     r.Mecanisme = d;

@@ -20,6 +20,7 @@
 #include "support/EtudesGlobiques.h"
 #include "support/Pdf.h"
 #include "support/Evenements.h"
+#include "platform/Champs.h"
 #include "support/Support.h"
 
 #include <QApplication>
@@ -1613,6 +1614,61 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
             GlobiqueOscillateur::Decharge();
         }
     }
+}
+
+// Counts the focus a watched field takes.
+struct CompteFocus : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            ++n;
+        return false;
+    }
+};
+
+// After a refusal the refused field holds the focus with its text selected and is the only one
+// marked: the value typed next replaces the refused one (a "1" after 400 makes 1, not 4001),
+// and the study then computes.
+TEST_F(FenetresGlobiques, IndexeurLeChampRefuseSeRetape)
+{
+    GlobiqueIndexeur* f = IndexeurRempli();
+    MontreActive(f);
+    struct Cas {
+        QLineEdit* champ;
+        const char* refuse;
+        int texte;
+        const char* bon;
+    };
+    for (const Cas& k : {Cas{f->Text7, "400", 623, "120"}, Cas{f->Text7, "361", 623, "120"}}) {
+        SCOPED_TRACE(k.refuse);
+        Clique(k.champ);
+        k.champ->selectAll();
+        Tape(QString::fromLatin1(k.refuse));
+        Messages();
+        // Only the refused field takes the focus: no other one is marked behind the message.
+        CompteFocus autres;
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            if (champ != k.champ)
+                champ->installEventFilter(&autres);
+        Clique(f->Calculer);
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            champ->removeEventFilter(&autres);
+        EXPECT_EQ(autres.n, 0);
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0], T(k.texte));
+        EXPECT_EQ(Focus(), k.champ);
+        EXPECT_EQ(k.champ->selectedText(), k.champ->text());
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            EXPECT_EQ(CouleurChamp(champ) == QColor(0, 255, 255), champ == k.champ) << champ->objectName().toStdString();
+        Tape(QString::fromLatin1(k.bon));
+        EXPECT_EQ(k.champ->text(), QString::fromLatin1(k.bon));
+    }
+    Clique(f->Calculer);
+    const auto m = Messages();
+    EXPECT_TRUE(m.empty()) << m[0].toStdString();
+    EXPECT_TRUE(Etat.ResultatsPrets);
 }
 } // namespace
 

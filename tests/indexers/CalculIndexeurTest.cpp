@@ -963,7 +963,8 @@ TEST_F(Calcul, LesCheminsDeLaLoiSuiventUneRegle)
         const auto refus = calcule(chemin, 30);
         ASSERT_TRUE(refus);
         EXPECT_TRUE(refus->message.startsWith(QStringLiteral("pression 2 "))) << refus->message.toStdString();
-        EXPECT_EQ(refus->champ, ChampIndexeur::Text7);
+        // A law file sets its own span: the refusal sends the user to the law.
+        EXPECT_EQ(refus->champ, chemin == 2 ? ChampIndexeur::DerouleLois : ChampIndexeur::Text7);
         const QString court = refus->message.section(QLatin1Char(' '), -1);
         if (conseil.isEmpty())
             conseil = court;

@@ -13,6 +13,7 @@
 #include "localisation/Textes.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
+#include "platform/Champs.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/Services.h"
@@ -1242,7 +1243,8 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
                 << m[0].toStdString();
             // A file's rows give the same law between them: the same advice.
             EXPECT_TRUE(m[0].endsWith(" limite 53 court 291.1")) << m[0].toStdString();
-            EXPECT_EQ(Focus(), f->Text7);
+            // A law file sets its own span: the focus goes to the law, the angle field cannot change it.
+            EXPECT_EQ(Focus(), fichier ? static_cast<QWidget*>(f->DerouleLois) : f->Text7);
             EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
             if (fichier)
                 break; // the file sets its own 90°
@@ -1362,4 +1364,103 @@ TEST_F(Fenetres, IndexeurParalleleSesArretsParlentLaLangueDeTravail)
         }
     }
     CamesConjugueesIndexeur::Decharge();
+}
+
+namespace {
+
+// The modified sine's slope, position per unit of its span, from its closed form: sine
+// acceleration over the first and last eighths, a wider sine between them.
+double PenteSinusModifie(double x)
+{
+    constexpr double pi = std::numbers::pi;
+    const double k = 1 / (4 + pi);
+    if (x <= 0.125 || x >= 0.875)
+        return k * (pi - pi * std::cos(4 * pi * x));
+    return k * (pi - 3 * pi * std::cos(pi / 3 + 4 * pi * x / 3));
+}
+
+double PositionSinusModifie(double x)
+{
+    constexpr double pi = std::numbers::pi;
+    const double k = 1 / (4 + pi);
+    if (x <= 0.125)
+        return k * (pi * x - std::sin(4 * pi * x) / 4);
+    if (x >= 0.875)
+        return k * (4 + pi * x - std::sin(4 * pi * x) / 4);
+    return k * (2 + pi * x - 2.25 * std::sin(pi / 3 + 4 * pi * x / 3));
+}
+
+} // namespace
+
+// After the pressure-angle refusal the indexing angle holds the focus with its text selected,
+// so the angle typed next replaces the refused one; the angle advised passes and a tenth
+// below it is refused again. CI 100 (Q 100, R 70), KR 19, 8 stations and 8 rollers, MS: the
+// pressure angle tan φ = R·θ′/(Q − R·cos θ) at each of the three rollers in mesh while it lies
+// in the band, swept here over 10^5 steps of the law's closed form.
+TEST_F(Fenetres, IndexeurATambourApresLeRefusDeLAngleDePressionLAngleSeRetape)
+{
+    DonneTexte(1650, QStringLiteral("galet %1 angle %2 came %3 limite %4"));
+    DonneTexte(1651, QStringLiteral("limite %1 court %2"));
+    constexpr double pi = std::numbers::pi, rad = pi / 180;
+    const double Q = 100, R = 70, P = 45, I = 45;
+    const double demiBande = R * std::sin(P / 2 * rad) + 19.0 / 2;
+    double facteur = 0; // largest tan φ × span, degrees
+    int galet = 0;
+    for (int j = 1; j <= 3; ++j)
+        for (int k = 0; k <= 100000; ++k) {
+            const double x = k / 100000.0;
+            const double theta = rad * (P / 2 - P * (j - 1) + I * PositionSinusModifie(x));
+            if (std::fabs(theta) > pi / 2 || std::fabs(R * std::sin(theta)) > demiBande)
+                continue;
+            const double f = R * I * PenteSinusModifie(x) / (Q - R * std::cos(theta));
+            if (f > facteur) {
+                facteur = f;
+                galet = j;
+            }
+        }
+    const double limite = std::tan(53 * rad);
+    const double court = std::ceil(facteur / limite * 10) / 10;
+    ASSERT_GT(facteur / (court - 0.1), limite);
+    ASSERT_LE(facteur / court, limite);
+    const QString angle90 = TexteNombre(ArrondiPair(std::atan(facteur / 90) / rad, 2));
+
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    ChoisitALaSouris(f->DerouleGalets, "KR 19");
+    TapeDans(f->Text5, "8");
+    TapeDans(f->Text6, "8");
+    TapeDans(f->Text7, "90");
+    ChoisitALaSouris(f->DerouleLois, "MS");
+    const QString refuse = TexteNombre(court - 0.1), passe = TexteNombre(court);
+    for (const QString& tape : {QString(), refuse, passe}) {
+        SCOPED_TRACE(tape.toStdString());
+        if (!tape.isEmpty()) {
+            // Typed straight after the refusal: the keys replace the selected angle.
+            ASSERT_EQ(Focus(), f->Text7);
+            QTest::keyClicks(f->Text7, tape);
+            EXPECT_EQ(f->Text7->text(), tape);
+        }
+        DialoguesScriptes::Efface();
+        Etat.CalculCylindriqueIndexeurFait = false;
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        if (tape == passe) {
+            EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].startsWith(QStringLiteral("galet %1 angle ").arg(galet))) << m[0].toStdString();
+        if (tape.isEmpty())
+            EXPECT_TRUE(m[0].contains(QStringLiteral(" angle ") + angle90 + QStringLiteral(" came "))) << m[0].toStdString();
+        EXPECT_TRUE(m[0].endsWith(QStringLiteral(" limite 53 court ") + passe)) << m[0].toStdString();
+        EXPECT_EQ(Focus(), f->Text7);
+        EXPECT_EQ(f->Text7->selectedText(), f->Text7->text());
+        // Only the refused field is marked.
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            EXPECT_EQ(CouleurChamp(champ) == QColor(0, 255, 255), champ == f->Text7) << champ->objectName().toStdString();
+    }
 }

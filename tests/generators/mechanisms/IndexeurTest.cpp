@@ -898,6 +898,45 @@ TEST_F(IndexeurFenetre, UnChampQuitteAuClavierEstRefuseAvecSaPlage)
     }
 }
 
+// After a refusal said on Enter, the next Enter on the unchanged value says nothing more and
+// keeps the focus in the field with its text selected: the keys typed next replace it. It
+// never moves on to Quitter (whose Enter would close the drive). Tab still moves on.
+TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    for (const char* nom : {"Text8", "Text5"}) {
+        SCOPED_TRACE(nom);
+        Remplit(f);
+        QLineEdit* champ = f->Champ(QString::fromLatin1(nom));
+        ::Saisit(champ, QStringLiteral("-5"));
+        DialoguesScriptes::Efface();
+        Entree();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        ASSERT_EQ(Focus(), champ);
+        Entree();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(Focus(), champ);
+        EXPECT_EQ(champ->selectedText(), QStringLiteral("-5"));
+        QTest::keyClicks(champ, QStringLiteral("30"));
+        EXPECT_EQ(champ->text(), QStringLiteral("30"));
+        Entree();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_NE(Focus(), champ);
+        // Refused again, then left by Tab: said once, and the focus moves on.
+        champ->setFocus(Qt::OtherFocusReason);
+        ::Saisit(champ, QStringLiteral("-5"));
+        DialoguesScriptes::Efface();
+        Tab();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        ASSERT_EQ(Focus(), champ);
+        Tab();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_NE(Focus(), champ);
+    }
+}
+
 // More starts per minute than the input speed is a refused value: nothing is computed from
 // it, Print is not offered, and the main window's print says why and prints nothing.
 TEST_F(IndexeurFenetre, DesDepartsAuDelaDeLaVitesseNeSontNiCalculesNiImprimes)
