@@ -29,6 +29,7 @@
 #include "platform/Imprimante.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "ProgrammesLances.h"
@@ -37,6 +38,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -139,17 +141,6 @@ struct Constat {
     QStringList anonymes;  // fields with no caption of their own for their refusals
 };
 
-// The windows whose fields still find their caption by its place on screen, and those whose
-// fields are refused by no caption (the study name, a translation).
-bool LegendesParPlace(const QString& ou)
-{
-    for (const char* nom : {"GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur", "CamesConjugueesIndexeur",
-                            "Loi", "Galets", "SeleSauv", "Persona"})
-        if (ou.startsWith(QLatin1String(nom)) || ou.contains(QLatin1Char('/') + QLatin1String(nom)))
-            return true;
-    return false;
-}
-
 // Whether a widget is drawn inside a scrolled view (its place there is the view's affair).
 bool DansVueDefilante(const QWidget* w, const QWidget* fenetre)
 {
@@ -160,6 +151,39 @@ bool DansVueDefilante(const QWidget* w, const QWidget* fenetre)
 }
 
 void Capture(QWidget* w, const QString& langue, const QString& nom);
+
+// A control a person types a value in, which a refusal may name: a field, an editable list,
+// a spin box.
+bool Saisie(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly() && !qobject_cast<const QComboBox*>(e->parentWidget())
+            && !qobject_cast<const QAbstractSpinBox*>(e->parentWidget());
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->isEditable();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return !s->isReadOnly();
+    return false;
+}
+
+// The fields that no refusal names: the study name of the save panel and the language
+// editor's fields, whose messages say themselves what they refuse.
+bool SansLegende(const QWidget* w)
+{
+    const QString fenetre = w->window()->objectName();
+    return (fenetre == QLatin1String("Persona") && (w->objectName() == QLatin1String("Text3") || w->objectName() == QLatin1String("Text4")));
+}
+
+// Whether `l` lies beside `champ`: on its left on the same line, or just above it.
+bool Voisine(const QWidget* l, const QWidget* champ)
+{
+    const QWidget* f = champ->window();
+    const QRect c(champ->mapTo(f, QPoint(0, 0)), champ->size());
+    const QRect r(l->mapTo(f, QPoint(0, 0)), l->size());
+    const bool gauche = r.center().y() >= c.top() && r.center().y() <= c.bottom() && r.right() <= c.left() + 2;
+    const bool dessus = r.bottom() <= c.top() + 2 && r.left() < c.right() && r.right() > c.left();
+    return gauche || dessus;
+}
 
 class Inspecteur {
 public:
@@ -293,15 +317,8 @@ public:
                     }
             }
             // A field a person types in names its own caption, the one its refusals give.
-            if (auto* e = qobject_cast<QLineEdit*>(w);
-                e && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget()) && !DansVueDefilante(e, fenetre)
-                && !LegendesParPlace(ou) && !e->property("legende").isValid()) {
-                bool propre = false;
-                for (const QLabel* l : fenetre->findChildren<QLabel*>())
-                    propre = propre || l->buddy() == e; // empty until a kind is chosen, in the inertia panel
-                if (!propre)
-                    constat.anonymes << ou;
-            }
+            if (Saisie(w) && !DansVueDefilante(w, fenetre) && !SansLegende(w))
+                Legende(ou, w, fenetre);
             if (w->isWindow())
                 continue;
             // A caption or a field's text cut by its own control (in a scrolled view too).
@@ -320,6 +337,67 @@ public:
             if (QWidget* zone = cadre->parentWidget())
                 if (!zone->rect().adjusted(-1, -1, 1, 1).contains(cadre->geometry()))
                     constat.dehors << nom + QStringLiteral(" frame larger than the work area");
+    }
+
+    // A field's own caption: the label bound to it, shown beside it whole, or the caption
+    // the window gave it, one the window shows (a column heading, a group's title).
+    void Legende(const QString& ou, QWidget* champ, QWidget* fenetre)
+    {
+        const QString propre = LegendeChamp(champ);
+        const QVariant donnee = champ->property("legende");
+        const QLabel* etiquette = nullptr;
+        for (const QLabel* l : fenetre->findChildren<QLabel*>())
+            if (l->buddy() == champ)
+                etiquette = l;
+        if (donnee.isValid()) {
+            // The oscillator's zone fields stand under the letters its diagram draws.
+            const bool lettreDuDiagramme = ou.contains(QLatin1String("GlobiqueOscillateur/"))
+                && QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}.contains(propre);
+            if (propre.isEmpty() || (!lettreDuDiagramme && !Montres(fenetre).contains(propre)))
+                constat.anonymes << ou + QStringLiteral(" named \"") + propre + QStringLiteral("\", shown nowhere");
+            return;
+        }
+        if (!etiquette) {
+            constat.anonymes << ou;
+            return;
+        }
+        const QString t = Normalise(etiquette->text());
+        // The inertia panel's dimension fields, before a kind is chosen, show no caption and
+        // are named by none.
+        if (t.isEmpty() && !etiquette->isVisibleTo(fenetre) && propre.isEmpty())
+            return;
+        if (t.isEmpty() || !etiquette->isVisibleTo(fenetre))
+            constat.anonymes << ou + QStringLiteral(" has its caption ") + etiquette->objectName() + QStringLiteral(" hidden or empty");
+        else if (propre != t)
+            constat.anonymes << ou + QStringLiteral(" named \"") + propre + QStringLiteral("\" by the caption \"") + t + QLatin1Char('"');
+        else if (!Voisine(etiquette, champ))
+            constat.anonymes << ou + QStringLiteral(" has its caption \"") + t + QStringLiteral("\" away from it");
+        else if (!etiquette->wordWrap() && etiquette->width() < etiquette->sizeHint().width())
+            constat.anonymes << ou + QStringLiteral(" cuts its caption \"") + t + QStringLiteral("\" (")
+                    + QString::number(etiquette->sizeHint().width()) + QStringLiteral(" px in ")
+                    + QString::number(etiquette->width()) + QLatin1Char(')');
+    }
+
+    // The captions a window shows: its labels, group titles, tabs and grid headings.
+    static QStringList Montres(QWidget* fenetre)
+    {
+        QStringList t;
+        for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(fenetre))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                t << Normalise(l->text());
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                t << Normalise(g->title());
+            else if (auto* b = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < b->count(); ++i)
+                    t << Normalise(b->tabText(i));
+            else if (auto* g = qobject_cast<Grille*>(w))
+                for (int c = 0; c < g->Cols(); ++c)
+                    for (int r = 0; r < std::max(1, g->FixedRows()) && r < g->Rows(); ++r)
+                        t << Normalise(g->TextMatrix(r, c));
+        }
+        return t;
     }
 
     // What a control shows that its own box cuts: a caption, a wrapped text, a field's
