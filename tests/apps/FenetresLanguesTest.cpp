@@ -24,6 +24,7 @@
 #include "laweditors/Enregistrement.h"
 #include "localisation/Persona.h"
 #include "platform/Base.h"
+#include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
@@ -67,6 +68,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -647,6 +649,89 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, FenetresTornavel, ::testing::ValuesIn(Langues.begin(), Langues.end()));
+
+// The label a person reads on the left of a field, on its line.
+const QLabel* LegendeAGauche(const QWidget* champ)
+{
+    const QWidget* f = champ->window();
+    const QRect c(champ->mapTo(f, QPoint(0, 0)), champ->size());
+    const QLabel* proche = nullptr;
+    int ecart = std::numeric_limits<int>::max();
+    for (const QLabel* l : f->findChildren<QLabel*>()) {
+        if (!l->isVisible() || Normalise(l->text()).isEmpty())
+            continue;
+        const QRect r(l->mapTo(f, QPoint(0, 0)), l->size());
+        if (r.center().y() >= c.top() && r.center().y() <= c.bottom() && r.right() <= c.left() + 2
+            && c.left() - r.right() < ecart) {
+            ecart = c.left() - r.right();
+            proche = l;
+        }
+    }
+    return proche;
+}
+
+// One refused field in each kind of window, in each language: the value typed with keys,
+// Calculate clicked; the message begins with the caption a person reads beside the field,
+// whole; the focus is back on the field, its text selected, and it alone is marked.
+TEST_P(FenetresTornavel, UnChampRefuseSeNommeParLaLegendeQuiLeBorde)
+{
+    const QString langue = GetParam();
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    principale->FichierLanguesDisponibles_Click(ElementLangue(principale->ElementsLangues(), langue));
+    ASSERT_EQ(Etat.LangueTravail, langue);
+    const struct {
+        const char* fenetre;
+        std::function<void()> ouvre;
+        const char* champ;
+        const char* texte;
+        int message;
+    } cas[] = {
+        {"CylindriqueIndexeur", [] { Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur")); }, "Text2", "-70", 712},
+        {"GlobiqueIndexeur", [] { Services.ChoixCameType(QStringLiteral("GlobiqueIndexeur")); }, "Text2", "-10", 712},
+        {"Hesser", [] { Services.ChoixQuelLoiSpe(QStringLiteral("Hesser")); }, "Text2", "1e20", 712},
+        {"MSH", [] { Services.ChoixQuelLoiSpe(QStringLiteral("MSH")); }, "Text1", "-3", 713},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        c.ouvre();
+        QApplication::processEvents();
+        QWidget* f = nullptr;
+        for (QMdiSubWindow* cadre : principale->Zone()->subWindowList())
+            if (cadre->isVisible() && cadre->widget())
+                f = cadre->widget();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        auto* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const QLabel* legende = LegendeAGauche(champ);
+        ASSERT_NE(legende, nullptr);
+        EXPECT_GE(legende->width(), legende->sizeHint().width()) << legende->text().toStdString();
+        Clique(champ);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        QApplication::processEvents();
+        const auto& m = DialoguesScriptes::Messages();
+        ASSERT_EQ(m.size(), 1u);
+        const QString avant = Normalise(legende->text()) + Texte(808) + QLatin1Char(' ');
+        EXPECT_TRUE(m[0].texte.startsWith(avant)) << m[0].texte.toStdString() << " / " << legende->text().toStdString();
+        // Then the range refusal of the value typed.
+        EXPECT_TRUE(m[0].texte.mid(avant.size()).startsWith(Texte(c.message).section(QLatin1Char('%'), 0, 0)))
+            << m[0].texte.toStdString();
+        EXPECT_TRUE(m[0].texte.contains(QString::fromLatin1(c.texte))) << m[0].texte.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        EXPECT_EQ(champ->selectedText(), champ->text());
+        for (QLineEdit* autre : f->findChildren<QLineEdit*>())
+            if (autre->isVisible() && autre->isEnabled() && !qobject_cast<QComboBox*>(autre->parentWidget()))
+                EXPECT_EQ(CouleurChamp(autre), autre == champ ? QColor(0, 255, 255) : QColor(255, 255, 255))
+                    << autre->objectName().toStdString();
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 class FenetresZezarododod : public ZezarodododLance<::testing::TestWithParam<QString>> {};
 
