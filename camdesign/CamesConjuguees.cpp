@@ -196,7 +196,7 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     auto* pas = new QHBoxLayout;
-    pas->addWidget(NouvelleEtiquette(47));
+    pas->addWidget(LieLegende(NouvelleEtiquette(47), Combo2));
     pas->addWidget(Combo2);
     pas->addWidget(NouvelleEtiquette(48));
     pas->addStretch();

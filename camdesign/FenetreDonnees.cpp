@@ -283,7 +283,7 @@ QWidget* FenetreDonnees::ConstruitPanneauSegments(const DispositionSegments& d)
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     auto* pas = new QHBoxLayout;
-    pas->addWidget(NouvelleEtiquette(d.pasAvant));
+    pas->addWidget(LieLegende(NouvelleEtiquette(d.pasAvant), Combo2));
     pas->addWidget(Combo2);
     pas->addWidget(NouvelleEtiquette(d.pasApres));
     pas->addStretch();

@@ -121,8 +121,12 @@ void FenetreGlobique::PlaceLignes(QGridLayout* g, const LigneGlobique* lignes, s
         }
         QWidget* controle = l.resultat ? Valeur(QString::fromLatin1(l.controle))
                                        : findChild<QWidget*>(QString::fromLatin1(l.controle));
-        g->addWidget(etiquette(l.nom, l.texte), l.ligne, l.colonne);
+        QLabel* legende = etiquette(l.nom, l.texte);
+        g->addWidget(legende, l.ligne, l.colonne);
         g->addWidget(controle, l.ligne, l.colonne + 1);
+        // A field's refusals name the caption of its line.
+        if (qobject_cast<QLineEdit*>(controle) || qobject_cast<QComboBox*>(controle))
+            LieLegende(legende, controle);
         if (l.texteUnite)
             g->addWidget(etiquette(l.unite, l.texteUnite), l.ligne, l.colonne + 2);
     }

@@ -84,7 +84,7 @@ QWidget* GlobiqueOscillateur::PanneauLoi(const QString& nom, QLineEdit*& a, QLin
         auto* legende = new QLabel(QString::fromLatin1(textes[i]), panneau);
         legende->setObjectName(nom + QStringLiteral("Label%1").arg(i + 1));
         legendes[1 + i] = legende;
-        g->addWidget(legende, 1 + i, 0);
+        g->addWidget(LieLegende(legende, champs[i]), 1 + i, 0);
         g->addWidget(champs[i], 1 + i, 1);
     }
     ok = new QPushButton(QStringLiteral("&Ok"), panneau);
@@ -246,7 +246,7 @@ void GlobiqueOscillateur::Construit()
         g->addWidget(liste, 0, 0, 1, 2);
         QLineEdit*& symetrie = this->*l.symetrie;
         symetrie = Champ(QString::fromLatin1(l.nomSymetrie), QStringLiteral("0.5"));
-        g->addWidget(Libelle(QStringLiteral("Coefficient de symétrie"), l.legende), 1, 0);
+        g->addWidget(LieLegende(Libelle(QStringLiteral("Coefficient de symétrie"), l.legende), symetrie), 1, 0);
         g->addWidget(symetrie, 1, 1);
         gd->addWidget(cadre, l.ligne, 1);
     }

@@ -32,6 +32,9 @@ void LegendesCommunes(Traducteur& t, Fenetre& f)
         .Legende(f.GardeModele, Texte(590))
         .Legende(f.GardeGalets, Texte(591))
         .Legende(f.ImprimeCapacites, Texte(64));
+    // The typed lists have their frame's title for caption.
+    f.DerouleModeles->setProperty("legende", Texte(554));
+    f.DerouleGalets->setProperty("legende", Texte(563));
 }
 
 // The inertia share from 0% to 100% over five labels, in that order.
@@ -98,9 +101,7 @@ void TraduitGlobiqueOscillateur(GlobiqueOscillateur& f)
         .Legende(f.EtiquetteNumero(228), Texte(748))
         .Legende(f.EtiquetteNumero(230), Texte(749))
         .Legende(f.EtiquetteNumero(250), Texte(750));
-    // The lists have their frame's title for caption.
-    f.DerouleModeles->setProperty("legende", Texte(593));
-    f.DerouleGalets->setProperty("legende", Texte(563));
+    // The law lists have their frame's title for caption.
     f.DerouleLois1->setProperty("legende", Texte(741));
     f.DerouleLois2->setProperty("legende", Texte(742));
     // The inertia share over each column of the results and details tables.

@@ -146,7 +146,7 @@ void CamesConjugueesIndexeur::Construit()
         return label;
     };
     auto ligne = [&](int r, QLabel*& label, const char* nom, QWidget* champ, QWidget* unite = nullptr) {
-        g->addWidget(legende(donnees, label, nom), r, 0);
+        g->addWidget(LieLegende(legende(donnees, label, nom), champ), r, 0);
         g->addWidget(champ, r, 1);
         if (unite)
             g->addWidget(unite, r, 2);
@@ -190,7 +190,7 @@ void CamesConjugueesIndexeur::Construit()
     GardeGalet = new QPushButton(Frame1);
     GardeGalet->setObjectName(QStringLiteral("GardeGalet"));
     GardeGalet->hide();
-    gf->addWidget(legende(Frame1, Label12, "Label12"), 0, 0);
+    gf->addWidget(LieLegende(legende(Frame1, Label12, "Label12"), Combo1), 0, 0);
     gf->addWidget(Combo1, 0, 1, 1, 2);
     const std::tuple<QLabel**, const char*, QLineEdit*> champs[] = {{&Label13, "Label13", Text6},
                                                                     {&Label14, "Label14", Text7},
@@ -199,7 +199,7 @@ void CamesConjugueesIndexeur::Construit()
                                                                     {&Label17, "Label17", Text10}};
     int r = 1;
     for (const auto& [label, nom, champ] : champs) {
-        gf->addWidget(legende(Frame1, *label, nom), r, 0);
+        gf->addWidget(LieLegende(legende(Frame1, *label, nom), champ), r, 0);
         gf->addWidget(champ, r, 1);
         ++r;
     }

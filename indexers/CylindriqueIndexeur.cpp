@@ -243,9 +243,14 @@ template <size_t N>
 void PoseRangees(CI& f, QWidget* parent, QGridLayout* g, const RangeeForme (&rangees)[N])
 {
     for (const RangeeForme& r : rangees) {
-        g->addWidget(CelluleFaite(f, parent, r.legende), r.ligne, r.colonne, 1, r.etendue);
-        if (QWidget* v = CelluleFaite(f, parent, r.valeur))
+        QWidget* legende = CelluleFaite(f, parent, r.legende);
+        g->addWidget(legende, r.ligne, r.colonne, 1, r.etendue);
+        if (QWidget* v = CelluleFaite(f, parent, r.valeur)) {
             g->addWidget(v, r.ligne, r.colonne + 1);
+            // A field's refusals name the caption of its row.
+            if (qobject_cast<QLineEdit*>(v))
+                LieLegende(static_cast<QLabel*>(legende), v);
+        }
         if (QWidget* u = CelluleFaite(f, parent, r.unite))
             g->addWidget(u, r.ligne, r.colonne + 2);
     }
@@ -980,4 +985,7 @@ void TraduitCylindriqueIndexeur(CylindriqueIndexeur& f)
                    {f.Label37, 666}, {f.Label38, 522}, {f.Label40, 568}, {f.Label55, 244},  {f.Label56, 565},
                    {f.Label57, 566}, {f.Label66, 569}, {f.Label67, 570}, {f.Label68, 567},  {f.Label114, 560},
                    {f.Label115, 558}});
+    // The two typed lists are named by the title of their frame.
+    f.DerouleModeles->setProperty("legende", Texte(554));
+    f.DerouleGalets->setProperty("legende", Texte(563));
 }

@@ -262,6 +262,9 @@ void ModeleFenetreLoi::LigneSaisie(int ligne, QLabel* libelle, QWidget* champ, Q
         disposition->addWidget(libelle, ligne, 0);
     if (champ)
         disposition->addWidget(champ, ligne, 1);
+    // A field's refusals name the caption of its line.
+    if (libelle && (qobject_cast<QLineEdit*>(champ) || qobject_cast<QComboBox*>(champ)))
+        LieLegende(libelle, champ);
     if (unite)
         disposition->addWidget(unite, ligne, 2);
 }

@@ -111,6 +111,7 @@ SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
     Label5->setGeometry(Px(840), Px(1080), Px(1900), Px(288));
     Text1 = new QLineEdit(this);
     Text1->setGeometry(Px(2760), Px(1080), Px(1932), Px(288));
+    LieLegende(Label5, Text1);
     Quitter = new QPushButton(this);
     Quitter->setGeometry(Px(720), Px(1560), Px(2600), Px(372));
     Sauvegarde = new QPushButton(this);

@@ -5,19 +5,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTabWidget>
-#include <limits>
 
 namespace {
-
-// A label that only gives a unit names no field.
-bool Unite(const QString& t)
-{
-    static const QRegularExpression unite(QStringLiteral(
-        R"(^\(?\s*(mm|m|kg|g|N|N\.?m|N·m|s|°|%|rpm|tr/mn|tr/min|kg\.?m²|kgm²|kg/m³|kg/dm³|deg|degr[ée]s)\s*\)?$)"));
-    return unite.match(t).hasMatch();
-}
 
 QString Nettoie(QString t)
 {
@@ -43,38 +33,12 @@ QString LegendeChamp(const QWidget* champ)
     const QVariant propre = champ->property("legende");
     if (propre.isValid())
         return Nettoie(propre.toString());
-    const QWidget* fenetre = champ->window();
-    const QList<QLabel*> labels = fenetre->findChildren<QLabel*>();
-    for (const QLabel* l : labels)
+    // Its own caption only: a label found by its place could be another field's (a long
+    // caption pushed out of its cell leaves the one above as the nearest).
+    for (const QLabel* l : champ->window()->findChildren<QLabel*>())
         if (l->buddy() == champ && !l->text().trimmed().isEmpty())
             return Nettoie(l->text());
-    // The layout's captions: on the left on the same line, the nearest; else just above.
-    const QRect c(champ->mapTo(fenetre, QPoint(0, 0)), champ->size());
-    const QLabel* gauche = nullptr;
-    const QLabel* dessus = nullptr;
-    int ecartGauche = std::numeric_limits<int>::max(), ecartDessus = std::numeric_limits<int>::max();
-    for (const QLabel* l : labels) {
-        const QString t = Nettoie(l->text());
-        if (t.isEmpty() || Unite(t) || !l->isVisibleTo(fenetre) || l->textFormat() == Qt::RichText)
-            continue;
-        const QRect r(l->mapTo(fenetre, QPoint(0, 0)), l->size());
-        const int milieu = r.center().y();
-        if (milieu >= c.top() && milieu <= c.bottom() && r.right() <= c.left() + 2) {
-            if (c.left() - r.right() < ecartGauche) {
-                ecartGauche = c.left() - r.right();
-                gauche = l;
-            }
-        } else if (r.bottom() <= c.top() + 2 && r.left() < c.right() && r.right() > c.left()
-                   && c.top() - r.bottom() < 2 * c.height()) {
-            if (c.top() - r.bottom() < ecartDessus) {
-                ecartDessus = c.top() - r.bottom();
-                dessus = l;
-            }
-        }
-    }
-    if (gauche)
-        return Nettoie(gauche->text());
-    return dessus ? Nettoie(dessus->text()) : QString();
+    return {};
 }
 
 QString MessageDuChamp(const QString& legende, const QString& message)

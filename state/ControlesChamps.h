@@ -23,11 +23,9 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g);
 
 // Makes `legende` the caption of `champ`, the one its refusals name; returns `legende`.
 QLabel* LieLegende(QLabel* legende, QWidget* champ);
-// The caption the window shows for a field: the text of the "legende" property when the
-// window set one, else the label whose buddy the field is (LieLegende). Only a window that
-// gives its fields no caption of their own has it looked for on screen: the label on its
-// left on the same line, else the one just above it. Without its "&" and closing ":";
-// empty when there is none.
+// The caption the window gives a field: the text of the "legende" property when the window
+// set one, else the label whose buddy the field is (LieLegende). Without its "&" and
+// closing ":"; empty when there is none, never a label found by its place.
 QString LegendeChamp(const QWidget* champ);
 // A message about a field, after its caption (none: the message alone).
 QString MessageDuChamp(const QString& legende, const QString& message);

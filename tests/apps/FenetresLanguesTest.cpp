@@ -24,11 +24,13 @@
 #include "laweditors/Enregistrement.h"
 #include "localisation/Persona.h"
 #include "platform/Base.h"
+#include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "ProgrammesLances.h"
@@ -37,6 +39,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -65,6 +68,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -139,17 +143,6 @@ struct Constat {
     QStringList anonymes;  // fields with no caption of their own for their refusals
 };
 
-// The windows whose fields still find their caption by its place on screen, and those whose
-// fields are refused by no caption (the study name, a translation).
-bool LegendesParPlace(const QString& ou)
-{
-    for (const char* nom : {"GlobiqueIndexeur", "GlobiqueOscillateur", "CylindriqueIndexeur", "CamesConjugueesIndexeur",
-                            "Loi", "Galets", "SeleSauv", "Persona"})
-        if (ou.startsWith(QLatin1String(nom)) || ou.contains(QLatin1Char('/') + QLatin1String(nom)))
-            return true;
-    return false;
-}
-
 // Whether a widget is drawn inside a scrolled view (its place there is the view's affair).
 bool DansVueDefilante(const QWidget* w, const QWidget* fenetre)
 {
@@ -160,6 +153,39 @@ bool DansVueDefilante(const QWidget* w, const QWidget* fenetre)
 }
 
 void Capture(QWidget* w, const QString& langue, const QString& nom);
+
+// A control a person types a value in, which a refusal may name: a field, an editable list,
+// a spin box.
+bool Saisie(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly() && !qobject_cast<const QComboBox*>(e->parentWidget())
+            && !qobject_cast<const QAbstractSpinBox*>(e->parentWidget());
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->isEditable();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return !s->isReadOnly();
+    return false;
+}
+
+// The fields that no refusal names: the study name of the save panel and the language
+// editor's fields, whose messages say themselves what they refuse.
+bool SansLegende(const QWidget* w)
+{
+    const QString fenetre = w->window()->objectName();
+    return (fenetre == QLatin1String("Persona") && (w->objectName() == QLatin1String("Text3") || w->objectName() == QLatin1String("Text4")));
+}
+
+// Whether `l` lies beside `champ`: on its left on the same line, or just above it.
+bool Voisine(const QWidget* l, const QWidget* champ)
+{
+    const QWidget* f = champ->window();
+    const QRect c(champ->mapTo(f, QPoint(0, 0)), champ->size());
+    const QRect r(l->mapTo(f, QPoint(0, 0)), l->size());
+    const bool gauche = r.center().y() >= c.top() && r.center().y() <= c.bottom() && r.right() <= c.left() + 2;
+    const bool dessus = r.bottom() <= c.top() + 2 && r.left() < c.right() && r.right() > c.left();
+    return gauche || dessus;
+}
 
 class Inspecteur {
 public:
@@ -293,15 +319,8 @@ public:
                     }
             }
             // A field a person types in names its own caption, the one its refusals give.
-            if (auto* e = qobject_cast<QLineEdit*>(w);
-                e && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget()) && !DansVueDefilante(e, fenetre)
-                && !LegendesParPlace(ou) && !e->property("legende").isValid()) {
-                bool propre = false;
-                for (const QLabel* l : fenetre->findChildren<QLabel*>())
-                    propre = propre || l->buddy() == e; // empty until a kind is chosen, in the inertia panel
-                if (!propre)
-                    constat.anonymes << ou;
-            }
+            if (Saisie(w) && !DansVueDefilante(w, fenetre) && !SansLegende(w))
+                Legende(ou, w, fenetre);
             if (w->isWindow())
                 continue;
             // A caption or a field's text cut by its own control (in a scrolled view too).
@@ -320,6 +339,67 @@ public:
             if (QWidget* zone = cadre->parentWidget())
                 if (!zone->rect().adjusted(-1, -1, 1, 1).contains(cadre->geometry()))
                     constat.dehors << nom + QStringLiteral(" frame larger than the work area");
+    }
+
+    // A field's own caption: the label bound to it, shown beside it whole, or the caption
+    // the window gave it, one the window shows (a column heading, a group's title).
+    void Legende(const QString& ou, QWidget* champ, QWidget* fenetre)
+    {
+        const QString propre = LegendeChamp(champ);
+        const QVariant donnee = champ->property("legende");
+        const QLabel* etiquette = nullptr;
+        for (const QLabel* l : fenetre->findChildren<QLabel*>())
+            if (l->buddy() == champ)
+                etiquette = l;
+        if (donnee.isValid()) {
+            // The oscillator's zone fields stand under the letters its diagram draws.
+            const bool lettreDuDiagramme = ou.contains(QLatin1String("GlobiqueOscillateur/"))
+                && QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}.contains(propre);
+            if (propre.isEmpty() || (!lettreDuDiagramme && !Montres(fenetre).contains(propre)))
+                constat.anonymes << ou + QStringLiteral(" named \"") + propre + QStringLiteral("\", shown nowhere");
+            return;
+        }
+        if (!etiquette) {
+            constat.anonymes << ou;
+            return;
+        }
+        const QString t = Normalise(etiquette->text());
+        // The inertia panel's dimension fields, before a kind is chosen, show no caption and
+        // are named by none.
+        if (t.isEmpty() && !etiquette->isVisibleTo(fenetre) && propre.isEmpty())
+            return;
+        if (t.isEmpty() || !etiquette->isVisibleTo(fenetre))
+            constat.anonymes << ou + QStringLiteral(" has its caption ") + etiquette->objectName() + QStringLiteral(" hidden or empty");
+        else if (propre != t)
+            constat.anonymes << ou + QStringLiteral(" named \"") + propre + QStringLiteral("\" by the caption \"") + t + QLatin1Char('"');
+        else if (!Voisine(etiquette, champ))
+            constat.anonymes << ou + QStringLiteral(" has its caption \"") + t + QStringLiteral("\" away from it");
+        else if (!etiquette->wordWrap() && etiquette->width() < etiquette->sizeHint().width())
+            constat.anonymes << ou + QStringLiteral(" cuts its caption \"") + t + QStringLiteral("\" (")
+                    + QString::number(etiquette->sizeHint().width()) + QStringLiteral(" px in ")
+                    + QString::number(etiquette->width()) + QLatin1Char(')');
+    }
+
+    // The captions a window shows: its labels, group titles, tabs and grid headings.
+    static QStringList Montres(QWidget* fenetre)
+    {
+        QStringList t;
+        for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(fenetre))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                t << Normalise(l->text());
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                t << Normalise(g->title());
+            else if (auto* b = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < b->count(); ++i)
+                    t << Normalise(b->tabText(i));
+            else if (auto* g = qobject_cast<Grille*>(w))
+                for (int c = 0; c < g->Cols(); ++c)
+                    for (int r = 0; r < std::max(1, g->FixedRows()) && r < g->Rows(); ++r)
+                        t << Normalise(g->TextMatrix(r, c));
+        }
+        return t;
     }
 
     // What a control shows that its own box cuts: a caption, a wrapped text, a field's
@@ -569,6 +649,89 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, FenetresTornavel, ::testing::ValuesIn(Langues.begin(), Langues.end()));
+
+// The label a person reads on the left of a field, on its line.
+const QLabel* LegendeAGauche(const QWidget* champ)
+{
+    const QWidget* f = champ->window();
+    const QRect c(champ->mapTo(f, QPoint(0, 0)), champ->size());
+    const QLabel* proche = nullptr;
+    int ecart = std::numeric_limits<int>::max();
+    for (const QLabel* l : f->findChildren<QLabel*>()) {
+        if (!l->isVisible() || Normalise(l->text()).isEmpty())
+            continue;
+        const QRect r(l->mapTo(f, QPoint(0, 0)), l->size());
+        if (r.center().y() >= c.top() && r.center().y() <= c.bottom() && r.right() <= c.left() + 2
+            && c.left() - r.right() < ecart) {
+            ecart = c.left() - r.right();
+            proche = l;
+        }
+    }
+    return proche;
+}
+
+// One refused field in each kind of window, in each language: the value typed with keys,
+// Calculate clicked; the message begins with the caption a person reads beside the field,
+// whole; the focus is back on the field, its text selected, and it alone is marked.
+TEST_P(FenetresTornavel, UnChampRefuseSeNommeParLaLegendeQuiLeBorde)
+{
+    const QString langue = GetParam();
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    principale->FichierLanguesDisponibles_Click(ElementLangue(principale->ElementsLangues(), langue));
+    ASSERT_EQ(Etat.LangueTravail, langue);
+    const struct {
+        const char* fenetre;
+        std::function<void()> ouvre;
+        const char* champ;
+        const char* texte;
+        int message;
+    } cas[] = {
+        {"CylindriqueIndexeur", [] { Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur")); }, "Text2", "-70", 712},
+        {"GlobiqueIndexeur", [] { Services.ChoixCameType(QStringLiteral("GlobiqueIndexeur")); }, "Text2", "-10", 712},
+        {"Hesser", [] { Services.ChoixQuelLoiSpe(QStringLiteral("Hesser")); }, "Text2", "1e20", 712},
+        {"MSH", [] { Services.ChoixQuelLoiSpe(QStringLiteral("MSH")); }, "Text1", "-3", 713},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        c.ouvre();
+        QApplication::processEvents();
+        QWidget* f = nullptr;
+        for (QMdiSubWindow* cadre : principale->Zone()->subWindowList())
+            if (cadre->isVisible() && cadre->widget())
+                f = cadre->widget();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        auto* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const QLabel* legende = LegendeAGauche(champ);
+        ASSERT_NE(legende, nullptr);
+        EXPECT_GE(legende->width(), legende->sizeHint().width()) << legende->text().toStdString();
+        Clique(champ);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        QApplication::processEvents();
+        const auto& m = DialoguesScriptes::Messages();
+        ASSERT_EQ(m.size(), 1u);
+        const QString avant = Normalise(legende->text()) + Texte(808) + QLatin1Char(' ');
+        EXPECT_TRUE(m[0].texte.startsWith(avant)) << m[0].texte.toStdString() << " / " << legende->text().toStdString();
+        // Then the range refusal of the value typed.
+        EXPECT_TRUE(m[0].texte.mid(avant.size()).startsWith(Texte(c.message).section(QLatin1Char('%'), 0, 0)))
+            << m[0].texte.toStdString();
+        EXPECT_TRUE(m[0].texte.contains(QString::fromLatin1(c.texte))) << m[0].texte.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        EXPECT_EQ(champ->selectedText(), champ->text());
+        for (QLineEdit* autre : f->findChildren<QLineEdit*>())
+            if (autre->isVisible() && autre->isEnabled() && !qobject_cast<QComboBox*>(autre->parentWidget()))
+                EXPECT_EQ(CouleurChamp(autre), autre == champ ? QColor(0, 255, 255) : QColor(255, 255, 255))
+                    << autre->objectName().toStdString();
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 class FenetresZezarododod : public ZezarodododLance<::testing::TestWithParam<QString>> {};
 

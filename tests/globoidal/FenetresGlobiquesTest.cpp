@@ -593,11 +593,12 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
         {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(717)},
     };
     RefuseChaqueCas(f, cas, Etat.CalculGlobiqueOscillateurFait, [this] { return Messages(); }, true);
-    // No housing model: the message says what to do, after the list's caption.
+    // No housing model: the message says what to do, after the list's caption, the title of
+    // its frame.
     f->DerouleModeles->setCurrentIndex(-1);
     f->DerouleModeles->setEditText(QString());
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<QString>{T(593) + T(808) + QLatin1Char(' ') + T(809)});
+    EXPECT_EQ(Messages(), std::vector<QString>{T(554) + T(808) + QLatin1Char(' ') + T(809)});
     EXPECT_EQ(QApplication::focusWidget(), f->DerouleModeles);
 }
 

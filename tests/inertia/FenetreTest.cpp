@@ -1044,3 +1044,54 @@ TEST_F(Fenetre, ChaqueRangeeRefuseHorsDeSaPlagePhysique)
     EXPECT_EQ(Val(f.Grille1->TextMatrix(2, 2)), 1);
     EXPECT_EQ(Val(f.Grille1->TextMatrix(2, 3)), 0);
 }
+
+// In Spanish, the longest captions of the panel: a friction coefficient of 4 on the conveyor
+// is refused under its own caption, whole beside its field, never under the rotating mass
+// above it; the focus is back on it and it alone is marked.
+TEST_F(Fenetre, LeCoefficientDeFrottementRefuseSeNommeEnEspagnol)
+{
+    const LangueRetablie retour;
+    dossier = std::make_unique<DossierProgramme>();
+    dossier->OuvreBase();
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    // The folder replaced, its boxes answered by script again.
+    DialoguesScriptes::Active();
+    Etat.LangueTravail = QStringLiteral("Español");
+    ChargeTextes();
+    ASSERT_EQ(Texte(356), QStringLiteral("Coeficiente de rozamiento"));
+    Inerties f;
+    MontreActive(&f);
+    f.findChild<QAction*>(QStringLiteral("M_ObjetDiversConvoyeur"))->trigger();
+    f.MasseTotal->click();
+    Frappe(f.Text3, QStringLiteral("100"));
+    Frappe(f.Text6, QStringLiteral("200"));
+    Frappe(f.Text7, QStringLiteral("20"));
+    Frappe(f.Text8, QStringLiteral("4"));
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    const QString recu = Messages()[0].texte;
+    EXPECT_EQ(recu, Texte(356) + Texte(808) + QLatin1Char(' ') + Texte(712).arg(QStringLiteral("4"), QStringLiteral("0"),
+                                                                                  QStringLiteral("3")));
+    EXPECT_FALSE(recu.contains(Texte(355))) << recu.toStdString();
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(recu, Texte(712).arg(QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("3")),
+                                  f.Text8, &raison))
+        << raison.toStdString();
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(f.focusWidget(), f.Text8);
+    EXPECT_EQ(f.Text8->selectedText(), QStringLiteral("4"));
+    for (QLineEdit* champ : {f.Text1, f.Text2, f.Text3, f.Text5, f.Text6, f.Text7, f.Text8})
+        if (champ->isVisible())
+            EXPECT_EQ(CouleurChamp(champ), champ == f.Text8 ? QColor(0, 255, 255) : QColor(255, 255, 255))
+                << champ->objectName().toStdString();
+    // Its caption beside it, whole.
+    const QLabel* legende = nullptr;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (l->buddy() == f.Text8)
+            legende = l;
+    ASSERT_NE(legende, nullptr);
+    EXPECT_EQ(legende->text(), Texte(356));
+    EXPECT_GE(legende->width(), legende->sizeHint().width());
+}

@@ -32,7 +32,8 @@ protected:
 
 // Captions on the left (with a unit on the right), above, by buddy and by property: the
 // message of a refused value begins with the field's own caption and the focus is on it,
-// the value typed with real keys and the field left with Tab.
+// the value typed with real keys and the field left with Tab. A field the window gave no
+// caption of its own is named by none, whatever label stands near it.
 TEST_F(ControlesChamps, LeRefusNommeLeChampParSaLegendeEtYMetLeFocus)
 {
     QWidget fenetre;
@@ -41,13 +42,13 @@ TEST_F(ControlesChamps, LeRefusNommeLeChampParSaLegendeEtYMetLeFocus)
     auto* bras = new QLineEdit;
     auto* diametre = new QLineEdit;
     auto* masse = new QLineEdit;
-    grille->addWidget(new QLabel(QStringLiteral("Cam speed:")), 0, 0);
+    grille->addWidget(LieLegende(new QLabel(QStringLiteral("Cam speed:")), vitesse), 0, 0);
     grille->addWidget(vitesse, 0, 1);
     grille->addWidget(new QLabel(QStringLiteral("rpm")), 0, 2);
-    grille->addWidget(new QLabel(QStringLiteral("Arm &length")), 1, 0);
+    grille->addWidget(LieLegende(new QLabel(QStringLiteral("Arm &length")), bras), 1, 0);
     grille->addWidget(bras, 1, 1);
     grille->addWidget(new QLabel(QStringLiteral("mm")), 1, 2);
-    grille->addWidget(new QLabel(QStringLiteral("Cylinder diameter")), 2, 1);
+    grille->addWidget(LieLegende(new QLabel(QStringLiteral("Cylinder diameter")), diametre), 2, 1);
     grille->addWidget(diametre, 3, 1);
     auto* copain = new QLabel(QStringLiteral("Mass"));
     copain->setBuddy(masse);
@@ -55,6 +56,11 @@ TEST_F(ControlesChamps, LeRefusNommeLeChampParSaLegendeEtYMetLeFocus)
     grille->addWidget(masse, 5, 0);
     auto* autre = new QLineEdit;
     grille->addWidget(autre, 6, 0);
+    // A label on its left, a long one above: neither is its caption.
+    auto* sansLegende = new QLineEdit;
+    grille->addWidget(new QLabel(QStringLiteral("Rotating mass")), 7, 1);
+    grille->addWidget(new QLabel(QStringLiteral("Friction")), 8, 0);
+    grille->addWidget(sansLegende, 8, 1);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
 
@@ -68,6 +74,7 @@ TEST_F(ControlesChamps, LeRefusNommeLeChampParSaLegendeEtYMetLeFocus)
         {bras, GrandeurPhysique::Longueur, "-5", "Arm length: T712 -5 0.01 10000"},
         {diametre, GrandeurPhysique::Longueur, "1e-300", "Cylinder diameter: T712 1e-300 0.01 10000"},
         {masse, GrandeurPhysique::Masse, "abc", "Mass: T803 abc 0.0001 100000"},
+        {sansLegende, GrandeurPhysique::Masse, "abc", "T803 abc 0.0001 100000"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
@@ -102,9 +109,9 @@ TEST_F(ControlesChamps, LeChampRefuseReprendLeFocusEtSaCouleur)
         auto* grille = new QGridLayout(&fenetre);
         auto* vitesse = new QLineEdit;
         auto* suivant = new QLineEdit;
-        grille->addWidget(new QLabel(QStringLiteral("Cam speed:")), 0, 0);
+        grille->addWidget(LieLegende(new QLabel(QStringLiteral("Cam speed:")), vitesse), 0, 0);
         grille->addWidget(vitesse, 0, 1);
-        grille->addWidget(new QLabel(QStringLiteral("Arm length:")), 1, 0);
+        grille->addWidget(LieLegende(new QLabel(QStringLiteral("Arm length:")), suivant), 1, 0);
         grille->addWidget(suivant, 1, 1);
         ColoreAuFocus(vitesse, suivant);
         auto controle = [vitesse] { ControleChamp(vitesse, GrandeurPhysique::VitesseRotation); };

@@ -276,23 +276,24 @@ bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* cha
     const auto nette = [](QString t) {
         t.remove(QLatin1Char('&'));
         t = t.simplified();
-        while (t.endsWith(QLatin1Char(':')))
+        while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('=')))
             t = t.chopped(1).trimmed();
         return t;
     };
-    bool trouvee = false;
-    const QLabel* propre = nullptr; // the caption the field knows as its own
-    for (const QLabel* l : champ->window()->findChildren<QLabel*>()) {
-        trouvee = trouvee || nette(l->text()) == legende;
-        if (l->buddy() == champ)
-            propre = l;
-    }
-    // A field with a caption of its own is named by that one, not by another of the window.
-    if (propre && champ->property("legende").isNull() && nette(propre->text()) != legende)
-        return echec(QStringLiteral("named \"") + legende + QStringLiteral("\", not its own caption \"")
-                     + nette(propre->text()) + QLatin1Char('"'));
-    if (!trouvee && champ->property("legende").toString() != legende)
-        return echec(QStringLiteral("the caption is no label of the window"));
+    // The caption the field knows as its own: the one the window gave it, else the label
+    // bound to it; never another label of the window, however near.
+    QString propre;
+    if (champ->property("legende").isValid())
+        propre = nette(champ->property("legende").toString());
+    else
+        for (const QLabel* l : champ->window()->findChildren<QLabel*>())
+            if (l->buddy() == champ)
+                propre = nette(l->text());
+    if (propre.isEmpty())
+        return echec(QStringLiteral("the field has no caption of its own"));
+    if (propre != legende)
+        return echec(QStringLiteral("named \"") + legende + QStringLiteral("\", not its own caption \"") + propre
+                     + QLatin1Char('"'));
     if (QApplication::focusWidget() != champ)
         return echec(QStringLiteral("the focus is not on the field"));
     return true;

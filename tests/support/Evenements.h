@@ -70,9 +70,10 @@ private:
     Etat* etat;
 };
 
-// A refusal of a field as the windows show it: `recu` is the caption of `champ` (the text
-// of a label of its window, without "&" or a closing ":"), the texts' colon (text 808), a
-// space and `message`; and the focus is on the field. The failure says what differs.
+// A refusal of a field as the windows show it: `recu` is the caption of `champ` (its own:
+// the label bound to it or the caption its window gave it, without "&" or a closing ":"),
+// the texts' colon (text 808), a space and `message`; and the focus is on the field. The
+// failure says what differs.
 bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* champ, QString* raison = nullptr);
 
 // The visible captions and fields of a window whose box is narrower than the text it
