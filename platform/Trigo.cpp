@@ -121,15 +121,19 @@ namespace {
     return etapes::Quadrant(etapes::ArcTangenteReduite(grand ? zr : z0, grand), echange, x, y);
 }
 
-bool AvecAvx2()
+// The widest vectors the processor has: eight doubles (AVX-512), four (AVX2) or one.
+int VoiesProcesseur()
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
+    static const int voies = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") ? 8
+                             : __builtin_cpu_supports("avx2")                                      ? 4
+                                                                                                   : 1;
+    return voies;
 }
 
-// True when some value is one SinCos or Atan2 hands to the library.
-[[gnu::target("avx2")]] bool SinCosAvx2(const double* __restrict x, double* __restrict s, double* __restrict c,
-                                        std::size_t n)
+// The loops of the array forms, compiled once per vector width. True when some value is
+// one SinCos or Atan2 hands to the library.
+[[gnu::always_inline]] inline bool SinCosVecteurs(const double* __restrict x, double* __restrict s,
+                                                  double* __restrict c, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         SinCosSansBranche(x[i], s[i], c[i]);
@@ -139,8 +143,8 @@ bool AvecAvx2()
     return horsReduction > 0;
 }
 
-[[gnu::target("avx2")]] bool Atan2Avx2(const double* __restrict y, const double* __restrict x,
-                                       double* __restrict a, std::size_t n)
+[[gnu::always_inline]] inline bool Atan2Vecteurs(const double* __restrict y, const double* __restrict x,
+                                                 double* __restrict a, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         a[i] = Atan2SansBranche(y[i], x[i]);
@@ -148,6 +152,33 @@ bool AvecAvx2()
     for (std::size_t i = 0; i < n; ++i)
         speciaux += etapes::Atan2Particulier(std::fabs(x[i]), std::fabs(y[i])) ? 1 : 0;
     return speciaux > 0;
+}
+
+[[gnu::target("avx2")]] bool SinCosAvx2(const double* __restrict x, double* __restrict s, double* __restrict c,
+                                        std::size_t n)
+{
+    return SinCosVecteurs(x, s, c, n);
+}
+
+[[gnu::target("avx2")]] bool Atan2Avx2(const double* __restrict y, const double* __restrict x,
+                                       double* __restrict a, std::size_t n)
+{
+    return Atan2Vecteurs(y, x, a, n);
+}
+
+// The 512-bit registers, not only the instructions: by default the compiler keeps to 256.
+[[gnu::target("avx512f,avx512dq,prefer-vector-width=512")]] bool SinCosAvx512(const double* __restrict x,
+                                                                               double* __restrict s,
+                                                                               double* __restrict c, std::size_t n)
+{
+    return SinCosVecteurs(x, s, c, n);
+}
+
+[[gnu::target("avx512f,avx512dq,prefer-vector-width=512")]] bool Atan2Avx512(const double* __restrict y,
+                                                                              const double* __restrict x,
+                                                                              double* __restrict a, std::size_t n)
+{
+    return Atan2Vecteurs(y, x, a, n);
 }
 
 } // namespace
@@ -186,32 +217,42 @@ double Atan2(double y, double x)
     return etapes::Quadrant(etapes::ArcTangenteReduite(z, grand), echange, x, y);
 }
 
-void SinCosLot(const double* x, double* s, double* c, std::size_t n)
+int VoiesLots() { return VoiesProcesseur(); }
+
+bool SinCosLotEn(int voies, const double* x, double* s, double* c, std::size_t n)
 {
-    if (!AvecAvx2()) {
+    if (!(voies == 1 || voies == 4 || voies == 8) || voies > VoiesProcesseur())
+        return false;
+    if (voies == 1) {
         for (std::size_t i = 0; i < n; ++i)
             SinCos(x[i], s[i], c[i]);
-        return;
+        return true;
     }
-    if (!SinCosAvx2(x, s, c, n))
-        return;
-    for (std::size_t i = 0; i < n; ++i)
+    const bool particuliers = voies == 8 ? SinCosAvx512(x, s, c, n) : SinCosAvx2(x, s, c, n);
+    for (std::size_t i = 0; particuliers && i < n; ++i)
         if (etapes::SinCosParticulier(x[i]))
             SinCos(x[i], s[i], c[i]);
+    return true;
 }
 
-void Atan2Lot(const double* y, const double* x, double* a, std::size_t n)
+bool Atan2LotEn(int voies, const double* y, const double* x, double* a, std::size_t n)
 {
-    if (!AvecAvx2()) {
+    if (!(voies == 1 || voies == 4 || voies == 8) || voies > VoiesProcesseur())
+        return false;
+    if (voies == 1) {
         for (std::size_t i = 0; i < n; ++i)
             a[i] = Atan2(y[i], x[i]);
-        return;
+        return true;
     }
-    if (!Atan2Avx2(y, x, a, n))
-        return;
-    for (std::size_t i = 0; i < n; ++i)
+    const bool particuliers = voies == 8 ? Atan2Avx512(y, x, a, n) : Atan2Avx2(y, x, a, n);
+    for (std::size_t i = 0; particuliers && i < n; ++i)
         if (etapes::Atan2Particulier(std::fabs(x[i]), std::fabs(y[i])))
             a[i] = std::atan2(y[i], x[i]);
+    return true;
 }
+
+void SinCosLot(const double* x, double* s, double* c, std::size_t n) { SinCosLotEn(VoiesProcesseur(), x, s, c, n); }
+
+void Atan2Lot(const double* y, const double* x, double* a, std::size_t n) { Atan2LotEn(VoiesProcesseur(), y, x, a, n); }
 
 } // namespace trigo

@@ -1,9 +1,9 @@
 // Sine, cosine and arc tangent for the cam calculation's inner loops: every point of a cam
 // needs several, and the C library's calls were half the calculation's time. One value at
-// a time, and over arrays (SinCosLot, Atan2Lot), four values at a time where the processor
-// has AVX2, to the same bits as one at a time. All of them are compiled in Trigo.cpp alone,
-// under its options (no fused multiply-add), never inlined into a unit built with other
-// ones: the bits are the same on every processor. Largest errors measured against long
+// a time, and over arrays (SinCosLot, Atan2Lot), four or eight values at a time where the
+// processor has AVX2 or AVX-512, to the same bits as one at a time. All of them are
+// compiled in Trigo.cpp alone, under its options (no fused multiply-add), never inlined
+// into a unit built with other ones: the bits are the same on every processor. Largest errors measured against long
 // double over 61 million random values: sine and cosine 1.56 units in the last place for
 // |x| < 7 (the angles a cam meets), 2.42 out to 1e6; arc tangent 1.66. Beyond 1e6 (or for
 // infinities, NaN) the library's own functions answer.
@@ -26,5 +26,12 @@ double Atan2(double y, double x);
 // not overlap.
 void SinCosLot(const double* x, double* s, double* c, std::size_t n);
 void Atan2Lot(const double* y, const double* x, double* a, std::size_t n);
+
+// The array forms at a given width of vectors, in doubles: 1, 4 (AVX2) or 8 (AVX-512);
+// false, nothing written, for a width the processor does not have. The forms above use
+// the widest, VoiesLots(). For the tests, which hold every width to the same bits.
+int VoiesLots();
+bool SinCosLotEn(int voies, const double* x, double* s, double* c, std::size_t n);
+bool Atan2LotEn(int voies, const double* y, const double* x, double* a, std::size_t n);
 
 } // namespace trigo

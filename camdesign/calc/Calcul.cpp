@@ -3,6 +3,51 @@
 using namespace moteurcame;
 
 
+namespace {
+
+// The working arrays of the last calculation on this thread, handed to the next: it writes
+// into their memory rather than into fresh pages, which the allocator would give back to
+// the system at the end of each run and fault in again at the next. A calculation started
+// while another runs (none does today) finds the reserve empty and allocates its own.
+struct Brouillons {
+    std::vector<Contacts> contacts;
+    std::vector<double> vitesses, rayons;
+};
+thread_local Brouillons Reserve;
+
+template <class T>
+void Prend(std::vector<T>& tableau, std::vector<T>& reserve)
+{
+    tableau.swap(reserve);
+    tableau.clear();
+}
+
+template <class T>
+void Rend(std::vector<T>& tableau, std::vector<T>& reserve)
+{
+    if (tableau.capacity() > reserve.capacity())
+        tableau.swap(reserve);
+}
+
+} // namespace
+
+CalculCame::CalculCame(const DonneesEtudeCame& etude, const CatalogueLois& lois, ResultatsCame depart)
+    : came(&etude), lois(lois), res(std::move(depart)), typeCalcul(etude.Type),
+      passe{etude.LongueurBras, etude.RayonGalet, etude.AnglePO1A, etude.ForceExterieureX, etude.ForceExterieureY,
+            &etude.Segments}
+{
+    Prend(contactsBras, Reserve.contacts);
+    Prend(vitessesGalet, Reserve.vitesses);
+    Prend(rayonsLignes, Reserve.rayons);
+}
+
+CalculCame::~CalculCame()
+{
+    Rend(contactsBras, Reserve.contacts);
+    Rend(vitessesGalet, Reserve.vitesses);
+    Rend(rayonsLignes, Reserve.rayons);
+}
+
 bool CalculCame::Refuse(const Libelle& message, Icone icone, const Libelle& titre)
 {
     Dit({message, icone, titre});

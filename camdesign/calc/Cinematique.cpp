@@ -158,17 +158,52 @@ void CalculCame::RemetExtremesAngulaires()
 // segments join holds the later one's motion), in whole rpm on the row and in full for the
 // largest and the mean; the mean over the cam rotation the rows span, the cam turning
 // uniformly: the trapezoids between the rows.
+namespace {
+
+// The roller of an arm L pivoted at (pivotX, pivotY) on a disc of speed w (rad/s, N rpm):
+// how fast it turns on its pin (rpm), from the arm's angular speed and the cosine and sine
+// of its angle. q = Rot(cam angle) v, v = L (cos t, sin t) - pivot: |q'| = |J v + v'|.
+struct RouleBras {
+    double L, pivotX, pivotY, Rg, N, w;
+    double Vitesse(double vitesseBras, double cosBras, double sinBras) const
+    {
+        const double tr = 30 / std::numbers::pi; // rad/s to rpm
+        const double d1 = vitesseBras / w;
+        const double vx = L * cosBras - pivotX, vy = L * sinBras - pivotY;
+        const double ax = -vy - L * d1 * sinBras, ay = vx + L * d1 * cosBras;
+        const double q1 = std::sqrt(ax * ax + ay * ay);
+        return std::fabs((q1 - Rg) * N / Rg - vitesseBras * tr);
+    }
+};
+
+} // namespace
+
 void CalculCame::MoyenneGalet()
 {
     const int n = res.NbPoints;
     vitessesGalet.resize(static_cast<size_t>(std::max(n, -1) + 1));
     double maxi = 0;
-    for (int j = 0; j <= n; ++j) {
-        const double v = VitesseGaletLigne(j);
-        vitessesGalet[static_cast<size_t>(j)] = v;
-        PointLoi& point = res.PointsLoi[static_cast<size_t>(j)];
-        point.VitesseGalet = Int(v);
-        maxi = std::max(maxi, point.VitesseGalet);
+    PointLoi* loi = res.PointsLoi.data();
+    if (EstOscillant(typeCalcul) && res.PointsAngulaires.size() > static_cast<size_t>(n)) {
+        // An arm's disc cam, every row with its arm: the walk of the study, with what does
+        // not change from row to row taken once.
+        const RouleBras roule{passe.LongueurBras, came->PivotX, came->PivotY, passe.RayonGalet, came->VitesseCame,
+                              VitesseAngulaireCame()};
+        const PointCinematique* bras = res.PointsAngulaires.data();
+        const PointProfil* profil = res.PointsProfil.data();
+        for (int j = 0; j <= n; ++j) {
+            const double v = roule.Vitesse(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras);
+            vitessesGalet[static_cast<size_t>(j)] = v;
+            loi[j].VitesseGalet = Int(v);
+            maxi = std::max(maxi, loi[j].VitesseGalet);
+        }
+    } else {
+        for (int j = 0; j <= n; ++j) {
+            const double v = VitesseGaletLigne(j);
+            vitessesGalet[static_cast<size_t>(j)] = v;
+            loi[j].VitesseGalet = Int(v);
+            maxi = std::max(maxi, loi[j].VitesseGalet);
+        }
     }
     res.VitesseGaletMaxi = maxi;
     if (n < 1) {
@@ -225,19 +260,12 @@ double CalculCame::VitesseGaletDe(const MouvementExact& m) const
     // A disc: the roller bears on the cam's side of the roller-centre curve q, which turns
     // with the cam; the follower's pin turns against the cam at w, and an arm's at w plus the
     // arm's own angular speed. On a dwell of a translating follower: (R - Rg) N / Rg.
-    double q1 = 0, bras = 0;
-    if (EstOscillant(typeCalcul)) {
-        // q = Rot(cam angle) v, v = L (cos t, sin t) - pivot: |q'| = |J v + v'|.
-        const double L = passe.LongueurBras, d1 = m.bras.Vitesse / w;
-        const double vx = L * m.cosBras - came->PivotX, vy = L * m.sinBras - came->PivotY;
-        const double ax = -vy - L * d1 * m.sinBras, ay = vx + L * d1 * m.cosBras;
-        q1 = std::sqrt(ax * ax + ay * ay);
-        bras = m.bras.Vitesse;
-    } else {
-        const double dr = m.vitesse * 1000 / w;
-        q1 = std::sqrt(m.position * m.position + dr * dr);
-    }
-    return std::fabs((q1 - Rg) * N / Rg - bras * tr);
+    if (EstOscillant(typeCalcul))
+        return RouleBras{passe.LongueurBras, came->PivotX, came->PivotY, Rg, N, w}.Vitesse(m.bras.Vitesse, m.cosBras,
+                                                                                          m.sinBras);
+    const double dr = m.vitesse * 1000 / w;
+    const double q1 = std::sqrt(m.position * m.position + dr * dr);
+    return std::fabs((q1 - Rg) * N / Rg);
 }
 
 bool CalculCame::CinematiqueAngulaire()

@@ -282,8 +282,7 @@ bool CalculCame::ControleCourbure()
     const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
     const bool conjugues = type == TypeCame::ConjuguesOscillation;
     double rayonMini = 1E+99;
-    // Each row's signed radius, for the check between the rows.
-    std::vector<double> rayonsLignes(static_cast<size_t>(std::max(n, -1) + 1), INFINITY);
+    rayonsLignes.assign(static_cast<size_t>(std::max(n, -1) + 1), INFINITY);
     const double Rg = passe.RayonGalet;
     // The profiles lie one roller radius either side of the roller-centre curve: their
     // radii are its own less and plus the roller's. A disc's inner profile lies on the side

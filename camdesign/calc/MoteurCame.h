@@ -432,12 +432,8 @@ class CalculCame {
 public:
     // `depart`: the results the calculation starts from (the arrays' memory, and what a
     // study refused before it wrote them keeps).
-    CalculCame(const DonneesEtudeCame& etude, const CatalogueLois& lois, ResultatsCame depart = {})
-        : came(&etude), lois(lois), res(std::move(depart)), typeCalcul(etude.Type),
-          passe{etude.LongueurBras, etude.RayonGalet, etude.AnglePO1A, etude.ForceExterieureX, etude.ForceExterieureY,
-                &etude.Segments}
-    {
-    }
+    CalculCame(const DonneesEtudeCame& etude, const CatalogueLois& lois, ResultatsCame depart = {});
+    ~CalculCame();
     CalculCame(const CalculCame&) = delete;
     CalculCame& operator=(const CalculCame&) = delete;
 
@@ -632,6 +628,8 @@ private:
     double VitesseGaletLigne(int j) const { return VitesseGaletDe(MouvementLigne(j)); }
     // The rows' roller speeds, not made whole (MoyenneGalet), for the search between them.
     std::vector<double> vitessesGalet;
+    // Each row's signed radius of curvature, for the undercut check between the rows.
+    std::vector<double> rayonsLignes;
     void NoteSegment(int k, double debut, double duree, int premier, int lignes);
     PointCinematique LoiExacte(const SegmentParcouru& s, double x) const;
     MouvementExact Mouvement(const SegmentParcouru& s, double x) const;

@@ -169,4 +169,50 @@ TEST(TrigonometrieEnLots, LesMemesBitsQueValeurParValeur)
     }
 }
 
+// Every vector width the processor has gives the bits of one value at a time, at every
+// length of rest after the groups of eight and four, over the angles a cam meets, their
+// edges (signed zeros, the smallest numbers, the reduction's limit either side, quarter
+// turns) and what the library answers.
+TEST(TrigonometrieEnLots, ChaqueLargeurDeVecteursDonneLesMemesBits)
+{
+    std::vector<double> x, y;
+    for (int k = -4000; k <= 4000; ++k)
+        x.push_back(k * 1e-3 * std::numbers::pi / 2 + k * 1e-7);
+    for (int q = -8; q <= 8; ++q)
+        x.push_back(q * std::numbers::pi / 4);
+    for (double e : {0.0, -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 1e-300, -1e-20, 1e-8, 999999.9999999999,
+                     trigo::LimiteReduction, -trigo::LimiteReduction, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::nan("")})
+        x.push_back(e);
+    for (size_t i = 0; i < x.size(); ++i)
+        y.push_back(x[(i * 7919 + 13) % x.size()]);
+    ASSERT_TRUE(trigo::VoiesLots() == 1 || trigo::VoiesLots() == 4 || trigo::VoiesLots() == 8);
+    const auto memes = [](double a, double b) { return MemesBits(a, b) || (std::isnan(a) && std::isnan(b)); };
+    double rien = 1;
+    for (int voies : {1, 4, 8}) {
+        if (voies > trigo::VoiesLots()) {
+            EXPECT_FALSE(trigo::SinCosLotEn(voies, &rien, &rien, &rien, 1));
+            continue;
+        }
+        for (size_t debut = 0; debut < 17; ++debut) {
+            // Every length of 0 to 16 from each start, then the whole array from there.
+            for (size_t n : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{7}, size_t{8}, size_t{9},
+                             size_t{15}, size_t{16}, x.size() - debut}) {
+                std::vector<double> s(n, 7.0), c(n, 7.0), a(n, 7.0);
+                ASSERT_TRUE(trigo::SinCosLotEn(voies, x.data() + debut, s.data(), c.data(), n));
+                ASSERT_TRUE(trigo::Atan2LotEn(voies, y.data() + debut, x.data() + debut, a.data(), n));
+                for (size_t i = 0; i < n; ++i) {
+                    const double xi = x[debut + i], yi = y[debut + i];
+                    double s1, c1;
+                    trigo::SinCos(xi, s1, c1);
+                    ASSERT_TRUE(memes(s[i], s1)) << voies << " voies, sin " << xi;
+                    ASSERT_TRUE(memes(c[i], c1)) << voies << " voies, cos " << xi;
+                    ASSERT_TRUE(memes(a[i], trigo::Atan2(yi, xi))) << voies << " voies, atan2 " << yi << " " << xi;
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(trigo::Atan2LotEn(2, &rien, &rien, &rien, 1));
+}
+
 } // namespace
