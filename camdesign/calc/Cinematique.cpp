@@ -233,7 +233,7 @@ CalculCame::MouvementExact CalculCame::MouvementLigne(int j) const
     return m;
 }
 
-double CalculCame::VitesseGaletDe(const MouvementExact& m) const
+double CalculCame::VitesseGaletDe(const MouvementExact& m, int flanc) const
 {
     const double Rg = passe.RayonGalet, N = came->VitesseCame, w = VitesseAngulaireCame();
     const double tr = 30 / std::numbers::pi; // rad/s to rpm
@@ -246,13 +246,18 @@ double CalculCame::VitesseGaletDe(const MouvementExact& m) const
     }
     case TypeCame::Oscillation: {
         // The centre's path on the drum's surface, round it and along it (RainureBras). The
-        // arm turns about an axis parallel to the roller's, with it or against it as one
-        // flank of the groove or the other bears: the faster of the two.
+        // arm turns about an axis parallel to the roller's. Rolling on the wall on the left
+        // of that path (seen with the arm angle growing counter-clockwise) the roller turns
+        // at +v / Rg, on the right at -v / Rg; a positive wall force (RainureOscillante's
+        // sign) is the right wall's push. Where no wall bears, either may drive it: the
+        // faster of the two.
         const double theta = m.bras.Position * std::numbers::pi / 180, L = passe.LongueurBras;
         const double RO = came->DiametreCylindre / 2 * w;
         const double autour = RO - L * m.bras.Vitesse * std::sin(theta), axial = L * m.bras.Vitesse * std::cos(theta);
         const double v = std::sqrt(autour * autour + axial * axial);
-        return (v / Rg + std::fabs(m.bras.Vitesse)) * tr;
+        if (flanc == 0)
+            return (v / Rg + std::fabs(m.bras.Vitesse)) * tr;
+        return std::fabs(v / Rg + flanc * m.bras.Vitesse) * tr;
     }
     default:
         break;

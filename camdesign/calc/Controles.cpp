@@ -11,6 +11,10 @@ namespace {
 // "The roller radius exceeds the profile's radius of curvature over %1 stretch(es) of cam
 // rotation:"
 constexpr int TexteEtenduesContreDepouille = 1604;
+// "The groove runs into the next turn between two points."
+constexpr int TexteRainureEntrePoints = 1790;
+// "thinnest wall between the turns %1 mm"
+constexpr int TexteParoiEntreTours = 1791;
 
 // A segment starts where the follower is at the end of the one before, to a thousandth of
 // a millimetre or of a degree; more would be a jump in no time.
@@ -236,11 +240,31 @@ bool CalculCame::ControleBras()
         return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
     };
     const int depart = cote(res.PointsProfil[0]);
+    // The sine seen from the first point's side, negative while the arm stays on it.
+    const auto vers = [&](double cosBras, double sinBras) { return -depart * (sinBras * cosLigne - cosBras * sinLigne); };
+    double plusPres = -INFINITY;
     for (int i = 0; i <= res.NbPoints; ++i) {
-        const int c = cote(res.PointsProfil[static_cast<size_t>(i)]);
+        const PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
+        const int c = cote(pp);
         if (depart * c < 0)
             return Refuse(Tx(427), Icone::Critique);
+        plusPres = std::max(plusPres, vers(pp.CosBras, pp.SinBras));
     }
+    // Between two rows the arm turns by at most its fastest speed over a row's time: it can
+    // pass the line there and come back only where a row is that close to it.
+    // The cam turns 6 N degrees a second: a row lasts 1 / (6 N p) s.
+    const double pas = 2 * res.VitesseAngulaireMaxi / (6 * came->VitesseCame * came->PointsParDegre);
+    if (depart == 0 || parcourus.empty() || !(-plusPres <= pas))
+        return true;
+    const PointProfil* profil = res.PointsProfil.data();
+    const std::optional<Sommet> sommet =
+        SommetEntreLignes(plusPres, [&](int j) { return vers(profil[j].CosBras, profil[j].SinBras); },
+                          [&](const SegmentParcouru& s, double x) {
+                              const MouvementExact m = Mouvement(s, x);
+                              return vers(m.cosBras, m.sinBras);
+                          });
+    if (sommet && sommet->valeur > 1e-12)
+        return Refuse(Tx(427), Icone::Critique);
     return true;
 }
 
@@ -504,8 +528,101 @@ bool CalculCame::ControleRainure()
                 ++nombre;
         }
     }
-    if (nombre > 0)
-        return Refuse(Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne + Tx(430) + FinLigne + Tx(431),
-                      Icone::Critique);
-    return true;
+    const std::optional<std::pair<double, double>> mince = ParoiEntreTours();
+    if (nombre == 0 && !(mince && mince->first <= 0))
+        return true;
+    Libelle message = nombre > 0 ? Str(nombre) + QStringLiteral(" ") + Tx(126) + FinLigne + Tx(430)
+                                 : Tx(TexteRainureEntrePoints);
+    if (mince)
+        message += FinLigne + LigneAngleCame(mince->second)
+                   + Tx(TexteParoiEntreTours).arg(Format(mince->first, QStringLiteral("0.000")));
+    return Refuse(message + FinLigne + Tx(431), Icone::Critique);
+}
+
+// The thinnest wall between two turns of the groove (|axial gap| - roller diameter, mm;
+// negative where the turns overlap) and the cam angle of the first turn where it lies, on the
+// exact motion: a groove that runs into the next one between two rows fails as surely as on
+// one. Nothing where the groove has no second turn or no walk laid its rows out.
+std::optional<std::pair<double, double>> CalculCame::ParoiEntreTours() const
+{
+    const int p = came->PointsParDegre, tour = 360 * p, n = res.NbPoints;
+    if (n - 1 - tour < 0 || parcourus.empty() || segments.size() < 2 || res.PointsLoi.size() < static_cast<size_t>(n) + 1)
+        return std::nullopt;
+    const double diametre = 2 * passe.RayonGalet;
+    // The axial position t points into the motion: a moving segment's exact motion, a
+    // dwell's rows (the same all along it).
+    const auto position = [&](double t) {
+        double n0 = 0;
+        const int nb = std::min(came->NbSegments, static_cast<int>(segments.size()) - 1);
+        for (int k = 1; k <= nb; ++k) {
+            const double duree = segments[static_cast<size_t>(k)].Duree;
+            if (t <= n0 + duree || k == nb) {
+                for (const SegmentParcouru& s : parcourus)
+                    if (s.k == k && s.duree > 0)
+                        return Mouvement(s, std::clamp((t - s.debut) / s.duree, 0.0, 1.0)).position;
+                const double j = std::clamp(std::round(t), std::ceil(n0), std::floor(n0 + duree));
+                return res.PointsLoi[static_cast<size_t>(std::clamp(static_cast<int>(j), 0, n))].Position;
+            }
+            n0 += duree;
+        }
+        return res.PointsLoi[static_cast<size_t>(std::clamp(static_cast<int>(std::round(t)), 0, n))].Position;
+    };
+    // The last point closes the groove on point 0: places up to it, not on it.
+    // Samples of the first turn's places: the rows, and on a segment too short for its rows
+    // to place its turns (as SommetEntreLignes samples it) its exact motion, seen from either turn.
+    constexpr int Echantillons = 32;
+    const double fin = n - tour;
+    std::vector<double> ts;
+    for (int i = 0; i <= n - 1 - tour; ++i)
+        ts.push_back(i);
+    for (const SegmentParcouru& s : parcourus) {
+        if (s.lignes - 1 >= Echantillons || !(s.duree > 0))
+            continue;
+        for (int q = 0; q <= Echantillons; ++q) {
+            const double t = s.debut + s.duree * q / Echantillons;
+            for (double u = t; u >= 0; u -= tour)
+                if (u < fin)
+                    ts.push_back(u);
+        }
+    }
+    std::sort(ts.begin(), ts.end());
+    ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
+    std::optional<std::pair<double, double>> mince;
+    const auto note = [&](double paroi, double t) {
+        if (!mince || paroi < mince->first)
+            mince = {paroi, t / p};
+    };
+    for (int k = 1; k * tour < n; ++k) {
+        const auto ecart = [&](double t) { return position(t + k * tour) - position(t); };
+        std::vector<double> es;
+        es.reserve(ts.size());
+        for (double t : ts)
+            es.push_back(t + k * tour < n ? ecart(t) : NAN);
+        for (size_t q = 0; q < ts.size(); ++q) {
+            if (!std::isfinite(es[q]))
+                continue;
+            const double a = q > 0 ? std::fabs(es[q - 1]) : INFINITY, b = std::fabs(es[q]);
+            const double c = q + 1 < ts.size() && std::isfinite(es[q + 1]) ? std::fabs(es[q + 1]) : INFINITY;
+            if (q + 1 < ts.size() && std::isfinite(es[q + 1]) && ((es[q] < 0 && es[q + 1] > 0) || (es[q] > 0 && es[q + 1] < 0))) {
+                // The turns cross between two samples: where, by halving.
+                double u = ts[q], v = ts[q + 1];
+                for (int iteration = 0; iteration < 60 && v - u > 1e-9; ++iteration) {
+                    const double m = (u + v) / 2;
+                    ((ecart(m) < 0) == (es[q] < 0) ? u : v) = m;
+                }
+                note(-diametre, (u + v) / 2);
+                continue;
+            }
+            if (!(b <= a && b <= c))
+                continue;
+            if (std::isfinite(a) && std::isfinite(c) && b < a) {
+                const auto [x, f] = MaximumBrent(ts[q - 1], ts[q], ts[q + 1], -a, -b, -c,
+                                                 [&](double t) { return -std::fabs(ecart(t)); });
+                note(-f - diametre, x);
+            } else {
+                note(b - diametre, ts[q]);
+            }
+        }
+    }
+    return mince;
 }

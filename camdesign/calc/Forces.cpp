@@ -236,7 +236,32 @@ bool CalculCame::ForcesOscillation()
         const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
         return std::pair{M / L / c, omega > 0 ? M * bras.Vitesse / omega : 0.0};
     });
+    // The loads say which flank bears: the roller's speed on its pin is the one it rolls at
+    // there, no longer the faster of the two.
+    flancsGalet.assign(static_cast<size_t>(res.NbPoints) + 1, 0);
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        const double f = res.PointsLoi[static_cast<size_t>(i)].Force;
+        flancsGalet[static_cast<size_t>(i)] = f > 0 ? 1 : (f < 0 ? -1 : 0);
+    }
+    MoyenneGalet();
+    double galet = res.VitesseGaletMaxi;
+    int sansPosition = 0;
+    if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
+                   [this](const SegmentParcouru& s, double x) {
+                       const MouvementExact m = Mouvement(s, x);
+                       return VitesseGaletDe(m, FlancRainureBras(m.bras));
+                   }))
+        res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
     return FinForces();
+}
+
+int CalculCame::FlancRainureBras(const PointCinematique& bras) const
+{
+    double c = RainureOscillanteDe(bras).cosPression;
+    if (std::fabs(c) < 1e-9)
+        c = std::copysign(1e-9, c);
+    const double f = (1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1) / c;
+    return f > 0 ? 1 : (f < 0 ? -1 : 0);
 }
 
 void CalculCame::ForcesConjuguees(int i)

@@ -624,8 +624,18 @@ private:
     // How fast the roller turns on its pin (rpm, not rounded), rolling without slip on its
     // cam: its centre runs along the roller-centre curve on the cam at |q'| w, so it turns
     // at |q'| w / Rg against the cam; the pin's own turning against the cam is taken off.
-    double VitesseGaletDe(const MouvementExact& m) const;
-    double VitesseGaletLigne(int j) const { return VitesseGaletDe(MouvementLigne(j)); }
+    // `flanc`: on a drum with an arm, the sign of the load on the groove's wall (which flank
+    // bears); 0 where it is not known or nothing bears.
+    double VitesseGaletDe(const MouvementExact& m, int flanc = 0) const;
+    double VitesseGaletLigne(int j) const
+    {
+        return VitesseGaletDe(MouvementLigne(j),
+                              static_cast<size_t>(j) < flancsGalet.size() ? flancsGalet[static_cast<size_t>(j)] : 0);
+    }
+    // The flank that bears at each row, once the forces know it (a drum with an arm).
+    std::vector<int> flancsGalet;
+    // The sign of the wall's force on a drum with an arm, from the load the arm needs.
+    int FlancRainureBras(const PointCinematique& bras) const;
     // The rows' roller speeds, not made whole (MoyenneGalet), for the search between them.
     std::vector<double> vitessesGalet;
     // Each row's signed radius of curvature, for the undercut check between the rows.
@@ -662,6 +672,7 @@ private:
     void AffineCinematique();
     void AffinePression();
     RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
+    std::optional<std::pair<double, double>> ParoiEntreTours() const;
 };
 
 // The small helpers the steps of several files call in their loops.

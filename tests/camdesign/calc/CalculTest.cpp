@@ -502,6 +502,42 @@ TEST_F(Came, AngulaireBrasQuiCroiseLaLigneDuPivot)
     EXPECT_TRUE(MessageMontre(825));
 }
 
+// An out-and-back law point file over 179 points: its top, at file row 360, falls halfway
+// between the rows at 89 and 90 degrees, where the file gives at most cos^2(pi / 360) of the
+// stroke. An arm from 170 degrees, its pivot on the negative x side (the line at 180): a
+// stroke that passes the line only at the top is refused; one that stops short of it is not.
+TEST_F(Came, AngulaireBrasQuiCroiseLaLigneEntreDeuxPoints)
+{
+    MecanismeAngulaire(came);
+    came.PivotX = -100;
+    came.PivotY = 0;
+    came.LongueurBras = 80;
+    came.RayonGalet = 5;
+    came.AnglePO1A = 0;
+    came.PointsParDegre = 1;
+    came.PointsLoiFichier.assign(721, PointCinematique{});
+    for (int i = 0; i <= 720; ++i) {
+        const double x = i / 720.0;
+        came.PointsLoiFichier[static_cast<size_t>(i)] = {(1 - std::cos(2 * Pi * x)) / 2, Pi * std::sin(2 * Pi * x),
+                                                               2 * Pi * Pi * std::cos(2 * Pi * x)};
+    }
+    const double lignes = std::pow(std::cos(Pi / 360), 2); // the rows' largest share of the stroke
+    const double passe = 10 / ((1 + lignes) / 2);           // the top past the line, the rows short of it
+    ASSERT_LT(170 + passe * lignes, 180);
+    ASSERT_GT(170 + passe, 180);
+    for (const double course : {passe, 10 - (passe - 10)}) {
+        SCOPED_TRACE(course);
+        releve.Prend();
+        Segments({Segment(170, 170 + course, 179, "Fichier"), Segment(170, 170, 181, "CYC")});
+        Dit(CalculeAngulaire(came));
+        for (int i = 0; i <= came.NbPoints; ++i)
+            ASSERT_LT(came.PointsAngulaires[static_cast<size_t>(i)].Position, 180 - 1e-6) << i;
+        EXPECT_EQ(MessageMontre(427), course > 10);
+        if (course > 10)
+            EXPECT_TRUE(Refusee);
+    }
+}
+
 TEST_F(Came, AngulairePetitRayonSignaleEtContinue)
 {
     MecanismeAngulaire(came);
@@ -1111,6 +1147,66 @@ TEST_F(Came, ControleRainureDeuxTours)
         EXPECT_EQ(Refusee, c.refusee);
         EXPECT_EQ(MessageMontre(430), c.refusee);
         EXPECT_EQ(came.ForceMaxi == -1, c.refusee); // no forces after a refusal
+    }
+}
+
+// Two turns at one point per degree: the first rises 40 mm over 90 degrees, the second
+// stays 40 mm above it until its own 4-degree rise of 40 mm starts at 20 degrees. The
+// second rise starts slower than the first runs: between the rows at 20 and 21 degrees the
+// wall between the turns is thinner than at either. The roller fills the groove there by
+// a part of the difference and is refused; just under the continuous wall it passes.
+TEST_F(Came, RainureQuiEmpieteEntreDeuxPoints)
+{
+    came.DiametreCylindre = 100;
+    came.PointsParDegre = 1;
+    const auto cyc = [](double x) { return x - std::sin(2 * Pi * x) / (2 * Pi); };
+    const auto ecart = [&](double t) {
+        const double premier = 40 * cyc(std::min(t, 90.0) / 90);
+        const double second = 40 + 40 * cyc(std::clamp((t - 20) / 4, 0.0, 1.0));
+        return second - premier;
+    };
+    double lignes = INFINITY, continu = INFINITY, angle = 0;
+    for (int i = 0; i < 360; ++i)
+        lignes = std::min(lignes, ecart(i));
+    for (int k = 0; k <= 360000; ++k)
+        if (const double e = ecart(k / 1000.0); e < continu) {
+            continu = e;
+            angle = k / 1000.0;
+        }
+    ASSERT_GT(lignes - continu, 0.01);
+    ASSERT_GT(angle, 20);
+    ASSERT_LT(angle, 21);
+    DonneTexte(1790, QStringLiteral("<1790>"));
+    DonneTexte(1791, QStringLiteral("<1791> %1"));
+    const struct {
+        const char* nom;
+        double diametre;
+        bool refusee;
+        int texte;
+    } cas[] = {
+        {"just under the thinnest wall", continu - 0.001, false, 0},
+        {"between the rows only", continu + 0.3 * (lignes - continu), true, 1790},
+        {"on a row", lignes + 0.001, true, 430},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        came.RayonGalet = c.diametre / 2;
+        Segments({Segment(0, 40, 90, "CYC"), Segment(40, 40, 270, "CYC"), Segment(40, 40, 20, "CYC"),
+                  Segment(40, 80, 4, "CYC"), Segment(80, 80, 336, "CYC")});
+        releve.Prend();
+        Dit(CalculeCylindrique(came));
+        EXPECT_EQ(Refusee, c.refusee);
+        EXPECT_EQ(MessageMontre(431), c.refusee);
+        if (!c.refusee)
+            continue;
+        EXPECT_TRUE(MessageMontre(c.texte));
+        EXPECT_FALSE(MessageMontre(c.texte == 430 ? 1790 : 430));
+        // The thinnest wall and where it lies, on the motion itself.
+        QString dit;
+        for (const auto& m : releve.Liste())
+            dit += m.Texte();
+        EXPECT_TRUE(dit.contains(QStringLiteral("<815> %1 <173>").arg(angle, 0, 'f', 1))) << dit.toStdString();
+        EXPECT_TRUE(dit.contains(QStringLiteral("<1791> %1").arg(continu - c.diametre, 0, 'f', 3))) << dit.toStdString();
     }
 }
 

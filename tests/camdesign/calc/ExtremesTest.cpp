@@ -549,18 +549,33 @@ TEST_F(Extremes, VitesseGaletRoulementSansGlissement)
              c.PivotX = 110;
              c.LongueurBras = 120;
              c.InertieO1 = 0.01;
+             c.CoupleO1 = 0.3;
              DonneSegments(c, {SegmentCame(c, -20, 25, 90, "CYC"), SegmentCame(c, 25, 25, 90, "CYC"),
                                SegmentCame(c, 25, -20, 90, "CYC"), SegmentCame(c, -20, -20, 90, "CYC")});
          },
          [&](double phi) {
              // On the drum's surface the centre runs R phi + L cos(beta) round it and
-             // L sin(beta) along it; the arm turns about an axis parallel to the pin's, with
-             // the roller or against it as one flank or the other bears: the faster.
+             // L sin(beta) along it. The wall pushes the roller square to that path, as hard
+             // as gives the arm its torque 1.4 I beta'' w^2 - C (w = 2 pi rad/s); the roller
+             // touches the wall on the far side of its centre from that push and rolls on it
+             // without slip; the arm turns about an axis parallel to the pin's. Where nothing
+             // pushes, either wall may drive it: the faster.
              const auto beta = [&](double p) { return (-20 + 45 * tambour(p)) * Pi / 180; };
              const auto x = [&](double p) { return 50 * p * Pi / 180 + 120 * std::cos(beta(p)); };
              const auto y = [&](double p) { return 120 * std::sin(beta(p)); };
-             const double q1 = std::hypot(derivee(x, phi), derivee(y, phi));
-             return 60 * (q1 / 8 + std::fabs(derivee(beta, phi)));
+             const double x1 = derivee(x, phi), y1 = derivee(y, phi), q1 = std::hypot(x1, y1);
+             const double b1 = derivee(beta, phi);
+             const double b2 = derivee([&](double p) { return derivee(beta, p); }, phi);
+             const double M = 1.4 * 0.01 * b2 * 4 * Pi * Pi - 0.3;
+             if (M == 0)
+                 return 60 * (q1 / 8 + std::fabs(b1));
+             const double nx = -y1 / q1, ny = x1 / q1;
+             const double ex = -std::sin(beta(phi)), ey = std::cos(beta(phi));
+             const double pousse = M / (0.12 * (nx * ex + ny * ey)) > 0 ? 1 : -1;
+             // Contact point from the centre, r = -Rg F/|F|; no slip: q' + W J r = 0.
+             const double rx = -8 * pousse * nx, ry = -8 * pousse * ny;
+             const double W = -(x1 * -ry + y1 * rx) / 64;
+             return 60 * std::fabs(W - b1);
          }},
     };
     for (const CasGalet& c : cas) {
