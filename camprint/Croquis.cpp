@@ -119,8 +119,8 @@ void DessinOscillation()
 
     const double D = EtudeImprimee().DiametreCylindre, a = EtudeImprimee().PivotX, Rg = EtudeImprimee().RayonGalet, L = EtudeImprimee().LongueurBras;
     double M = D / 2 + a + Rg;
-    if (EtudeImprimee().EpaisseurCame > M)
-        M = EtudeImprimee().EpaisseurCame;
+    if (EtudeImprimee().EpaisseurCalculee > M)
+        M = EtudeImprimee().EpaisseurCalculee;
     const double k = M != 0 ? (160.0 - 10) / M : 1;
 
     P.DrawWidth(1);

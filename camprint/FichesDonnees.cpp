@@ -269,7 +269,7 @@ void ImprimeDonneesOscillation()
     Valeur(203, 22, 22, Mm, EtudeImprimee().PivotX);
     Valeur(206, 22, 22, Mm, EtudeImprimee().LongueurBras);
     Valeur(219, 20, 22, Mm, EtudeImprimee().DiametreCylindre);
-    Valeur(110, 20, 22, Mm, EtudeImprimee().EpaisseurCame);
+    Valeur(110, 20, 22, Mm, EtudeImprimee().EpaisseurCalculee);
     Valeur(199, 22, 22, Mm, EtudeImprimee().RayonGalet);
     Vitesse();
     Vide(4);

@@ -223,7 +223,7 @@ bool SansErreur(const Calcul& calcul, const QString& chemin)
 bool Calcule(CameEnCalcul& c, const QString& chemin)
 {
     IssueCame issue;
-    if (!SansErreur([&] { issue = CalculeEtude(c, *Etat.Lois); }, chemin))
+    if (!SansErreur([&] { issue = CalculeEnPlace(c, *Etat.Lois); }, chemin))
         return false;
     if (!issue.Reussi) {
         MontreAvis(RefusDuFichier(std::move(issue.Messages), chemin));
@@ -239,7 +239,7 @@ bool PaireCalculable(const DonneesFichierCame& d, const QString& chemin)
 {
     CameEnCalcul c = EtudeDuFichier(d);
     CalculConjugue issue;
-    if (!SansErreur([&] { issue = CalculeEtudeConjuguee(c, *Etat.Lois); }, chemin))
+    if (!SansErreur([&] { issue = CalculeConjugueeEnPlace(c, *Etat.Lois); }, chemin))
         return false;
     if (!issue.Reussi) {
         MontreAvis(RefusDuFichier(std::move(issue.Messages), chemin));

@@ -646,7 +646,7 @@ void Resultat::Form_Load()
         Picture1->Affiche(CourbesLoi(Picture1->LargeurMm(), Picture1->HauteurMm()));
         Picture5->Affiche(CourbesAngulaires(Picture5->LargeurMm(), Picture5->HauteurMm()));
         etiquettes[92]->setText(Texte(110));
-        etiquettes[93]->setText(NombreEcran(Etat.Came->EpaisseurCame));
+        etiquettes[93]->setText(NombreEcran(Etat.Came->EpaisseurCalculee));
         etiquettes[94]->setText(QStringLiteral("mm"));
         // Here the row shows the cam's thickness, a result (the swing, the roller and a
         // margin), not the mounting angle the other types show there.

@@ -174,13 +174,14 @@ void Resultat::RemplitChamps()
     e(119)->setText(NombreEcran(Etat.Came->DiametreCylindre));
     // The mask of the data sheet: the window and the paper give the same digits.
     e(91)->setText(NombreEcran(Etat.Came->InertieCame, QStringLiteral("##.#####")));
-    e(93)->setText(NombreEcran(oscillation ? Etat.Came->EpaisseurCame : Etat.Came->AngleMontage));
+    e(93)->setText(NombreEcran(oscillation ? Etat.Came->EpaisseurCalculee : Etat.Came->AngleMontage));
     champs[2]->setText(champ(Etat.Came->MasseExterieure));
     champs[3]->setText(champ(Etat.Came->ForceExterieureX));
     champs[4]->setText(champ(Etat.Came->ForceExterieureY));
     champs[5]->setText(champ(Etat.Came->RayonGalet));
     champs[6]->setText(champ(Etat.Came->VitesseCame));
-    champs[7]->setText(champ(Etat.Came->InertieO1));
+    // An arm disc's inertia about O1 is computed from its load, another cam's is typed.
+    champs[7]->setText(champ(Type(TypeCame::Angulaire) ? Etat.Came->InertieO1Calculee : Etat.Came->InertieO1));
     champs[8]->setText(champ(Etat.Came->CoupleO1));
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;

@@ -167,7 +167,9 @@ void Resultat::Recalcul_Click()
     c.ForceExterieureY = Val(champs[4]->text());
     c.RayonGalet = Val(champs[5]->text());
     c.VitesseCame = Val(champs[6]->text());
-    c.InertieO1 = Val(champs[7]->text());
+    // An arm disc's is its load's, computed: what the field shows is not an input.
+    if (c.Type != TypeCame::Angulaire)
+        c.InertieO1 = Val(champs[7]->text());
     c.CoupleO1 = Val(champs[8]->text());
     if (c.RayonGalet * c.VitesseCame == 0) {
         // Refused with the zero field named and the focus on it ("-0" is a zero too), and
@@ -188,7 +190,7 @@ void Resultat::Recalcul_Click()
     IssueCame issue;
     dansRecalcul = true;
     try {
-        issue = CalculeEtude(c, *Etat.Lois);
+        issue = CalculeEnPlace(c, *Etat.Lois);
     } catch (...) {
         dansRecalcul = false;
         recharge();

@@ -74,6 +74,23 @@ void RendALEtat(CameEnCalcul&& c)
     RendResultats(c, etat);
 }
 
+IssueCame CalculeEnPlace(CameEnCalcul& c, const CatalogueLois& lois, TypeCame type)
+{
+    IssueCame issue = CalculeEtude(c, lois, type, std::move(static_cast<ResultatsCame&>(c)));
+    c.Type = type;
+    static_cast<ResultatsCame&>(c) = std::move(issue.Resultats);
+    return issue;
+}
+IssueCame CalculeEnPlace(CameEnCalcul& c, const CatalogueLois& lois) { return CalculeEnPlace(c, lois, c.Type); }
+
+CalculConjugue CalculeConjugueeEnPlace(CameEnCalcul& c, const CatalogueLois& lois)
+{
+    CalculConjugue issue = CalculeEtudeConjuguee(c, lois, std::move(static_cast<ResultatsCame&>(c)));
+    c.Type = TypeCame::ConjuguesOscillation;
+    static_cast<ResultatsCame&>(c) = std::move(issue.Resultats);
+    return issue;
+}
+
 namespace {
 
 // A whole calculation on a copy of the state's inputs, taken back once it has run: an error
@@ -83,7 +100,7 @@ IssueCame CalculeSurCopie(TypeCame type)
 {
     CameEnCalcul c = CameDeLEtat();
     const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
-    IssueCame issue = CalculeEtude(c, *lois, type);
+    IssueCame issue = CalculeEnPlace(c, *lois, type);
     RendALEtat(std::move(c));
     return issue;
 }
@@ -103,7 +120,7 @@ CalculConjugue CalculeCamesConjuguees()
     // that failed a check computed goes back, for its window shows the cams it has.
     CameEnCalcul c = CameDeLEtat();
     const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
-    const CalculConjugue issue = CalculeEtudeConjuguee(c, *lois);
+    const CalculConjugue issue = CalculeConjugueeEnPlace(c, *lois);
     RendALEtat(std::move(c));
     if (issue.Reussi) {
         Etat.DonneesASauver = true;

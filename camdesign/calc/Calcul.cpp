@@ -31,7 +31,10 @@ void Rend(std::vector<T>& tableau, std::vector<T>& reserve)
 
 } // namespace
 
-CalculCame::CalculCame(CameEnCalcul& calcul, const CatalogueLois& lois) : came(&calcul), lois(lois)
+CalculCame::CalculCame(const DonneesEtudeCame& etude, const CatalogueLois& lois, ResultatsCame depart)
+    : came(&etude), lois(lois), res(std::move(depart)), typeCalcul(etude.Type),
+      passe{etude.LongueurBras, etude.RayonGalet, etude.AnglePO1A, etude.ForceExterieureX, etude.ForceExterieureY,
+            &etude.Segments}
 {
     Prend(contactsBras, Reserve.contacts);
     Prend(vitessesGalet, Reserve.vitesses);
@@ -53,11 +56,11 @@ bool CalculCame::Refuse(const Libelle& message, Icone icone, const Libelle& titr
 
 void CalculCame::DimensionnePoints(bool angulaires)
 {
-    const size_t n = static_cast<size_t>(came->NbPoints) + 1;
-    came->PointsLoi.assign(n, PointLoi{});
-    came->PointsProfil.assign(n, PointProfil{});
+    const size_t n = static_cast<size_t>(res.NbPoints) + 1;
+    res.PointsLoi.assign(n, PointLoi{});
+    res.PointsProfil.assign(n, PointProfil{});
     if (angulaires)
-        came->PointsAngulaires.assign(n, PointCinematique{});
+        res.PointsAngulaires.assign(n, PointCinematique{});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -65,19 +68,19 @@ void CalculCame::DimensionnePoints(bool angulaires)
 
 bool CalculCame::PrendSegments()
 {
-    SegmentsEnPoints enPoints = EnPoints(came->Segments, came->NbSegments, came->PointsParDegre);
+    SegmentsEnPoints enPoints = EnPoints(*passe.Segments, came->NbSegments, came->PointsParDegre);
     if (enPoints.Refus) {
         Dit(std::move(*enPoints.Refus));
         return false;
     }
     segments = std::move(enPoints.Segments);
-    came->NbPoints = enPoints.NbPoints;
+    res.NbPoints = enPoints.NbPoints;
     return true;
 }
 
 bool CalculCame::PrepareCame(TypeCame type, bool angulaires)
 {
-    came->Type = type;
+    typeCalcul = type;
     if (!ControleEtude(type) || !PrendSegments())
         return false;
     DimensionnePoints(angulaires);
@@ -141,15 +144,15 @@ bool CalculCame::Calcule(TypeCame typeCame)
     // Computed, yet not the turn of a cam, or not over the spans typed: told whichever way
     // the study came.
     SignaleGrille();
-    SignaleTourOuvert(came->Type);
+    SignaleTourOuvert(typeCalcul);
     return true;
 }
 
-IssueCame CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois, TypeCame typeCame)
+IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois, TypeCame typeCame, ResultatsCame depart)
 {
-    CalculCame calcul(c, lois);
+    CalculCame calcul(c, lois, std::move(depart));
     const bool reussi = calcul.Calcule(typeCame);
-    return {calcul.PrendAvis(), reussi};
+    return {calcul.PrendAvis(), reussi, calcul.PrendResultats()};
 }
 
-IssueCame CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois) { return CalculeEtude(c, lois, c.Type); }
+IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois) { return CalculeEtude(c, lois, c.Type); }

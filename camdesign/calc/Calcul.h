@@ -1,4 +1,4 @@
-// The calculation of a single cam on a study value (CameEnCalcul): follower kinematics,
+// The calculation of a single cam on a study value (DonneesEtudeCame): follower kinematics,
 // profile, checks, forces. No window, no program state: a calculation (CalculCame) holds
 // its study and what passes from one step to the next (the spans in points, the points
 // that jam, the contact directions the profile leaves for the forces, the notices told so
@@ -18,32 +18,45 @@
 // What a calculation has to tell, in order (a refusal, failed checks, warnings), and
 // whether it computed the study: false when it refused it or a check failed, the last
 // message saying why.
+// Resultats: what the calculation left, refused or not (a study refused before its points
+// were sized leaves the arrays as they started).
 struct IssueCame {
     std::vector<Avis> Messages;
     bool Reussi = false;
+    ResultatsCame Resultats;
 };
 
 // Whole calculation of a single cam of type `typeCame` (Angulaire, Lineaire, Cylindrique,
-// Oscillation), which becomes the study's; without it, of the study's own type. Any other
-// type (a conjugate pair, none) is refused. The study's segments are only read: their
-// spans stay in degrees.
-IssueCame CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois, TypeCame typeCame);
-IssueCame CalculeEtude(CameEnCalcul& c, const CatalogueLois& lois);
+// Oscillation); without it, of the study's own type. Any other type (a conjugate pair,
+// none) is refused. The study is only read; the results start from `depart` (the memory
+// of earlier arrays, or the results the caller keeps where the calculation writes none).
+IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois, TypeCame typeCame,
+                       ResultatsCame depart = {});
+IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois);
 
-// Checks the study before anything is sized: step, segment count, spans, times, a law
-// point file when a segment uses one, and the values the type divides by.
-// The refusal, if any.
-std::optional<Avis> RefusEtude(const CameEnCalcul& c, TypeCame typeCame);
+// Checks the study before anything is sized: step, segment count, spans (`segments`, the
+// study's own or those a pass walks), times, a law point file when a segment uses one, and
+// the values the type divides by. The refusal, if any.
+std::optional<Avis> RefusEtude(const DonneesEtudeCame& c, TypeCame typeCame, const std::vector<SegmentLoi>& segments);
+inline std::optional<Avis> RefusEtude(const DonneesEtudeCame& c, TypeCame typeCame)
+{
+    return RefusEtude(c, typeCame, c.Segments);
+}
 
-// The study's segments (spans in degrees) read as one turn of the cam: the warning that
-// names how far they are from closing it, in degrees of cam rotation and in millimetres of
-// the roller's travel from the last end back to the first start; none when they close it.
-std::optional<Libelle> AvertissementTourOuvert(const CameEnCalcul& c, TypeCame typeCame);
+// The segments (spans in degrees) read as one turn of the cam: the warning that names how
+// far they are from closing it, in degrees of cam rotation and in millimetres of the
+// roller's travel from the last end back to the first start; none when they close it.
+std::optional<Libelle> AvertissementTourOuvert(const DonneesEtudeCame& c, TypeCame typeCame,
+                                               const std::vector<SegmentLoi>& segments);
+inline std::optional<Libelle> AvertissementTourOuvert(const DonneesEtudeCame& c, TypeCame typeCame)
+{
+    return AvertissementTourOuvert(c, typeCame, c.Segments);
+}
 
 // The segments whose span typed (degrees) is not a whole number of points at the study's
 // points per degree: the notice that names each, with the span it is computed over (the
 // nearest the point grid holds, as EnPoints makes it); none when every span falls on it.
-std::optional<Libelle> AvertissementGrille(const CameEnCalcul& c);
+std::optional<Libelle> AvertissementGrille(const DonneesEtudeCame& c, const std::vector<SegmentLoi>& segments);
 
 // A study's segments 1..nbSegments (spans in degrees) as a calculation walks them: their
 // spans in points (degrees times pointsParDegre, the running sum rounded to whole points,

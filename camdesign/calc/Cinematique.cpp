@@ -13,7 +13,7 @@ using namespace moteurcame;
 class CalculCame::ParcoursSegments {
 public:
     ParcoursSegments(CalculCame& moteur, bool enAngles)
-        : moteur(moteur), came(moteur.came), segments(moteur.segments), enAngles(enAngles)
+        : moteur(moteur), came(moteur.came), res(moteur.res), segments(moteur.segments), enAngles(enAngles)
     {
         moteur.parcourus.clear();
     }
@@ -38,11 +38,11 @@ public:
             else
                 segments[0].PositionFin = segments[1].PositionDebut;
         }
-        debutEntier = n >= 0 && n <= came->NbPoints ? static_cast<int>(n) : -1;
+        debutEntier = n >= 0 && n <= res.NbPoints ? static_cast<int>(n) : -1;
         // Rows up to the segment's span and within the arrays.
         lignes = 0;
         if (n == debutEntier && Segment().Duree >= 0 && Segment().Duree < 1e9)
-            lignes = std::min(static_cast<int>(Segment().Duree), came->NbPoints - debutEntier) + 1;
+            lignes = std::min(static_cast<int>(Segment().Duree), res.NbPoints - debutEntier) + 1;
         else
             while (lignes <= Segment().Duree && moteur.IndicePoint(n, lignes) >= 0)
                 ++lignes;
@@ -68,14 +68,15 @@ public:
     // Row i, already known to be point j.
     PointLoi& Point(int i, int j) const
     {
-        PointLoi& point = came->PointsLoi[static_cast<size_t>(j)];
+        PointLoi& point = res.PointsLoi[static_cast<size_t>(j)];
         point.AngleCame = (i + n) / came->PointsParDegre;
         return point;
     }
 
 private:
     CalculCame& moteur;
-    CameEnCalcul* const came;
+    const DonneesEtudeCame* const came;
+    ResultatsCame& res;
     std::vector<SegmentLoi>& segments;
     bool enAngles;
     int k = 0, lignes = 0;
@@ -134,23 +135,23 @@ bool CalculCame::FinCinematique(const ParcoursSegments& parcours)
 
 void CalculCame::RemetExtremesCinematique()
 {
-    came->RayonMaxi = 0;
-    came->RayonMini = 1E+18;
-    came->VitesseMaxi = 0;
-    came->AccelerationMaxi = 0;
-    came->VitesseGaletMaxi = 0;
-    came->PositionVitesseMaxi = 0;
-    came->PositionAccelerationMaxi = 0;
+    res.RayonMaxi = 0;
+    res.RayonMini = 1E+18;
+    res.VitesseMaxi = 0;
+    res.AccelerationMaxi = 0;
+    res.VitesseGaletMaxi = 0;
+    res.PositionVitesseMaxi = 0;
+    res.PositionAccelerationMaxi = 0;
 }
 
 void CalculCame::RemetExtremesAngulaires()
 {
-    came->DeplacementAngulaireMaxi = 0;
-    came->DeplacementAngulaireMini = 0;
-    came->VitesseAngulaireMaxi = 0;
-    came->AccelerationAngulaireMaxi = 0;
-    came->PositionVitesseAngulaireMaxi = 0;
-    came->PositionAccelerationAngulaireMaxi = 0;
+    res.DeplacementAngulaireMaxi = 0;
+    res.DeplacementAngulaireMini = 0;
+    res.VitesseAngulaireMaxi = 0;
+    res.AccelerationAngulaireMaxi = 0;
+    res.PositionVitesseAngulaireMaxi = 0;
+    res.PositionAccelerationAngulaireMaxi = 0;
 }
 
 // The roller's speed at every row, once the walk has laid the rows out (a row where two
@@ -179,17 +180,17 @@ struct RouleBras {
 
 void CalculCame::MoyenneGalet()
 {
-    const int n = came->NbPoints;
+    const int n = res.NbPoints;
     vitessesGalet.resize(static_cast<size_t>(std::max(n, -1) + 1));
     double maxi = 0;
-    PointLoi* loi = came->PointsLoi.data();
-    if (EstOscillant(came->Type) && came->PointsAngulaires.size() > static_cast<size_t>(n)) {
+    PointLoi* loi = res.PointsLoi.data();
+    if (EstOscillant(typeCalcul) && res.PointsAngulaires.size() > static_cast<size_t>(n)) {
         // An arm's disc cam, every row with its arm: the walk of the study, with what does
         // not change from row to row taken once.
-        const RouleBras roule{came->LongueurBras, came->PivotX, came->PivotY, came->RayonGalet, came->VitesseCame,
+        const RouleBras roule{passe.LongueurBras, came->PivotX, came->PivotY, passe.RayonGalet, came->VitesseCame,
                               VitesseAngulaireCame()};
-        const PointCinematique* bras = came->PointsAngulaires.data();
-        const PointProfil* profil = came->PointsProfil.data();
+        const PointCinematique* bras = res.PointsAngulaires.data();
+        const PointProfil* profil = res.PointsProfil.data();
         for (int j = 0; j <= n; ++j) {
             const double v = roule.Vitesse(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras);
             vitessesGalet[static_cast<size_t>(j)] = v;
@@ -204,39 +205,39 @@ void CalculCame::MoyenneGalet()
             maxi = std::max(maxi, loi[j].VitesseGalet);
         }
     }
-    came->VitesseGaletMaxi = maxi;
+    res.VitesseGaletMaxi = maxi;
     if (n < 1) {
-        came->VitesseGaletMoyenne = n == 0 ? Int(vitessesGalet[0]) : 0;
+        res.VitesseGaletMoyenne = n == 0 ? Int(vitessesGalet[0]) : 0;
         return;
     }
     double somme = (vitessesGalet[0] + vitessesGalet[static_cast<size_t>(n)]) / 2;
     for (int j = 1; j < n; ++j)
         somme += vitessesGalet[static_cast<size_t>(j)];
-    came->VitesseGaletMoyenne = Int(somme / n);
+    res.VitesseGaletMoyenne = Int(somme / n);
 }
 
 CalculCame::MouvementExact CalculCame::MouvementLigne(int j) const
 {
     const size_t i = static_cast<size_t>(j);
-    const PointLoi& point = came->PointsLoi[i];
+    const PointLoi& point = res.PointsLoi[i];
     MouvementExact m;
     m.position = point.Position;
     m.vitesse = point.Vitesse;
     m.acceleration = point.Acceleration;
-    if (i < came->PointsAngulaires.size() && (EstOscillant(came->Type) || came->Type == TypeCame::Oscillation))
-        m.bras = came->PointsAngulaires[i];
-    if (EstOscillant(came->Type)) {
-        m.cosBras = came->PointsProfil[i].CosBras;
-        m.sinBras = came->PointsProfil[i].SinBras;
+    if (i < res.PointsAngulaires.size() && (EstOscillant(typeCalcul) || typeCalcul == TypeCame::Oscillation))
+        m.bras = res.PointsAngulaires[i];
+    if (EstOscillant(typeCalcul)) {
+        m.cosBras = res.PointsProfil[i].CosBras;
+        m.sinBras = res.PointsProfil[i].SinBras;
     }
     return m;
 }
 
 double CalculCame::VitesseGaletDe(const MouvementExact& m, int flanc) const
 {
-    const double Rg = came->RayonGalet, N = came->VitesseCame, w = VitesseAngulaireCame();
+    const double Rg = passe.RayonGalet, N = came->VitesseCame, w = VitesseAngulaireCame();
     const double tr = 30 / std::numbers::pi; // rad/s to rpm
-    switch (came->Type) {
+    switch (typeCalcul) {
     case TypeCame::Cylindrique: {
         // The drum turns about an axis square to the roller's: its surface carries the
         // roller round, the follower along, and nothing turns the pin about its axis.
@@ -250,7 +251,7 @@ double CalculCame::VitesseGaletDe(const MouvementExact& m, int flanc) const
         // at +v / Rg, on the right at -v / Rg; a positive wall force (RainureOscillante's
         // sign) is the right wall's push. Where no wall bears, either may drive it: the
         // faster of the two.
-        const double theta = m.bras.Position * std::numbers::pi / 180, L = came->LongueurBras;
+        const double theta = m.bras.Position * std::numbers::pi / 180, L = passe.LongueurBras;
         const double RO = came->DiametreCylindre / 2 * w;
         const double autour = RO - L * m.bras.Vitesse * std::sin(theta), axial = L * m.bras.Vitesse * std::cos(theta);
         const double v = std::sqrt(autour * autour + axial * axial);
@@ -264,8 +265,8 @@ double CalculCame::VitesseGaletDe(const MouvementExact& m, int flanc) const
     // A disc: the roller bears on the cam's side of the roller-centre curve q, which turns
     // with the cam; the follower's pin turns against the cam at w, and an arm's at w plus the
     // arm's own angular speed. On a dwell of a translating follower: (R - Rg) N / Rg.
-    if (EstOscillant(came->Type))
-        return RouleBras{came->LongueurBras, came->PivotX, came->PivotY, Rg, N, w}.Vitesse(m.bras.Vitesse, m.cosBras,
+    if (EstOscillant(typeCalcul))
+        return RouleBras{passe.LongueurBras, came->PivotX, came->PivotY, Rg, N, w}.Vitesse(m.bras.Vitesse, m.cosBras,
                                                                                           m.sinBras);
     const double dr = m.vitesse * 1000 / w;
     const double q1 = std::sqrt(m.position * m.position + dr * dr);
@@ -276,9 +277,9 @@ bool CalculCame::CinematiqueAngulaire()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
-    PetitsRayons petits(came->RayonGalet);
-    const double x = came->PivotX / 1000, y = came->PivotY / 1000, L = came->LongueurBras / 1000;
-    const double pivotX = came->PivotX, pivotY = came->PivotY, bras0 = came->LongueurBras, po1a = came->AnglePO1A;
+    PetitsRayons petits(passe.RayonGalet);
+    const double x = came->PivotX / 1000, y = came->PivotY / 1000, L = passe.LongueurBras / 1000;
+    const double pivotX = came->PivotX, pivotY = came->PivotY, bras0 = passe.LongueurBras, po1a = passe.AnglePO1A;
     const double pi = std::numbers::pi, radiansParDegre = pi / 180;
     // The arm's cosine and sine, the roller's radius and its inverse (per metre): they
     // change with the arm only.
@@ -296,23 +297,23 @@ bool CalculCame::CinematiqueAngulaire()
         const double T = s.Temps;
         // The law's derivatives per unit of the segment, in radians per second and per second².
         const double vitesseSegment = radians / T, accelerationSegment = radians / (T * T);
-        Extreme vitesse{came->VitesseMaxi, came->PositionVitesseMaxi},
-            acceleration{came->AccelerationMaxi, came->PositionAccelerationMaxi},
-            vitesseBras{came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi},
-            accelerationBras{came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi};
-        double deplacementMaxi = came->DeplacementAngulaireMaxi, rayonMaxi = came->RayonMaxi,
-               rayonMini = came->RayonMini;
+        Extreme vitesse{res.VitesseMaxi, res.PositionVitesseMaxi},
+            acceleration{res.AccelerationMaxi, res.PositionAccelerationMaxi},
+            vitesseBras{res.VitesseAngulaireMaxi, res.PositionVitesseAngulaireMaxi},
+            accelerationBras{res.AccelerationAngulaireMaxi, res.PositionAccelerationAngulaireMaxi};
+        double deplacementMaxi = res.DeplacementAngulaireMaxi, rayonMaxi = res.RayonMaxi,
+               rayonMini = res.RayonMini;
         const auto rend = [&] {
             vitesse.Rend();
             acceleration.Rend();
             vitesseBras.Rend();
             accelerationBras.Rend();
-            came->DeplacementAngulaireMaxi = deplacementMaxi;
-            came->RayonMaxi = rayonMaxi;
-            came->RayonMini = rayonMini;
+            res.DeplacementAngulaireMaxi = deplacementMaxi;
+            res.RayonMaxi = rayonMaxi;
+            res.RayonMini = rayonMini;
         };
-        PointProfil* profils = came->PointsProfil.data();
-        PointCinematique* angulaires = came->PointsAngulaires.data();
+        PointProfil* profils = res.PointsProfil.data();
+        PointCinematique* angulaires = res.PointsAngulaires.data();
         const PointCinematique* lois = evaluation.PointsNormalises.data();
         const int lignes = parcours.Lignes();
         // The arm's direction at every row of a block, and its cosine and sine in one go.
@@ -382,7 +383,7 @@ bool CalculCame::CinematiqueAngulaire()
 bool CalculCame::CinematiqueLineaire()
 {
     RemetExtremesCinematique();
-    PetitsRayons petits(came->RayonGalet);
+    PetitsRayons petits(passe.RayonGalet);
     ParcoursSegments parcours(*this, false);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
@@ -395,8 +396,8 @@ bool CalculCame::CinematiqueLineaire()
             const double P = debut + c * u.Position;
             point.Position = P;
             petits.Controle(P, parcours.Indice(i));
-            came->RayonMaxi = std::max(came->RayonMaxi, P);
-            came->RayonMini = std::min(came->RayonMini, P);
+            res.RayonMaxi = std::max(res.RayonMaxi, P);
+            res.RayonMini = std::min(res.RayonMini, P);
             point.Vitesse = c / 1000 * u.Vitesse / T;
             point.Acceleration = c / 1000 * u.Acceleration / (T * T);
             EleveCinematique(point);
@@ -423,8 +424,8 @@ bool CalculCame::CinematiqueCylindrique()
             PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
             point.Position = P;
-            came->RayonMaxi = std::max(came->RayonMaxi, P);
-            came->RayonMini = std::min(came->RayonMini, P);
+            res.RayonMaxi = std::max(res.RayonMaxi, P);
+            res.RayonMini = std::min(res.RayonMini, P);
             point.Vitesse = u.Vitesse * v0;
             point.Acceleration = u.Acceleration * a0;
             EleveCinematique(point);
@@ -437,7 +438,7 @@ bool CalculCame::CinematiqueOscillation()
 {
     RemetExtremesCinematique();
     RemetExtremesAngulaires();
-    const double L = came->LongueurBras;
+    const double L = passe.LongueurBras;
     ParcoursSegments parcours(*this, true);
     while (parcours.Suivant()) {
         const SegmentLoi& s = parcours.Segment();
@@ -448,7 +449,7 @@ bool CalculCame::CinematiqueOscillation()
         for (int i = 0; i < parcours.Lignes(); ++i) {
             const PointCinematique& u = parcours.Loi(i);
             PointLoi& point = parcours.Point(i);
-            PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(parcours.Indice(i))];
+            PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(parcours.Indice(i))];
             bras.Position = debut + ecart * u.Position;
             bras.Vitesse = u.Vitesse * w0;
             bras.Acceleration = u.Acceleration * a0;
@@ -468,14 +469,14 @@ bool CalculCame::CinematiqueOscillation()
     // The swing counts from the arm at 0 and through the segment end angles.
     for (int k = 1; k <= came->NbSegments; ++k) {
         const double a = segments[static_cast<size_t>(k)].AngleFin;
-        came->DeplacementAngulaireMaxi = std::max(came->DeplacementAngulaireMaxi, a);
-        came->DeplacementAngulaireMini = std::min(came->DeplacementAngulaireMini, a);
+        res.DeplacementAngulaireMaxi = std::max(res.DeplacementAngulaireMaxi, a);
+        res.DeplacementAngulaireMini = std::min(res.DeplacementAngulaireMini, a);
     }
     // Axial length: the roller centre runs from L sin(mini) to L sin(maxi), plus the roller
     // and a margin.
-    const double course = L * (std::sin(came->DeplacementAngulaireMaxi * std::numbers::pi / 180)
-                               - std::sin(came->DeplacementAngulaireMini * std::numbers::pi / 180));
-    came->EpaisseurCame = Val(Format(course + 2 * came->RayonGalet + 10, QStringLiteral("####.##")));
-    came->RayonMaxi = came->EpaisseurCame;
+    const double course = L * (std::sin(res.DeplacementAngulaireMaxi * std::numbers::pi / 180)
+                               - std::sin(res.DeplacementAngulaireMini * std::numbers::pi / 180));
+    res.EpaisseurCalculee = Val(Format(course + 2 * passe.RayonGalet + 10, QStringLiteral("####.##")));
+    res.RayonMaxi = res.EpaisseurCalculee;
     return true;
 }

@@ -13,26 +13,25 @@ namespace {
 constexpr TypeCame Type = TypeCame::ConjuguesOscillation;
 
 // Segments k of the pass: the law of arm R1 as given, turned back by `decalage` degrees.
-void AnglesDuPassage(CameEnCalcul& c, double decalage)
+void AnglesDuPassage(const DonneesEtudeCame& c, std::vector<SegmentLoi>& segments, double decalage)
 {
     for (int k = 1; k <= c.NbSegments; ++k) {
         const SegmentLoi& loi = c.SegmentsConjugues[static_cast<size_t>(k)];
-        SegmentLoi& s = c.Segments[static_cast<size_t>(k)];
+        SegmentLoi& s = segments[static_cast<size_t>(k)];
         s.AngleDebut = loi.AngleDebut - decalage;
         s.AngleFin = loi.AngleFin - decalage;
     }
 }
 
-// The working segments rebuilt from the law as given; the time follows the speed as it
+// The working segments built from the law as given; the time follows the speed as it
 // stands now, which may have been edited after the segments were entered.
-void SegmentsDeTravail(CameEnCalcul& c)
+std::vector<SegmentLoi> SegmentsDeTravail(const DonneesEtudeCame& c)
 {
     const size_t nb = static_cast<size_t>(c.NbSegments) + 1;
-    if (c.Segments.size() < nb)
-        c.Segments.resize(nb);
+    std::vector<SegmentLoi> segments(nb);
     for (size_t k = 1; k < nb; ++k) {
         const SegmentLoi& loi = c.SegmentsConjugues[k];
-        SegmentLoi& s = c.Segments[k];
+        SegmentLoi& s = segments[k];
         s.AngleDebut = loi.AngleDebut;
         s.AngleFin = loi.AngleFin;
         s.Duree = loi.Duree;
@@ -40,15 +39,22 @@ void SegmentsDeTravail(CameEnCalcul& c)
         s.CoefS = loi.CoefS;
         s.Temps = c.VitesseCame > 0 ? loi.Duree / c.VitesseCame / 6 : 0;
     }
+    return segments;
 }
 
-void ArmeDuPassage(CameEnCalcul& c, int came)
+// The mechanism of pass `came` (1 guide, 2 follower): its own arm and roller, no arm
+// offset, and no external force, for nothing of a conjugate study sets one.
+CalculCame::Passe PasseDeCame(const DonneesEtudeCame& c, int came, const std::vector<SegmentLoi>& segments)
 {
-    c.LongueurBras = came == 1 ? c.LongueurBrasGuide : c.LongueurBrasSuiveur;
-    c.RayonGalet = came == 1 ? c.RayonGaletGuide : c.RayonGaletSuiveur;
+    return {came == 1 ? c.LongueurBrasGuide : c.LongueurBrasSuiveur,
+            came == 1 ? c.RayonGaletGuide : c.RayonGaletSuiveur,
+            0,
+            0,
+            0,
+            &segments};
 }
 
-void GardeExtremes(CameEnCalcul& c, int came)
+void GardeExtremes(ResultatsCame& c, int came)
 {
     if (came == 1) {
         c.RayonMaxiGuide = c.RayonMaxi;
@@ -96,19 +102,16 @@ bool PasConjugueAdmis(const QString& pas)
 namespace {
 CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
 {
-    CameEnCalcul& c = calcul.Came();
+    const DonneesEtudeCame& d = calcul.Etude();
+    ResultatsCame& c = calcul.Resultats();
     CalculConjugue issue;
-    c.Type = Type;
-    c.AnglePO1A = 0;
-    // Nothing of a conjugate study sets them: an earlier study's forces must not count.
-    c.ForceExterieureX = 0;
-    c.ForceExterieureY = 0;
 
-    if (c.NbSegments < 1 || c.SegmentsConjugues.size() < static_cast<size_t>(c.NbSegments) + 1) {
+    if (d.NbSegments < 1 || d.SegmentsConjugues.size() < static_cast<size_t>(d.NbSegments) + 1) {
         calcul.Dit({Tx(69), Icone::Exclamation});
         return issue;
     }
-    SegmentsDeTravail(c);
+    std::vector<SegmentLoi> segments = SegmentsDeTravail(d);
+    calcul.PrendPasse(Type, PasseDeCame(d, 1, segments));
     // The spans in points for the two passes, in the calculation only.
     if (!calcul.ControleEtude(Type) || !calcul.PrendSegments())
         return issue;
@@ -121,8 +124,12 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
     RemetExtremesConjugues(c);
 
     for (int came = 1; came <= 2; ++came) {
-        ArmeDuPassage(c, came);
-        AnglesDuPassage(c, came == 1 ? 0 : c.AngleBrasConjugues);
+        if (came == 2) {
+            // The follower's law is a result: the study keeps the law as given.
+            AnglesDuPassage(d, segments, d.AngleBrasConjugues);
+            c.SegmentsSuiveur = segments;
+        }
+        calcul.PrendPasse(Type, PasseDeCame(d, came, segments));
         // The pass's angles into the run's segments; their spans were taken above.
         if (!calcul.PrendSegments() || !calcul.CinematiqueAngulaire() || !calcul.ProfilPlan()) {
             issue.Cames = 0;
@@ -144,9 +151,9 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
 }
 } // namespace
 
-CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois)
+CalculConjugue CalculeEtudeConjuguee(const DonneesEtudeCame& c, const CatalogueLois& lois, ResultatsCame depart)
 {
-    CalculCame calcul(c, lois);
+    CalculCame calcul(c, lois, std::move(depart));
     CalculConjugue issue = CalculeLesDeuxCames(calcul);
     // Computed, yet not one turn: told as for a single cam.
     if (issue.Reussi) {
@@ -154,12 +161,13 @@ CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois)
         calcul.SignaleTourOuvert(Type);
     }
     issue.Messages = calcul.PrendAvis();
+    issue.Resultats = calcul.PrendResultats();
     return issue;
 }
 
 bool CalculGeometrie(CalculCame& calcul, int came)
 {
-    CameEnCalcul& c = calcul.Came();
+    ResultatsCame& c = calcul.Resultats();
     // The guide pass gives G1's forces; the follower pass shares the load between the rollers.
     if (came == 2)
         RemetExtremesConjugues(c);

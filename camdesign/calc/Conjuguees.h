@@ -2,7 +2,7 @@
 // through the law the user gave; the follower cam moves arm R2 (roller G2), fixed
 // AngleBrasConjugues degrees behind R1, through the same motion. Each cam goes through the
 // disc-cam pipeline of an oscillating arm in turn, and what each pass leaves is kept in
-// the conjugate fields of the study value. No window, no program state: refusals and
+// the conjugate fields of the results. No window, no program state: refusals and
 // failed checks are told to the caller with their numbered message.
 #pragma once
 
@@ -23,11 +23,11 @@ struct CalculConjugue : IssueCame {
 
 // The whole calculation of a study: SegmentsConjugues 1..NbSegments (the law of
 // arm R1, spans in degrees), the mechanism and PointsParDegre, the laws read from `lois`.
-// A conjugate study has no external force: ForceExterieureX and ForceExterieureY are set
-// to 0 first. Afterwards Segments holds the follower's law (angles less
-// AngleBrasConjugues), SegmentsConjugues the law as given, both with their spans in degrees:
-// the spans in points are the calculation's own.
-CalculConjugue CalculeEtudeConjuguee(CameEnCalcul& c, const CatalogueLois& lois);
+// A conjugate study has no external force and no arm offset: the passes count none,
+// whatever the study holds. The study is only read; the results (starting from `depart`,
+// as for a single cam) hold the follower's law in SegmentsSuiveur (angles less
+// AngleBrasConjugues, spans in degrees): the spans in points are the calculation's own.
+CalculConjugue CalculeEtudeConjuguee(const DonneesEtudeCame& c, const CatalogueLois& lois, ResultatsCame depart = {});
 
 // The results of pass `came` (1 guide, 2 follower) of the calculation's study into the
 // conjugate fields, the guide's forces, then the curvature check of that cam: a profile

@@ -23,13 +23,13 @@ constexpr double EcartJonctionAdmis = 0.001;
 // Segments 2..NbSegments each against where the follower really is at the end of the one
 // before: a segment with a law point file ends where the file's last row leaves it (back at
 // its start after an out-and-back law), not at the end of the stroke it names.
-std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, TypeCame typeCame)
+std::optional<Avis> SautEntreSegments(const DonneesEtudeCame& c, TypeCame typeCame, const std::vector<SegmentLoi>& segments)
 {
     const bool angles = EstOscillant(typeCame) || typeCame == TypeCame::Oscillation;
-    const int nb = std::min(c.NbSegments, static_cast<int>(c.Segments.size()) - 1);
+    const int nb = std::min(c.NbSegments, static_cast<int>(segments.size()) - 1);
     for (int k = 2; k <= nb; ++k) {
-        const SegmentLoi avant = SegmentParcouru(c.Segments[static_cast<size_t>(k) - 1], c.PointsLoiFichier);
-        const SegmentLoi& s = c.Segments[static_cast<size_t>(k)];
+        const SegmentLoi avant = SegmentParcouru(segments[static_cast<size_t>(k) - 1], c.PointsLoiFichier);
+        const SegmentLoi& s = segments[static_cast<size_t>(k)];
         const double fin = angles ? avant.AngleFin : avant.PositionFin;
         const double debut = angles ? s.AngleDebut : s.PositionDebut;
         if (std::fabs(debut - fin) < EcartJonctionAdmis)
@@ -45,21 +45,21 @@ std::optional<Avis> SautEntreSegments(const CameEnCalcul& c, TypeCame typeCame)
 
 } // namespace
 
-std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
+std::optional<Avis> RefusEtude(const DonneesEtudeCame& calcul, TypeCame typeCame, const std::vector<SegmentLoi>& segments)
 {
-    const CameEnCalcul* const came = &calcul;
+    const DonneesEtudeCame* const came = &calcul;
     const auto Refuse = [](const Libelle& message, Icone icone = Icone::Exclamation) {
         return std::optional<Avis>(Avis(message, icone));
     };
     const int p = came->PointsParDegre;
     if (p != 1 && p != 2 && p != 4 && p != 5 && p != 8 && p != 10)
         return Refuse(Tx(519) + FinLigne + Tx(520));
-    if (came->NbSegments < 1 || came->Segments.size() < static_cast<size_t>(came->NbSegments) + 1)
+    if (came->NbSegments < 1 || segments.size() < static_cast<size_t>(came->NbSegments) + 1)
         return Refuse(Tx(69));
     if (!Positif(came->VitesseCame))
         return Refuse(Tx(69));
     for (int k = 1; k <= came->NbSegments; ++k) {
-        const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
+        const SegmentLoi& s = segments[static_cast<size_t>(k)];
         if (!Positif(s.Duree) || !Positif(s.Temps))
             return Refuse(Tx(69));
         if (s.NomLoi == QLatin1String("Fichier")
@@ -67,7 +67,7 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
             return Refuse(Tx(103) + QStringLiteral(" ' ") + Tx(TexteLoiFichierMessages) + QStringLiteral(" ' ") + Tx(521),
                           Icone::Critique);
     }
-    if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame))
+    if (std::optional<Avis> saut = SautEntreSegments(*came, typeCame, segments))
         return saut;
     if (typeCame == TypeCame::ConjuguesOscillation) {
         if (!Positif(came->LongueurBrasGuide) || !Positif(came->LongueurBrasSuiveur)
@@ -87,7 +87,7 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
         return Refuse(Tx(69));
     if (typeCame == TypeCame::Lineaire) {
         for (int k = 1; k <= came->NbSegments; ++k) {
-            const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
+            const SegmentLoi& s = segments[static_cast<size_t>(k)];
             // The segment is named: its radius may have been left empty on its page.
             if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
                 return Refuse(Tx(187) + QStringLiteral(" %1: ").arg(k) + Tx(75));
@@ -98,22 +98,23 @@ std::optional<Avis> RefusEtude(const CameEnCalcul& calcul, TypeCame typeCame)
 
 bool CalculCame::ControleEtude(TypeCame typeCame)
 {
-    if (std::optional<Avis> refus = RefusEtude(*came, typeCame))
+    if (std::optional<Avis> refus = RefusEtude(*came, typeCame, *passe.Segments))
         return Refuse(refus->texte, refus->icone);
     return true;
 }
 
-std::optional<Libelle> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeCame typeCame)
+std::optional<Libelle> AvertissementTourOuvert(const DonneesEtudeCame& calcul, TypeCame typeCame,
+                                               const std::vector<SegmentLoi>& segments)
 {
-    const CameEnCalcul* const came = &calcul;
+    const DonneesEtudeCame* const came = &calcul;
     const int nb = came->NbSegments;
-    if (nb < 1 || came->Segments.size() < static_cast<size_t>(nb) + 1)
+    if (nb < 1 || segments.size() < static_cast<size_t>(nb) + 1)
         return std::nullopt;
     const bool angles = typeCame == TypeCame::Angulaire || typeCame == TypeCame::Oscillation
                         || typeCame == TypeCame::ConjuguesOscillation;
     double somme = 0, course = 0;
     for (int k = 1; k <= nb; ++k) {
-        const SegmentLoi& s = came->Segments[static_cast<size_t>(k)];
+        const SegmentLoi& s = segments[static_cast<size_t>(k)];
         somme += s.Duree;
         // Each segment goes on from where the one before ended, by its own amplitude: the
         // motion's end is the first start plus all of them. A law of the table goes from 0
@@ -141,15 +142,15 @@ std::optional<Libelle> AvertissementTourOuvert(const CameEnCalcul& calcul, TypeC
     return Tx(807).arg({millieme(somme), millieme(degres), millieme(millimetres)});
 }
 
-std::optional<Libelle> AvertissementGrille(const CameEnCalcul& c)
+std::optional<Libelle> AvertissementGrille(const DonneesEtudeCame& c, const std::vector<SegmentLoi>& segments)
 {
     const int p = c.PointsParDegre;
-    const SegmentsEnPoints enPoints = EnPoints(c.Segments, c.NbSegments, p);
+    const SegmentsEnPoints enPoints = EnPoints(segments, c.NbSegments, p);
     if (enPoints.Refus)
         return std::nullopt;
     Libelle lignes;
     for (int k = 1; k <= c.NbSegments; ++k) {
-        const double tape = c.Segments[static_cast<size_t>(k)].Duree;
+        const double tape = segments[static_cast<size_t>(k)].Duree;
         const double points = enPoints.Segments[static_cast<size_t>(k)].Duree;
         if (points == tape * p)
             continue;
@@ -165,13 +166,13 @@ std::optional<Libelle> AvertissementGrille(const CameEnCalcul& c)
 
 void CalculCame::SignaleGrille()
 {
-    if (const std::optional<Libelle> avertissement = AvertissementGrille(*came))
+    if (const std::optional<Libelle> avertissement = AvertissementGrille(*came, *passe.Segments))
         Dit({*avertissement, Icone::Information});
 }
 
 void CalculCame::SignaleTourOuvert(TypeCame typeCame)
 {
-    if (const std::optional<Libelle> avertissement = AvertissementTourOuvert(*came, typeCame))
+    if (const std::optional<Libelle> avertissement = AvertissementTourOuvert(*came, typeCame, *passe.Segments))
         Dit({*avertissement, Icone::Exclamation});
 }
 
@@ -238,12 +239,12 @@ bool CalculCame::ControleBras()
         const double s = bras.SinBras * cosLigne - bras.CosBras * sinLigne;
         return std::fabs(s) < 1e-12 ? 0 : (s > 0 ? 1 : -1);
     };
-    const int depart = cote(came->PointsProfil[0]);
+    const int depart = cote(res.PointsProfil[0]);
     // The sine seen from the first point's side, negative while the arm stays on it.
     const auto vers = [&](double cosBras, double sinBras) { return -depart * (sinBras * cosLigne - cosBras * sinLigne); };
     double plusPres = -INFINITY;
-    for (int i = 0; i <= came->NbPoints; ++i) {
-        const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        const PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
         const int c = cote(pp);
         if (depart * c < 0)
             return Refuse(Tx(427), Icone::Critique);
@@ -252,10 +253,10 @@ bool CalculCame::ControleBras()
     // Between two rows the arm turns by at most its fastest speed over a row's time: it can
     // pass the line there and come back only where a row is that close to it.
     // The cam turns 6 N degrees a second: a row lasts 1 / (6 N p) s.
-    const double pas = 2 * came->VitesseAngulaireMaxi / (6 * came->VitesseCame * came->PointsParDegre);
+    const double pas = 2 * res.VitesseAngulaireMaxi / (6 * came->VitesseCame * came->PointsParDegre);
     if (depart == 0 || parcourus.empty() || !(-plusPres <= pas))
         return true;
-    const PointProfil* profil = came->PointsProfil.data();
+    const PointProfil* profil = res.PointsProfil.data();
     const std::optional<Sommet> sommet =
         SommetEntreLignes(plusPres, [&](int j) { return vers(profil[j].CosBras, profil[j].SinBras); },
                           [&](const SegmentParcouru& s, double x) {
@@ -269,15 +270,15 @@ bool CalculCame::ControleBras()
 
 Courbure CalculCame::CourbureCentre(int i, FormeCourbure forme, double w, double w2) const
 {
-    const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+    const PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
     switch (forme) {
     case FormeCourbure::Tambour: {
         // The roller centre on the developed drum: the arm's swing across the generatrix
         // and along the axis, the drum's surface under it (the point file's geometry).
-        const PointCinematique& b = came->PointsAngulaires[static_cast<size_t>(i)];
+        const PointCinematique& b = res.PointsAngulaires[static_cast<size_t>(i)];
         const double beta = b.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
         const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
-        const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+        const double L = passe.LongueurBras, R = came->DiametreCylindre / 2;
         const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
         const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
         return {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
@@ -287,26 +288,26 @@ Courbure CalculCame::CourbureCentre(int i, FormeCourbure forme, double w, double
         return {1 + d1 * d1, pp.D2Position};
     }
     case FormeCourbure::Bras:
-        return CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp,
-                            came->PointsAngulaires[static_cast<size_t>(i)], w, w2);
+        return CourbureBras(passe.LongueurBras, came->PivotX, came->PivotY, pp,
+                            res.PointsAngulaires[static_cast<size_t>(i)], w, w2);
     case FormeCourbure::Poussoir:
         break;
     }
     // A translating follower on a disc: the polar form (DPosition is minus r').
-    const double r = came->PointsLoi[static_cast<size_t>(i)].Position;
+    const double r = res.PointsLoi[static_cast<size_t>(i)].Position;
     const double d1 = pp.DPosition, d2 = pp.D2Position;
     return {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
 }
 
 bool CalculCame::ControleCourbure()
 {
-    const int n = std::min(came->NbPoints, static_cast<int>(came->PointsProfil.size()) - 1);
-    const TypeCame type = came->Type;
+    const int n = std::min(res.NbPoints, static_cast<int>(res.PointsProfil.size()) - 1);
+    const TypeCame type = typeCalcul;
     const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
     const bool conjugues = type == TypeCame::ConjuguesOscillation;
     double rayonMini = 1E+99;
     rayonsLignes.assign(static_cast<size_t>(std::max(n, -1) + 1), INFINITY);
-    const double Rg = came->RayonGalet;
+    const double Rg = passe.RayonGalet;
     // The profiles lie one roller radius either side of the roller-centre curve: their
     // radii are its own less and plus the roller's. A disc's inner profile lies on the side
     // the curve turns to when its radius is positive, a drum's inner flank on the other.
@@ -314,7 +315,7 @@ bool CalculCame::ControleCourbure()
     // The form of the curve, from the type, where a point has the arm's motion and where it
     // has not; the cam's turning speed: the same at every point, worked out once.
     const double w = VitesseAngulaireCame(), w2 = w * w;
-    const size_t pointsBras = w > 0 ? came->PointsAngulaires.size() : 0;
+    const size_t pointsBras = w > 0 ? res.PointsAngulaires.size() : 0;
     FormeCourbure avecBras = FormeCourbure::Poussoir, sansBras = FormeCourbure::Poussoir;
     if (type == TypeCame::Oscillation)
         avecBras = FormeCourbure::Tambour;
@@ -329,9 +330,9 @@ bool CalculCame::ControleCourbure()
         double xs[PointsParBloc + 1], ds[PointsParBloc + 1], rayons[PointsParBloc + 1];
         if (avecBras == FormeCourbure::Bras && static_cast<size_t>(fin) <= pointsBras) {
             // An arm's disc cam, every point with its arm's motion: the walk of the study.
-            const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY;
-            const PointProfil* profils = came->PointsProfil.data();
-            const PointCinematique* bras = came->PointsAngulaires.data();
+            const double L = passe.LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY;
+            const PointProfil* profils = res.PointsProfil.data();
+            const PointCinematique* bras = res.PointsAngulaires.data();
             for (int i = debut; i < fin; ++i) {
                 const Courbure k = CourbureBras(L, pivotX, pivotY, profils[i], bras[i], w, w2);
                 xs[i - debut] = k.X;
@@ -352,7 +353,7 @@ bool CalculCame::ControleCourbure()
             rayons[j + 1] = q1;
         }
         for (int i = debut; i < fin; ++i) {
-            PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+            PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
             const double rayon = rayons[i - debut];
             if (ds[i - debut] != 0 && std::isfinite(rayon)) {
                 pp.RayonCourbure = rayon;
@@ -364,7 +365,7 @@ bool CalculCame::ControleCourbure()
             }
         }
     }
-    came->RayonCourbureMini = rayonMini;
+    res.RayonCourbureMini = rayonMini;
     // The stretches where the roller cannot follow, on the continuous curve: a tight turn
     // between two rows fails as surely as one on a row.
     const std::vector<EtendueContreDepouille> etendues = EtenduesContreDepouille(rayonsLignes);
@@ -387,12 +388,12 @@ bool CalculCame::ControleCourbure()
 std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepouille(const std::vector<double>& rayons) const
 {
     std::vector<EtendueContreDepouille> etendues;
-    const double Rg = came->RayonGalet;
-    const TypeCame type = came->Type;
+    const double Rg = passe.RayonGalet;
+    const TypeCame type = typeCalcul;
     const bool cylindre = type == TypeCame::Cylindrique || type == TypeCame::Oscillation;
     const bool conjugues = type == TypeCame::ConjuguesOscillation;
     const int n = static_cast<int>(rayons.size()) - 1;
-    if (n < 0 || came->PointsLoi.size() < rayons.size())
+    if (n < 0 || res.PointsLoi.size() < rayons.size())
         return etendues;
     const auto texte = [&](double rho) { return TexteContreDepouille(rho, Rg, cylindre, conjugues); };
     constexpr int Echantillons = 32;
@@ -420,7 +421,7 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
         return Echantillon{AngleCameExact(s, x), RayonCourbureExact(s, x), &s, x};
     };
     const auto ligne = [&](int j) {
-        return Echantillon{came->PointsLoi[static_cast<size_t>(j)].AngleCame, rayons[static_cast<size_t>(j)], nullptr, 0};
+        return Echantillon{res.PointsLoi[static_cast<size_t>(j)].AngleCame, rayons[static_cast<size_t>(j)], nullptr, 0};
     };
     // Rows that no walk of this calculation laid out: they are all there is.
     if (segments.size() < 2)
@@ -515,14 +516,14 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
 bool CalculCame::ControleRainure()
 {
     const int tour = 360 * came->PointsParDegre;
-    const int n = came->NbPoints;
+    const int n = res.NbPoints;
     int nombre = 0;
     // Every point against the same place of each later turn; the last point closes the
     // groove on point 0 and is not another turn.
     for (int i = 0; i + tour <= n - 1; ++i) {
-        const double y = came->PointsLoi[static_cast<size_t>(i)].Position;
+        const double y = res.PointsLoi[static_cast<size_t>(i)].Position;
         for (int j = i + tour; j <= n - 1; j += tour) {
-            const double ecart = std::fabs(came->PointsLoi[static_cast<size_t>(j)].Position - y) - 2 * came->RayonGalet;
+            const double ecart = std::fabs(res.PointsLoi[static_cast<size_t>(j)].Position - y) - 2 * passe.RayonGalet;
             if (ecart <= 0)
                 ++nombre;
         }
@@ -544,10 +545,10 @@ bool CalculCame::ControleRainure()
 // one. Nothing where the groove has no second turn or no walk laid its rows out.
 std::optional<std::pair<double, double>> CalculCame::ParoiEntreTours() const
 {
-    const int p = came->PointsParDegre, tour = 360 * p, n = came->NbPoints;
-    if (n - 1 - tour < 0 || parcourus.empty() || segments.size() < 2 || came->PointsLoi.size() < static_cast<size_t>(n) + 1)
+    const int p = came->PointsParDegre, tour = 360 * p, n = res.NbPoints;
+    if (n - 1 - tour < 0 || parcourus.empty() || segments.size() < 2 || res.PointsLoi.size() < static_cast<size_t>(n) + 1)
         return std::nullopt;
-    const double diametre = 2 * came->RayonGalet;
+    const double diametre = 2 * passe.RayonGalet;
     // The axial position t points into the motion: a moving segment's exact motion, a
     // dwell's rows (the same all along it).
     const auto position = [&](double t) {
@@ -560,11 +561,11 @@ std::optional<std::pair<double, double>> CalculCame::ParoiEntreTours() const
                     if (s.k == k && s.duree > 0)
                         return Mouvement(s, std::clamp((t - s.debut) / s.duree, 0.0, 1.0)).position;
                 const double j = std::clamp(std::round(t), std::ceil(n0), std::floor(n0 + duree));
-                return came->PointsLoi[static_cast<size_t>(std::clamp(static_cast<int>(j), 0, n))].Position;
+                return res.PointsLoi[static_cast<size_t>(std::clamp(static_cast<int>(j), 0, n))].Position;
             }
             n0 += duree;
         }
-        return came->PointsLoi[static_cast<size_t>(std::clamp(static_cast<int>(std::round(t)), 0, n))].Position;
+        return res.PointsLoi[static_cast<size_t>(std::clamp(static_cast<int>(std::round(t)), 0, n))].Position;
     };
     // The last point closes the groove on point 0: places up to it, not on it.
     // Samples of the first turn's places: the rows, and on a segment too short for its rows

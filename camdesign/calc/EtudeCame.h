@@ -1,6 +1,6 @@
 // A cam study as one value: what a calculation reads (DonneesEtudeCame) and what it leaves
-// (ResultatsCame). The cam engine works on such a value and on the law catalogue it is
-// given, and reads no program state.
+// (ResultatsCame). The cam engine reads the first, const, with the law catalogue it is
+// given, returns the second, and reads no program state.
 #pragma once
 
 #include "camdesign/calc/PointsCame.h"
@@ -145,11 +145,20 @@ struct ResultatsCame {
     double RotationProfil = 0;
     double RotationGuide = 0;
     double RotationSuiveuse = 0;
+    // What the study does not give for its type: a drum with an arm's length (the arm's
+    // axial travel, the roller and a margin), an arm disc's inertia of the driven load
+    // about O1 (kg m2).
+    double EpaisseurCalculee = 0;
+    double InertieO1Calculee = 0;
+    // Conjugate pair: the follower's law (the angles less AngleBrasConjugues, spans in
+    // degrees), segments 1..NbSegments.
+    std::vector<SegmentLoi> SegmentsSuiveur;
 
     bool operator==(const ResultatsCame&) const = default;
 };
 
-// A study and what its calculation left: the value a calculation is given and fills.
+// A study and what its calculation left, as the program keeps them side by side: the
+// calculation reads the first and returns the second.
 struct CameEnCalcul : DonneesEtudeCame, ResultatsCame {
     bool operator==(const CameEnCalcul&) const = default;
 };

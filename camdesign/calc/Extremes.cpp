@@ -60,7 +60,7 @@ CalculCame::MouvementExact CalculCame::MouvementBras(const SegmentParcouru& s, d
     const double theta = avant.AngleFin + decalage + ecart * u.Position;
     const double omega = radians / T * u.Vitesse, alpha = radians / (T * T) * u.Acceleration;
     m.bras = {theta, omega, alpha};
-    const double t = (came->AnglePO1A + theta) * pi / 180, C = std::cos(t), S = std::sin(t);
+    const double t = (passe.AnglePO1A + theta) * pi / 180, C = std::cos(t), S = std::sin(t);
     m.cosBras = C;
     m.sinBras = S;
     const double px = came->PivotX, py = came->PivotY;
@@ -76,9 +76,9 @@ CalculCame::MouvementExact CalculCame::MouvementBras(const SegmentParcouru& s, d
 
 CalculCame::MouvementExact CalculCame::Mouvement(const SegmentParcouru& s, double x) const
 {
-    const TypeCame type = came->Type;
+    const TypeCame type = typeCalcul;
     if (EstOscillant(type))
-        return MouvementBras(s, x, came->LongueurBras, 0);
+        return MouvementBras(s, x, passe.LongueurBras, 0);
     const SegmentLoi& seg = segments[static_cast<size_t>(s.k)];
     const SegmentLoi& avant = segments[static_cast<size_t>(s.k) - 1];
     const PointCinematique u = LoiExacte(s, x);
@@ -89,7 +89,7 @@ CalculCame::MouvementExact CalculCame::Mouvement(const SegmentParcouru& s, doubl
         const double w0 = pi * ecart / 180 / T, a0 = w0 / T;
         m.bras = {avant.AngleFin + ecart * u.Position, u.Vitesse * w0, u.Acceleration * a0};
         const double theta = m.bras.Position * pi / 180, c = std::cos(theta), sn = std::sin(theta);
-        const double L = came->LongueurBras;
+        const double L = passe.LongueurBras;
         m.position = L * sn;
         m.vitesse = L * m.bras.Vitesse * c / 1000;
         m.acceleration = L * (m.bras.Acceleration * c - m.bras.Vitesse * m.bras.Vitesse * sn) / 1000;
@@ -110,13 +110,13 @@ CalculCame::TangenteExacte CalculCame::TangenteMouvement(const MouvementExact& m
     TangenteExacte t;
     t.dr = m.vitesse * 1000 / w;
     t.rdt = r;
-    const bool oscillant = EstOscillant(came->Type);
+    const bool oscillant = EstOscillant(typeCalcul);
     double direction = 0;
     if (oscillant) {
         const double c = m.cosBras, s = m.sinBras;
         t.rdt = r + L * (m.bras.Vitesse / w) * (L - came->PivotX * c - came->PivotY * s) / r;
         direction = std::atan2(L * s - came->PivotY, L * c - came->PivotX);
-        const double bras = (came->AnglePO1A + m.bras.Position) * std::numbers::pi / 180;
+        const double bras = (passe.AnglePO1A + m.bras.Position) * std::numbers::pi / 180;
         t.mouvement = DansUnTour(bras + std::numbers::pi / 2 - direction);
     }
     t.angle = std::atan2(t.rdt, t.dr);
@@ -136,44 +136,44 @@ void CalculCame::AffineCinematique()
 {
     if (parcourus.empty())
         return;
-    const TypeCame type = came->Type;
-    const PointLoi* loi = came->PointsLoi.data();
+    const TypeCame type = typeCalcul;
+    const PointLoi* loi = res.PointsLoi.data();
     const auto champ = [&](double MouvementExact::*m) {
         return [this, m](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).*m); };
     };
-    AffineMaxi(came->VitesseMaxi, came->PositionVitesseMaxi, [loi](int j) { return std::fabs(loi[j].Vitesse); },
+    AffineMaxi(res.VitesseMaxi, res.PositionVitesseMaxi, [loi](int j) { return std::fabs(loi[j].Vitesse); },
                champ(&MouvementExact::vitesse));
-    AffineMaxi(came->AccelerationMaxi, came->PositionAccelerationMaxi,
+    AffineMaxi(res.AccelerationMaxi, res.PositionAccelerationMaxi,
                [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration));
     const bool bras = EstOscillant(type) || type == TypeCame::Oscillation;
-    if (bras && came->PointsAngulaires.size() == came->PointsLoi.size()) {
-        const PointCinematique* b = came->PointsAngulaires.data();
-        AffineMaxi(came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi,
+    if (bras && res.PointsAngulaires.size() == res.PointsLoi.size()) {
+        const PointCinematique* b = res.PointsAngulaires.data();
+        AffineMaxi(res.VitesseAngulaireMaxi, res.PositionVitesseAngulaireMaxi,
                    [b](int j) { return std::fabs(b[j].Vitesse); },
                    [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); });
-        AffineMaxi(came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi,
+        AffineMaxi(res.AccelerationAngulaireMaxi, res.PositionAccelerationAngulaireMaxi,
                    [b](int j) { return std::fabs(b[j].Acceleration); },
                    [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
     }
     // The roller's speed on its pin at its peak: a whole number of rpm, as on the rows.
-    double galet = came->VitesseGaletMaxi;
+    double galet = res.VitesseGaletMaxi;
     int sansPosition = 0;
     if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
                    [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); }))
-        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int(galet)));
+        res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
     if (type == TypeCame::Oscillation)
         return;
     // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from
     // it, where the arm passes the line of centres, between the segment's ends.
-    AffineMaxi(came->RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
+    AffineMaxi(res.RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
                [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; });
-    double moinsRayon = -came->RayonMini;
+    double moinsRayon = -res.RayonMini;
     if (AffineMaxi(moinsRayon, sansPosition, [loi](int j) { return -loi[j].Position; },
                    [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }))
-        came->RayonMini = -moinsRayon;
+        res.RayonMini = -moinsRayon;
     if (EstOscillant(type)) {
-        AffineMaxi(came->DeplacementAngulaireMaxi, sansPosition,
-                   [this](int j) { return std::fabs(came->PointsAngulaires[static_cast<size_t>(j)].Position); },
+        AffineMaxi(res.DeplacementAngulaireMaxi, sansPosition,
+                   [this](int j) { return std::fabs(res.PointsAngulaires[static_cast<size_t>(j)].Position); },
                    [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
     }
 }
@@ -185,15 +185,15 @@ void CalculCame::AffinePression()
     pressionBlocage.reset();
     if (parcourus.empty())
         return;
-    const PointProfil* profil = came->PointsProfil.data();
+    const PointProfil* profil = res.PointsProfil.data();
     const double pi = std::numbers::pi;
-    const TypeCame type = came->Type;
+    const TypeCame type = typeCalcul;
     // The pressure angle at its peak between the rows, and where.
     std::optional<Sommet> sommet;
     if (type == TypeCame::Cylindrique || type == TypeCame::Oscillation) {
         const bool bras = type == TypeCame::Oscillation;
         const double Vt = VitessePeripherique();
-        sommet = SommetEntreLignes(came->AnglePressionMaxi, [profil](int j) { return std::fabs(profil[j].AnglePression); },
+        sommet = SommetEntreLignes(res.AnglePressionMaxi, [profil](int j) { return std::fabs(profil[j].AnglePression); },
                                    [&](const SegmentParcouru& s, double x) {
                                        const MouvementExact m = Mouvement(s, x);
                                        if (bras)
@@ -201,18 +201,18 @@ void CalculCame::AffinePression()
                                        return Vt > 0 ? std::fabs(std::atan2(m.vitesse, Vt)) : 0.0;
                                    });
         if (sommet)
-            came->AnglePressionMaxi = sommet->valeur;
+            res.AnglePressionMaxi = sommet->valeur;
     } else {
         if (!(VitesseAngulaireCame() > 0))
             return;
-        const double ecart = std::fabs(came->AnglePressionMaxi - pi / 2);
+        const double ecart = std::fabs(res.AnglePressionMaxi - pi / 2);
         const auto exacte = [&](const SegmentParcouru& s, double x) {
             return std::fabs(TangenteMouvement(Mouvement(s, x)).anglePression - pi / 2);
         };
         sommet = SommetEntreLignes(ecart, [profil, pi](int j) { return std::fabs(profil[j].AnglePression - pi / 2); },
                                    exacte);
         if (sommet)
-            came->AnglePressionMaxi = TangenteMouvement(Mouvement(*sommet->segment, sommet->x)).anglePression;
+            res.AnglePressionMaxi = TangenteMouvement(Mouvement(*sommet->segment, sommet->x)).anglePression;
     }
     // A pressure angle that reaches the jam limit between two rows jams as surely as one on
     // a row: kept for the force step to tell. A conjugate pair's rule is its loaded roller's.
@@ -227,14 +227,14 @@ void CalculCame::AffinePression()
 double CalculCame::RayonCourbureExact(const SegmentParcouru& s, double x) const
 {
     const double w = VitesseAngulaireCame(), w2 = w * w;
-    const TypeCame type = came->Type;
+    const TypeCame type = typeCalcul;
     const double Vt = VitessePeripherique();
     const MouvementExact m = Mouvement(s, x);
     Courbure k;
     if (type == TypeCame::Oscillation) {
         const double beta = m.bras.Position * std::numbers::pi / 180, c = std::cos(beta), sn = std::sin(beta);
         const double d1 = m.bras.Vitesse / w, d2 = m.bras.Acceleration / w2;
-        const double L = came->LongueurBras, R = came->DiametreCylindre / 2;
+        const double L = passe.LongueurBras, R = came->DiametreCylindre / 2;
         const double x1 = R - L * d1 * sn, y1 = L * d1 * c;
         const double x2 = -L * (d2 * sn + d1 * d1 * c), y2 = L * (d2 * c - d1 * d1 * sn);
         k = {x1 * x1 + y1 * y1, x1 * y2 - y1 * x2};
@@ -247,7 +247,7 @@ double CalculCame::RayonCourbureExact(const SegmentParcouru& s, double x) const
         PointProfil pp;
         pp.CosBras = m.cosBras;
         pp.SinBras = m.sinBras;
-        k = CourbureBras(came->LongueurBras, came->PivotX, came->PivotY, pp, m.bras, w, w2);
+        k = CourbureBras(passe.LongueurBras, came->PivotX, came->PivotY, pp, m.bras, w, w2);
     } else {
         const double r = m.position, d1 = -m.vitesse * 1000 / w, d2 = m.acceleration * 1000 / w2;
         k = {r * r + d1 * d1, r * r + 2 * d1 * d1 - r * d2};
@@ -259,20 +259,20 @@ double CalculCame::RayonCourbureExact(const SegmentParcouru& s, double x) const
 // The smallest radius of curvature between the rows.
 void CalculCame::AffineCourbure()
 {
-    if (parcourus.empty() || !(VitesseAngulaireCame() > 0) || !(came->RayonCourbureMini < 1E+99))
+    if (parcourus.empty() || !(VitesseAngulaireCame() > 0) || !(res.RayonCourbureMini < 1E+99))
         return;
     // Minus its size: the smallest radius is the highest of these.
     const auto rayon = [&](const SegmentParcouru& s, double x) {
         const double rho = RayonCourbureExact(s, x);
         return std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
     };
-    const PointProfil* profil = came->PointsProfil.data();
-    double moins = -came->RayonCourbureMini;
+    const PointProfil* profil = res.PointsProfil.data();
+    double moins = -res.RayonCourbureMini;
     int sansPosition = 0;
     if (AffineMaxi(moins, sansPosition,
                    [profil](int j) { return profil[j].RayonCourbure != 0 ? -std::fabs(profil[j].RayonCourbure) : -1E+99; },
                    rayon))
-        came->RayonCourbureMini = -moins;
+        res.RayonCourbureMini = -moins;
 }
 
 // A conjugate pair, after its follower's pass (whose segments are the follower arm's): the
@@ -302,15 +302,15 @@ void CalculCame::AffineForcesConjuguees()
             deuxieme = (c2.force >= 0 && std::fabs(c2.cosPression) >= CosinusBlocage) || (c1.force < 0 && g1Sain);
         return Porte{deuxieme ? c2 : c1, deuxieme ? 2 : 1};
     };
-    const PointLoi* loi = came->PointsLoi.data();
+    const PointLoi* loi = res.PointsLoi.data();
     if (const std::optional<Sommet> sommet =
-            SommetEntreLignes(came->ForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+            SommetEntreLignes(res.ForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
                               [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.force); })) {
-        came->ForceMaxi = sommet->valeur;
-        came->PositionForceMaxi = CInt(AngleCameExact(*sommet->segment, sommet->x));
-        came->GaletForceMaxi = porte(*sommet->segment, sommet->x).galet;
+        res.ForceMaxi = sommet->valeur;
+        res.PositionForceMaxi = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        res.GaletForceMaxi = porte(*sommet->segment, sommet->x).galet;
     }
-    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+    AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
     // Each roller's own largest force, over the points where it carries the load.
     for (int galet = 1; galet <= 2; ++galet) {
@@ -319,18 +319,18 @@ void CalculCame::AffineForcesConjuguees()
             return g2 == (galet == 2) ? std::fabs(g2 ? loi[j].ForceSuiveur : loi[j].ForceGuide) : 0.0;
         };
         double maxi = 0;
-        for (int j = 0; j <= came->NbPoints; ++j)
+        for (int j = 0; j <= res.NbPoints; ++j)
             maxi = std::max(maxi, ligne(j));
-        came->ForceMaxiParGalet[galet] = 0;
-        came->PositionForceMaxiParGalet[galet] = 0;
+        res.ForceMaxiParGalet[galet] = 0;
+        res.PositionForceMaxiParGalet[galet] = 0;
         if (!(maxi > 0))
             continue;
         if (const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, [&](const SegmentParcouru& s, double x) {
                 const Porte p = porte(s, x);
                 return p.galet == galet ? std::fabs(p.contact.force) : 0.0;
             })) {
-            came->ForceMaxiParGalet[galet] = sommet->valeur;
-            came->PositionForceMaxiParGalet[galet] = CInt(AngleCameExact(*sommet->segment, sommet->x));
+            res.ForceMaxiParGalet[galet] = sommet->valeur;
+            res.PositionForceMaxiParGalet[galet] = CInt(AngleCameExact(*sommet->segment, sommet->x));
         }
     }
 }

@@ -51,7 +51,7 @@ bool CalculCame::SignaleBlocages(int quoiChanger)
 // has neither pivot nor arms: its message names what it has.
 bool CalculCame::FinForces()
 {
-    const TypeCame type = came->Type;
+    const TypeCame type = typeCalcul;
     const int quoiChanger = type == TypeCame::Cylindrique ? 1000 : type == TypeCame::Lineaire ? 1001 : 826;
     // The profile's pressure angle at the jam limit between the rows, where no row came to it.
     if (pressionBlocage && blocages.points.empty())
@@ -62,43 +62,43 @@ bool CalculCame::FinForces()
 void CalculCame::RemetExtremesForces()
 {
     blocages = {};
-    came->ForceMaxi = 0;
-    came->CoupleMaxi = 0;
-    came->PositionForceMaxi = 0;
-    came->PositionCoupleMaxi = 0;
+    res.ForceMaxi = 0;
+    res.CoupleMaxi = 0;
+    res.PositionForceMaxi = 0;
+    res.PositionCoupleMaxi = 0;
 }
 
 bool CalculCame::ForcesAngulaire()
 {
     AffineCourbure();
     RemetExtremesForces();
-    const double LA = came->LongueurBrasA / 1000, L = came->LongueurBras / 1000, parBras = 1 / L;
-    came->InertieO1 = LA * LA * came->MasseExterieure;
-    came->InertieBras = LA * LA * came->MasseBrasA / 3 + L * L * came->MasseBras / 3;
-    const double J = came->InertieBras + came->InertieO1;
-    const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
-    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
-    came->InertieCame = 0.5 * came->MasseCame * std::pow(diametre / 1000, 2);
+    const double LA = came->LongueurBrasA / 1000, L = passe.LongueurBras / 1000, parBras = 1 / L;
+    res.InertieO1Calculee = LA * LA * came->MasseExterieure;
+    res.InertieBras = LA * LA * came->MasseBrasA / 3 + L * L * came->MasseBras / 3;
+    const double J = res.InertieBras + res.InertieO1Calculee;
+    const double diametre = 2 * passe.RayonGalet + res.RayonMaxi;
+    res.MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
+    res.InertieCame = 0.5 * res.MasseCame * std::pow(diametre / 1000, 2);
     // The data window, the drawings and the sketches show the mechanism turned by half a
     // turn (the pivot at -PivotX, -PivotY from the cam centre): the dial's gravity and the
     // forces along x and y are turned back into the frame of the calculation.
     const double gx = -GraviteX(), gy = -GraviteY();
-    const double fx = -came->ForceExterieureX, fy = -came->ForceExterieureY;
-    const double po1a = came->AnglePO1A * std::numbers::pi / 180;
+    const double fx = -passe.ForceExterieureX, fy = -passe.ForceExterieureY;
+    const double po1a = passe.AnglePO1A * std::numbers::pi / 180;
     // Both arms hang from the pivot the same way: the roller centre at pivot - L (cos t,
     // sin t) with t = arm angle + AnglePO1A, point A at pivot - LA (cos a, sin a). A point
     // at distance d along such an arm moves by d (sin, -cos) per radian of arm angle.
     const double masseA = came->MasseBrasA / 2 + came->MasseExterieure; // rod at LA/2, mass at A
     const double masseBras = came->MasseBras, pi = std::numbers::pi;
     double brasAvant = std::nan("");
-    if (contactsBras.size() != static_cast<size_t>(came->NbPoints) + 1)
+    if (contactsBras.size() != static_cast<size_t>(res.NbPoints) + 1)
         return Refuse(Tx(75));
     double sa = 0, ca = 0, st = 0, ct = 0;
-    Extreme force{came->ForceMaxi, came->PositionForceMaxi}, couple{came->CoupleMaxi, came->PositionCoupleMaxi};
-    for (int i = 0; i <= came->NbPoints; ++i) {
-        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
-        const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
-        const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
+    Extreme force{res.ForceMaxi, res.PositionForceMaxi}, couple{res.CoupleMaxi, res.PositionCoupleMaxi};
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(i)];
+        const PointProfil& profil = res.PointsProfil[static_cast<size_t>(i)];
         // The arms' directions: without AnglePO1A both are the one the kinematics kept;
         // with it, a dwell keeps those of the point before.
         if (po1a == 0) {
@@ -131,7 +131,7 @@ bool CalculCame::ForcesAngulaire()
         const TangenteExacte t = TangenteMouvement(m);
         const Vecteur tangente = t.dr != 0 || t.rdt != 0 ? Vecteur{t.cosA, t.sinA} : Vecteur{0, 0};
         const Directions d = DirectionsBras(
-            tangente, UniteMouvementBras(came->LongueurBras, m.cosBras, m.sinBras, m.position), t.anglePression, t.mouvement);
+            tangente, UniteMouvementBras(passe.LongueurBras, m.cosBras, m.sinBras, m.position), t.anglePression, t.mouvement);
         const double a = m.bras.Position * pi / 180, b = a + po1a;
         const double poids = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
                              + masseBras * (L / 2) * (gx * std::sin(b) - gy * std::cos(b)) + LA * (fx * std::sin(a) - fy * std::cos(a));
@@ -145,17 +145,17 @@ bool CalculCame::ForcesLineaire()
 {
     AffineCourbure();
     RemetExtremesForces();
-    const double diametre = 2 * came->RayonGalet + came->RayonMaxi;
-    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
-    came->InertieCame = 0.5 * came->MasseCame * std::pow(diametre / 1000, 2);
+    const double diametre = 2 * passe.RayonGalet + res.RayonMaxi;
+    res.MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(diametre / 100, 2);
+    res.InertieCame = 0.5 * res.MasseCame * std::pow(diametre / 1000, 2);
     const double M = came->MasseExterieure;
     // The follower rises along +y, as the window draws it above the cam: only the
     // weight's share along that line loads it, and the force along y pulls it up.
     const double poids = M * GraviteY();
-    for (int i = 0; i <= came->NbPoints; ++i) {
-        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
-        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
-        const double charge = 1.4 * M * point.Acceleration - poids - came->ForceExterieureY;
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
+        const double A = res.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double charge = 1.4 * M * point.Acceleration - poids - passe.ForceExterieureY;
         const Contact c = ContactDisque(charge, A, 0, point.Position / 1000);
         point.Force = c.force;
         point.Couple = c.couple;
@@ -164,7 +164,7 @@ bool CalculCame::ForcesLineaire()
     }
     AffineForces([&](const SegmentParcouru& s, double x) {
         const MouvementExact m = Mouvement(s, x);
-        const double charge = 1.4 * M * m.acceleration - poids - came->ForceExterieureY;
+        const double charge = 1.4 * M * m.acceleration - poids - passe.ForceExterieureY;
         const Contact c = ContactDisque(charge, TangenteMouvement(m).anglePression, 0, m.position / 1000);
         return std::pair{c.force, c.couple};
     });
@@ -176,16 +176,16 @@ bool CalculCame::ForcesCylindrique()
     AffineCourbure();
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
-    came->MasseCame = 7.8 * ((came->RayonMaxi - came->RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
-    came->InertieCame = 0.5 * came->MasseCame * std::pow(rayon / 1000, 2);
+    res.MasseCame = 7.8 * ((res.RayonMaxi - res.RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
+    res.InertieCame = 0.5 * res.MasseCame * std::pow(rayon / 1000, 2);
     const double M = came->MasseExterieure;
     // The follower moves along +y of the dial, as on the disc cam: the weight's share along
     // it and the force along y.
     const double poids = M * GraviteY();
-    for (int i = 0; i <= came->NbPoints; ++i) {
-        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
-        const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePression;
-        const double charge = 1.4 * M * point.Acceleration - poids - came->ForceExterieureY;
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
+        const double A = res.PointsProfil[static_cast<size_t>(i)].AnglePression;
+        const double charge = 1.4 * M * point.Acceleration - poids - passe.ForceExterieureY;
         point.Force = charge / std::cos(A);
         point.Couple = std::sin(A) * point.Force * rayon / 1000;
         blocages.Controle(std::cos(A), point.Force, point.AngleCame);
@@ -195,13 +195,13 @@ bool CalculCame::ForcesCylindrique()
     AffineForces([&](const SegmentParcouru& s, double x) {
         const MouvementExact m = Mouvement(s, x);
         const double A = Vt > 0 ? std::atan2(m.vitesse, Vt) : 0;
-        const double f = (1.4 * M * m.acceleration - poids - came->ForceExterieureY) / std::cos(A);
+        const double f = (1.4 * M * m.acceleration - poids - passe.ForceExterieureY) / std::cos(A);
         return std::pair{f, std::sin(A) * f * rayon / 1000};
     });
     const bool libre = FinForces();
     const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
-    came->CoupleMiseEnVitesse = came->InertieCame * omega / 0.25;
-    came->AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / std::numbers::pi;
+    res.CoupleMiseEnVitesse = res.InertieCame * omega / 0.25;
+    res.AngleMiseEnVitesse = 0.5 * omega * 0.25 * 180 / std::numbers::pi;
     return libre;
 }
 
@@ -210,13 +210,13 @@ bool CalculCame::ForcesOscillation()
     AffineCourbure();
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
-    came->MasseCame = 7.8 * (came->EpaisseurCame / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
-    came->InertieCame = 0.5 * came->MasseCame * std::pow(rayon / 1000, 2);
-    const double L = came->LongueurBras / 1000;
+    res.MasseCame = 7.8 * (res.EpaisseurCalculee / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
+    res.InertieCame = 0.5 * res.MasseCame * std::pow(rayon / 1000, 2);
+    const double L = passe.LongueurBras / 1000;
     const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
-    for (int i = 0; i <= came->NbPoints; ++i) {
-        PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
-        const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
+        const PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(i)];
         double c = RainureOscillante(i).cosPression;
         if (std::fabs(c) < 1e-9)
             c = std::copysign(1e-9, c);
@@ -238,20 +238,20 @@ bool CalculCame::ForcesOscillation()
     });
     // The loads say which flank bears: the roller's speed on its pin is the one it rolls at
     // there, no longer the faster of the two.
-    flancsGalet.assign(static_cast<size_t>(came->NbPoints) + 1, 0);
-    for (int i = 0; i <= came->NbPoints; ++i) {
-        const double f = came->PointsLoi[static_cast<size_t>(i)].Force;
+    flancsGalet.assign(static_cast<size_t>(res.NbPoints) + 1, 0);
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        const double f = res.PointsLoi[static_cast<size_t>(i)].Force;
         flancsGalet[static_cast<size_t>(i)] = f > 0 ? 1 : (f < 0 ? -1 : 0);
     }
     MoyenneGalet();
-    double galet = came->VitesseGaletMaxi;
+    double galet = res.VitesseGaletMaxi;
     int sansPosition = 0;
     if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
                    [this](const SegmentParcouru& s, double x) {
                        const MouvementExact m = Mouvement(s, x);
                        return VitesseGaletDe(m, FlancRainureBras(m.bras));
                    }))
-        came->VitesseGaletMaxi = std::max(came->VitesseGaletMaxi, static_cast<double>(Int(galet)));
+        res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
     return FinForces();
 }
 
@@ -266,8 +266,8 @@ int CalculCame::FlancRainureBras(const PointCinematique& bras) const
 
 void CalculCame::ForcesConjuguees(int i)
 {
-    PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
-    const PointCinematique& bras = came->PointsAngulairesConjugues[static_cast<size_t>(i)];
+    PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = res.PointsAngulairesConjugues[static_cast<size_t>(i)];
     const double L = came->LongueurBrasGuide / 1000;
     if (!(L > 0)) {
         point.Force = point.Couple = 0;
@@ -277,7 +277,7 @@ void CalculCame::ForcesConjuguees(int i)
     // acts along a growing arm angle, as on the cylindrical cam's arm.
     const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
     const double mouvement = AngleMouvementBras(came->LongueurBrasGuide, point.AngleBrasGuide);
-    const double A = came->PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
+    const double A = res.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
     const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
     point.Force = point.ForceGuide = c.force;
     point.Couple = point.CoupleGuide = c.couple;
@@ -287,10 +287,10 @@ void CalculCame::ForcesConjuguees(int i)
 
 void CalculCame::ForcesConjugueesSuiveur(int i)
 {
-    PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
-    const PointCinematique& bras = came->PointsAngulaires[static_cast<size_t>(i)];
+    PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
+    const PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(i)];
     const double L = came->LongueurBrasSuiveur / 1000;
-    const PointProfil& profil = came->PointsProfil[static_cast<size_t>(i)];
+    const PointProfil& profil = res.PointsProfil[static_cast<size_t>(i)];
     const auto cosPression = [&](int galet) {
         const bool g2 = galet == 2;
         const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
@@ -342,8 +342,8 @@ void CalculCame::ForcesConjugueesSuiveur(int i)
     }
     point.Force = suiveur ? point.ForceSuiveur : point.ForceGuide;
     point.Couple = suiveur ? point.CoupleSuiveur : point.CoupleGuide;
-    const double avant = came->ForceMaxi;
+    const double avant = res.ForceMaxi;
     EleveForces(point);
-    if (came->ForceMaxi != avant)
-        came->GaletForceMaxi = suiveur ? 2 : 1;
+    if (res.ForceMaxi != avant)
+        res.GaletForceMaxi = suiveur ? 2 : 1;
 }

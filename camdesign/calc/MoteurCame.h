@@ -418,8 +418,9 @@ std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, 
 // A calculation under way on one study: its steps, in the order the entries run them,
 // share what one leaves for the next (the spans in points, the contact directions, the
 // points that jam) in the calculation, never outside it. What the steps tell is kept here,
-// in order. Each step works on `came` and the run's segments only, and returns false when
-// it refused the study, having told why: the steps after it are not run.
+// in order. Each step reads `came` (the study, const) and the run's segments, writes `res`
+// only, and returns false when it refused the study, having told why: the steps after it
+// are not run.
 class CalculCame {
     using Blocages = moteurcame::Blocages;
     using Contacts = moteurcame::Contacts;
@@ -429,12 +430,31 @@ class CalculCame {
     using FormeCourbure = moteurcame::FormeCourbure;
 
 public:
-    CalculCame(CameEnCalcul& calcul, const CatalogueLois& lois);
+    // `depart`: the results the calculation starts from (the arrays' memory, and what a
+    // study refused before it wrote them keeps).
+    CalculCame(const DonneesEtudeCame& etude, const CatalogueLois& lois, ResultatsCame depart = {});
     ~CalculCame();
     CalculCame(const CalculCame&) = delete;
     CalculCame& operator=(const CalculCame&) = delete;
 
-    CameEnCalcul& Came() const { return *came; }
+    // The study, read only, and what the calculation has left so far.
+    const DonneesEtudeCame& Etude() const { return *came; }
+    ResultatsCame& Resultats() { return res; }
+    ResultatsCame PrendResultats() { return std::move(res); }
+
+    // What one pass of the calculation reads of the mechanism where it is not the study's
+    // own: a conjugate pair computes each cam on its own arm and roller, on segments
+    // turned back by the angle between the arms, with no arm offset and no external force.
+    struct Passe {
+        double LongueurBras, RayonGalet, AnglePO1A, ForceExterieureX, ForceExterieureY;
+        const std::vector<SegmentLoi>* Segments;
+    };
+    // The type the run computes and the mechanism of its pass, given before its steps.
+    void PrendPasse(TypeCame type, const Passe& p)
+    {
+        typeCalcul = type;
+        passe = p;
+    }
     // A notice of the caller's own, after those the steps told.
     void Dit(Avis a) { avis.push_back(std::move(a)); }
     // What the calculation told since the last call, in order; taken.
@@ -445,7 +465,7 @@ public:
     // when the study was refused or a check failed.
     [[nodiscard]] bool Calcule(TypeCame typeCame);
 
-    // What the entries do before their steps: sets the type, checks the study, takes its
+    // What the entries do before their steps: sets the run's type, checks the study, takes its
     // segments with their spans in points and sizes the arrays (the arm's too when
     // `angulaires`). False on a refusal, told.
     [[nodiscard]] bool PrepareCame(TypeCame type, bool angulaires);
@@ -515,9 +535,14 @@ public:
     bool SignaleBlocages(int quoiChanger = 826);
 
 private:
-    CameEnCalcul* const came;
+    // The study: the calculation reads it and never writes it.
+    const DonneesEtudeCame* const came;
     // The law catalogue the segments name, read only.
     const CatalogueLois& lois;
+    // What the calculation leaves: the caller takes it.
+    ResultatsCame res;
+    TypeCame typeCalcul;
+    Passe passe;
     // The study's segments as this run walks them: spans in points. The study's own keep
     // their degrees.
     std::vector<SegmentLoi> segments;
@@ -620,7 +645,7 @@ private:
     MouvementExact Mouvement(const SegmentParcouru& s, double x) const;
     // An arm of length L whose angle is the segment's plus `decalage` degrees.
     MouvementExact MouvementBras(const SegmentParcouru& s, double x, double L, double decalage) const;
-    TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, came->LongueurBras); }
+    TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, passe.LongueurBras); }
     TangenteExacte TangenteMouvement(const MouvementExact& m, double L) const;
 
     double RayonCourbureExact(const SegmentParcouru& s, double x) const;
@@ -661,7 +686,7 @@ inline double CalculCame::VitesseAngulaireCame() const { return came->VitesseCam
 inline int CalculCame::IndicePoint(double n, int i) const
 {
     const double j = moteurcame::ArrondiPair(n + i);
-    return j <= came->NbPoints ? static_cast<int>(j) : -1;
+    return j <= res.NbPoints ? static_cast<int>(j) : -1;
 }
 
 // Gravity along the dial's direction (AngleMontage, degrees, counter-clockwise from +x,
@@ -699,13 +724,13 @@ inline double CalculCame::AngleMouvementBras(double L, double brasDegres) const
 // radius changes by v.v'/r and the arc by (r^2 + v x v')/r.
 inline moteurcame::Vecteur CalculCame::TangenteCentre(int i, double parW, bool oscillant) const
 {
-    const PointLoi& point = came->PointsLoi[static_cast<size_t>(i)];
+    const PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
     const double r = point.Position, dr = point.Vitesse * 1000 * parW;
     if (!oscillant)
         return {dr, r};
-    const PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-    const double L = came->LongueurBras, c = pp.CosBras, s = pp.SinBras;
-    const double dtheta = came->PointsAngulaires[static_cast<size_t>(i)].Vitesse * parW;
+    const PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
+    const double L = passe.LongueurBras, c = pp.CosBras, s = pp.SinBras;
+    const double dtheta = res.PointsAngulaires[static_cast<size_t>(i)].Vitesse * parW;
     return {dr * r, r * r + L * dtheta * (L - came->PivotX * c - came->PivotY * s)};
 }
 
@@ -721,21 +746,21 @@ inline moteurcame::Vecteur CalculCame::UniteMouvementBras(double L, double c, do
 
 inline void CalculCame::EleveForces(const PointLoi& point)
 {
-    moteurcame::Eleve(point.Force, came->ForceMaxi, came->PositionForceMaxi, point.AngleCame);
-    moteurcame::Eleve(point.Couple, came->CoupleMaxi, came->PositionCoupleMaxi, point.AngleCame);
+    moteurcame::Eleve(point.Force, res.ForceMaxi, res.PositionForceMaxi, point.AngleCame);
+    moteurcame::Eleve(point.Couple, res.CoupleMaxi, res.PositionCoupleMaxi, point.AngleCame);
 }
 
 // The extremes every kinematics counts, point after point as the walk goes.
 inline void CalculCame::EleveCinematique(const PointLoi& point)
 {
-    moteurcame::Eleve(point.Vitesse, came->VitesseMaxi, came->PositionVitesseMaxi, point.AngleCame);
-    moteurcame::Eleve(point.Acceleration, came->AccelerationMaxi, came->PositionAccelerationMaxi, point.AngleCame);
+    moteurcame::Eleve(point.Vitesse, res.VitesseMaxi, res.PositionVitesseMaxi, point.AngleCame);
+    moteurcame::Eleve(point.Acceleration, res.AccelerationMaxi, res.PositionAccelerationMaxi, point.AngleCame);
 }
 
 inline void CalculCame::EleveBras(const PointCinematique& bras, double angleCame)
 {
-    moteurcame::Eleve(bras.Vitesse, came->VitesseAngulaireMaxi, came->PositionVitesseAngulaireMaxi, angleCame);
-    moteurcame::Eleve(bras.Acceleration, came->AccelerationAngulaireMaxi, came->PositionAccelerationAngulaireMaxi, angleCame);
+    moteurcame::Eleve(bras.Vitesse, res.VitesseAngulaireMaxi, res.PositionVitesseAngulaireMaxi, angleCame);
+    moteurcame::Eleve(bras.Acceleration, res.AccelerationAngulaireMaxi, res.PositionAccelerationAngulaireMaxi, angleCame);
 }
 
 inline double CalculCame::VitessePeripherique() const { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
@@ -749,13 +774,13 @@ inline double CalculCame::VitessePeripherique() const { return 2 * came->Vitesse
 
 inline moteurcame::RainureBras CalculCame::RainureOscillante(int i) const
 {
-    return RainureOscillanteDe(came->PointsAngulaires[static_cast<size_t>(i)]);
+    return RainureOscillanteDe(res.PointsAngulaires[static_cast<size_t>(i)]);
 }
 
 inline moteurcame::RainureBras CalculCame::RainureOscillanteDe(const PointCinematique& bras) const
 {
     const double theta = bras.Position * std::numbers::pi / 180;
-    const double L = came->LongueurBras;
+    const double L = passe.LongueurBras;
     const double RO = came->DiametreCylindre / 2 * came->VitesseCame * 2 * std::numbers::pi / 60; // mm/s
     const double autour = RO - L * bras.Vitesse * std::sin(theta);
     const double axial = L * bras.Vitesse * std::cos(theta);
@@ -935,9 +960,9 @@ void CalculCame::AffineForces(Exacte forceCouple)
 {
     if (parcourus.empty())
         return;
-    const PointLoi* loi = came->PointsLoi.data();
-    AffineMaxi(came->ForceMaxi, came->PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+    const PointLoi* loi = res.PointsLoi.data();
+    AffineMaxi(res.ForceMaxi, res.PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
-    AffineMaxi(came->CoupleMaxi, came->PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+    AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
 }

@@ -15,13 +15,13 @@ using namespace moteurcame;
 // tangent. Where the arm stands still (a dwell) the direction is that of the point before.
 void CalculCame::PlaceGaletsBras()
 {
-    const double L = came->LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
-    const double po1a = came->AnglePO1A, radiansParDegre = pi / 180;
-    const PointLoi* loi = came->PointsLoi.data();
-    PointProfil* profil = came->PointsProfil.data();
+    const double L = passe.LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
+    const double po1a = passe.AnglePO1A, radiansParDegre = pi / 180;
+    const PointLoi* loi = res.PointsLoi.data();
+    PointProfil* profil = res.PointsProfil.data();
     double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
     double cosAvant = std::nan(""), sinAvant = std::nan("");
-    const int n = came->NbPoints;
+    const int n = res.NbPoints;
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
         const int fin = std::min(n + 1, debut + PointsParBloc);
         // The roller's direction at every point of the block (DirectionGaletVers), in one go.
@@ -56,9 +56,9 @@ void CalculCame::PlaceGaletsBras()
 // A translating follower: the polar angle is the cam angle.
 void CalculCame::PlaceGaletsRadiaux()
 {
-    for (int i = 0; i <= came->NbPoints; ++i)
-        came->PointsProfil[static_cast<size_t>(i)].AnglePolaire =
-            std::numbers::pi * came->PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+    for (int i = 0; i <= res.NbPoints; ++i)
+        res.PointsProfil[static_cast<size_t>(i)].AnglePolaire =
+            std::numbers::pi * res.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
 }
 
 // Fills the first and second derivative fields of PointsProfil from position and the
@@ -68,11 +68,11 @@ void CalculCame::PlaceGaletsRadiaux()
 template <typename Ecart>
 void CalculCame::Derivees(Ecart ecart)
 {
-    std::vector<PointProfil>& profil = came->PointsProfil;
+    std::vector<PointProfil>& profil = res.PointsProfil;
     if (profil.empty())
         return;
     const size_t n = profil.size() - 1;
-    const PointLoi* loi = came->PointsLoi.data();
+    const PointLoi* loi = res.PointsLoi.data();
     PointProfil* p = profil.data();
     const auto premieres = [&](PointProfil& a, double position, const PointProfil& b, double positionSuivante) {
         a.DPosition = ecart(position, positionSuivante);
@@ -116,13 +116,13 @@ void CalculCame::Derivees(Ecart ecart)
 
 bool CalculCame::ProfilPlan()
 {
-    const int n = came->NbPoints;
-    const double Rg = came->RayonGalet;
+    const int n = res.NbPoints;
+    const double Rg = passe.RayonGalet;
     const double k = 180.0 * came->PointsParDegre / std::numbers::pi;
-    const bool oscillant = EstOscillant(came->Type);
+    const bool oscillant = EstOscillant(typeCalcul);
 
     for (int i = 0; i <= n; ++i) {
-        if (!(came->PointsLoi[static_cast<size_t>(i)].Position > 0))
+        if (!(res.PointsLoi[static_cast<size_t>(i)].Position > 0))
             return Refuse(Tx(75));
     }
     if (oscillant)
@@ -136,8 +136,8 @@ bool CalculCame::ProfilPlan()
     // tangent (pi/2 when the contact normal lies along the motion): the radius for a
     // translating follower, the perpendicular to the arm for an oscillating one.
     const double pi = std::numbers::pi;
-    const PointLoi* loi = came->PointsLoi.data();
-    PointProfil* profil = came->PointsProfil.data();
+    const PointLoi* loi = res.PointsLoi.data();
+    PointProfil* profil = res.PointsProfil.data();
     double pressionMaxi = 0;
     if (oscillant)
         contactsBras.resize(static_cast<size_t>(n) + 1);
@@ -223,7 +223,7 @@ bool CalculCame::ProfilPlan()
                 if (!MemesBits(pp.CosBras, cosBras) || !MemesBits(pp.SinBras, sinBras)) {
                     cosBras = pp.CosBras;
                     sinBras = pp.SinBras;
-                    mouvementUnite = UniteMouvementBras(came->LongueurBras, cosBras, sinBras, r);
+                    mouvementUnite = UniteMouvementBras(passe.LongueurBras, cosBras, sinBras, r);
                 }
                 const Vecteur tangente = derivees && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
                 Contacts& contact = contactsBras[static_cast<size_t>(i)];
@@ -257,7 +257,7 @@ bool CalculCame::ProfilPlan()
             }
         }
     }
-    came->AnglePressionMaxi = pressionMaxi;
+    res.AnglePressionMaxi = pressionMaxi;
     AffinePression();
     if (!tourne) {
         // Per radian of cam rotation, point minus next, the radius's as well.
@@ -292,33 +292,33 @@ double CalculCame::PenteRainure(int i) const
     const double Vt = VitessePeripherique();
     if (!(Vt > 0))
         return 0;
-    return std::atan2(came->PointsLoi[static_cast<size_t>(i)].Vitesse, Vt);
+    return std::atan2(res.PointsLoi[static_cast<size_t>(i)].Vitesse, Vt);
 }
 
 bool CalculCame::ProfilCylindrique()
 {
-    const int n = came->NbPoints;
+    const int n = res.NbPoints;
     const double s = PasDeveloppe();
-    const double Rg = came->RayonGalet;
-    const bool bras = came->Type == TypeCame::Oscillation
-                      && came->PointsAngulaires.size() > static_cast<size_t>(n);
-    came->AnglePressionMaxi = 0;
+    const double Rg = passe.RayonGalet;
+    const bool bras = typeCalcul == TypeCame::Oscillation
+                      && res.PointsAngulaires.size() > static_cast<size_t>(n);
+    res.AnglePressionMaxi = 0;
     for (int i = 0; i <= n; ++i) {
-        const double y = came->PointsLoi[static_cast<size_t>(i)].Position;
+        const double y = res.PointsLoi[static_cast<size_t>(i)].Position;
         // A translating follower moves along the axis: its pressure angle is the groove's
         // angle. The arm's roller also moves round the drum: the angle between the wall's
         // normal and its true path, never negative.
         const RainureBras r = bras ? RainureOscillante(i) : RainureBras{PenteRainure(i), 0, 0};
         const double A = r.pente;
         const double x = i * s + r.decalage;
-        PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
+        PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
         pp.XInterieur = x + Rg * std::sin(A);
         pp.YInterieur = y - Rg * std::cos(A);
         pp.XExterieur = x - Rg * std::sin(A);
         pp.YExterieur = y + Rg * std::cos(A);
         pp.AnglePression = bras ? std::acos(std::min(1.0, std::fabs(r.cosPression))) : A;
-        if (std::fabs(pp.AnglePression) > came->AnglePressionMaxi)
-            came->AnglePressionMaxi = std::fabs(pp.AnglePression);
+        if (std::fabs(pp.AnglePression) > res.AnglePressionMaxi)
+            res.AnglePressionMaxi = std::fabs(pp.AnglePression);
     }
     // Along the developed cylinder, next minus point.
     Derivees([s](double point, double suivant) { return (suivant - point) / s; });
@@ -326,8 +326,8 @@ bool CalculCame::ProfilCylindrique()
     // motion: the follower's speed against the drum's surface speed.
     const double Vt = VitessePeripherique();
     for (int i = 0; i <= n && Vt > 0; ++i) {
-        PointProfil& pp = came->PointsProfil[static_cast<size_t>(i)];
-        const PointLoi& pl = came->PointsLoi[static_cast<size_t>(i)];
+        PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
+        const PointLoi& pl = res.PointsLoi[static_cast<size_t>(i)];
         pp.DPosition = pl.Vitesse / Vt;
         pp.D2Position = pl.Acceleration / (Vt * Vt) / 1000;
     }

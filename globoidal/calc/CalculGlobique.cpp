@@ -354,25 +354,21 @@ void CapacitesPasse::GardePlusFaibles(const CapacitesPasse& autre)
             this->*c = autre.*c;
 }
 
-CapacitesPasse CapacitesPassage(ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
-                                double facteurB10, double lambda)
+CapacitesPasse CapacitesPassage(const ChargesPassage& charges, double b10Galet, double limiteGalet,
+                                double diviseurCycles, double facteurB10, double lambda)
 {
+    // The loads as the formulas take them; the pass's own stay as they were.
+    const auto pasNul = [](double v) { return v == 0 ? 1e-9 : v; };
+    const ChargesPassage c{pasNul(charges.pression), pasNul(charges.effort), pasNul(charges.indice),
+                           pasNul(charges.cycles)};
     CapacitesPasse T;
-    if (c.cycles == 0)
-        c.cycles = 1e-9;
     T.DureeGalet = b10Galet * 100 / std::pow(24 * c.cycles / diviseurCycles, 0.3) * facteurB10;
-    if (c.pression == 0)
-        c.pression = 1e-9;
     const double gain = std::pow(lambda, 0.3);
     T.DureeCameTrempee = 38.5 * CapaciteCameTrempee / c.pression * gain;
     T.DureeCameNitruree = 38.5 * CapaciteCameNitruree / c.pression * gain;
-    if (c.effort == 0)
-        c.effort = 1e-9;
     T.LimiteGalet = limiteGalet * 100 / c.effort;
     T.LimiteCameTrempee = 100 * CapaciteCameTrempee / c.pression;
     T.LimiteCameNitruree = 100 * CapaciteCameNitruree / c.pression;
-    if (c.indice == 0)
-        c.indice = 1e-9;
     T.CoucheNitruree = CapaciteCoucheNitruree / c.indice;
     return T;
 }

@@ -273,10 +273,10 @@ struct CapacitesPasse {
     void GardePlusFaibles(const CapacitesPasse& autre);
 };
 
-// Capacities of a pass from its loads (zeros taken as 1e-9). `diviseurCycles` spreads the
+// Capacities of a pass from its loads (zeros taken as 1e-9, the loads only read). `diviseurCycles` spreads the
 // cycles over the stops, `facteurB10` and `lambda` are the indexer's gains when the cam
 // moves the turret on over several stops.
-CapacitesPasse CapacitesPassage(ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
+CapacitesPasse CapacitesPassage(const ChargesPassage& c, double b10Galet, double limiteGalet, double diviseurCycles,
                                 double facteurB10, double lambda);
 
 // The five shares of inertia torque the capacities are rated at: 0, 25, 50, 75, 100 %.

@@ -179,8 +179,8 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     EXPECT_NEAR(Etat.Came->RotationSuiveuse,
                 -std::atan2(90 * std::sin(-50 * Pi / 180), 90 * std::cos(-50 * Pi / 180) - 120), 1e-12);
     // The follower's law is the guide's turned back by the angle between the arms.
-    EXPECT_EQ(Etat.Came->Segments[1].AngleDebut, -50);
-    EXPECT_EQ(Etat.Came->Segments[1].Duree, 180);
+    EXPECT_EQ(Etat.Came->SegmentsSuiveur[1].AngleDebut, -50);
+    EXPECT_EQ(Etat.Came->SegmentsSuiveur[1].Duree, 180);
 
     // Only the angle 0 stores the rotations.
     Etat.Came->RotationGuide = 7;

@@ -407,7 +407,7 @@ TEST_F(Dessins, LeCroquisDuTambourOscillantPrendLaRainureTousLesCinqDegresDeCame
         Etat.Came->PivotX = 80;
         Etat.Came->RayonGalet = 10;
         Etat.Came->LongueurBras = 120;
-        Etat.Came->EpaisseurCame = 60;
+        Etat.Came->EpaisseurCalculee = 60;
         DessinOscillation();
         Printer().EndDoc();
         const auto cercles = Couleur(Documents()[0].pages[0], OperationImprimee::Ellipse, 3);

@@ -65,6 +65,7 @@ protected:
         Etat.Came->LongueurBrasA = 50;
         Etat.Came->DiametreCylindre = 80;
         Etat.Came->EpaisseurCame = 40;
+        Etat.Came->EpaisseurCalculee = 40; // a drum with an arm's is computed
         Etat.Came->VitesseCame = 100;
     }
 };

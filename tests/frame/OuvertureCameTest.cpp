@@ -948,3 +948,155 @@ TEST(LectureFichierCame, LesLoisSontCellesQuOnLuiDonne)
     Etat.Lois = loisEtat;
     Etat.Came->PointsLoiFichier = pointsEtat;
 }
+
+namespace {
+
+// The study of the state, inputs only.
+DonneesEtudeCame EntreesEtat() { return *Etat.Came; }
+ResultatsCame ResultatsEtat() { return *Etat.Came; }
+
+// The state's study computed as its window computes it.
+bool CalculeCommeLaFenetre()
+{
+    switch (Etat.Came->Type) {
+    case TypeCame::Angulaire: return CalculeCameAngulaire().Reussi;
+    case TypeCame::Lineaire: return CalculeCameLineaire().Reussi;
+    case TypeCame::Cylindrique: return CalculeCameCylindrique().Reussi;
+    case TypeCame::Oscillation: return CalculeCameOscillation().Reussi;
+    case TypeCame::ConjuguesOscillation: return CalculeCamesConjuguees().Reussi;
+    case TypeCame::Aucun: break;
+    }
+    return false;
+}
+
+// An earlier study whose inputs a file does not all name: an arm disc with a thickness,
+// a load and forces, an arm, a roller and an arm offset of its own.
+void EtudeOuverteAvant()
+{
+    ChargeEtude(EtudesCame()[0]);
+    Etat.Came->AnglePO1A = 7;
+    Etat.Came->ForceExterieureX = 12;
+    Etat.Came->InertieO1 = 0.5;
+    Etat.Came->EpaisseurCame = 21;
+    // No results: what a calculation does not write reads 0 on either side of a comparison.
+    static_cast<ResultatsCame&>(*Etat.Came) = {};
+}
+
+} // namespace
+
+// A calculation reads its study and never writes it, whichever way it runs (the engine's
+// entry, a cam's window, File > Open): the inputs compare equal after it, whatever it
+// computed; and the study saved and opened again computes the same results to the bit.
+// An arm disc computes its load's inertia, a drum with an arm its thickness, a pair each
+// cam on its own arm and roller on segments turned back: results, not inputs.
+TEST_F(OuvertureCame, UnCalculNeChangePasSesEntrees)
+{
+    EnregistreOuvertureCame();
+    const QStringList extensions{"Ang", "Lin", "Cyl", "Osc", "Cjg"};
+    enum class Chemin { Entree, Fenetre, Ouverture };
+    for (size_t k = 0; k < EtudesCame().size(); ++k) {
+        const EtudeCame& e = EtudesCame()[k];
+        const bool paire = k == 4;
+        for (Chemin chemin : {Chemin::Entree, Chemin::Fenetre, Chemin::Ouverture}) {
+            SCOPED_TRACE(std::string(e.type) + " by path " + std::to_string(static_cast<int>(chemin)));
+            EtudeOuverteAvant();
+            ChargeEtude(e);
+            // What the study holds of the earlier one stays too: no calculation writes it.
+            const DonneesEtudeCame avant = EntreesEtat();
+            const QString fichier = Profil(QStringLiteral("intacte.") + extensions[static_cast<int>(k)]);
+            DonneesEtudeCame attendu;
+            ResultatsCame calcule;
+            if (chemin == Chemin::Entree) {
+                const DonneesEtudeCame etude = avant;
+                if (paire) {
+                    const CalculConjugue issue = CalculeEtudeConjuguee(etude, *Etat.Lois);
+                    ASSERT_TRUE(issue.Reussi);
+                    EXPECT_EQ(issue.Cames, 2);
+                    calcule = issue.Resultats;
+                } else {
+                    const IssueCame issue = CalculeEtude(etude, *Etat.Lois, etude.Type);
+                    ASSERT_TRUE(issue.Reussi);
+                    calcule = issue.Resultats;
+                }
+                EXPECT_TRUE(etude == avant);
+                ASSERT_GT(calcule.NbPoints, 0);
+                static_cast<ResultatsCame&>(*Etat.Came) = calcule;
+            } else if (chemin == Chemin::Fenetre) {
+                ASSERT_TRUE(CalculeCommeLaFenetre());
+                calcule = ResultatsEtat();
+                EXPECT_TRUE(EntreesEtat() == avant);
+            } else {
+                // Saved, then opened over the earlier study: its values over the earlier
+                // study's, and nothing more.
+                EcritFichier(fichier, ContenuFichierCame(DateEtudes));
+                const std::vector<DefinitionLoi>& table = Etat.Lois->TableLois;
+                const LectureFichierCame lu = LitFichierCame(LitFichier(fichier), QString::fromLatin1(e.type),
+                                                             std::span(table.begin() + 1, table.end()), true);
+                ASSERT_TRUE(lu.Donnees);
+                EtudeOuverteAvant();
+                attendu = EntreesEtat();
+                for (const auto& [champ, valeur] : lu.Donnees->Valeurs)
+                    attendu.*champ = valeur;
+                attendu.Type = lu.Donnees->Type;
+                attendu.NbSegments = lu.Donnees->NbSegments;
+                attendu.Segments = lu.Donnees->Segments;
+                attendu.PointsParDegre = lu.Donnees->PointsParDegre;
+                // An arm disc's segment ends at the radii its arm reaches, as its data window has them.
+                if (k == 0)
+                    for (size_t s = 1; s < attendu.Segments.size(); ++s) {
+                        SegmentLoi& g = attendu.Segments[s];
+                        g.PositionDebut = *RayonBrasAtteint(attendu.PivotX, attendu.PivotY, attendu.LongueurBras,
+                                                            g.AngleDebut, attendu.AnglePO1A);
+                        g.PositionFin = *RayonBrasAtteint(attendu.PivotX, attendu.PivotY, attendu.LongueurBras,
+                                                          g.AngleFin, attendu.AnglePO1A);
+                    }
+                if (paire) {
+                    attendu.SegmentsConjugues = lu.Donnees->Segments;
+                    for (SegmentLoi& s : attendu.SegmentsConjugues)
+                        s.Temps = 0;
+                }
+                ASSERT_TRUE(OuvreCame(fichier));
+                // The pair's window computes it once open.
+                if (paire)
+                    ASSERT_TRUE(CalculeCommeLaFenetre());
+                calcule = ResultatsEtat();
+                EXPECT_TRUE(EntreesEtat() == attendu);
+            }
+            const DonneesEtudeCame entrees = EntreesEtat();
+            EXPECT_EQ(entrees.AnglePO1A, k == 0 ? 0 : 7);
+            EXPECT_EQ(entrees.ForceExterieureX, k == 0 ? 0 : 12);
+            ASSERT_GT(calcule.NbPoints, 0);
+            // The results the inputs no longer hold, worked out here from the inputs.
+            if (k == 0) {
+                const double LA = entrees.LongueurBrasA / 1000;
+                EXPECT_DOUBLE_EQ(calcule.InertieO1Calculee, LA * LA * entrees.MasseExterieure);
+                EXPECT_EQ(entrees.InertieO1, 0.5);
+            }
+            if (k == 3) {
+                // The arm's axial travel between its extreme angles, the roller each side, 10 mm.
+                const double L = entrees.LongueurBras, course = L * (std::sin(15 * std::numbers::pi / 180) * 2);
+                EXPECT_NEAR(calcule.EpaisseurCalculee, course + 2 * entrees.RayonGalet + 10, 0.006);
+                EXPECT_EQ(calcule.RayonMaxi, calcule.EpaisseurCalculee);
+                EXPECT_EQ(entrees.EpaisseurCame, 21);
+            }
+            if (paire) {
+                ASSERT_EQ(calcule.SegmentsSuiveur.size(), entrees.SegmentsConjugues.size());
+                for (size_t s = 1; s < entrees.SegmentsConjugues.size(); ++s) {
+                    EXPECT_EQ(calcule.SegmentsSuiveur[s].AngleDebut,
+                              entrees.SegmentsConjugues[s].AngleDebut - entrees.AngleBrasConjugues);
+                    EXPECT_EQ(calcule.SegmentsSuiveur[s].AngleFin,
+                              entrees.SegmentsConjugues[s].AngleFin - entrees.AngleBrasConjugues);
+                }
+            }
+
+            // Saved and opened again over another study: the same inputs, the same results.
+            EcritFichier(fichier, ContenuFichierCame(DateEtudes));
+            ChargeEtude(EtudesCame()[(k + 1) % EtudesCame().size()]);
+            static_cast<ResultatsCame&>(*Etat.Came) = {};
+            ASSERT_TRUE(OuvreCame(fichier));
+            if (paire)
+                ASSERT_TRUE(CalculeCommeLaFenetre());
+            EXPECT_TRUE(ResultatsEtat() == calcule);
+        }
+    }
+}

@@ -104,6 +104,13 @@ TEST(RoutinesGlobiques, CapacitesDUnePasse)
     for (double x : {v.DureeGalet, v.DureeCameTrempee, v.DureeCameNitruree, v.LimiteGalet, v.LimiteCameTrempee,
                      v.LimiteCameNitruree, v.CoucheNitruree})
         EXPECT_TRUE(std::isfinite(x) && x > 0);
+    EXPECT_DOUBLE_EQ(v.LimiteGalet, 3000 * 100 / 1e-9);
+    EXPECT_DOUBLE_EQ(v.CoucheNitruree, 75200 / 1e-9);
+    // The pass's loads are only read: none is left at 1e-9, the loaded ones as they were.
+    for (double x : {vide.pression, vide.effort, vide.indice, vide.cycles})
+        EXPECT_EQ(x, 0);
+    EXPECT_EQ(c.pression, 2);
+    EXPECT_EQ(c.cycles, 10);
 }
 
 TEST(RoutinesGlobiques, CapacitesDuMecanismeEtArbreNul)

@@ -251,7 +251,10 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         EXPECT_EQ(Val(f.Champ(2)->text()), Etat.Came->MasseExterieure);
         EXPECT_EQ(Val(f.Champ(4)->text()), Etat.Came->ForceExterieureY);
         // 15 significant digits, as the fields are written.
-        EXPECT_NEAR(Val(f.Champ(7)->text()), Etat.Came->InertieO1, std::fabs(Etat.Came->InertieO1) * 1e-14);
+        // An arm disc's inertia about O1 is its load's, computed.
+        const double inertieO1 =
+            Etat.Came->Type == TypeCame::Angulaire ? Etat.Came->InertieO1Calculee : Etat.Came->InertieO1;
+        EXPECT_NEAR(Val(f.Champ(7)->text()), inertieO1, std::fabs(inertieO1) * 1e-14);
         EXPECT_NEAR(Val(f.Champ(8)->text()), Etat.Came->CoupleO1, std::fabs(Etat.Came->CoupleO1) * 1e-14);
 
         const bool ang = t.type == QLatin1String("Angulaire"), osc = t.type == QLatin1String("Oscillation"),
@@ -287,7 +290,7 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         }
         if (osc) {
             EXPECT_EQ(L(f, 92), Texte(110));
-            EXPECT_EQ(L(f, 93), TexteNombre(Etat.Came->EpaisseurCame));
+            EXPECT_EQ(L(f, 93), TexteNombre(Etat.Came->EpaisseurCalculee));
             EXPECT_EQ(L(f, 94), "mm");
         } else {
             EXPECT_EQ(L(f, 31), NombreEcran(Etat.Came->RayonMini, "###.###"));
@@ -396,7 +399,8 @@ TEST_F(FenetreResultat, ChampsAvecLeZeroDevantLePoint)
     t.etude();
     t.calcule();
     Etat.Came->MasseExterieure = 0.5;
-    Etat.Came->InertieO1 = 0.004;
+    // An arm disc shows its load's inertia about O1, computed.
+    Etat.Came->InertieO1Calculee = 0.004;
     Etat.Came->CoupleO1 = -0.25;
     Services.AfficheResultat();
     ASSERT_NE(Resultat::Instance(), nullptr);

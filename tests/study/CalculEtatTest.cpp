@@ -85,7 +85,7 @@ TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
         Etat.Lois = std::make_shared<const CatalogueLois>();
         Etat.Came->PointsLoi.clear();
         Etat.Came->PointsProfil.clear();
-        const IssueCame issue = CalculeEtude(c, *lois, k.surValeur);
+        const IssueCame issue = CalculeEnPlace(c, *lois, k.surValeur);
         Dit(issue.Messages);
         ASSERT_TRUE(issue.Reussi);
         EXPECT_TRUE(Etat.Came->PointsLoi.empty());

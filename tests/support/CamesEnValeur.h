@@ -111,7 +111,22 @@ inline void BrasConjuguesDecales(CameEnCalcul& c)
     c.AngleBrasConjugues = 70;
 }
 
-inline IssueCame Issue(CameDeTest& c, TypeCame type) { return CalculeEtude(c, c.Lois, type); }
+// The study computed, its results (started from those it held) and its type taken back
+// into the test's value, as the program's callers take them.
+template <class Issue, class Calcul>
+Issue Garde(CameDeTest& c, TypeCame type, Calcul calcul)
+{
+    Issue issue = calcul(std::move(static_cast<ResultatsCame&>(c)));
+    c.Type = type;
+    static_cast<ResultatsCame&>(c) = std::move(issue.Resultats);
+    return issue;
+}
+inline IssueCame Issue(CameDeTest& c, TypeCame type)
+{
+    return Garde<IssueCame>(c, type, [&](ResultatsCame depart) {
+        return CalculeEtude(static_cast<const DonneesEtudeCame&>(c), c.Lois, type, std::move(depart));
+    });
+}
 
 // For a test fixture: what the calculations told, shown as a window shows it and kept in
 // order (releve), and whether the last whole calculation refused (a refusal or a failed check).
@@ -138,7 +153,12 @@ inline IssueCame CalculeOscillation(CameDeTest& c) { return Issue(c, TypeCame::O
 // The one its type names.
 inline IssueCame CalculeSelonType(CameDeTest& c) { return Issue(c, c.Type); }
 // The conjugate pair of the study.
-inline CalculConjugue CalculeConjuguees(CameDeTest& c) { return CalculeEtudeConjuguee(c, c.Lois); }
+inline CalculConjugue CalculeConjuguees(CameDeTest& c)
+{
+    return Garde<CalculConjugue>(c, TypeCame::ConjuguesOscillation, [&](ResultatsCame depart) {
+        return CalculeEtudeConjuguee(static_cast<const DonneesEtudeCame&>(c), c.Lois, std::move(depart));
+    });
+}
 
 // A law point file read into the study's PointsLoiFichier by the file reader, which changes
 // them only when the whole file was read: empty text, or the reason to show.

@@ -1103,7 +1103,7 @@ TEST_F(Came, OscillationLongueurDuCylindre)
         ASSERT_FALSE(Refusee);
         EXPECT_DOUBLE_EQ(came.DeplacementAngulaireMaxi, c.maxi);
         EXPECT_DOUBLE_EQ(came.DeplacementAngulaireMini, c.mini);
-        EXPECT_DOUBLE_EQ(came.EpaisseurCame, c.epaisseur);
+        EXPECT_DOUBLE_EQ(came.EpaisseurCalculee, c.epaisseur);
         EXPECT_DOUBLE_EQ(came.RayonMaxi, c.epaisseur);
     }
     // Arm angular velocity: 30 degrees in 0.5 s with Cv 2.
@@ -1229,11 +1229,11 @@ TEST_F(Came, UnSeulPointDeContreDepouilleEstSignale)
         for (int k = 0; k < points; ++k)
             came.PointsProfil[1 + k].D2Position = 1; // radius 1 < roller 5
         releve.Prend();
-        CalculCame calcul(came, came.Lois);
+        CalculCame calcul(came, came.Lois, came);
         // The check only informs: the study goes on.
         EXPECT_TRUE(calcul.ControleCourbure());
         Dit(calcul.PrendAvis());
-        EXPECT_DOUBLE_EQ(came.RayonCourbureMini, 1);
+        EXPECT_DOUBLE_EQ(calcul.Resultats().RayonCourbureMini, 1);
         EXPECT_EQ(calcul.ContreDepouilles(), 1);
         ASSERT_EQ(releve.Liste().size(), 1u) << points;
         const QString texte = releve.Liste().front().Texte();
@@ -1267,10 +1267,10 @@ TEST_F(Came, ContreDepouilleCompteLesEtenduesPasLesLignes)
         came.PointsProfil[static_cast<size_t>(i)].D2Position = 4.0 / 3;
     }
     releve.Prend();
-    CalculCame calcul(came, came.Lois);
+    CalculCame calcul(came, came.Lois, came);
     EXPECT_TRUE(calcul.ControleCourbure());
     Dit(calcul.PrendAvis());
-    EXPECT_NEAR(came.PointsProfil[1].RayonCourbure, -3, 1e-12);
+    EXPECT_NEAR(calcul.Resultats().PointsProfil[1].RayonCourbure, -3, 1e-12);
     ASSERT_EQ(releve.Liste().size(), 1u);
     const QString texte = releve.Liste().front().Texte();
     EXPECT_TRUE(texte.startsWith(Texte(1604).arg(2))) << texte.toStdString();
@@ -1295,7 +1295,7 @@ TEST_F(Came, UneLongueListeDEtenduesNommeLesPremieresEtCompteLesAutres)
             came.PointsLoi[1 + 2 * k].AngleCame = 1 + 2 * k;
         }
         releve.Prend();
-        CalculCame calcul(came, came.Lois);
+        CalculCame calcul(came, came.Lois, came);
         EXPECT_TRUE(calcul.ControleCourbure());
         Dit(calcul.PrendAvis());
         ASSERT_EQ(releve.Liste().size(), 1u) << etendues;
@@ -1476,13 +1476,14 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
     came.PointsProfil[0].AnglePressionGuide = came.PointsProfil[1].AnglePressionGuide = Pi / 2;
     came.PointsAngulairesConjugues[1].Acceleration = 2;
     came.ForceMaxi = came.CoupleMaxi = 0.1;
-    CalculCame calcul(came, came.Lois);
+    CalculCame calcul(came, came.Lois, came);
+    const ResultatsCame& r = calcul.Resultats();
     calcul.ForcesConjuguees(0);
-    EXPECT_EQ(came.ForceMaxi, 0.1);
+    EXPECT_EQ(r.ForceMaxi, 0.1);
     calcul.ForcesConjuguees(1);
-    EXPECT_NEAR(came.PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
-    EXPECT_NEAR(came.ForceMaxi, 14, 1e-12);
-    EXPECT_EQ(came.PositionForceMaxi, 1);
+    EXPECT_NEAR(r.PointsLoi[1].Force, 1.4 * 0.5 * 2 / 0.1, 1e-12);
+    EXPECT_NEAR(r.ForceMaxi, 14, 1e-12);
+    EXPECT_EQ(r.PositionForceMaxi, 1);
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
     EXPECT_EQ(came.NbPoints, 720);
     const std::vector<PointLoi> premier = came.PointsLoi;
     for (int k = 1; k <= 2; ++k) {
-        const SegmentLoi& s = came.Segments[static_cast<size_t>(k)];
+        const SegmentLoi& s = came.SegmentsSuiveur[static_cast<size_t>(k)];
         const SegmentLoi& g = came.SegmentsConjugues[static_cast<size_t>(k)];
         EXPECT_EQ(s.AngleDebut, g.AngleDebut - 70) << k;
         EXPECT_EQ(s.AngleFin, g.AngleFin - 70) << k;
@@ -190,8 +190,9 @@ TEST_F(Conjuguees, ForcesExterieuresDUneEtudePrecedenteSansEffet)
     came.ForceExterieureX = 1000;
     came.ForceExterieureY = -500;
     ASSERT_TRUE(CalculeConjuguees(came).Reussi);
-    EXPECT_EQ(came.ForceExterieureX, 0);
-    EXPECT_EQ(came.ForceExterieureY, 0);
+    // The pair counts none, and leaves the study's own as they were.
+    EXPECT_EQ(came.ForceExterieureX, 1000);
+    EXPECT_EQ(came.ForceExterieureY, -500);
     for (size_t i = 0; i < sans.size(); ++i)
         ASSERT_EQ(came.PointsLoi[i].Couple, sans[i].Couple) << i;
     EXPECT_NEAR(came.PointsLoi[0].Couple, 0, 1e-3);
@@ -213,6 +214,7 @@ TEST_F(Conjuguees, RefusEtEchecs)
     for (const RefusConjugue& r : RefusConjugues()) {
         MecanismeConjugue(came);
         r.prepare(came);
+        const DonneesEtudeCame avant = came;
         DialoguesScriptes::Efface();
         const CalculConjugue issue = CalculeConjuguees(came);
         EXPECT_FALSE(issue.Reussi) << r.cas;
@@ -220,9 +222,10 @@ TEST_F(Conjuguees, RefusEtEchecs)
         EXPECT_TRUE(Montre(issue, r.texte)) << r.cas;
         if (r.texte == 655)
             EXPECT_FALSE(Montre(issue, 656)) << r.cas;
-        // Whatever the outcome, the spans read degrees again.
-        for (int k = 1; k <= std::min<int>(came.NbSegments, static_cast<int>(came.Segments.size()) - 1); ++k)
-            EXPECT_EQ(came.Segments[static_cast<size_t>(k)].Duree, came.SegmentsConjugues[static_cast<size_t>(k)].Duree)
+        // Whatever the outcome, the study is as it was: its spans in degrees.
+        EXPECT_TRUE(static_cast<const DonneesEtudeCame&>(came) == avant) << r.cas;
+        for (int k = 1; k <= std::min<int>(came.NbSegments, static_cast<int>(came.SegmentsSuiveur.size()) - 1); ++k)
+            EXPECT_EQ(came.SegmentsSuiveur[static_cast<size_t>(k)].Duree, came.SegmentsConjugues[static_cast<size_t>(k)].Duree)
                 << r.cas;
     }
 }

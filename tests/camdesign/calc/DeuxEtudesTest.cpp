@@ -183,7 +183,7 @@ const Etape EtapesDisque[] = {&CalculCame::CinematiqueAngulaire, &CalculCame::Pr
 
 struct EnCours {
     CameDeTest came;
-    CalculCame calcul{came, came.Lois};
+    CalculCame calcul{came, came.Lois, came};
     bool reussi = true;
 
     // `enPoints`: the study prepared (spans into points, arrays sized) as the entry does
@@ -194,7 +194,13 @@ struct EnCours {
             reussi = calcul.PrepareCame(TypeCame::Angulaire, true);
     }
     void Fait(Etape etape) { reussi = (calcul.*etape)(); }
-    Issue Fin(std::optional<bool> bloque = std::nullopt) { return {came, calcul.PrendAvis(), bloque, reussi}; }
+    // The study with what the run left.
+    Issue Fin(std::optional<bool> bloque = std::nullopt)
+    {
+        CameDeTest fin = came;
+        static_cast<ResultatsCame&>(fin) = calcul.Resultats();
+        return {fin, calcul.PrendAvis(), bloque, reussi};
+    }
 };
 
 // A computed conjugate pair's forces again: the guide's at every point, the follower's at

@@ -1,9 +1,26 @@
 // The cam type as a value: its names where a study is read or written, and the engine's
 // refusal of a type it does not compute as a single cam, whichever entry the study takes.
 #include "camdesign/calc/Calcul.h"
+#include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/MoteurCame.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
+
+// The entries take the study as a const value, and the run reads it only as one: a
+// calculation that wrote an input would not compile.
+static_assert(std::is_same_v<decltype(static_cast<IssueCame (*)(const DonneesEtudeCame&, const CatalogueLois&, TypeCame,
+                                                                ResultatsCame)>(&CalculeEtude)),
+                             IssueCame (*)(const DonneesEtudeCame&, const CatalogueLois&, TypeCame, ResultatsCame)>);
+static_assert(std::is_same_v<decltype(static_cast<IssueCame (*)(const DonneesEtudeCame&, const CatalogueLois&)>(&CalculeEtude)),
+                             IssueCame (*)(const DonneesEtudeCame&, const CatalogueLois&)>);
+static_assert(std::is_same_v<decltype(&CalculeEtudeConjuguee),
+                             CalculConjugue (*)(const DonneesEtudeCame&, const CatalogueLois&, ResultatsCame)>);
+static_assert(std::is_same_v<decltype(std::declval<const CalculCame&>().Etude()), const DonneesEtudeCame&>);
+static_assert(std::is_constructible_v<CalculCame, const DonneesEtudeCame&, const CatalogueLois&>);
+// The results are the result value's, apart from the study: no input among them.
+static_assert(!std::is_base_of_v<DonneesEtudeCame, ResultatsCame> && !std::is_base_of_v<DonneesEtudeCame, IssueCame>);
 
 namespace {
 
