@@ -273,6 +273,7 @@ CylindriqueIndexeur::CylindriqueIndexeur()
     SuitCalcul();
     Charge();
     saisie.Note(this);
+    SuitSaisie(this, [this] { return SaisieNonCalculee(); });
 }
 
 CylindriqueIndexeur::~CylindriqueIndexeur()
