@@ -504,6 +504,7 @@ void CamesConjugeesOscillation::Form_Load()
 
     TraduitCamesConjugeesOscillation();
     saisie.Note(this);
+    SuitSaisie(this, [this] { return SaisieNonCalculee(); });
 }
 
 // ---------------------------------------------------------------------------------------

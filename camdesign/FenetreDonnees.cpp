@@ -67,6 +67,7 @@ QLabel* SousChamp(QLabel* etiquette)
 FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    SuitSaisie(this, [this] { return saisie.Modifiee(this); });
 }
 
 void FenetreDonnees::showEvent(QShowEvent* evenement)
@@ -808,7 +809,7 @@ bool FenetreDonnees::Calculer_Click()
 
 void FenetreDonnees::Retour_Click()
 {
-    if (!AccepteAbandonSaisie(saisie.Modifiee(this)))
+    if (!AccepteAbandonSaisie(saisie.Modifiee(this)) || !AccepteAbandonEtude())
         return;
     Etat.SegmentCourant = 0;
     Etat.DonneesASauver = false;

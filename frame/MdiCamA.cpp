@@ -361,11 +361,11 @@ void MdiCamA::FichierPropos_Click()
 
 void MdiCamA::FichierQuitte_Click()
 {
-    // A computed study not saved is offered for saving first; then the program ends at
-    // once, even from inside an animation loop. The database file is consistent between
-    // commands.
+    // Typed work in a window and a computed study not saved are asked about first; then the
+    // program ends at once, even from inside an animation loop. The database file is
+    // consistent between commands.
     bool quitte = false;
-    ExecuteCommande([&quitte] { quitte = AccepteAbandonEtude(); });
+    ExecuteCommande([&quitte] { quitte = AccepteFermetureEtude(); });
     if (quitte)
         std::_Exit(0);
 }

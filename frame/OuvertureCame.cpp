@@ -258,7 +258,7 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
         AppelleService(Services.AfficheCamesConjuguees);
         return false;
     }
-    if (!AccepteAbandonEtude())
+    if (!AccepteFermetureEtude())
         return false;
     if (d.Type == TypeCame::ConjuguesOscillation) {
         // The pair is computed on its own first: one that does not compute (arms that
@@ -267,8 +267,7 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
         if (!PaireCalculable(d, chemin))
             return false;
         // The earlier study was let go above: nothing more to ask.
-        Etat.DonneesASauver = false;
-        FermeFenetres();
+        FermeFenetresAdmises();
         // The conjugate-cam window takes the study from the state and computes it.
         Applique(d, *Etat.Came);
         AppliqueLoi(d);
@@ -288,8 +287,7 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
     if (!Calcule(c, chemin))
         return false;
     // The earlier study was let go above: nothing more to ask.
-    Etat.DonneesASauver = false;
-    FermeFenetres();
+    FermeFenetresAdmises();
     RendALEtat(std::move(c));
     AppliqueLoi(d);
     Etat.NomFichier = QFileInfo(chemin).fileName();

@@ -45,6 +45,7 @@ QColor CouleurTexteFenetre() { return QPalette().color(QPalette::WindowText); }
 FenetreGlobique::FenetreGlobique(const QString& nom)
 {
     setObjectName(nom);
+    SuitSaisie(this, [this] { return SaisieNonCalculee(); });
 }
 
 void FenetreGlobique::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
@@ -588,7 +589,8 @@ bool FenetreGlobique::SaisieNonCalculee() const
 
 bool FenetreGlobique::Quitter_Click()
 {
-    if (!AccepteAbandonSaisie(SaisieNonCalculee()))
+    // Results are printed, never saved: once the window closes they are gone.
+    if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
         return false;
     OublieResultats();
     // The recordsets belong to the database, which other windows share: only forgotten here.

@@ -278,6 +278,7 @@ CylindriqueIndexeur::CylindriqueIndexeur()
     SuitCalcul();
     Charge();
     saisie.Note(this);
+    SuitSaisie(this, [this] { return SaisieNonCalculee(); });
 }
 
 CylindriqueIndexeur::~CylindriqueIndexeur()

@@ -98,6 +98,7 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose);
     Etat.FenetreLoi = cle;
+    SuitSaisie(this, [this] { return SaisieNonCalculee(); });
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

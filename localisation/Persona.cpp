@@ -89,6 +89,7 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Persona"));
     setModal(false);
+    SuitSaisie(this, [this] { return TraductionNonEnregistree(); });
     setWindowTitle(QStringLiteral("Traduction"));
 
     List2 = new QListWidget(this);

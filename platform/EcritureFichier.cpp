@@ -16,6 +16,9 @@
 namespace {
 // "this is not a regular file (a pipe, a device or a folder)"
 constexpr int TextePasFichierOrdinaire = 1340;
+// "... and not every file saved with it could be put back as it was:", then per file
+// "%1 holds the new contents; its old contents are kept as %2 ..." or "%1 was not there before ...".
+constexpr int TexteNonRemis = 1811, TexteAncienGarde = 1812, TexteNouveauLaisse = 1813;
 } // namespace
 
 void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QString& titre)
@@ -36,10 +39,20 @@ void EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, const QStrin
         anciens.push_back(QFileInfo(f.chemin).isFile());
     QString detail;
     size_t fautif = 0;
-    const EchecEcriture echec = EcritFichiersEnsemble(fichiers, detail, fautif);
+    std::vector<FichierNonRemis> nonRemis;
+    const EchecEcriture echec = EcritFichiersEnsemble(fichiers, detail, fautif, &nonRemis);
     if (echec == EchecEcriture::Aucun)
         return;
-    throw ErreurExecution(MessageEchecEcriture(fichiers[fautif].chemin, echec, detail, anciens[fautif], titre));
+    if (nonRemis.empty())
+        throw ErreurExecution(MessageEchecEcriture(fichiers[fautif].chemin, echec, detail, anciens[fautif], titre));
+    // The heading could not say "kept as it was": each file left otherwise is named, with
+    // where its old contents are.
+    QString message = MessageEchecEcriture(fichiers[fautif].chemin, echec, detail, anciens[fautif], Texte(TexteNonRemis));
+    for (const FichierNonRemis& f : nonRemis)
+        message += QStringLiteral("\r\n")
+                   + (f.ancien.isEmpty() ? Texte(TexteNouveauLaisse).arg(f.fichier)
+                                         : Texte(TexteAncienGarde).arg(f.fichier, f.ancien));
+    throw ErreurExecution(message);
 }
 
 QString LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const QString& tropGros, QByteArray& octets)

@@ -529,10 +529,13 @@ void RangeDossier(const QString& dossier)
         RangeDossierOctets(d);
 }
 
-EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif)
+EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif,
+                                    std::vector<FichierNonRemis>* nonRemis)
 {
     detail.clear();
     fautif = 0;
+    if (nonRemis)
+        nonRemis->clear();
     if (fichiers.empty())
         return EchecEcriture::Aucun;
     // Every file checked before any is written.
@@ -555,8 +558,24 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
         if (cibles[i].existait && S_ISDIR(etat.st_mode))
             return Cause(EISDIR, detail);
     }
-    // The folders of the save (a link may lead a file elsewhere), locked in one order so
-    // that two saves over the same folders cannot wait for each other.
+    // One folder only: a link that leads one file of the save elsewhere would split it over
+    // two folders, whose records cannot be committed as one (a save killed between them
+    // would leave a study beside a law it was not saved with). Nothing is written.
+    for (size_t i = 1; i < cibles.size(); ++i) {
+        if (Dossier(cibles[i].fichier) == Dossier(cibles[0].fichier))
+            continue;
+        // The file named by a link, when there is one: that is where the user must look.
+        fautif = i;
+        for (size_t k = 0; k < cibles.size(); ++k)
+            if (cibles[k].fichier != QFile::encodeName(QFileInfo(fichiers[k].chemin).absoluteFilePath())) {
+                fautif = k;
+                break;
+            }
+        detail = QFile::decodeName(cibles[fautif].fichier);
+        return EchecEcriture::DossiersSepares;
+    }
+    // The folders of the save, locked in one order so that two saves over the same folders
+    // cannot wait for each other.
     std::vector<Groupe> groupes;
     for (size_t i = 0; i < cibles.size(); ++i) {
         const QByteArray dossier = Dossier(cibles[i].fichier);
@@ -658,14 +677,28 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
             // old files back is undone by the next look at the folder.
             for (Groupe& g : groupes)
                 ChangeEtat(g, FinRetour);
+            bool ancienGarde = false;
             for (size_t k = 0; k < i; ++k) {
+                const bool refuse = EchecEtape(EtapeSauvegarde::Retour) != 0;
                 if (!cibles[k].sauvegarde.isEmpty()) {
-                    if (::rename(cibles[k].sauvegarde.constData(), cibles[k].fichier.constData()) == 0)
+                    if (!refuse && ::rename(cibles[k].sauvegarde.constData(), cibles[k].fichier.constData()) == 0) {
                         cibles[k].sauvegarde.clear();
-                } else if (!cibles[k].existait) {
-                    ::unlink(cibles[k].fichier.constData());
+                        continue;
+                    }
+                    // The old contents stay under their second name, with the record that
+                    // puts them back at the next look at the folder.
+                    if (nonRemis)
+                        nonRemis->push_back({QFile::decodeName(cibles[k].fichier), QFile::decodeName(cibles[k].sauvegarde)});
+                    cibles[k].sauvegarde.clear();
+                    ancienGarde = true;
+                } else if (!cibles[k].existait && (refuse || ::unlink(cibles[k].fichier.constData()) != 0)) {
+                    if (nonRemis)
+                        nonRemis->push_back({QFile::decodeName(cibles[k].fichier), QString()});
                 }
             }
+            if (ancienGarde)
+                for (Groupe& g : groupes)
+                    g.journal.clear();
             Oublie(cibles, groupes);
             return Cause(erreur, detail);
         }
@@ -703,6 +736,7 @@ QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const Q
     case EchecEcriture::LectureSeule: raison = Texte(831); break;
     case EchecEcriture::BoucleLiens: raison = Texte(832); break;
     case EchecEcriture::DossierFerme: raison = Texte(782) + QStringLiteral(" (") + Texte(1061) + ')'; break;
+    case EchecEcriture::DossiersSepares: raison = Texte(1810) + QStringLiteral(" (") + detail + ')'; break;
     default:
         raison = !precision.isEmpty() || detail.isEmpty() ? precision : Texte(989) + QStringLiteral(" (") + detail + ')';
         break;

@@ -10,7 +10,9 @@
 // LectureSeule: the file (or the file a link leads to) is read-only, and is kept as a
 // person who made it so expects. BoucleLiens: the name's links lead round in a loop.
 // DossierFerme: the folder is there but makes no new file (the system says "no such file").
-enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, Autre };
+// DossiersSepares: files of one save would lie in two folders (a link leads one elsewhere),
+// where they could not be committed as one; the detail is where the link leads.
+enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, DossiersSepares, Autre };
 
 // Writes the file; on failure says why (the system's words in detail) and leaves
 // the old file as it was. A symbolic link is written through: its target gets the
@@ -31,8 +33,18 @@ struct FichierAEcrire {
 // the order given. A save killed half way is completed (committed) or undone (not yet) by
 // the next look at the folder (RangeDossier). A refused or failed save changes none of the
 // files; `fautif` is then the index of the file that failed. Two programs saving into one
-// folder take turns: neither touches the other's save in progress.
-EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif);
+// folder take turns: neither touches the other's save in progress. Files whose names lead
+// into different folders are refused before anything is written.
+//
+// Should the system refuse even to put an old file back after a refused renaming, that
+// file is named in `nonRemis`: it holds the new contents, its old ones wait under their
+// second name (kept with the record, so that the next look at the folder puts them back).
+struct FichierNonRemis {
+    QString fichier;
+    QString ancien; // the second name of the old contents; empty: the file was not there before
+};
+EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif,
+                                    std::vector<FichierNonRemis>* nonRemis = nullptr);
 
 // What saves killed before their end left in a folder: each save's record (which names only
 // files of its own folder) followed, a committed save completed, one not yet committed
@@ -43,8 +55,9 @@ void RangeDossier(const QString& dossier);
 
 // The steps of a save, in their order: before its record is written (one per folder),
 // before each temporary, before the commit (one per folder), before each file takes its
-// name, and once every file has its new name, before the record goes.
-enum class EtapeSauvegarde { Projet, Temporaire, Validation, Renommage, Fin };
+// name, and once every file has its new name, before the record goes. Retour: after a
+// refused renaming, before each file renamed already is put back as it was.
+enum class EtapeSauvegarde { Projet, Temporaire, Validation, Renommage, Fin, Retour };
 
 namespace EssaisEcriture {
 // Asked at each step: an error number makes that step fail as the system would (0: it goes).

@@ -16,6 +16,7 @@
 #include "state/CalculCame.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ Resultat::Resultat(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Resultat"));
     Construit();
+    SuitSaisie(this, [this] { return suivi.Perimes(); });
 }
 
 Resultat::~Resultat() { OublieCalculCame(this); }

@@ -5,11 +5,25 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace {
 // "The values typed have not been computed (or stored) and will be lost. Close the window?"
 constexpr int TexteSaisiePerdue = 1500;
+
+struct SaisieSuivie {
+    QPointer<const QWidget> fenetre;
+    std::function<bool()> enCours;
+};
+
+std::vector<SaisieSuivie>& SaisiesSuivies()
+{
+    static std::vector<SaisieSuivie> suivies;
+    return suivies;
+}
 } // namespace
 
 QStringList SaisieNotee::Lit(const QWidget* fenetre)
@@ -43,4 +57,22 @@ bool AccepteAbandonSaisie(bool saisieEnCours)
     if (!saisieEnCours)
         return true;
     return Question(Texte(TexteSaisiePerdue), Boutons::OkAnnuler, Reponse::Annuler, Icone::Exclamation) == Reponse::Ok;
+}
+
+void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours)
+{
+    auto& suivies = SaisiesSuivies();
+    std::erase_if(suivies, [](const SaisieSuivie& s) { return !s.fenetre; });
+    suivies.push_back({fenetre, std::move(saisieEnCours)});
+}
+
+bool SaisieEnCoursDansUneFenetre()
+{
+    // A copy: a window may go while another is asked.
+    const std::vector<SaisieSuivie> suivies = SaisiesSuivies();
+    for (const SaisieSuivie& s : suivies)
+        // A hidden window has been asked about as it was hidden, or keeps its fields for later.
+        if (s.fenetre && s.fenetre->isVisible() && s.enCours && s.enCours())
+            return true;
+    return false;
 }

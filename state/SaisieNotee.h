@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -24,3 +25,10 @@ private:
 // Asked before a window holding typed, uncomputed or unstored input closes (Back, Quit,
 // the close box, Escape). Enter keeps the window open. True: close.
 bool AccepteAbandonSaisie(bool saisieEnCours);
+
+// A window that may hold typed work tells, for as long as it lives, how to know it: the
+// commands that close every window (another study, the program's end, a language) ask
+// about all of them at once (AccepteFermetureEtude, state/Services.h).
+void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours);
+// A shown window holds typed work that closing it would lose.
+bool SaisieEnCoursDansUneFenetre();

@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include "Etat.h"
+#include "SaisieNotee.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 
@@ -43,10 +44,18 @@ bool AccepteAbandonEtude()
     return true;
 }
 
+bool AccepteFermetureEtude() { return AccepteAbandonSaisie(SaisieEnCoursDansUneFenetre()) && AccepteAbandonEtude(); }
+
 bool FermeFenetres()
 {
-    if (!AccepteAbandonEtude())
+    if (!AccepteFermetureEtude())
         return false;
+    FermeFenetresAdmises();
+    return true;
+}
+
+void FermeFenetresAdmises()
+{
     // Copied first: a closer may register or remove windows while it runs. A closer that
     // fails ends the command that closes (its message shown by the command's wrapper): the
     // study is not taken as dropped while a window of it is still open.
@@ -56,7 +65,6 @@ bool FermeFenetres()
             ferme();
     Etat.DonneesASauver = false;
     Etat.EtudeEnregistree = false;
-    return true;
 }
 
 namespace {

@@ -81,11 +81,19 @@ bool AppelleService(const Commande& service);
 // True when it may be dropped; a save cancelled or refused keeps it.
 bool AccepteAbandonEtude();
 
-// Closes every study window through the registered closers, once AccepteAbandonEtude
+// Before every study window closes (another study opened or begun, the program's end, a
+// language switched): a shown window holding typed work not computed or stored is asked
+// about first (Cancel the default), then the study (AccepteAbandonEtude); each once. False
+// when the user keeps either: the whole closing stops.
+bool AccepteFermetureEtude();
+
+// Closes every study window through the registered closers, once AccepteFermetureEtude
 // allows it; false, and nothing closed, when the user keeps the study. A closer that fails
 // is skipped. The study is gone afterwards: nothing is left to save or to ask about. The
 // frame registers a closer that clears the flags of the law and indexer windows.
 bool FermeFenetres();
+// The same without a question: the caller has asked (AccepteFermetureEtude) or the program stops.
+void FermeFenetresAdmises();
 
 // True when no animation runs; otherwise text 435, the window whose animation runs
 // brought forward, and false: the command asking stops. A window that fails to come

@@ -81,8 +81,7 @@ void ArreteProgramme()
 {
     if (Programme::Principale()) {
         // The program stops: Quit has asked what there was to ask.
-        Etat.DonneesASauver = false;
-        FermeZezarododod();
+        FermeZezarodododAdmis();
     }
     Programme::Instance().Ferme();
     ServicesGene.ActiveFicImprimer = nullptr;

@@ -298,10 +298,10 @@ void MdiGene::FichierPropos_Click()
 
 void MdiGene::FichierQuitte_Click()
 {
-    // A computed linkage not saved is offered for saving first, as every command that
-    // closes it does; then the program ends at once.
+    // Typed work in a window and a computed linkage not saved are asked about first, as
+    // every command that closes them does; then the program ends at once.
     bool quitte = false;
-    ExecuteCommande([&quitte] { quitte = AccepteAbandonEtude(); });
+    ExecuteCommande([&quitte] { quitte = AccepteFermetureEtude(); });
     if (quitte)
         std::_Exit(0);
 }

@@ -28,8 +28,14 @@ void AfficheFenetreGenerateur(QWidget* fenetre)
 
 bool FermeZezarododod()
 {
-    if (!AccepteAbandonEtude())
+    if (!AccepteFermetureEtude())
         return false;
+    FermeZezarodododAdmis();
+    return true;
+}
+
+void FermeZezarodododAdmis()
+{
     ActiveFicImprimer(true);
     ActiveBoutonImprime(true);
     // A copy: a closer may register or drop others while it runs. A closer that fails ends
@@ -41,7 +47,6 @@ bool FermeZezarododod()
     // The linkage is gone with its window: Save and the question no longer reach it.
     Etat.DonneesASauver = false;
     Etat.EtudeEnregistree = false;
-    return true;
 }
 
 bool OuvreMecanisme(const QString& nom)

@@ -34,11 +34,13 @@ void ActiveBoutonImprime(bool actif);
 // Shows a mechanism window inside the main window (alone when there is none).
 void AfficheFenetreGenerateur(QWidget* fenetre);
 
-// Closes every generator window, the language editor and the chooser, once a computed
-// linkage not saved has been offered for saving (AccepteAbandonEtude); false, and nothing
-// closed, when the user keeps it. Each closing step is guarded, the print switches are
-// enabled again, and nothing is left to save.
+// Closes every generator window, the language editor and the chooser, once typed work in
+// a window and a computed linkage not saved have been asked about (AccepteFermetureEtude);
+// false, and nothing closed, when the user keeps either. Each closing step is guarded, the
+// print switches are enabled again, and nothing is left to save.
 bool FermeZezarododod();
+// The same without a question: the caller has asked, or the program stops.
+void FermeZezarodododAdmis();
 // Closes the generator windows, then opens the mechanism window of this name; false
 // when that window is not part of this program or the open linkage was kept.
 bool OuvreMecanisme(const QString& nom);

@@ -140,6 +140,7 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Indexeur"));
     setAttribute(Qt::WA_DeleteOnClose);
+    SuitSaisie(this, [this] { return calcul.Perimes(); });
     Construit();
     ActiveFicImprimer(false);
     ActiveBoutonImprime(false);

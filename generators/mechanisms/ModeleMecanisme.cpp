@@ -106,6 +106,7 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     Grille1->setColWidth(2, 650);
     Grille1->setColWidth(3, 650);
     saisie.Note(this);
+    SuitSaisie(this, [this] { return SaisieNonCalculee(); });
 }
 
 FenetreMecanisme::~FenetreMecanisme()

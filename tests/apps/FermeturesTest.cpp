@@ -555,6 +555,182 @@ TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDePerdreSaListe)
     }
 }
 
+// The questions a closing command asked, in their order: typed work first (1500), then the
+// study not saved (818); the texts as they read when the command began.
+std::vector<int> QuestionsDeFermeture(const QString& saisie, const QString& etude)
+{
+    std::vector<int> vues;
+    for (const auto& m : DialoguesScriptes::Messages()) {
+        if (m.texte == saisie)
+            vues.push_back(1500);
+        else if (m.texte == etude)
+            vues.push_back(818);
+    }
+    return vues;
+}
+
+// Where typed work waits when a command closes the study, what the user answers, and what
+// must follow.
+enum class Tapee { DansLesDonnees, DansLesResultats, Rien };
+struct CasSaisie {
+    const char* nom;
+    Tapee ou;
+    std::vector<Reponse> reponses;
+    std::vector<int> questions;
+    bool poursuit;
+};
+const CasSaisie CasSaisies[] = {
+    {"donnees tapees, Annuler", Tapee::DansLesDonnees, {Reponse::Annuler}, {1500}, false},
+    {"donnees tapees, OK", Tapee::DansLesDonnees, {Reponse::Ok}, {1500}, true},
+    {"resultats retapes, Annuler", Tapee::DansLesResultats, {Reponse::Annuler}, {1500}, false},
+    {"resultats retapes, OK puis Annuler", Tapee::DansLesResultats, {Reponse::Ok, Reponse::Annuler}, {1500, 818}, false},
+    {"resultats retapes, OK puis Non", Tapee::DansLesResultats, {Reponse::Ok, Reponse::Non}, {1500, 818}, true},
+    {"calculee, rien de retape, Non", Tapee::Rien, {Reponse::Non}, {818}, true},
+};
+
+// The typed field of a case, typed with real keys: a value in the data window of a new disc
+// cam, or one in the results of a computed study not saved (not computed again).
+QPointer<QLineEdit> TapePourLeCas(FermeturesTornavel& t, Tapee ou)
+{
+    if (ou == Tapee::DansLesDonnees) {
+        Etat.Came->Type = TypeCame::Angulaire;
+        DatoCama* d = DatoCama::Instance();
+        MontreFenetreEtude(d);
+        MontreActive(d);
+        SaisitEtQuitte({{d->Text1, "100"}, {d->Text3, "60"}});
+        return d->Text3;
+    }
+    t.CalculeCameDisque();
+    if (ou == Tapee::Rien)
+        return nullptr;
+    QLineEdit* champ = Resultat::Instance()->Champ(5);
+    SaisitEtQuitte(champ, champ->text() + QStringLiteral("1"));
+    return champ;
+}
+
+QString LangueAvant;
+
+// Every command that closes the study asks about typed work in its windows before the study
+// itself, each question once; Cancel on either stops the whole closing, the value typed and
+// the study as they were; a computed study with nothing retyped asks only about the study.
+TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeDAbordPourLaSaisie)
+{
+    std::vector<CommandeTornavel> commandes(std::begin(CommandesTornavel), std::end(CommandesTornavel));
+    commandes.push_back({"Langues > une autre langue",
+                         [](FermeturesTornavel& t) {
+                             for (QAction* a : t.Principale()->ElementsLangues())
+                                 if (a->isVisible() && !a->text().isEmpty() && a->text() != LangueAvant) {
+                                     a->trigger();
+                                     return;
+                                 }
+                             ADD_FAILURE() << "no other language";
+                         },
+                         [](FermeturesTornavel&) { return Etat.LangueTravail != LangueAvant; }});
+    for (const CommandeTornavel& c : commandes) {
+        for (const CasSaisie& k : CasSaisies) {
+            SCOPED_TRACE(std::string(c.nom) + ": " + k.nom);
+            FermeFenetresAdmises();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QFile::remove(enregistre);
+            const QPointer<QLineEdit> champ = TapePourLeCas(*this, k.ou);
+            const QString tape = champ ? champ->text() : QString();
+            ASSERT_EQ(Etat.DonneesASauver, k.ou != Tapee::DansLesDonnees);
+            DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
+            for (const Reponse r : k.reponses)
+                DialoguesScriptes::AjouteReponse(r);
+            const QString saisie = Texte(1500), etude = Texte(818);
+            LangueAvant = Etat.LangueTravail;
+            c.lance(*this);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(QuestionsDeFermeture(saisie, etude), k.questions);
+            EXPECT_EQ(c.faite(*this), k.poursuit);
+            if (!k.poursuit) {
+                // Kept: the window on screen with the value typed, the study still to save.
+                ASSERT_FALSE(champ.isNull());
+                EXPECT_TRUE(champ->isVisible());
+                EXPECT_EQ(champ->text(), tape);
+                EXPECT_EQ(Etat.DonneesASauver, k.ou != Tapee::DansLesDonnees);
+                EXPECT_EQ(Etat.LangueTravail, LangueAvant);
+            } else {
+                EXPECT_TRUE(champ.isNull() || !champ->isVisible());
+                EXPECT_FALSE(Etat.DonneesASauver);
+            }
+        }
+    }
+}
+
+// Quit from the menu, the toolbar and the main window's close box: the cases where the
+// program goes on (a question cancelled), every question asked in its order, the value typed
+// and the study kept; the program ends at once on the other answers, as the closing
+// commands above go on.
+TEST_F(FermeturesTornavel, QuitterDemandeDAbordPourLaSaisie)
+{
+    const std::pair<const char*, std::function<void(FermeturesTornavel&)>> quitter[] = {
+        {"Fichier > Quitter", [](FermeturesTornavel& t) { t.Action(QStringLiteral("FichierQuitte"))->trigger(); }},
+        {"bouton Quitter de la barre", [](FermeturesTornavel& t) { Clique(t.Bouton(QStringLiteral("Quitter"))); }},
+        {"case de fermeture de la fenetre principale", [](FermeturesTornavel& t) { EXPECT_FALSE(t.Principale()->close()); }},
+    };
+    for (const auto& [nom, lance] : quitter) {
+        for (const CasSaisie& k : CasSaisies) {
+            if (k.poursuit)
+                continue;
+            SCOPED_TRACE(std::string(nom) + ": " + k.nom);
+            FermeFenetresAdmises();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QPointer<QLineEdit> champ = TapePourLeCas(*this, k.ou);
+            const QString tape = champ ? champ->text() : QString();
+            DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
+            for (const Reponse r : k.reponses)
+                DialoguesScriptes::AjouteReponse(r);
+            lance(*this);
+            QApplication::processEvents();
+            EXPECT_EQ(QuestionsDeFermeture(Texte(1500), Texte(818)), k.questions);
+            ASSERT_FALSE(champ.isNull());
+            EXPECT_TRUE(champ->isVisible());
+            EXPECT_EQ(champ->text(), tape);
+            EXPECT_EQ(Etat.DonneesASauver, k.ou != Tapee::DansLesDonnees);
+            EXPECT_TRUE(Principale()->isVisible());
+        }
+    }
+}
+
+// The globoidal windows' results are kept in no file: their own Back and the close box of
+// their frame ask before the results are lost; No keeps the window with its results, Yes
+// closes it.
+TEST_F(FermeturesTornavel, LeRetourDesFenetresGlobiquesDemandeAvantDePerdreLeCalcul)
+{
+    for (const bool caseCadre : {false, true}) {
+        for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+            SCOPED_TRACE(std::string(caseCadre ? "case du cadre" : "Retour") + (reponse == Reponse::Oui ? ", oui" : ", non"));
+            FermeFenetresAdmises();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QPointer<GlobiqueIndexeur> f = CalculeIndexeurGlobique(*this, true);
+            ASSERT_TRUE(f);
+            ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+            const QString capacite = f->Legende(QStringLiteral("Label16"));
+            DialoguesScriptes::Active();
+            DialoguesScriptes::AjouteReponse(reponse);
+            if (caseCadre)
+                CliqueCaseFermeture(f);
+            else
+                Clique(f->Quitter);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(PerteDemandee());
+            if (reponse == Reponse::Non) {
+                ASSERT_TRUE(f);
+                EXPECT_TRUE(FenetreEtudeVisible(f));
+                EXPECT_EQ(f->Legende(QStringLiteral("Label16")), capacite);
+                EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+            } else {
+                EXPECT_FALSE(f && FenetreEtudeVisible(f));
+                EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+            }
+        }
+    }
+}
+
 // Zezarododod: Quit, the main window's close box, another mechanism from the toolbar, the
 // chooser and the text editor ask about a computed linkage not saved, as its language
 // switch does.
@@ -663,6 +839,95 @@ TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureAnnulesGardentLeMecanism
         EXPECT_TRUE(Principale()->isVisible());
     }
     Etat.DonneesASauver = false;
+}
+
+// Typed values of a linkage, not computed, are asked about by every command that closes it,
+// before the linkage itself; Cancel keeps the window with what was typed.
+TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeDAbordPourLaSaisie)
+{
+    const struct {
+        const char* nom;
+        std::function<void(FermeturesZezarododod&)> lance;
+    } commandes[] = {
+        {"bouton Croix de Malte de la barre", [](FermeturesZezarododod& t) { Clique(t.Bouton(4)); }},
+        {"element Excentrique du menu de la barre",
+         [](FermeturesZezarododod& t) { t.Principale()->ElementDeroulant(9)->trigger(); }},
+        {"bouton du choix anime", [](FermeturesZezarododod& t) { Clique(t.Bouton(2)); }},
+        {"Langues > Modification", [](FermeturesZezarododod& t) { t.Principale()->FichierLanguesModification->trigger(); }},
+    };
+    const struct {
+        const char* nom;
+        bool calcule;
+        std::vector<Reponse> reponses;
+        std::vector<int> questions;
+        bool poursuit;
+    } cas[] = {
+        {"tape, Annuler", false, {Reponse::Annuler}, {1500}, false},
+        {"tape, OK", false, {Reponse::Ok}, {1500}, true},
+        {"calcule puis retape, OK puis Annuler", true, {Reponse::Ok, Reponse::Annuler}, {1500, 818}, false},
+        {"calcule puis retape, OK puis Non", true, {Reponse::Ok, Reponse::Non}, {1500, 818}, true},
+    };
+    for (const auto& c : commandes) {
+        for (const auto& k : cas) {
+            SCOPED_TRACE(std::string(c.nom) + ": " + k.nom);
+            FermeZezarodododAdmis();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QPointer<FenetreMecanisme> f;
+            if (k.calcule) {
+                f = Calcule();
+            } else {
+                ASSERT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+                f = FenetreOuverte(QStringLiteral("BielPist"));
+                ASSERT_TRUE(f);
+                MontreActive(f->window());
+            }
+            ASSERT_TRUE(f);
+            SaisitEtQuitte(f->Champ(QStringLiteral("Text2")), QStringLiteral("210"));
+            DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
+            for (const Reponse r : k.reponses)
+                DialoguesScriptes::AjouteReponse(r);
+            const QString saisie = Texte(1500), etude = Texte(818);
+            c.lance(*this);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(QuestionsDeFermeture(saisie, etude), k.questions);
+            EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.poursuit);
+            if (!k.poursuit) {
+                ASSERT_TRUE(f);
+                EXPECT_EQ(f->Champ(QStringLiteral("Text2"))->text(), QStringLiteral("210"));
+                EXPECT_EQ(Etat.DonneesASauver, k.calcule);
+            }
+        }
+    }
+}
+
+// Quit and the main window's close box: typed values asked about first; Cancel keeps the
+// program and the values (OK ends the program at once).
+TEST_F(FermeturesZezarododod, QuitterDemandeDAbordPourLaSaisie)
+{
+    const std::pair<const char*, std::function<void(FermeturesZezarododod&)>> quitter[] = {
+        {"Fichier > Quitter", [](FermeturesZezarododod& t) { t.Principale()->FichierQuitte->trigger(); }},
+        {"case de fermeture", [](FermeturesZezarododod& t) { EXPECT_FALSE(t.Principale()->close()); }},
+    };
+    for (const auto& [nom, lance] : quitter) {
+        SCOPED_TRACE(nom);
+        FermeZezarodododAdmis();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+        QPointer<FenetreMecanisme> f = FenetreOuverte(QStringLiteral("BielPist"));
+        ASSERT_TRUE(f);
+        MontreActive(f->window());
+        SaisitEtQuitte(f->Champ(QStringLiteral("Text2")), QStringLiteral("210"));
+        DialoguesScriptes::Active();
+        DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+        lance(*this);
+        QApplication::processEvents();
+        EXPECT_EQ(QuestionsDeFermeture(Texte(1500), Texte(818)), std::vector<int>{1500});
+        ASSERT_TRUE(f);
+        EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")), f.data());
+        EXPECT_EQ(f->Champ(QStringLiteral("Text2"))->text(), QStringLiteral("210"));
+        EXPECT_TRUE(Principale()->isVisible());
+    }
 }
 
 } // namespace

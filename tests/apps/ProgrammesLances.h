@@ -36,9 +36,8 @@ protected:
     void TearDown() override
     {
         ImprimanteScriptee::Desactive();
-        // The test is over: no study is offered for saving.
-        Etat.DonneesASauver = false;
-        FermeFenetres();
+        // The test is over: nothing typed or computed is asked about.
+        FermeFenetresAdmises();
         ArreteProgramme();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dossier.reset();
@@ -66,8 +65,7 @@ protected:
     void TearDown() override
     {
         ImprimanteScriptee::Desactive();
-        Etat.DonneesASauver = false;
-        FermeZezarododod();
+        FermeZezarodododAdmis();
         Zezarododod::ArreteProgramme();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dossier.reset();

@@ -811,8 +811,9 @@ TEST_F(FenetresGlobiques, LaFeuilleNommeLEcartEntreGaletsEtLaLimiteQuiGouverne)
 }
 
 // Both windows closed with their title-bar close box after a calculation: as with Back,
-// Print and Save no longer reach them (the results-ready flag down, on which the main
-// window's Print says there is nothing to print) and the window is unloaded.
+// the results no file keeps are asked about (Yes here), then Print and Save no longer reach
+// them (the results-ready flag down, on which the main window's Print says there is nothing
+// to print) and the window is unloaded.
 TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
 {
     for (bool oscillateur : {false, true}) {
@@ -836,7 +837,7 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
         EXPECT_FALSE(oscillateur ? static_cast<QWidget*>(GlobiqueOscillateur::Chargee())
                                  : static_cast<QWidget*>(GlobiqueIndexeur::Chargee()));
         EXPECT_TRUE(ferme.isNull() || !ferme->isVisible());
-        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Messages(), std::vector<QString>{T(1400)});
     }
 }
 
@@ -1579,8 +1580,9 @@ TEST_F(FenetresGlobiques, LesFeuillesNommentLInertieTotale)
 }
 
 namespace {
-// Back after a calculation, the fields unchanged, asks nothing; a field changed since asks
-// whether to drop it, and Cancel keeps the window with the value typed.
+// Back after a calculation, the fields unchanged, asks only whether to drop the results no
+// file keeps; a field changed since asks first whether to drop it, and Cancel keeps the
+// window with the value typed.
 TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
 {
     for (bool oscillateur : {false, true}) {
@@ -1607,7 +1609,8 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
                 EXPECT_EQ(champ->text(), QStringLiteral("100"));
                 EXPECT_TRUE(oscillateur ? GlobiqueOscillateur::Chargee() == f : GlobiqueIndexeur::Chargee() == f);
             } else {
-                EXPECT_TRUE(m.empty()) << m[0].toStdString();
+                ASSERT_EQ(m.size(), 1u);
+                EXPECT_EQ(m[0], T(1400));
                 EXPECT_FALSE(oscillateur ? static_cast<QWidget*>(GlobiqueOscillateur::Chargee())
                                          : static_cast<QWidget*>(GlobiqueIndexeur::Chargee()));
             }

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,4 +161,100 @@ TEST(EcritureSure, DesFichiersEcritsEnsembleSontTousAnciensOuTousNouveaux)
     EXPECT_EQ(LitFichier(etude), QByteArray("etude nouvelle"));
     EXPECT_EQ(LitFichier(neuf), QByteArray("releve"));
     EXPECT_EQ(fichiers(), (QStringList{"e.Ang", "e.Ang.Lmi", "e.Ang.Lmi.Empreinte"}));
+}
+
+// A study saved through a link into another folder: its law and record would go beside the
+// link, the study where the link leads; two folders cannot be committed as one. Refused,
+// naming the link and where it leads, nothing written in either folder; a link within the
+// folder saves as one.
+TEST(EcritureSure, UnePaireQuUnLienPartageEntreDeuxDossiersEstRefusee)
+{
+    QTemporaryDir ici, ailleurs;
+    const QString cible = ailleurs.filePath("e.Ang"), lien = ici.filePath("e.Ang");
+    EcritFichier(cible, "etude ancienne");
+    ASSERT_TRUE(QFile::link(cible, lien));
+    const auto liste = [](const QTemporaryDir& d) { return QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    for (const bool memeDossier : {false, true}) {
+        SCOPED_TRACE(memeDossier ? "lien dans le dossier" : "lien vers un autre dossier");
+        const QString etude = memeDossier ? ici.filePath("l.Ang") : lien;
+        if (memeDossier) {
+            EcritFichier(ici.filePath("vraie.Ang"), "etude ancienne");
+            ASSERT_TRUE(QFile::link(ici.filePath("vraie.Ang"), etude));
+        }
+        const std::vector<FichierAEcrire> paire = {
+            {etude + ".Lmi", "loi"}, {etude, "etude nouvelle"}, {etude + ".Lmi.Empreinte", "releve"}};
+        QString detail;
+        size_t fautif = 9;
+        const EchecEcriture echec = EcritFichiersEnsemble(paire, detail, fautif);
+        if (memeDossier) {
+            EXPECT_EQ(echec, EchecEcriture::Aucun);
+            EXPECT_EQ(LitFichier(ici.filePath("vraie.Ang")), QByteArray("etude nouvelle"));
+            EXPECT_TRUE(QFileInfo(etude).isSymLink());
+            continue;
+        }
+        EXPECT_EQ(echec, EchecEcriture::DossiersSepares);
+        EXPECT_EQ(fautif, 1u);
+        EXPECT_EQ(detail, QFileInfo(cible).absoluteFilePath());
+        EXPECT_EQ(LitFichier(cible), QByteArray("etude ancienne"));
+        EXPECT_EQ(liste(ici), QStringList{"e.Ang"});
+        EXPECT_EQ(liste(ailleurs), QStringList{"e.Ang"});
+        const QString message = MessageEchecEcriture(paire[fautif].chemin, echec, detail, true);
+        EXPECT_TRUE(message.contains(lien) && message.contains(detail)) << message.toStdString();
+    }
+}
+
+// A renaming refused half way, and then the system refusing to put back a file renamed
+// already: that file is named with where its old contents are (kept, with the record, for
+// the next look at the folder, which puts them back); a file that was not there before is
+// named as left with the new contents. Each put-back refused in turn.
+int RenommagesVus = 0, RetoursVus = 0, RetourRefuse = 0;
+
+TEST(EcritureSure, UnRetourRefuseNommeLeFichierEtOuEstSonAncienContenu)
+{
+    for (const int refuse : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "put-back " << refuse << " refused");
+        QTemporaryDir d;
+        const QString loi = d.filePath("e.Ang.Lmi"), etude = d.filePath("e.Ang"), releve = d.filePath("e.Ang.Lmi.Empreinte");
+        EcritFichier(etude, "etude ancienne");
+        EcritFichier(releve, "releve ancien");
+        const std::vector<FichierAEcrire> nouveaux = {{loi, "loi nouvelle"}, {etude, "etude nouvelle"}, {releve, "releve nouveau"}};
+        RenommagesVus = RetoursVus = 0;
+        RetourRefuse = refuse;
+        // The third renaming refused; then the put-back chosen.
+        EssaisEcriture::Etape = [](EtapeSauvegarde e) {
+            if (e == EtapeSauvegarde::Renommage)
+                return ++RenommagesVus == 3 ? EIO : 0;
+            if (e == EtapeSauvegarde::Retour)
+                return ++RetoursVus == RetourRefuse ? EIO : 0;
+            return 0;
+        };
+        QString detail;
+        size_t fautif = 9;
+        std::vector<FichierNonRemis> nonRemis;
+        const EchecEcriture echec = EcritFichiersEnsemble(nouveaux, detail, fautif, &nonRemis);
+        EssaisEcriture::Etape = nullptr;
+        EXPECT_NE(echec, EchecEcriture::Aucun);
+        EXPECT_EQ(fautif, 2u);
+        EXPECT_EQ(RetoursVus, 2);
+        ASSERT_EQ(nonRemis.size(), 1u);
+        if (refuse == 1) {
+            // The law was not there: it is left with its new contents, the study put back.
+            EXPECT_EQ(nonRemis[0].fichier, QFileInfo(loi).absoluteFilePath());
+            EXPECT_TRUE(nonRemis[0].ancien.isEmpty());
+            EXPECT_EQ(LitFichier(loi), QByteArray("loi nouvelle"));
+            EXPECT_EQ(LitFichier(etude), QByteArray("etude ancienne"));
+        } else {
+            EXPECT_EQ(nonRemis[0].fichier, QFileInfo(etude).absoluteFilePath());
+            EXPECT_EQ(LitFichier(etude), QByteArray("etude nouvelle"));
+            EXPECT_EQ(LitFichier(nonRemis[0].ancien), QByteArray("etude ancienne"));
+            EXPECT_FALSE(QFile::exists(loi));
+            // The next look at the folder puts the study back and leaves nothing of ours.
+            RangeDossier(d.path());
+            EXPECT_EQ(LitFichier(etude), QByteArray("etude ancienne"));
+        }
+        EXPECT_EQ(LitFichier(releve), QByteArray("releve ancien"));
+        RangeDossier(d.path());
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QRegularExpression("^\\.")),
+                  QStringList());
+    }
 }
