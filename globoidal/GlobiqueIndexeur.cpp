@@ -359,12 +359,9 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
         if (Val(champ->text()) <= 0)
             return refusePlage(champ, GrandeurPhysique::Longueur);
     const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
-    if (TourelleTropGrande(false, entraxe, rayon)) {
-        MsgBox(RefusGeometrieGlobique().Texte(), Icone::Information);
-        Text2->clear();
-        Focus(Text1);
-        return false;
-    }
+    // The radius is the field at fault: both typed values stay, the radius is retyped.
+    if (TourelleTropGrande(false, entraxe, rayon))
+        return refuse(Text2, RefusGeometrieGlobique().Texte());
     if (!DansPlage(Val(Text5->text()), PlageDe(GrandeurPhysique::ArretsIndexeurGlobique)) || Val(Text5->text()) == 0)
         return refusePlage(Text5, GrandeurPhysique::ArretsIndexeurGlobique);
     if (!DansPlage(Val(Text6->text()), PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))

@@ -450,6 +450,11 @@ std::unique_ptr<SortieImpression> OuvreSortie(bool& annule)
         QPageLayout miseEnPage = MiseEnPageParDefaut(OrientationPage::Portrait);
         miseEnPage.setPageSize(reglee.pageLayout().pageSize());
         c.imprimante->setPageLayout(miseEnPage);
+        // A file chosen there is offered again, not the dialog's own default name.
+        if (reglee.outputFormat() == QPrinter::PdfFormat && !reglee.outputFileName().isEmpty()) {
+            c.imprimante->setOutputFormat(QPrinter::PdfFormat);
+            c.imprimante->setOutputFileName(reglee.outputFileName());
+        }
         QPrintDialog dialogue(c.imprimante.get(), ParentDialogues());
         dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
         c.annulee = dialogue.exec() != QDialog::Accepted;

@@ -1674,6 +1674,59 @@ TEST_F(FenetresGlobiques, IndexeurLeChampRefuseSeRetape)
     EXPECT_TRUE(m.empty()) << m[0].toStdString();
     EXPECT_TRUE(Etat.ResultatsPrets);
 }
+
+// A turret too large for its centre distance, typed with the keys: the radius is named as the
+// field at fault, both typed values stay, the radius has the focus with its text selected and
+// is the only field marked; the radius typed next replaces it and the study computes. The
+// indexer's turret must stay under twice the centre distance, the oscillator's under it.
+TEST_F(FenetresGlobiques, UneTourelleTropGrandeSeRetapeSansRienPerdre)
+{
+    const std::function<FenetreGlobique*()> fenetres[] = {[] { return static_cast<FenetreGlobique*>(IndexeurRempli()); },
+                                                          [] { return static_cast<FenetreGlobique*>(OscillateurRempli()); }};
+    const double limite[] = {2, 1};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "indexeur" : "oscillateur");
+        FenetreGlobique* f = fenetres[i]();
+        MontreActive(f);
+        f->SSTab1->setCurrentIndex(0);
+        const QString bon = f->Text2->text();
+        ASSERT_GT(Val(bon), 0);
+        Saisit(f->Text1, QStringLiteral("100"));
+        const QString refuse = QString::number(100 * limite[i]);
+        Saisit(f->Text2, refuse);
+        Messages();
+        CompteFocus autres;
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            if (champ != f->Text2)
+                champ->installEventFilter(&autres);
+        Etat.ResultatsPrets = false;
+        Clique(f->Calculer);
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            champ->removeEventFilter(&autres);
+        EXPECT_EQ(autres.n, 0);
+        auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], T(535) + QLatin1Char(' ') + T(536), f->Text2, &raison)) << raison.toStdString();
+        EXPECT_FALSE(Etat.ResultatsPrets);
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("100"));
+        EXPECT_EQ(f->Text2->text(), refuse);
+        EXPECT_EQ(Focus(), f->Text2);
+        EXPECT_EQ(f->Text2->selectedText(), refuse);
+        for (QLineEdit* champ : f->findChildren<QLineEdit*>())
+            EXPECT_EQ(CouleurChamp(champ) == QColor(0, 255, 255), champ == f->Text2) << champ->objectName().toStdString();
+        // Just under the limit: the keys replace the refused radius, which then computes.
+        const QString dessous = QString::number(100 * limite[i] - 0.01, 'f', 2);
+        Tape(dessous);
+        EXPECT_EQ(f->Text2->text(), dessous);
+        Clique(f->Calculer);
+        m = Messages();
+        EXPECT_TRUE(m.empty()) << m[0].toStdString();
+        EXPECT_TRUE(Etat.ResultatsPrets);
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+    }
+}
 } // namespace
 
 // The oscillator reads its fields into a value of its own: a refused calculation leaves the

@@ -675,12 +675,9 @@ TEST_F(RefusGlobiques, UnBoitierGardeEstUnBoitierQuiCalcule)
         } else {
             ASSERT_EQ(m.size(), 1u);
             QString raison;
-            // The oscillator names the field it puts the focus on; the indexer empties the
-            // radius and asks from the centre distance.
-            if (k.oscillateur)
-                EXPECT_TRUE(RefusNommeLeChamp(m[0], MessageGeometrie(), f->Text2, &raison)) << raison.toStdString();
-            else
-                EXPECT_EQ(m[0], MessageGeometrie());
+            // Both name the radius, which keeps its typed value and gets the focus.
+            EXPECT_TRUE(RefusNommeLeChamp(m[0], MessageGeometrie(), f->Text2, &raison)) << raison.toStdString();
+            EXPECT_EQ(f->Text2->text(), rayon);
         }
 
         // Path 3: the calculation itself, handed the same housing.

@@ -1,5 +1,6 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/ReglageImprimante.h"
 #include "support/Pdf.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -356,4 +360,77 @@ TEST(ImpressionDansUnFichier, UnFichierChoisiRecoitTousLesDocumentsDeLaCommande)
     EXPECT_TRUE(pages[0].join(' ').contains(QStringLiteral("Premier document")));
     EXPECT_TRUE(pages[1].join(' ').contains(QStringLiteral("Sa seconde page")));
     EXPECT_TRUE(pages[2].join(' ').contains(QStringLiteral("Second document")));
+}
+
+// A file chosen in the printer set-up is the one every print of the run then offers: the
+// print dialog shows it, OK alone writes the document there, and the next print offers it
+// again.
+TEST(ImpressionDansUnFichier, LeFichierChoisiAuReglageEstProposeAChaqueImpression)
+{
+    ImprimanteScriptee::Desactive();
+    DialoguesScriptes::Desactive();
+    QApplication::processEvents();
+    FinCommandeImpression();
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("reglage.pdf"));
+    QStringList proposes; // the file name each print dialog showed
+    int dialogues = 0, remplacements = 0;
+    QPointer<QDialog> traite;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || d == traite)
+            return;
+        traite = d;
+        // The dialog's own question before it writes over the file of the print before.
+        if (auto* question = qobject_cast<QMessageBox*>(d)) {
+            ++remplacements;
+            question->button(QMessageBox::Yes) ? question->button(QMessageBox::Yes)->click() : question->reject();
+            return;
+        }
+        auto* imprimantes = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* nom = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* boutons = d->findChild<QDialogButtonBox*>();
+        if (!imprimantes || !nom || !boutons || dialogues > 3) {
+            d->reject();
+            return;
+        }
+        if (dialogues++ == 0) {
+            // The set-up: print to a file, named with the keys.
+            for (int i = 0; i < imprimantes->count(); ++i)
+                if (imprimantes->itemText(i).contains(QStringLiteral("PDF")))
+                    imprimantes->setCurrentIndex(i);
+            nom->selectAll();
+            QTest::keyClicks(nom, fichier);
+        } else {
+            proposes << (nom->isEnabled() ? nom->text() : QString());
+        }
+        // Clicked once this watch is over: the dialog may ask about the file, and the watch
+        // answers that too.
+        QPushButton* ok = boutons->button(QDialogButtonBox::Ok);
+        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    });
+    guet.start(10);
+    ExecuteCommande([] { EXPECT_TRUE(ReglageImprimante()); });
+    for (const char* texte : {"Premier tirage", "Second tirage"}) {
+        ExecuteCommande([texte] {
+            Imprimante& P = Printer();
+            P.Print(QString::fromLatin1(texte));
+            P.EndDoc();
+        });
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(fichier)) << texte;
+        const std::vector<QStringList> pages = PagesLues(fichier);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_TRUE(pages[0].join(' ').contains(QString::fromLatin1(texte)));
+    }
+    guet.stop();
+    // The run's set-up back to no file, for what follows.
+    ImprimanteReglee().setOutputFormat(QPrinter::NativeFormat);
+    ImprimanteReglee().setOutputFileName(QString());
+    DialoguesScriptes::Active();
+    EXPECT_EQ(dialogues, 3);
+    EXPECT_LE(remplacements, 1);
+    EXPECT_EQ(proposes, (QStringList{fichier, fichier}));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("reglage.pdf")});
 }

@@ -3,6 +3,7 @@
 #include "laws/Lois.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <numbers>
 
@@ -34,9 +35,76 @@ std::optional<Avis> LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& lo
         return Avis(Libelle());
     if (auto refus = EvalueLoiTable(lois, 3, IntervallesLoi, points))
         return refus;
-    loi = LoiCouplesDePoints(lois.TableLois[3].NomLoi, std::move(points));
+    // The same law as a function, for the figures taken between the points.
+    SegmentLoi segment;
+    segment.Duree = 1;
+    segment.NomLoi = lois.TableLois[3].NomLoi;
+    segment.CoefS = lois.TableLois[3].CoefS;
+    auto e = std::make_shared<EvaluationLoi>();
+    if (auto refus = CalculeSegment(lois, *e, segment, false))
+        return refus;
+    LoiCouples l = LoiCouplesDePoints(lois.TableLois[3].NomLoi, std::move(points));
+    l.Continue = [e](double x) { return CalculePointDissymetrique(*e, x); };
+    loi = std::move(l);
     return std::nullopt;
 }
+
+namespace {
+
+// The mean of |f| over 0 to 1, f smooth but for the kinks of the law's zones: Gauss-Legendre
+// on fine intervals, each cut where f changes sign (|f| has a corner there).
+double MoyenneAbsolue(const std::function<double(double)>& f)
+{
+    constexpr int Intervalles = 2048;
+    static constexpr double noeuds[] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831,
+                                        0.9061798459386640};
+    static constexpr double poids[] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                       0.4786286704993665, 0.2369268850561891};
+    const auto gauss = [&f](double a, double b) {
+        double s = 0;
+        for (int i = 0; i < 5; ++i)
+            s += poids[i] * std::fabs(f((a + b) / 2 + (b - a) / 2 * noeuds[i]));
+        return s * (b - a) / 2;
+    };
+    double somme = 0, a = 0, fa = f(0);
+    for (int i = 1; i <= Intervalles; ++i) {
+        const double b = static_cast<double>(i) / Intervalles, fb = f(b);
+        if (fa * fb < 0) {
+            double g = a, d = b, fg = fa;
+            for (int k = 0; k < 60 && d - g > 1e-15; ++k) {
+                const double m = (g + d) / 2, fm = f(m);
+                if ((fm < 0) == (fg < 0)) {
+                    g = m;
+                    fg = fm;
+                } else {
+                    d = m;
+                }
+            }
+            const double zero = (g + d) / 2;
+            somme += gauss(a, zero) + gauss(zero, b);
+        } else {
+            somme += gauss(a, b);
+        }
+        a = b;
+        fa = fb;
+    }
+    return somme;
+}
+
+// A law known by its points only: straight lines between them.
+PointCinematique PointEntreLignes(const std::vector<PointCinematique>& points, double x)
+{
+    const int n = static_cast<int>(points.size()) - 1;
+    const double u = std::clamp(x, 0.0, 1.0) * n;
+    const int j = std::min(static_cast<int>(u), n - 1);
+    const double r = u - j;
+    const PointCinematique& p = points[static_cast<size_t>(j)];
+    const PointCinematique& q = points[static_cast<size_t>(j) + 1];
+    return {p.Position + r * (q.Position - p.Position), p.Vitesse + r * (q.Vitesse - p.Vitesse),
+            p.Acceleration + r * (q.Acceleration - p.Acceleration)};
+}
+
+} // namespace
 
 std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& resultat)
 {
@@ -73,11 +141,20 @@ std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCo
         c.Points.push_back(q);
     }
     c.PuissancePointe = puissance / 1000;
-    c.PuissanceMoyenne = c.PuissancePointe / 2;
+    // The mean power is that of the indexing time, from the law between the points too:
+    // half the peak is no mean of any law.
+    const auto point = [&loi](double x) { return loi.Continue ? loi.Continue(x) : PointEntreLignes(loi.Points, x); };
+    c.PuissanceMoyenne = MoyenneAbsolue([&](double x) {
+                             const PointCinematique p = point(x);
+                             const double couple = d.CoupleFriction + d.CoupleTravail
+                                                   + CoefficientTorsion * J * pas * p.Acceleration / (t * t);
+                             return couple * pas * p.Vitesse / t;
+                         })
+                         / 1000;
     // The life ratio for 8000 hours is 1.
     c.CoupleFatigue = c.CoupleSortie * std::pow(1.0, ExposantFatigue) *
                       std::pow(d.DemarragesMinute / DemarragesReference, ExposantFatigue);
-    for (double v : {c.CoupleInertie, c.CoupleSortie, c.CoupleEntree, c.PuissancePointe, c.CoupleFatigue})
+    for (double v : {c.CoupleInertie, c.CoupleSortie, c.CoupleEntree, c.PuissancePointe, c.PuissanceMoyenne, c.CoupleFatigue})
         if (!std::isfinite(v))
             return Avis(Tx(70));
     resultat = std::move(c);

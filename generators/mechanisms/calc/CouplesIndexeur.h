@@ -7,6 +7,7 @@
 #include "laws/TypesLois.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct LoiCouples {
     QString NomLoi;
     std::vector<PointCinematique> Points;
     double Ca = 0, Cv = 0;
+    // The law itself at x (0 to 1), on the points' scale; empty for a law known only by its
+    // points, which are then joined by straight lines.
+    std::function<PointCinematique(double)> Continue;
 };
 // Ca and Cv from the points.
 LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> points);
@@ -48,7 +52,7 @@ struct CouplesIndexeur {
     double CoupleSortie = 0;   // Ts, Nm
     double CoupleEntree = 0;   // Te, Nm: the largest input torque of the index
     double PuissancePointe = 0; // kW: the largest power of the index
-    double PuissanceMoyenne = 0; // kW
+    double PuissanceMoyenne = 0; // kW: the mean of |power| over the indexing time
     double CoupleFatigue = 0;  // Nm, for 8000 hours
     double VitesseEntree = 0;  // rad/s: the cam turns theta / k during the indexing time
     double VitesseEntreeTrMin = 0; // the same in rpm: the speed the torques come from

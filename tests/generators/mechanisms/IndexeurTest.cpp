@@ -54,6 +54,51 @@ LoiCouples Trapeze()
     return LoiCouplesDePoints(QStringLiteral("MT"), points);
 }
 
+// The modified trapezoid in closed form: acceleration Ca g(x), g a sine quarter up over
+// 1/8, 1 up to 3/8, a sine half down to -1 at 5/8, -1 to 7/8, a sine quarter back to 0;
+// Ca = 1 / (1/(4 pi) + 1/8) makes the rise 1.
+PointCinematique TrapezeFerme(double x)
+{
+    const double pi = std::numbers::pi, ca = 1 / (1 / (4 * pi) + 0.125);
+    const bool retour = x > 0.5;
+    const double u = retour ? 1 - x : x;
+    double g = 0, v = 0;
+    if (u <= 0.125) {
+        g = std::sin(4 * pi * u);
+        v = (1 - std::cos(4 * pi * u)) / (4 * pi);
+    } else if (u <= 0.375) {
+        g = 1;
+        v = 1 / (4 * pi) + (u - 0.125);
+    } else {
+        g = std::cos(4 * pi * (u - 0.375));
+        v = 1 / (4 * pi) + 0.25 + std::sin(4 * pi * (u - 0.375)) / (4 * pi);
+    }
+    return {0, ca * v, ca * (retour ? -g : g)};
+}
+
+PointCinematique CycloideFermee(double x)
+{
+    const double pi = std::numbers::pi;
+    return {0, 1 - std::cos(2 * pi * x), 2 * pi * std::sin(2 * pi * x)};
+}
+
+// The mean of |output torque x output speed| over the indexing time, in kW, by a fine
+// midpoint sum of the law in closed form: the output turns 2 pi / S, the load J + 0.01
+// with the torsional 1.4 on its inertia torque.
+double MoyennePuissance(const DonneesIndexeur& d, PointCinematique (*loi)(double))
+{
+    const double pi = std::numbers::pi, t = d.TempsIndexage, pas = 2 * pi / d.NombreStops;
+    const int n = 400000;
+    double somme = 0;
+    for (int i = 0; i < n; ++i) {
+        const PointCinematique p = loi((i + 0.5) / n);
+        const double couple = d.CoupleFriction + d.CoupleTravail + 1.4 * (d.MomentInertie + 0.01) * pas * p.Acceleration / (t * t);
+        somme += std::fabs(couple * pas * p.Vitesse / t);
+    }
+    return somme / n / 1000;
+}
+double MoyenneTrapeze(const DonneesIndexeur& d) { return MoyennePuissance(d, TrapezeFerme); }
+
 TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
 {
     const LoiCouples loi = Trapeze();
@@ -69,7 +114,9 @@ TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
     EXPECT_NEAR(c.CoupleSortie, 40.964, 1e-3);
     EXPECT_NEAR(c.CoupleEntree, 26.816, 1e-3);
     EXPECT_NEAR(c.PuissancePointe, 0.1123, 1e-4);
-    EXPECT_NEAR(c.PuissanceMoyenne, c.PuissancePointe / 2, 1e-12);
+    // The mean of |power| over the index, below half the peak for this law.
+    EXPECT_NEAR(c.PuissanceMoyenne, MoyenneTrapeze(Exemple()), 1e-6 * c.PuissanceMoyenne);
+    EXPECT_LT(c.PuissanceMoyenne, c.PuissancePointe / 2);
     EXPECT_NEAR(c.CoupleFatigue, c.CoupleSortie * std::pow(0.6, 0.3), 1e-12);
     // The speed the torques come from, in rpm: theta / (6 t k).
     EXPECT_NEAR(c.VitesseEntreeTrMin, 120 / (6 * 0.5), 1e-12);
@@ -298,6 +345,69 @@ TEST_F(LoiDeLIndexeur, LaLoiVientDeLaTableDonnee)
     EXPECT_NEAR(couples.Cv, 2, 1e-4);
 }
 
+// The mean power is the mean of |power| over the indexing time, taken from the law itself
+// (between its points too), against the law in closed form: the modified trapezoid the
+// program draws and the cycloid put in its place; studies where the output torque changes
+// sign on the braking half (a heavy load, little friction) and where it does not.
+TEST_F(LoiDeLIndexeur, LaPuissanceMoyenneEstLaMoyenneDeLaPuissanceSurLIndexage)
+{
+    CatalogueLois lois = *Etat.Lois;
+    const auto cyc = std::find_if(lois.TableLois.begin() + 1, lois.TableLois.end(),
+                                  [](const DefinitionLoi& d) { return d.NomLoi == "CYC"; });
+    ASSERT_NE(cyc, lois.TableLois.end());
+    CatalogueLois cycloide = lois;
+    cycloide.TableLois[3] = *cyc;
+    struct Loi {
+        const CatalogueLois* lois;
+        PointCinematique (*ferme)(double);
+    };
+    struct Etude {
+        double J, Cf, Ct, S, angle, k, t;
+    } etudes[] = {{0.5, 2, 3, 8, 120, 1, 120 / 6.0 / 60}, // 60 rpm
+                  {0.5, 10, 20, 8, 120, 1, 0.5},
+                  {2, 0, 0, 4, 150, 2, 0.8},
+                  {0, 25, 0, 6, 90, 1, 0.3}};
+    for (const Loi& l : {Loi{&lois, TrapezeFerme}, Loi{&cycloide, CycloideFermee}}) {
+        LoiCouples loi;
+        ASSERT_FALSE(LoiCouplesDessinee(*l.lois, loi));
+        SCOPED_TRACE(loi.NomLoi.toStdString());
+        // The law is the one its points sample.
+        ASSERT_TRUE(loi.Continue);
+        for (size_t j = 0; j < loi.Points.size(); j += 37) {
+            const PointCinematique p = loi.Continue(static_cast<double>(j) / (loi.Points.size() - 1));
+            const PointCinematique q = l.ferme(static_cast<double>(j) / (loi.Points.size() - 1));
+            EXPECT_NEAR(p.Vitesse, q.Vitesse, 1e-9) << j;
+            EXPECT_NEAR(p.Acceleration, q.Acceleration, 1e-9) << j;
+        }
+        for (const Etude& e : etudes) {
+            SCOPED_TRACE(testing::Message() << e.J << ' ' << e.Cf << ' ' << e.Ct << ' ' << e.t);
+            DonneesIndexeur d = Exemple();
+            d.MomentInertie = e.J;
+            d.CoupleFriction = e.Cf;
+            d.CoupleTravail = e.Ct;
+            d.NombreStops = e.S;
+            d.AngleIndexageCame = e.angle;
+            d.FacteurTypeCame = e.k;
+            d.TempsIndexage = e.t;
+            d.DemarragesMinute = 0;
+            CouplesIndexeur c;
+            ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, c)), 0);
+            const double attendu = MoyennePuissance(d, l.ferme);
+            EXPECT_NEAR(c.PuissanceMoyenne, attendu, 1e-7 * attendu);
+            // The energy of one index over its time is no more than the peak.
+            EXPECT_LE(c.PuissanceMoyenne, c.PuissancePointe);
+        }
+    }
+    // The drive's own example: 0.5 kgm², 2 + 3 N·m, 8 stops, 120 degrees at 60 rpm.
+    Etude e = etudes[0];
+    DonneesIndexeur d = Exemple();
+    d.MomentInertie = e.J;
+    d.CoupleFriction = e.Cf;
+    d.CoupleTravail = e.Ct;
+    d.TempsIndexage = e.t;
+    EXPECT_NEAR(MoyenneTrapeze(d), 0.0479, 5e-5);
+}
+
 class IndexeurFenetre : public LoiDeLIndexeur {
 protected:
     Indexeur* OuvreIndexeur()
@@ -360,7 +470,9 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     Tape(f, "Text8", "30");
     EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("35.14"));
     EXPECT_EQ(Valeur(f, "Label34"), QStringLiteral("0.11"));
-    EXPECT_EQ(Valeur(f, "Label37"), QStringLiteral("0.0562"));
+    // The mean of |power| over the index, as the law runs (half the peak would show 0.0562).
+    EXPECT_NEAR(Val(Valeur(f, "Label37")), MoyenneTrapeze(Exemple()), 5e-5);
+    EXPECT_NE(Valeur(f, "Label37"), QStringLiteral("0.0562"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
     EXPECT_TRUE(bouton13);
 
@@ -501,7 +613,9 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
     EXPECT_TRUE(Contient(lignes, ligne(272, QStringLiteral("0.5 ") + Texte(287))));
     EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 N·m"))));
     EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 N·m"))));
-    EXPECT_TRUE(Contient(lignes, ligne(278, QStringLiteral("0.0562 kW"))));
+    // The mean of |power| over the index, as the window shows it.
+    EXPECT_NEAR(Val(Valeur(f, "Label37")), MoyenneTrapeze(Exemple()), 5e-5);
+    EXPECT_TRUE(Contient(lignes, ligne(278, Valeur(f, "Label37") + QStringLiteral(" kW"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
             EXPECT_EQ(l.indexOf(QStringLiteral(" : ")), 45) << l.toStdString();

@@ -3,6 +3,13 @@
 // the key that closed the question is not handed on to a field.
 #include "FenetreOuverte.h"
 #include "support/Evenements.h"
+#include "generators/frame/DemarrageGene.h"
+#include "generators/frame/MdiGene.h"
+#include "generators/frame/QuelGene.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
 
 #include <QApplication>
 #include <QFile>
@@ -92,6 +99,147 @@ TEST_F(QuestionEnregistrement, EntreeTapeeDAvanceNEnregistreNiNAbandonneRien)
     EXPECT_EQ(releves.n, 1);
     EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text2")));
     champ->removeEventFilter(&releves);
+}
+
+// The three answers to the question, each with its key as a person answers: No throws the
+// linkage away and opens the one picked; Yes saves it, then opens the one picked; Escape
+// (Cancel) changes nothing.
+TEST_F(QuestionEnregistrement, ChaqueReponseFaitCeQuElleDit)
+{
+    const struct {
+        int touche;
+        bool enregistre, ouvre;
+    } cas[] = {{Qt::Key_N, false, true}, {Qt::Key_Y, true, true}, {Qt::Key_Escape, false, false}};
+    int n = 0;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.touche);
+        FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        for (const auto& [nom, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}})
+            ::Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        f->FinitAnimation();
+        ASSERT_TRUE(Etat.DonneesASauver);
+        ASSERT_FALSE(Etat.EtudeEnregistree);
+        const QString table = dossier->Fichier(QStringLiteral("Profils/reponse%1.Txt").arg(++n));
+        QPointer<FenetreMecanisme> fenetre(f);
+        bool ouverte = false;
+        QStringList textes;
+        {
+            BoitesAuClavier boites(k.touche);
+            boites.AjouteFichier(table);
+            ouverte = OuvreMecanisme(QStringLiteral("Excentr"));
+            QApplication::processEvents();
+            textes = boites.Textes();
+        }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_GE(textes.size(), 1);
+        EXPECT_EQ(textes[0], Texte(818));
+        EXPECT_EQ(QFile::exists(table), k.enregistre);
+        EXPECT_EQ(ouverte, k.ouvre);
+        FenetreMecanisme* choisie = FenetreOuverte(QStringLiteral("Excentr"));
+        EXPECT_EQ(choisie != nullptr, k.ouvre);
+        if (choisie)
+            EXPECT_TRUE(choisie->isVisible());
+        // The linkage left goes with its window; the one kept stays with what it computed.
+        EXPECT_EQ(fenetre.isNull() || !fenetre->isVisible(), k.ouvre);
+        EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.ouvre);
+        EXPECT_EQ(Etat.DonneesASauver, !k.ouvre);
+        EXPECT_EQ(Etat.TypeMecanisme, k.ouvre ? QStringLiteral("Excentrique") : QStringLiteral("BiellePiston"));
+        FermeZezarododod();
+        Etat.DonneesASauver = false;
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The same three answers in the program's own main window: the linkage picked with the
+// toolbar's button while a computed one is open.
+class QuestionDansLeProgramme : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+        dossier = std::make_unique<DossierProgramme>();
+        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+        EnregistreQuelGene();
+        EnregistreMecanismes();
+        Zezarododod::FinDemarrage();
+        DialoguesScriptes::Efface();
+    }
+    void TearDown() override
+    {
+        Etat.DonneesASauver = false;
+        Zezarododod::ArreteProgramme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dossier.reset();
+        Services = ServicesProgramme{};
+        ServicesGene = ServicesGenerateurs{};
+    }
+    std::unique_ptr<DossierProgramme> dossier;
+};
+
+TEST_F(QuestionDansLeProgramme, ChaqueReponseFaitCeQuElleDit)
+{
+    MdiGene* principale = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    MontreActive(principale);
+    auto* barre = principale->findChild<QToolBar*>();
+    ASSERT_NE(barre, nullptr);
+    const auto clique = [&](int bouton) {
+        QWidget* w = barre->widgetForAction(principale->Bouton(bouton));
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const struct {
+        int touche;
+        bool enregistre, ouvre;
+    } cas[] = {{Qt::Key_N, false, true}, {Qt::Key_Y, true, true}, {Qt::Key_Escape, false, false}};
+    int n = 0;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.touche);
+        clique(6); // the slider-crank
+        FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        for (const auto& [nom, texte] : {std::pair{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}})
+            ::Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        f->FinitAnimation();
+        ASSERT_TRUE(Etat.DonneesASauver);
+        ASSERT_FALSE(Etat.EtudeEnregistree);
+        const QString table = dossier->Fichier(QStringLiteral("Profils/programme%1.Txt").arg(++n));
+        QPointer<FenetreMecanisme> fenetre(f);
+        QStringList textes;
+        {
+            BoitesAuClavier boites(k.touche);
+            boites.AjouteFichier(table);
+            clique(10); // the eccentric
+            textes = boites.Textes();
+        }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_GE(textes.size(), 1);
+        EXPECT_EQ(textes[0], Texte(818));
+        EXPECT_EQ(QFile::exists(table), k.enregistre);
+        FenetreMecanisme* choisie = FenetreOuverte(QStringLiteral("Excentr"));
+        EXPECT_EQ(choisie != nullptr, k.ouvre);
+        if (choisie) {
+            EXPECT_TRUE(choisie->isVisible());
+            EXPECT_EQ(principale->findChild<QMdiArea*>()->activeSubWindow()->widget(), choisie);
+        }
+        EXPECT_EQ(fenetre.isNull() || !fenetre->isVisible(), k.ouvre);
+        EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.ouvre);
+        EXPECT_EQ(Etat.DonneesASauver, !k.ouvre);
+        EXPECT_EQ(Etat.TypeMecanisme, k.ouvre ? QStringLiteral("Excentrique") : QStringLiteral("BiellePiston"));
+        Etat.DonneesASauver = false;
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
