@@ -466,11 +466,33 @@ bool CalculCame::CinematiqueOscillation()
     }
     if (!FinCinematique(parcours))
         return false;
-    // The swing counts from the arm at 0 and through the segment end angles.
-    for (int k = 1; k <= came->NbSegments; ++k) {
-        const double a = segments[static_cast<size_t>(k)].AngleFin;
+    // The swing counts from the arm at 0 and through where the motion takes it. A law of the
+    // table rises from its segment's start to its end and passes neither; a law point file
+    // is its rows, straight between them: it may go beyond its ends or come back, and the
+    // segments after it start where it left the arm.
+    double fichierMini = 0, fichierMaxi = 0;
+    if (!came->PointsLoiFichier.empty()) {
+        const auto [bas, haut] = std::minmax_element(
+            came->PointsLoiFichier.begin(), came->PointsLoiFichier.end(),
+            [](const PointCinematique& a, const PointCinematique& b) { return a.Position < b.Position; });
+        fichierMini = bas->Position;
+        fichierMaxi = haut->Position;
+    }
+    const auto passePar = [this](double a) {
         res.DeplacementAngulaireMaxi = std::max(res.DeplacementAngulaireMaxi, a);
         res.DeplacementAngulaireMini = std::min(res.DeplacementAngulaireMini, a);
+    };
+    for (int k = 1; k <= came->NbSegments; ++k) {
+        const SegmentLoi& s = segments[static_cast<size_t>(k)];
+        const double decalage =
+            ::SegmentParcouru(segments[static_cast<size_t>(k) - 1], came->PointsLoiFichier).AngleFin - s.AngleDebut;
+        if (s.NomLoi == QLatin1String("Fichier")) {
+            const double ecart = s.AngleFin - s.AngleDebut;
+            passePar(s.AngleDebut + decalage + ecart * fichierMini);
+            passePar(s.AngleDebut + decalage + ecart * fichierMaxi);
+        } else {
+            passePar(s.AngleFin + decalage);
+        }
     }
     // Axial length: the roller centre runs from L sin(mini) to L sin(maxi), plus the roller
     // and a margin.

@@ -32,7 +32,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -322,6 +325,45 @@ Etude RainureDeuxTours(const char* galet)
 {
     return {"Cylindrique", {galet, "60", "0", "100", "1", "0"}, {{"0", "30", "360", "CYC"}, {"30", "60", "360", "CYC"}}};
 }
+// Cylinder Ø 100 mm at one point per degree, two turns: the first rises 40 mm over 90
+// degrees, the second stays 40 mm above it until its own 4-degree rise of 40 mm starts at
+// 20 degrees, slower than the first runs. Between the rows at 20 and 21 degrees the wall
+// between the turns is thinner than at either: the narrowest gap on the rows and on the
+// motion itself, each cycloid in closed form.
+struct EcartsRainure {
+    double lignes = INFINITY, continu = INFINITY;
+};
+EcartsRainure EcartsEntreTours()
+{
+    const double pi = 3.14159265358979323846;
+    const auto cyc = [pi](double x) { return x - std::sin(2 * pi * x) / (2 * pi); };
+    const auto ecart = [&](double t) {
+        return 40 + 40 * cyc(std::clamp((t - 20) / 4, 0.0, 1.0)) - 40 * cyc(std::min(t, 90.0) / 90);
+    };
+    EcartsRainure e;
+    for (int i = 0; i < 360; ++i)
+        e.lignes = std::min(e.lignes, ecart(i));
+    for (int k = 0; k <= 360000; ++k)
+        e.continu = std::min(e.continu, ecart(k / 1000.0));
+    return e;
+}
+const EcartsRainure Ecarts = EcartsEntreTours();
+// A roller that fills the gap only between the rows (30 % of the way from the narrowest
+// gap on the motion to that on the rows), and one just under the narrowest gap.
+const std::string GaletEntreDeuxPoints = QString::number((Ecarts.continu + 0.3 * (Ecarts.lignes - Ecarts.continu)) / 2, 'f', 4).toStdString();
+const std::string GaletQuiPasse = QString::number(Ecarts.continu / 2 - 0.002, 'f', 4).toStdString();
+Etude RainureEntreDeuxPoints(const std::string& galet)
+{
+    return {"Cylindrique",
+            {galet.c_str(), "60", "0", "100", "1", "0"},
+            {{"0", "40", "90", "CYC"}, {"40", "40", "270", "CYC"}, {"40", "40", "20", "CYC"}, {"40", "80", "4", "CYC"},
+             {"80", "80", "336", "CYC"}}};
+}
+const Etude RainureEmpiete = RainureEntreDeuxPoints(GaletEntreDeuxPoints);
+const Etude RainureQuiPasse = RainureEntreDeuxPoints(GaletQuiPasse);
+// The thinnest wall the refusal names: the narrowest gap less the roller's diameter.
+const QString ParoiEntreDeuxPoints =
+    QString::number(Ecarts.continu - 2 * QString::fromStdString(GaletEntreDeuxPoints).toDouble(), 'f', 3);
 const Etude DisqueGalet40{"Angulaire", Disque("40"), {{"5", "25", "180", "MS"}, {"25", "5", "180", "MS"}}, "10"};
 
 // A 0.5 degree swing of the arm over 1 degree of cam at 2 points per degree: two intervals
@@ -364,6 +406,15 @@ const Cas TousLesCas[] = {
      RainureDeuxTours("10")},
     {"galet_16_rainure_recalcul", Chemin::Recalcul, RainureDeuxTours("16"), Issue::Reprise, {430, 509}, {},
      RainureDeuxTours("10"), nullptr, 5, "16", "10"},
+    // A roller that passes the groove's next turn on every row and runs into it only between
+    // two: refused with the same words by every road, the thinnest wall named; refused in the
+    // recalculation, the roller typed stays in its field. Just under it, it computes.
+    {"rainure_entre_deux_points_fenetre", Chemin::Fenetre, RainureEmpiete, Issue::Refusee, {1790, 1791},
+     {ParoiEntreDeuxPoints}, RainureQuiPasse},
+    {"rainure_entre_deux_points_fichier", Chemin::Fichier, RainureEmpiete, Issue::Refusee, {1790, 1791, 509},
+     {ParoiEntreDeuxPoints}, RainureQuiPasse},
+    {"rainure_entre_deux_points_recalcul", Chemin::Recalcul, RainureEmpiete, Issue::Reprise, {1790, 1791, 509},
+     {ParoiEntreDeuxPoints}, RainureQuiPasse, nullptr, 5, GaletEntreDeuxPoints.c_str(), GaletQuiPasse.c_str()},
     {"galet_40_fenetre", Chemin::Fenetre, DisqueGalet40, Issue::Averti, {1604}, {}, DisqueFin},
     {"galet_40_fichier", Chemin::Fichier, DisqueGalet40, Issue::Averti, {1604}, {}, DisqueFin},
     // A segment too short for its points: refused by the law engine, segment 3, its law and

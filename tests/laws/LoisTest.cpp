@@ -899,3 +899,40 @@ TEST_F(Lois, AvecLeMinimumChaqueZoneGardeSonPoint)
         }
     }
 }
+
+// A segment's law rises from its start to its end without passing either: a drum with a
+// swinging arm is sized from the segment ends on that ground (only a law point file may go
+// beyond them). Every law of the table, the special laws across their range, and each
+// symmetry, read on a fine grid: the velocity never below zero, the position within [0, 1].
+TEST_F(Lois, ToutesLesLoisRestentEntreLeursExtremites)
+{
+    std::vector<QString> noms;
+    for (int k = 1; k <= Catalogue().NbLois; ++k)
+        noms.push_back(Catalogue().TableLois[static_cast<size_t>(k)].NomLoi);
+    for (const char* special : {"MS_Spe_ 1", "MS_Spe_ 25", "MS_Spe_ 50", "MS_Spe_ 90", "MS_Spe_ 99"})
+        noms.push_back(QString::fromLatin1(special));
+    ASSERT_GT(noms.size(), 10u);
+    int evaluees = 0;
+    for (const QString& nom : noms)
+        for (double s : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+            SCOPED_TRACE(nom.toStdString() + " C " + std::to_string(s));
+            SegmentLoi segment;
+            segment.NomLoi = nom;
+            segment.Duree = 4000;
+            segment.CoefS = s;
+            refusMoteur.clear();
+            if (!EvalueSur(Catalogue(), Evaluation(), segment))
+                continue; // a row the engine refuses moves nothing
+            ++evaluees;
+            double mini = 1, maxi = 0, vMini = 0;
+            for (const PointCinematique& p : Evaluation().PointsNormalises) {
+                mini = std::min(mini, p.Position);
+                maxi = std::max(maxi, p.Position);
+                vMini = std::min(vMini, p.Vitesse);
+            }
+            EXPECT_GE(mini, -1e-12);
+            EXPECT_LE(maxi, 1 + 1e-12);
+            EXPECT_GE(vMini, -1e-9);
+        }
+    EXPECT_GT(evaluees, 5 * 10);
+}

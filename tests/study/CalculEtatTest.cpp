@@ -276,3 +276,71 @@ TEST_F(CalculEtat, PaireConjugueeDrapeauxDUneEtudeCalculee)
 }
 
 } // namespace
+
+// A calculation on the open study writes into the arrays an earlier one left, whatever that
+// one was: a conjugate pair (its records hold both arms' values) or a finer study of another
+// type. Each single cam then gives the same bits as on arrays of its own, at its first run
+// and once the earlier study's arrays have come back to it.
+TEST_F(CalculEtat, DesTableauxReprisDUneAutreEtudeDonnentLesMemesBits)
+{
+    struct Cas {
+        const char* type;
+        IssueCame (*surEtat)();
+        TypeCame surValeur;
+    };
+    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, TypeCame::Angulaire},
+                       {"Lineaire", &CalculeCameLineaire, TypeCame::Lineaire},
+                       {"Cylindrique", &CalculeCameCylindrique, TypeCame::Cylindrique},
+                       {"Oscillation", &CalculeCameOscillation, TypeCame::Oscillation}};
+    const struct {
+        const char* nom;
+        std::function<bool()> calcule;
+    } avants[] = {
+        {"conjugate pair",
+         [] {
+             MecanismeConjugue(*Etat.Came);
+             return CalculeCamesConjuguees().Reussi;
+         }},
+        {"finer arm disc",
+         [] {
+             Etat.Came->PointsParDegre = 2;
+             Etat.Came->VitesseCame = 60;
+             MecanismeAngulaire(*Etat.Came);
+             return CalculeCameAngulaire().Reussi;
+         }},
+    };
+    const auto memes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
+    };
+    for (const auto& avant : avants)
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(std::string(avant.nom) + " then " + k.type);
+            Etat.Came->Type = k.surValeur;
+            Etat.Came->VitesseCame = 60;
+            Etat.Came->PointsParDegre = 1;
+            MecanismeAngulaire(*Etat.Came);
+            Etat.Came->DiametreCylindre = 200;
+            Etat.Came->InertieO1 = 0.01;
+            if (QString(k.type) == "Lineaire" || QString(k.type) == "Cylindrique")
+                for (SegmentLoi& s : Etat.Came->Segments)
+                    s.PositionDebut += 30, s.PositionFin += 30;
+            const DonneesEtudeCame entrees = *Etat.Came;
+            const IssueCame frais = CalculeEtude(entrees, *Etat.Lois, k.surValeur);
+            Dit(frais.Messages);
+            ASSERT_TRUE(frais.Reussi);
+            ASSERT_GT(frais.Resultats.PointsLoi.size(), 300u);
+
+            ASSERT_TRUE(avant.calcule());
+            static_cast<DonneesEtudeCame&>(*Etat.Came) = entrees;
+            for (int passe = 0; passe < 3; ++passe) {
+                SCOPED_TRACE(passe);
+                Dit(k.surEtat());
+                ASSERT_FALSE(Refusee);
+                EXPECT_TRUE(memes(Etat.Came->PointsLoi, frais.Resultats.PointsLoi));
+                EXPECT_TRUE(memes(Etat.Came->PointsProfil, frais.Resultats.PointsProfil));
+                if (!frais.Resultats.PointsAngulaires.empty())
+                    EXPECT_TRUE(memes(Etat.Came->PointsAngulaires, frais.Resultats.PointsAngulaires));
+                EXPECT_EQ(Etat.Came->ForceMaxi, frais.Resultats.ForceMaxi);
+            }
+        }
+}

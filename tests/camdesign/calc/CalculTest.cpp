@@ -1081,6 +1081,67 @@ TEST_F(Came, UnPoussoirBloqueNeParleNiDePivotNiDeBras)
     }
 }
 
+// A law point file is its rows, straight between them: one that goes beyond its end, below
+// its start or out and back swings the arm, and sizes the drum, as far as its rows go, the
+// segment after it starting where it left the arm.
+TEST_F(Came, OscillationLongueurDuCylindreDUnFichierQuiDepasseSesExtremites)
+{
+    came.DiametreCylindre = 100;
+    came.LongueurBras = 100;
+    came.RayonGalet = 10;
+    came.InertieO1 = 0.01;
+    came.PointsParDegre = 4; // a row on every row of the file
+    const auto loi = [](auto position, auto vitesse, auto acceleration) {
+        std::vector<PointCinematique> p(721);
+        for (int i = 0; i <= 720; ++i) {
+            const double x = i / 720.0;
+            p[static_cast<size_t>(i)] = {position(x), vitesse(x), acceleration(x)};
+        }
+        return p;
+    };
+    // Out and back to 1.5 times the stroke; a rise that dips below its start and passes its end.
+    const auto allerRetour = loi([](double x) { return 0.75 * (1 - std::cos(2 * Pi * x)); },
+                                 [](double x) { return 1.5 * Pi * std::sin(2 * Pi * x); },
+                                 [](double x) { return 3 * Pi * Pi * std::cos(2 * Pi * x); });
+    const auto depasse = loi([](double x) { return x - 0.5 * std::sin(2 * Pi * x); },
+                             [](double x) { return 1 - Pi * std::cos(2 * Pi * x); },
+                             [](double x) { return 2 * Pi * Pi * std::sin(2 * Pi * x); });
+    const struct {
+        const char* nom;
+        const std::vector<PointCinematique>* fichier;
+        std::vector<SegmentLoi> segments;
+        double course; // the file segment's typed swing, from 0
+    } cas[] = {
+        {"out and back", &allerRetour, {Segment(0, 20, 180, "Fichier"), Segment(0, 0, 180, "CYC")}, 20},
+        {"beyond both ends", &depasse, {Segment(0, 30, 180, "Fichier"), Segment(30, 0, 180, "CYC")}, 30},
+        {"beyond both ends, downwards", &depasse, {Segment(0, -25, 180, "Fichier"), Segment(-25, 0, 180, "CYC")}, -25},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        came.PointsLoiFichier = *c.fichier;
+        Segments(c.segments);
+        double bas = 0, haut = 0;
+        for (const PointCinematique& p : *c.fichier) {
+            bas = std::min(bas, c.course * p.Position);
+            haut = std::max(haut, c.course * p.Position);
+        }
+        Dit(CalculeOscillation(came));
+        ASSERT_FALSE(Refusee);
+        EXPECT_DOUBLE_EQ(came.DeplacementAngulaireMaxi, haut);
+        EXPECT_DOUBLE_EQ(came.DeplacementAngulaireMini, bas);
+        // The rows the calculation walked lie within, and reach, what the drum is sized for.
+        double rangBas = 0, rangHaut = 0;
+        for (const PointLoi& p : came.PointsLoi) {
+            rangBas = std::min(rangBas, p.AngleBras);
+            rangHaut = std::max(rangHaut, p.AngleBras);
+        }
+        EXPECT_NEAR(rangHaut, haut, 1e-9);
+        EXPECT_NEAR(rangBas, bas, 1e-9);
+        const double epaisseur = std::round((100 * (std::sin(haut * Pi / 180) - std::sin(bas * Pi / 180)) + 30) * 100) / 100;
+        EXPECT_NEAR(came.EpaisseurCalculee, epaisseur, 1e-9);
+    }
+}
+
 TEST_F(Came, OscillationLongueurDuCylindre)
 {
     came.DiametreCylindre = 100;
