@@ -147,6 +147,9 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
             return issue;
     }
     issue.Reussi = true;
+    // Computed, yet not one turn: told as for a single cam, while the pass's segments live.
+    calcul.SignaleGrille();
+    calcul.SignaleTourOuvert(Type);
     return issue;
 }
 } // namespace
@@ -155,11 +158,6 @@ CalculConjugue CalculeEtudeConjuguee(const DonneesEtudeCame& c, const CatalogueL
 {
     CalculCame calcul(c, lois, std::move(depart));
     CalculConjugue issue = CalculeLesDeuxCames(calcul);
-    // Computed, yet not one turn: told as for a single cam.
-    if (issue.Reussi) {
-        calcul.SignaleGrille();
-        calcul.SignaleTourOuvert(Type);
-    }
     issue.Messages = calcul.PrendAvis();
     issue.Resultats = calcul.PrendResultats();
     return issue;
