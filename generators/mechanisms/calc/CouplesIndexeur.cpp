@@ -14,6 +14,43 @@ constexpr double CoefficientTorsion = 1.4;  // margin on the inertia torque
 constexpr double DemarragesReference = 50;
 constexpr double ExposantFatigue = 0.3;
 constexpr int IntervallesLoi = 720;
+
+// The largest |f| over 0 to 1: the n + 1 evenly spaced points, then each point that stands
+// above its neighbours, within a tenth of the largest, searched between them (golden
+// section), for a peak seldom falls on a point.
+double SommetAbsolu(const std::function<double(double)>& f, int n)
+{
+    std::vector<double> v(static_cast<size_t>(n) + 1);
+    for (int j = 0; j <= n; ++j)
+        v[static_cast<size_t>(j)] = std::fabs(f(static_cast<double>(j) / n));
+    double maxi = *std::max_element(v.begin(), v.end());
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    for (int j = 0; j <= n; ++j) {
+        const size_t k = static_cast<size_t>(j);
+        if (v[k] < 0.9 * maxi || (j > 0 && v[k] < v[k - 1]) || (j < n && v[k] < v[k + 1]))
+            continue;
+        double a = static_cast<double>(std::max(j - 1, 0)) / n, b = static_cast<double>(std::min(j + 1, n)) / n;
+        double x1 = b - r * (b - a), x2 = a + r * (b - a);
+        double f1 = std::fabs(f(x1)), f2 = std::fabs(f(x2));
+        for (int i = 0; i < 80 && b - a > 1e-13; ++i) {
+            if (f1 < f2) {
+                a = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = a + r * (b - a);
+                f2 = std::fabs(f(x2));
+            } else {
+                b = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = b - r * (b - a);
+                f1 = std::fabs(f(x1));
+            }
+        }
+        maxi = std::max({maxi, f1, f2});
+    }
+    return maxi;
+}
 } // namespace
 
 LoiCouples LoiCouplesDePoints(const QString& nom, std::vector<PointCinematique> points)
@@ -45,6 +82,9 @@ std::optional<Avis> LoiCouplesDessinee(const CatalogueLois& lois, LoiCouples& lo
         return refus;
     LoiCouples l = LoiCouplesDePoints(lois.TableLois[3].NomLoi, std::move(points));
     l.Continue = [e](double x) { return CalculePointDissymetrique(*e, x); };
+    // Its peaks from the law itself, not only at the points.
+    l.Ca = SommetAbsolu([&l](double x) { return l.Continue(x).Acceleration; }, IntervallesLoi);
+    l.Cv = SommetAbsolu([&l](double x) { return l.Continue(x).Vitesse; }, IntervallesLoi);
     loi = std::move(l);
     return std::nullopt;
 }
@@ -127,7 +167,6 @@ std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCo
     // The input torque from the power balance at every point of the law: friction and work
     // resist the motion, the inertia torque follows the output's acceleration.
     const int n = static_cast<int>(loi.Points.size()) - 1;
-    double puissance = 0;
     c.Points.reserve(loi.Points.size());
     for (int j = 0; j <= n; ++j) {
         const PointCinematique& p = loi.Points[static_cast<size_t>(j)];
@@ -136,21 +175,21 @@ std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCo
         q.VitesseSortie = pas * p.Vitesse / t;
         q.CoupleSortie = d.CoupleFriction + d.CoupleTravail + CoefficientTorsion * J * pas * p.Acceleration / (t * t);
         q.CoupleEntree = q.CoupleSortie * q.VitesseSortie / c.VitesseEntree;
-        c.CoupleEntree = std::max(c.CoupleEntree, std::fabs(q.CoupleEntree));
-        puissance = std::max(puissance, std::fabs(q.CoupleSortie * q.VitesseSortie));
         c.Points.push_back(q);
     }
-    c.PuissancePointe = puissance / 1000;
-    // The mean power is that of the indexing time, from the law between the points too:
-    // half the peak is no mean of any law.
+    // The peak and mean power are those of the indexing time, from the law between the
+    // points too (half the peak is no mean of any law); the peak input torque is the peak
+    // power over the input's steady speed.
     const auto point = [&loi](double x) { return loi.Continue ? loi.Continue(x) : PointEntreLignes(loi.Points, x); };
-    c.PuissanceMoyenne = MoyenneAbsolue([&](double x) {
-                             const PointCinematique p = point(x);
-                             const double couple = d.CoupleFriction + d.CoupleTravail
-                                                   + CoefficientTorsion * J * pas * p.Acceleration / (t * t);
-                             return couple * pas * p.Vitesse / t;
-                         })
-                         / 1000;
+    const auto puissanceEn = [&](double x) {
+        const PointCinematique p = point(x);
+        const double couple = d.CoupleFriction + d.CoupleTravail + CoefficientTorsion * J * pas * p.Acceleration / (t * t);
+        return couple * pas * p.Vitesse / t;
+    };
+    const double puissance = SommetAbsolu(puissanceEn, n);
+    c.CoupleEntree = puissance / c.VitesseEntree;
+    c.PuissancePointe = puissance / 1000;
+    c.PuissanceMoyenne = MoyenneAbsolue(puissanceEn) / 1000;
     // The life ratio for 8000 hours is 1.
     c.CoupleFatigue = c.CoupleSortie * std::pow(1.0, ExposantFatigue) *
                       std::pow(d.DemarragesMinute / DemarragesReference, ExposantFatigue);

@@ -408,6 +408,53 @@ TEST_F(LoiDeLIndexeur, LaPuissanceMoyenneEstLaMoyenneDeLaPuissanceSurLIndexage)
     EXPECT_NEAR(MoyenneTrapeze(d), 0.0479, 5e-5);
 }
 
+// The 3-4-5 polynomial: its peaks fall at irrational x, never on a point of the law.
+PointCinematique Polynome345(double x)
+{
+    return {x * x * x * (10 - 15 * x + 6 * x * x), 30 * x * x * (1 - x) * (1 - x), 60 * x * (1 - x) * (1 - 2 * x)};
+}
+
+TEST(CouplesDeLIndexeur, LaPuissanceDePointeEstCelleDeLaLoiEntreSesPoints)
+{
+    constexpr int n = 720;
+    std::vector<PointCinematique> points;
+    for (int j = 0; j <= n; ++j)
+        points.push_back(Polynome345(static_cast<double>(j) / n));
+    LoiCouples loi = LoiCouplesDePoints(QStringLiteral("345"), points);
+    loi.Continue = Polynome345;
+    loi.Ca = 10 / std::sqrt(3.0);
+    DonneesIndexeur d = Exemple();
+    d.MomentInertie = 0.5;
+    d.CoupleFriction = 2;
+    d.CoupleTravail = 3;
+    d.DemarragesMinute = 0;
+    CouplesIndexeur c;
+    ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, c)), 0);
+    // The power balance at x, and its peak by a fine sweep refined by halving steps.
+    const double pi = std::numbers::pi, t = d.TempsIndexage, pas = 2 * pi / d.NombreStops;
+    const double J = d.MomentInertie + 0.01;
+    const auto puissance = [&](double x) {
+        const PointCinematique p = Polynome345(x);
+        return std::fabs((d.CoupleFriction + d.CoupleTravail + 1.4 * J * pas * p.Acceleration / (t * t)) * pas
+                         * p.Vitesse / t);
+    };
+    double xm = 0, pm = 0;
+    for (int i = 0; i <= 1000000; ++i)
+        if (const double x = i / 1e6; puissance(x) > pm)
+            pm = puissance(x), xm = x;
+    for (double h = 1e-6; h > 1e-15; h /= 2)
+        for (double x : {xm - h, xm + h})
+            if (puissance(x) > pm)
+                pm = puissance(x), xm = x;
+    double lignes = 0;
+    for (int j = 0; j <= n; ++j)
+        lignes = std::max(lignes, puissance(static_cast<double>(j) / n));
+    // The points alone fall measurably short: the figure must come from between them.
+    ASSERT_LT(lignes, pm * (1 - 1e-8));
+    EXPECT_NEAR(c.PuissancePointe, pm / 1000, 1e-10 * pm / 1000);
+    EXPECT_NEAR(c.CoupleEntree * c.VitesseEntree, pm, 1e-10 * pm);
+}
+
 class IndexeurFenetre : public LoiDeLIndexeur {
 protected:
     Indexeur* OuvreIndexeur()
