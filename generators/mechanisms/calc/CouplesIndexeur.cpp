@@ -1,6 +1,7 @@
 #include "CouplesIndexeur.h"
 
 #include "laws/Lois.h"
+#include "platform/SectionDoree.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,30 +25,14 @@ double SommetAbsolu(const std::function<double(double)>& f, int n)
     for (int j = 0; j <= n; ++j)
         v[static_cast<size_t>(j)] = std::fabs(f(static_cast<double>(j) / n));
     double maxi = *std::max_element(v.begin(), v.end());
-    const double r = (std::sqrt(5.0) - 1) / 2;
     for (int j = 0; j <= n; ++j) {
         const size_t k = static_cast<size_t>(j);
         if (v[k] < 0.9 * maxi || (j > 0 && v[k] < v[k - 1]) || (j < n && v[k] < v[k + 1]))
             continue;
-        double a = static_cast<double>(std::max(j - 1, 0)) / n, b = static_cast<double>(std::min(j + 1, n)) / n;
-        double x1 = b - r * (b - a), x2 = a + r * (b - a);
-        double f1 = std::fabs(f(x1)), f2 = std::fabs(f(x2));
-        for (int i = 0; i < 80 && b - a > 1e-13; ++i) {
-            if (f1 < f2) {
-                a = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = a + r * (b - a);
-                f2 = std::fabs(f(x2));
-            } else {
-                b = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = b - r * (b - a);
-                f1 = std::fabs(f(x1));
-            }
-        }
-        maxi = std::max({maxi, f1, f2});
+        const double a = static_cast<double>(std::max(j - 1, 0)) / n, b = static_cast<double>(std::min(j + 1, n)) / n;
+        const EncadrementMinimum e = MinimumSectionDoree([&f](double x) { return -std::fabs(f(x)); }, a, b, 80,
+                                                         [](double u, double w) { return w - u > 1e-13; });
+        maxi = std::max(maxi, -e.valeur);
     }
     return maxi;
 }
