@@ -1449,6 +1449,34 @@ QByteArray ContenuLoi(const std::vector<PointCinematique>& pts)
 // A law point file's velocities are per unit of its motion's angle, for the indexer and the
 // oscillator alike: velocities that integrate to another multiple of the stroke are
 // refused, naming the file and that multiple, by the calculation and by the window.
+namespace {
+// The oscillator of OscillateurRempli as the calculation takes it, typed here from the
+// catalogue rows (GLO 160: 160 / 112 / 0.15 kgm² / 420 Nm; KR 26: 26 x 12, 4900 / 7100 N).
+EntreesOscillateur OscillateurGLO160(int a, int b, int c)
+{
+    EntreesOscillateur x;
+    x.Entraxe = 160;
+    x.RayonTourelle = 112;
+    x.InertieTourelle = 0.15;
+    x.Precontrainte = 15;
+    x.DiametreGalet = 26;
+    x.HauteurGalet = 12;
+    x.CapaciteB10 = 4900;
+    x.CapaciteLimite = 7100;
+    x.CapaciteArbreEntree = 420;
+    x.CodeGalet = 4;
+    x.NbGalets = 4;
+    x.AngleEntreGalets = 40;
+    x.AngleSortie = 60;
+    x.AngleA = a;
+    x.AngleB = b;
+    x.AngleC = c;
+    x.AngleD = 360 - a - b - c;
+    x.LoisDefinies = true;
+    return x;
+}
+} // namespace
+
 TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
 {
     Etat.LangueTravail = QStringLiteral("English");
@@ -1481,24 +1509,7 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
             {"calcul de l'oscillateur", oscillateur,
              [&] {
                  // GLO 160, 4 KR 26 rollers 40 degrees apart, a 60 degree swing over 120 / 0 / 130.
-                 EntreesOscillateur x;
-                 x.Entraxe = 160;
-                 x.RayonTourelle = 112;
-                 x.InertieTourelle = 0.15;
-                 x.Precontrainte = 15;
-                 x.DiametreGalet = 26;
-                 x.HauteurGalet = 12;
-                 x.CapaciteB10 = 4900;
-                 x.CapaciteLimite = 7100;
-                 x.CapaciteArbreEntree = 420;
-                 x.CodeGalet = 4;
-                 x.NbGalets = 4;
-                 x.AngleEntreGalets = 40;
-                 x.AngleSortie = 60;
-                 x.AngleA = 120;
-                 x.AngleC = 130;
-                 x.AngleD = 110;
-                 x.LoisDefinies = true;
+                 EntreesOscillateur x = OscillateurGLO160(120, 0, 130);
                  x.LoiA.NomLoi = QStringLiteral("Fichier");
                  x.LoiA.CodeMan = 13;
                  x.Points = AllerRetourCycloide(k.echelle);
@@ -1784,31 +1795,6 @@ TEST_F(FenetresGlobiques, OscillateurUnRefusLaisseLesEntreesDuDernierCalcul)
 }
 
 namespace {
-// The oscillator of OscillateurRempli as the calculation takes it, typed here from the
-// catalogue rows (GLO 160: 160 / 112 / 0.15 kgm² / 420 Nm; KR 26: 26 x 12, 4900 / 7100 N).
-EntreesOscillateur OscillateurGLO160(int a, int b, int c)
-{
-    EntreesOscillateur x;
-    x.Entraxe = 160;
-    x.RayonTourelle = 112;
-    x.InertieTourelle = 0.15;
-    x.Precontrainte = 15;
-    x.DiametreGalet = 26;
-    x.HauteurGalet = 12;
-    x.CapaciteB10 = 4900;
-    x.CapaciteLimite = 7100;
-    x.CapaciteArbreEntree = 420;
-    x.CodeGalet = 4;
-    x.NbGalets = 4;
-    x.AngleEntreGalets = 40;
-    x.AngleSortie = 60;
-    x.AngleA = a;
-    x.AngleB = b;
-    x.AngleC = c;
-    x.AngleD = 360 - a - b - c;
-    x.LoisDefinies = true;
-    return x;
-}
 
 DefinitionLoi LoiDeLaTable(const char* nom, int code)
 {
