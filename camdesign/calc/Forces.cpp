@@ -217,12 +217,9 @@ bool CalculCame::ForcesOscillation()
     for (int i = 0; i <= res.NbPoints; ++i) {
         PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(i)];
-        double c = RainureOscillante(i).cosPression;
-        if (std::fabs(c) < 1e-9)
-            c = std::copysign(1e-9, c);
-        // The constant torque at O1 acts along a growing arm angle. The wall's force has
-        // the arm's share M / L; the cam gives the arm its power: torque x Omega = M x w.
-        const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        // The wall's force has the arm's share M / L; the cam gives the arm its power:
+        // torque x Omega = M x w.
+        const auto [c, M] = ChargeParoiBras(bras);
         point.Force = M / L / c;
         point.Couple = omega > 0 ? M * bras.Vitesse / omega : 0;
         blocages.Controle(c, point.Force, point.AngleCame);
@@ -230,10 +227,7 @@ bool CalculCame::ForcesOscillation()
     }
     AffineForces([&](const SegmentParcouru& s, double x) {
         const PointCinematique bras = Mouvement(s, x).bras;
-        double c = RainureOscillanteDe(bras).cosPression;
-        if (std::fabs(c) < 1e-9)
-            c = std::copysign(1e-9, c);
-        const double M = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
+        const auto [c, M] = ChargeParoiBras(bras);
         return std::pair{M / L / c, omega > 0 ? M * bras.Vitesse / omega : 0.0};
     });
     // The loads say which flank bears: the roller's speed on its pin is the one it rolls at
@@ -255,12 +249,19 @@ bool CalculCame::ForcesOscillation()
     return FinForces();
 }
 
-int CalculCame::FlancRainureBras(const PointCinematique& bras) const
+CalculCame::ChargeParoi CalculCame::ChargeParoiBras(const PointCinematique& bras) const
 {
     double c = RainureOscillanteDe(bras).cosPression;
     if (std::fabs(c) < 1e-9)
         c = std::copysign(1e-9, c);
-    const double f = (1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1) / c;
+    // The constant torque at O1 acts along a growing arm angle.
+    return {c, 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1};
+}
+
+int CalculCame::FlancRainureBras(const PointCinematique& bras) const
+{
+    const auto [c, M] = ChargeParoiBras(bras);
+    const double f = M / c;
     return f > 0 ? 1 : (f < 0 ? -1 : 0);
 }
 

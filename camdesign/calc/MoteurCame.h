@@ -634,6 +634,12 @@ private:
     }
     // The flank that bears at each row, once the forces know it (a drum with an arm).
     std::vector<int> flancsGalet;
+    // A drum with an arm: the cosine the wall's force is divided by (never quite 0) and the
+    // moment M (N m) the arm needs at O1, for an arm in the motion `bras`.
+    struct ChargeParoi {
+        double c, M;
+    };
+    ChargeParoi ChargeParoiBras(const PointCinematique& bras) const;
     // The sign of the wall's force on a drum with an arm, from the load the arm needs.
     int FlancRainureBras(const PointCinematique& bras) const;
     // The rows' roller speeds, not made whole (MoyenneGalet), for the search between them.
