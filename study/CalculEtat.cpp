@@ -11,10 +11,6 @@
 
 namespace {
 
-// The point arrays of the results before the state's last ones: a calculation writes its
-// points into their memory rather than into fresh pages (some 1.5 MB at 10 points a degree).
-ResultatsCame Reserve;
-
 template <class F>
 void PourChaqueTableau(ResultatsCame& a, ResultatsCame& b, F f)
 {
@@ -22,17 +18,6 @@ void PourChaqueTableau(ResultatsCame& a, ResultatsCame& b, F f)
     f(a.PointsProfil, b.PointsProfil);
     f(a.PointsAngulaires, b.PointsAngulaires);
     f(a.PointsAngulairesConjugues, b.PointsAngulairesConjugues);
-}
-
-// The extremes of the state's results, without their points: the calculation writes every
-// array it sizes from the start, and what it does not write stays as it was.
-ResultatsCame ExtremesSansPoints(ResultatsCame& etat)
-{
-    ResultatsCame points;
-    PourChaqueTableau(points, etat, [](auto& mis, auto& tableau) { mis.swap(tableau); });
-    ResultatsCame extremes = etat;
-    PourChaqueTableau(points, etat, [](auto& mis, auto& tableau) { mis.swap(tableau); });
-    return extremes;
 }
 
 // Results of a calculation into the state: the arrays it wrote replace the state's (whose
@@ -44,12 +29,9 @@ void RendResultats(ResultatsCame& calcul, ResultatsCame& etat)
         if (nouveau.empty())
             nouveau.swap(tableau);
     });
-    // The arrays the state gives up, written over or left empty, serve the next calculation.
-    PourChaqueTableau(etat, Reserve, [](auto& ancien, auto& r) {
-        ancien.clear();
-        if (ancien.capacity() > r.capacity())
-            ancien.swap(r);
-    });
+    // The arrays the state gives up serve the next calculation: it writes its points into
+    // their memory rather than into fresh pages (some 1.5 MB at 10 points a degree).
+    GardeTableauxPoints(std::move(etat));
     etat = std::move(calcul);
 }
 
@@ -59,11 +41,9 @@ CameEnCalcul CameDeLEtat()
 {
     CameEnCalcul c;
     static_cast<DonneesEtudeCame&>(c) = *Etat.Came;
-    static_cast<ResultatsCame&>(c) = ExtremesSansPoints(*Etat.Came);
-    PourChaqueTableau(c, Reserve, [](auto& tableau, auto& reserve) {
-        tableau.swap(reserve);
-        tableau.clear();
-    });
+    // The extremes of the state's results, without their points: the calculation writes every
+    // array it sizes, and what it does not write stays as it was.
+    static_cast<ResultatsCame&>(c) = ResultatsSansPoints(*Etat.Came);
     return c;
 }
 

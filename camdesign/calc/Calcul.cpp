@@ -12,6 +12,10 @@ namespace {
 struct Brouillons {
     std::vector<Contacts> contacts;
     std::vector<double> vitesses, rayons;
+    // Point arrays of results given up (GardeTableauxPoints), records and all.
+    std::vector<PointLoi> loi;
+    std::vector<PointProfil> profil;
+    std::vector<PointCinematique> angulaires, conjugues;
 };
 thread_local Brouillons Reserve;
 
@@ -54,13 +58,34 @@ bool CalculCame::Refuse(const Libelle& message, Icone icone, const Libelle& titr
     return false;
 }
 
-void CalculCame::DimensionnePoints(bool angulaires)
+void CalculCame::DimensionnePoints(bool angulaires, bool conjugues)
 {
     const size_t n = static_cast<size_t>(res.NbPoints) + 1;
-    res.PointsLoi.assign(n, PointLoi{});
-    res.PointsProfil.assign(n, PointProfil{});
-    if (angulaires)
-        res.PointsAngulaires.assign(n, PointCinematique{});
+    const bool aZero = pointsAZero || conjugues;
+    const auto dimensionne = [&](auto& tableau, auto& reserve) {
+        if (tableau.capacity() < n && reserve.capacity() >= n)
+            tableau.swap(reserve);
+        if (aZero) {
+            tableau.assign(n, {});
+            return;
+        }
+        enregistrementsRepris = enregistrementsRepris || !tableau.empty();
+        tableau.resize(n);
+    };
+    dimensionne(res.PointsLoi, Reserve.loi);
+    dimensionne(res.PointsProfil, Reserve.profil);
+    if (angulaires || conjugues)
+        dimensionne(res.PointsAngulaires, Reserve.angulaires);
+    if (conjugues)
+        dimensionne(res.PointsAngulairesConjugues, Reserve.conjugues);
+}
+
+void GardeTableauxPoints(ResultatsCame&& anciens)
+{
+    Rend(anciens.PointsLoi, Reserve.loi);
+    Rend(anciens.PointsProfil, Reserve.profil);
+    Rend(anciens.PointsAngulaires, Reserve.angulaires);
+    Rend(anciens.PointsAngulairesConjugues, Reserve.conjugues);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -148,9 +173,41 @@ bool CalculCame::Calcule(TypeCame typeCame)
     return true;
 }
 
+ResultatsCame ResultatsSansPoints(ResultatsCame& r)
+{
+    ResultatsCame points;
+    const auto echange = [&] {
+        points.PointsLoi.swap(r.PointsLoi);
+        points.PointsProfil.swap(r.PointsProfil);
+        points.PointsAngulaires.swap(r.PointsAngulaires);
+        points.PointsAngulairesConjugues.swap(r.PointsAngulairesConjugues);
+    };
+    echange();
+    ResultatsCame sans = r;
+    echange();
+    return sans;
+}
+
 IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois, TypeCame typeCame, ResultatsCame depart)
 {
-    CalculCame calcul(c, lois, std::move(depart));
+    ResultatsCame avant = ResultatsSansPoints(depart);
+    {
+        CalculCame calcul(c, lois, std::move(depart));
+        const bool reussi = calcul.Calcule(typeCame);
+        if (reussi || !calcul.EnregistrementsRepris())
+            return {calcul.PrendAvis(), reussi, calcul.PrendResultats()};
+        ResultatsCame refus = calcul.PrendResultats();
+        avant.PointsLoi.swap(refus.PointsLoi);
+        avant.PointsProfil.swap(refus.PointsProfil);
+        avant.PointsAngulaires.swap(refus.PointsAngulaires);
+        avant.PointsAngulairesConjugues.swap(refus.PointsAngulairesConjugues);
+    }
+    // Refused on the way, a study leaves what its steps wrote up to the refusal and zero
+    // elsewhere; the records this run wrote over held another study's values, so it runs
+    // again on cleared ones, in the same memory. A refusal costs a second run, a study
+    // computed none.
+    CalculCame calcul(c, lois, std::move(avant));
+    calcul.RemetPointsAZero();
     const bool reussi = calcul.Calcule(typeCame);
     return {calcul.PrendAvis(), reussi, calcul.PrendResultats()};
 }

@@ -34,6 +34,15 @@ IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois, Typ
                        ResultatsCame depart = {});
 IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois);
 
+// A copy of what results hold but their points (`r` is left as it was).
+ResultatsCame ResultatsSansPoints(ResultatsCame& r);
+
+// The point arrays of results no longer kept (replaced by newer ones): the next
+// calculation on this thread that has none of its own writes into them rather than into
+// fresh pages. What they hold is never read: a calculation writes every field of every
+// record of the arrays it makes.
+void GardeTableauxPoints(ResultatsCame&& anciens);
+
 // Checks the study before anything is sized: step, segment count, spans (`segments`, the
 // study's own or those a pass walks), times, a law point file when a segment uses one, and
 // the values the type divides by. The refusal, if any.

@@ -13,7 +13,8 @@ using namespace moteurcame;
 class CalculCame::ParcoursSegments {
 public:
     ParcoursSegments(CalculCame& moteur, bool enAngles)
-        : moteur(moteur), came(moteur.came), res(moteur.res), segments(moteur.segments), enAngles(enAngles)
+        : moteur(moteur), came(moteur.came), res(moteur.res), segments(moteur.segments), enAngles(enAngles),
+          seule(moteur.typeCalcul != TypeCame::ConjuguesOscillation)
     {
         moteur.parcourus.clear();
     }
@@ -70,6 +71,9 @@ public:
     {
         PointLoi& point = res.PointsLoi[static_cast<size_t>(j)];
         point.AngleCame = (i + n) / came->PointsParDegre;
+        // A pair's second pass keeps what the first left in the guide's fields.
+        if (seule)
+            RemetChampsHorsCame(point);
         return point;
     }
 
@@ -78,7 +82,7 @@ private:
     const DonneesEtudeCame* const came;
     ResultatsCame& res;
     std::vector<SegmentLoi>& segments;
-    bool enAngles;
+    bool enAngles, seule;
     int k = 0, lignes = 0;
     double n = 0; // points before the segment
     int debutEntier = 0;
@@ -394,6 +398,7 @@ bool CalculCame::CinematiqueLineaire()
             const PointCinematique& u = parcours.Loi(i);
             PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
+            point.AngleBras = 0;
             point.Position = P;
             petits.Controle(P, parcours.Indice(i));
             res.RayonMaxi = std::max(res.RayonMaxi, P);
@@ -423,6 +428,7 @@ bool CalculCame::CinematiqueCylindrique()
             const PointCinematique& u = parcours.Loi(i);
             PointLoi& point = parcours.Point(i);
             const double P = debut + c * u.Position;
+            point.AngleBras = 0;
             point.Position = P;
             res.RayonMaxi = std::max(res.RayonMaxi, P);
             res.RayonMini = std::min(res.RayonMini, P);

@@ -115,11 +115,7 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
     // The spans in points for the two passes, in the calculation only.
     if (!calcul.ControleEtude(Type) || !calcul.PrendSegments())
         return issue;
-    const size_t n = static_cast<size_t>(c.NbPoints) + 1;
-    c.PointsLoi.assign(n, PointLoi{});
-    c.PointsAngulaires.assign(n, PointCinematique{});
-    c.PointsAngulairesConjugues.assign(n, PointCinematique{});
-    c.PointsProfil.assign(n, PointProfil{});
+    calcul.DimensionnePoints(true, true);
     // They start above 0 so that a curve never divides by 0.
     RemetExtremesConjugues(c);
 

@@ -362,6 +362,9 @@ bool CalculCame::ControleCourbure()
                     pp.RayonCourbureExterieur = pp.RayonCourbure + cote * Rg;
                 rayonMini = std::min(rayonMini, std::fabs(pp.RayonCourbure));
                 rayonsLignes[static_cast<size_t>(i)] = rayon;
+            } else if (!conjugues) {
+                // No radius here (a straight stretch): none of the record another calculation left.
+                pp.RayonCourbure = pp.RayonCourbureInterieur = pp.RayonCourbureExterieur = 0;
             }
         }
     }

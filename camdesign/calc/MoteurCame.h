@@ -99,6 +99,30 @@ struct Extreme {
     }
 };
 
+// The fields of a point record no step of a single cam computes: a conjugate pair's two
+// arms, the law's own values (the law editors'). A single cam writes them zero on every
+// row, for the records it writes over may hold another calculation's.
+inline void RemetChampsHorsCame(PointLoi& p)
+{
+    p.AngleBrasGuide = p.AngleBrasSuiveur = 0;
+    p.RayonGuide = p.RayonSuiveur = 0;
+    p.PositionLoi = p.VitesseLoi = p.AccelerationLoi = 0;
+    p.ForceGuide = p.ForceSuiveur = 0;
+    p.CoupleGuide = p.CoupleSuiveur = 0;
+}
+inline void RemetChampsHorsCame(PointProfil& p)
+{
+    p.AnglePressionGuide = 0;
+    p.XGuide = p.YGuide = p.XSuiveur = p.YSuiveur = 0;
+    p.DirectionGaletGuide = p.DirectionGaletSuiveur = 0;
+}
+// Nor, without an arm on a disc, the arm's direction and the roller's about the cam.
+inline void RemetChampsBras(PointProfil& p)
+{
+    p.CosBras = p.SinBras = 0;
+    p.DirectionGalet = p.AngleMouvement = 0;
+}
+
 // The walks that work out a function of many points at once (trigo's arrays) go through
 // the points by blocks of this many, their working arrays on the stack: the points of a
 // block are still in the cache when the walk comes back to them.
@@ -469,6 +493,15 @@ public:
     // segments with their spans in points and sizes the arrays (the arm's too when
     // `angulaires`). False on a refusal, told.
     [[nodiscard]] bool PrepareCame(TypeCame type, bool angulaires);
+    // The point arrays sized 0..NbPoints (the arm's when `angulaires`, the second arm's too
+    // for a conjugate pair), in the memory the results started with or, lacking it, that of
+    // GardeTableauxPoints. A single cam's steps write every field of every record, so its
+    // records are not cleared first; a conjugate pair's are (its two passes share each
+    // record), and so are all after RemetPointsAZero.
+    void DimensionnePoints(bool angulaires, bool conjugues = false);
+    void RemetPointsAZero() { pointsAZero = true; }
+    // Whether the arrays were sized over records an earlier calculation left.
+    bool EnregistrementsRepris() const { return enregistrementsRepris; }
     // RefusEtude told: false on a refusal.
     [[nodiscard]] bool ControleEtude(TypeCame typeCame);
     // The study's segments as this run walks them (spans in points) and its count of
@@ -541,6 +574,7 @@ private:
     const CatalogueLois& lois;
     // What the calculation leaves: the caller takes it.
     ResultatsCame res;
+    bool pointsAZero = false, enregistrementsRepris = false;
     TypeCame typeCalcul;
     Passe passe;
     // The study's segments as this run walks them: spans in points. The study's own keep
@@ -565,7 +599,6 @@ private:
     class ParcoursSegments;
 
     double VitesseAngulaireCame() const;
-    void DimensionnePoints(bool angulaires);
     bool LoiDuSegment(int k, bool immobile);
     int IndicePoint(double n, int i) const;
     void RemetExtremesCinematique();

@@ -56,9 +56,11 @@ void CalculCame::PlaceGaletsBras()
 // A translating follower: the polar angle is the cam angle.
 void CalculCame::PlaceGaletsRadiaux()
 {
-    for (int i = 0; i <= res.NbPoints; ++i)
-        res.PointsProfil[static_cast<size_t>(i)].AnglePolaire =
-            std::numbers::pi * res.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+    for (int i = 0; i <= res.NbPoints; ++i) {
+        PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
+        RemetChampsBras(pp);
+        pp.AnglePolaire = std::numbers::pi * res.PointsLoi[static_cast<size_t>(i)].AngleCame / 180;
+    }
 }
 
 // Fills the first and second derivative fields of PointsProfil from position and the
@@ -119,7 +121,7 @@ bool CalculCame::ProfilPlan()
     const int n = res.NbPoints;
     const double Rg = passe.RayonGalet;
     const double k = 180.0 * came->PointsParDegre / std::numbers::pi;
-    const bool oscillant = EstOscillant(typeCalcul);
+    const bool oscillant = EstOscillant(typeCalcul), conjugues = typeCalcul == TypeCame::ConjuguesOscillation;
 
     for (int i = 0; i <= n; ++i) {
         if (!(res.PointsLoi[static_cast<size_t>(i)].Position > 0))
@@ -205,6 +207,8 @@ bool CalculCame::ProfilPlan()
         for (int i = debut; i < fin; ++i) {
             const int b = i - debut;
             PointProfil& pp = profil[i];
+            if (!conjugues)
+                RemetChampsHorsCame(pp);
             const double r = loi[i].Position;
             double A = pi / 2, cosA = 0, sinA = 1;
             const double dr = derivees ? drs[b] : 0, rdt = derivees ? rdts[b] : 0;
@@ -312,6 +316,9 @@ bool CalculCame::ProfilCylindrique()
         const double A = r.pente;
         const double x = i * s + r.decalage;
         PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
+        RemetChampsHorsCame(pp);
+        RemetChampsBras(pp);
+        pp.AnglePolaire = 0;
         pp.XInterieur = x + Rg * std::sin(A);
         pp.YInterieur = y - Rg * std::cos(A);
         pp.XExterieur = x - Rg * std::sin(A);

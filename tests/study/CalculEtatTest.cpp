@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -277,6 +278,96 @@ TEST_F(CalculEtat, PaireConjugueeDrapeauxDUneEtudeCalculee)
 
 } // namespace
 
+// The open study, one turn of the test mechanism, set up to compute as a cam of `type`.
+void PrepareEtudeDuType(TypeCame type)
+{
+    Etat.Came->Type = type;
+    Etat.Came->VitesseCame = 60;
+    Etat.Came->PointsParDegre = 1;
+    MecanismeAngulaire(*Etat.Came);
+    Etat.Came->DiametreCylindre = 200;
+    Etat.Came->InertieO1 = 0.01;
+    if (type == TypeCame::Lineaire || type == TypeCame::Cylindrique)
+        for (SegmentLoi& s : Etat.Came->Segments)
+            s.PositionDebut += 30, s.PositionFin += 30;
+}
+
+// The fields (a double's rank in the record) where two arrays of records differ, and in
+// how many records; success when they hold the same bits.
+template <class Point>
+::testing::AssertionResult MemesBits(const std::vector<Point>& a, const std::vector<Point>& b)
+{
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << a.size() << " records, not " << b.size();
+    constexpr size_t champs = sizeof(Point) / sizeof(double);
+    std::set<size_t> differents;
+    size_t enregistrements = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const size_t avant = differents.size();
+        bool ecart = false;
+        for (size_t c = 0; c < champs; ++c)
+            if (std::memcmp(reinterpret_cast<const double*>(&a[i]) + c, reinterpret_cast<const double*>(&b[i]) + c,
+                            sizeof(double))) {
+                differents.insert(c);
+                ecart = true;
+            }
+        enregistrements += ecart || differents.size() > avant;
+    }
+    if (differents.empty())
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult r = ::testing::AssertionFailure() << enregistrements << " records differ, fields";
+    for (size_t c : differents)
+        r << " " << c;
+    return r;
+}
+
+// Arrays handed to a calculation are written, never read: every record of every array it
+// makes, every field of it, comes out as on empty arrays, whatever the records held (here
+// all bits set, a NaN in every field), whether they were as many as the study's points,
+// fewer or more; and a study refused on the way leaves what it wrote up to the refusal and
+// zero elsewhere, as on empty arrays.
+TEST_F(CalculEtat, ChaqueChampDesTableauxRepris)
+{
+    const auto rempli = [](auto& tableau, size_t n) {
+        tableau.resize(n);
+        std::memset(static_cast<void*>(tableau.data()), 0xFF, n * sizeof(tableau[0]));
+    };
+    struct Cas {
+        TypeCame type;
+        bool refusee;
+    };
+    const Cas cas[] = {{TypeCame::Angulaire, false}, {TypeCame::Lineaire, false}, {TypeCame::Cylindrique, false},
+                       {TypeCame::Oscillation, false},
+                       // The arm swings across the line from its pivot to the cam centre:
+                       // refused by the arm's check, once the kinematics and the profile have run.
+                       {TypeCame::Angulaire, true}};
+    for (const Cas& k : cas)
+        for (const int ecart : {0, -7, 7}) {
+            SCOPED_TRACE(NomTypeCame(k.type).toStdString() + (k.refusee ? " refused " : " ") + std::to_string(ecart));
+            PrepareEtudeDuType(k.type);
+            if (k.refusee)
+                Etat.Came->AnglePO1A = -35;
+            const IssueCame frais = CalculeEtude(*Etat.Came, *Etat.Lois, k.type);
+            ASSERT_EQ(frais.Reussi, !k.refusee);
+            ASSERT_GT(frais.Resultats.PointsLoi.size(), 300u);
+            if (k.refusee)
+                ASSERT_GT(frais.Resultats.PointsLoi[50].Position, 0);
+            const size_t n = frais.Resultats.PointsLoi.size() + static_cast<size_t>(ecart);
+            ResultatsCame depart;
+            rempli(depart.PointsLoi, n);
+            rempli(depart.PointsProfil, n);
+            rempli(depart.PointsAngulaires, n);
+            const IssueCame repris = CalculeEtude(*Etat.Came, *Etat.Lois, k.type, std::move(depart));
+            EXPECT_EQ(repris.Reussi, frais.Reussi);
+            EXPECT_EQ(repris.Messages.size(), frais.Messages.size());
+            EXPECT_TRUE(MemesBits(repris.Resultats.PointsLoi, frais.Resultats.PointsLoi));
+            EXPECT_TRUE(MemesBits(repris.Resultats.PointsProfil, frais.Resultats.PointsProfil));
+            if (!frais.Resultats.PointsAngulaires.empty())
+                EXPECT_TRUE(MemesBits(repris.Resultats.PointsAngulaires, frais.Resultats.PointsAngulaires));
+            EXPECT_EQ(repris.Resultats.ForceMaxi, frais.Resultats.ForceMaxi);
+        }
+}
+
 // A calculation on the open study writes into the arrays an earlier one left, whatever that
 // one was: a conjugate pair (its records hold both arms' values) or a finer study of another
 // type. Each single cam then gives the same bits as on arrays of its own, at its first run
@@ -315,15 +406,7 @@ TEST_F(CalculEtat, DesTableauxReprisDUneAutreEtudeDonnentLesMemesBits)
     for (const auto& avant : avants)
         for (const Cas& k : cas) {
             SCOPED_TRACE(std::string(avant.nom) + " then " + k.type);
-            Etat.Came->Type = k.surValeur;
-            Etat.Came->VitesseCame = 60;
-            Etat.Came->PointsParDegre = 1;
-            MecanismeAngulaire(*Etat.Came);
-            Etat.Came->DiametreCylindre = 200;
-            Etat.Came->InertieO1 = 0.01;
-            if (QString(k.type) == "Lineaire" || QString(k.type) == "Cylindrique")
-                for (SegmentLoi& s : Etat.Came->Segments)
-                    s.PositionDebut += 30, s.PositionFin += 30;
+            PrepareEtudeDuType(k.surValeur);
             const DonneesEtudeCame entrees = *Etat.Came;
             const IssueCame frais = CalculeEtude(entrees, *Etat.Lois, k.surValeur);
             Dit(frais.Messages);
