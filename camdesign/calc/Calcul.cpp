@@ -12,6 +12,8 @@ namespace {
 struct Brouillons {
     std::vector<Contacts> contacts;
     std::vector<double> vitesses, rayons;
+    // A segment's law, normalised (each segment's in turn).
+    std::vector<PointCinematique> normalises;
     // Point arrays of results given up (GardeTableauxPoints), records and all.
     std::vector<PointLoi> loi;
     std::vector<PointProfil> profil;
@@ -43,6 +45,7 @@ CalculCame::CalculCame(const DonneesEtudeCame& etude, const CatalogueLois& lois,
     Prend(contactsBras, Reserve.contacts);
     Prend(vitessesGalet, Reserve.vitesses);
     Prend(rayonsLignes, Reserve.rayons);
+    Prend(evaluation.PointsNormalises, Reserve.normalises);
 }
 
 CalculCame::~CalculCame()
@@ -50,6 +53,7 @@ CalculCame::~CalculCame()
     Rend(contactsBras, Reserve.contacts);
     Rend(vitessesGalet, Reserve.vitesses);
     Rend(rayonsLignes, Reserve.rayons);
+    Rend(evaluation.PointsNormalises, Reserve.normalises);
 }
 
 bool CalculCame::Refuse(const Libelle& message, Icone icone, const Libelle& titre)
