@@ -167,12 +167,24 @@ struct RouleBras {
     double L, pivotX, pivotY, Rg, N, w;
     double Vitesse(double vitesseBras, double cosBras, double sinBras) const
     {
+        return Vitesses(vitesseBras, cosBras, sinBras, vitesseBras, cosBras, sinBras).premier;
+    }
+    // Two rows at once: their quotients and roots share the processor's two lanes, each
+    // rounded as alone.
+    Paire Vitesses(double vitesse0, double cos0, double sin0, double vitesse1, double cos1, double sin1) const
+    {
         const double tr = 30 / std::numbers::pi; // rad/s to rpm
-        const double d1 = vitesseBras / w;
+        const auto [d0, d1] = DeuxQuotients(vitesse0, w, vitesse1, w);
+        const auto [q0, q1] = DeuxRacines(CarreQ1(d0, cos0, sin0), CarreQ1(d1, cos1, sin1));
+        const auto [u0, u1] = DeuxQuotients((q0 - Rg) * N, Rg, (q1 - Rg) * N, Rg);
+        return {std::fabs(u0 - vitesse0 * tr), std::fabs(u1 - vitesse1 * tr)};
+    }
+    // |q'|^2, d1 the arm's speed per radian of cam rotation.
+    double CarreQ1(double d1, double cosBras, double sinBras) const
+    {
         const double vx = L * cosBras - pivotX, vy = L * sinBras - pivotY;
         const double ax = -vy - L * d1 * sinBras, ay = vx + L * d1 * cosBras;
-        const double q1 = std::sqrt(ax * ax + ay * ay);
-        return std::fabs((q1 - Rg) * N / Rg - vitesseBras * tr);
+        return ax * ax + ay * ay;
     }
 };
 
@@ -191,12 +203,22 @@ void CalculCame::MoyenneGalet()
                               VitesseAngulaireCame()};
         const PointCinematique* bras = res.PointsAngulaires.data();
         const PointProfil* profil = res.PointsProfil.data();
-        for (int j = 0; j <= n; ++j) {
-            const double v = roule.Vitesse(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras);
-            vitessesGalet[static_cast<size_t>(j)] = v;
-            loi[j].VitesseGalet = Int(v);
-            maxi = std::max(maxi, loi[j].VitesseGalet);
+        double* vitesses = vitessesGalet.data();
+        const auto note = [&](int j, double v) {
+            vitesses[j] = v;
+            const double entier = Int(v);
+            loi[j].VitesseGalet = entier;
+            maxi = std::max(maxi, entier);
+        };
+        int j = 0;
+        for (; j + 1 <= n; j += 2) {
+            const auto [v0, v1] = roule.Vitesses(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras,
+                                                 bras[j + 1].Vitesse, profil[j + 1].CosBras, profil[j + 1].SinBras);
+            note(j, v0);
+            note(j + 1, v1);
         }
+        if (j == n)
+            note(j, roule.Vitesse(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras));
     } else {
         for (int j = 0; j <= n; ++j) {
             const double v = VitesseGaletLigne(j);

@@ -118,15 +118,19 @@ struct PetitsRayons {
     double diametre;
     int dernier = -1;
     explicit PetitsRayons(double rayonGalet) : diametre(2 * rayonGalet) {}
-    void Controle(double rayon, int j)
+    // Once a point, in the kinematics' own loop: the text is written out of it.
+    [[gnu::always_inline]] void Controle(double rayon, int j)
     {
         if (j == dernier)
             return;
         dernier = j;
-        if (diametre > rayon) {
-            if (++nombre <= PointsNommesEnLigne)
-                liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
-        }
+        if (diametre > rayon) [[unlikely]]
+            Note(j);
+    }
+    [[gnu::noinline]] void Note(int j)
+    {
+        if (++nombre <= PointsNommesEnLigne)
+            liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
     }
     void Dit(std::vector<Avis>& avis) const
     {
