@@ -196,6 +196,7 @@ void CalculCame::MoyenneGalet()
     vitessesGalet.resize(static_cast<size_t>(std::max(n, -1) + 1));
     double maxi = 0;
     PointLoi* loi = res.PointsLoi.data();
+    std::optional<double> sommeLignes;
     if (EstOscillant(typeCalcul) && res.PointsAngulaires.size() > static_cast<size_t>(n)) {
         // An arm's disc cam, every row with its arm: the walk of the study, with what does
         // not change from row to row taken once.
@@ -204,11 +205,19 @@ void CalculCame::MoyenneGalet()
         const PointCinematique* bras = res.PointsAngulaires.data();
         const PointProfil* profil = res.PointsProfil.data();
         double* vitesses = vitessesGalet.data();
+        // The trapezoids' sum along with the rows, in their order, so that its additions
+        // overlap the rows' work: its first term needs the last row first.
+        const double derniere = n >= 1 ? roule.Vitesse(bras[n].Vitesse, profil[n].CosBras, profil[n].SinBras) : 0;
+        double somme = 0;
         const auto note = [&](int j, double v) {
             vitesses[j] = v;
             const double entier = Int(v);
             loi[j].VitesseGalet = entier;
             maxi = std::max(maxi, entier);
+            if (j == 0)
+                somme = (v + derniere) / 2;
+            else if (j < n)
+                somme += v;
         };
         int j = 0;
         for (; j + 1 <= n; j += 2) {
@@ -219,6 +228,7 @@ void CalculCame::MoyenneGalet()
         }
         if (j == n)
             note(j, roule.Vitesse(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras));
+        sommeLignes = somme;
     } else {
         for (int j = 0; j <= n; ++j) {
             const double v = VitesseGaletLigne(j);
@@ -232,10 +242,12 @@ void CalculCame::MoyenneGalet()
         res.VitesseGaletMoyenne = n == 0 ? Int(vitessesGalet[0]) : 0;
         return;
     }
-    double somme = (vitessesGalet[0] + vitessesGalet[static_cast<size_t>(n)]) / 2;
-    for (int j = 1; j < n; ++j)
-        somme += vitessesGalet[static_cast<size_t>(j)];
-    res.VitesseGaletMoyenne = Int(somme / n);
+    if (!sommeLignes) {
+        sommeLignes = (vitessesGalet[0] + vitessesGalet[static_cast<size_t>(n)]) / 2;
+        for (int j = 1; j < n; ++j)
+            *sommeLignes += vitessesGalet[static_cast<size_t>(j)];
+    }
+    res.VitesseGaletMoyenne = Int(*sommeLignes / n);
 }
 
 CalculCame::MouvementExact CalculCame::MouvementLigne(int j) const
