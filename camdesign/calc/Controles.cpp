@@ -333,7 +333,20 @@ bool CalculCame::ControleCourbure()
             const double L = passe.LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY;
             const PointProfil* profils = res.PointsProfil.data();
             const PointCinematique* bras = res.PointsAngulaires.data();
-            for (int i = debut; i < fin; ++i) {
+            int i = debut;
+            for (; i + 1 < fin; i += 2) {
+                const DeuxDoubles c = {profils[i].CosBras, profils[i + 1].CosBras};
+                const DeuxDoubles sn = {profils[i].SinBras, profils[i + 1].SinBras};
+                const DeuxDoubles d1 = DeuxDoubles{bras[i].Vitesse, bras[i + 1].Vitesse} / w;
+                const DeuxDoubles d2 = DeuxDoubles{bras[i].Acceleration, bras[i + 1].Acceleration} / w2;
+                DeuxDoubles X, D;
+                CourbureBrasDe(L, pivotX, pivotY, c, sn, d1, d2, X, D);
+                xs[i - debut] = X[0];
+                xs[i - debut + 1] = X[1];
+                ds[i - debut] = D[0];
+                ds[i - debut + 1] = D[1];
+            }
+            if (i < fin) {
                 const Courbure k = CourbureBras(L, pivotX, pivotY, profils[i], bras[i], w, w2);
                 xs[i - debut] = k.X;
                 ds[i - debut] = k.D;

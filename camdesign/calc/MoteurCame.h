@@ -32,6 +32,10 @@ inline const QString FinLigne = QStringLiteral("\r\n");
 // whose functions need not be worked out again.
 inline bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+// Two doubles in the processor's two lanes: each operation on them rounds each lane as it
+// would alone (the build contracts nothing into fused multiply-adds).
+using DeuxDoubles = double __attribute__((vector_size(16)));
+
 // Two quotients a / b and c / d, and two square roots, each rounded as alone: in one
 // instruction where the processor divides two lanes at once for the time of one.
 struct Paire {
@@ -337,17 +341,26 @@ struct Courbure {
 // The roller centre of an arm L pivoted at (pivotX, pivotY) on a disc, in the fixed frame
 // v = L (cos t, sin t) - pivot, turned with the cam: q = Rot(cam angle) v. Then
 // q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''), J the quarter turn; w the cam's speed.
+// Written once for a point (T = double) and for two points in the processor's two lanes
+// (T = DeuxDoubles), from the arm's speed and acceleration per radian of cam rotation.
+template <class T>
+[[gnu::always_inline]] inline void CourbureBrasDe(double L, double pivotX, double pivotY, T c, T sn, T d1, T d2, T& X, T& D)
+{
+    const T vx = L * c - pivotX, vy = L * sn - pivotY;
+    const T v1x = -L * d1 * sn, v1y = L * d1 * c;
+    const T v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
+    const T ax = -vy + v1x, ay = vx + v1y;
+    const T bx = -vx - 2.0 * v1y + v2x, by = -vy + 2.0 * v1x + v2y;
+    X = ax * ax + ay * ay;
+    D = ax * by - ay * bx;
+}
 inline Courbure CourbureBras(double L, double pivotX, double pivotY, const PointProfil& pp, const PointCinematique& b,
                              double w, double w2)
 {
-    const double c = pp.CosBras, sn = pp.SinBras;
     const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
-    const double vx = L * c - pivotX, vy = L * sn - pivotY;
-    const double v1x = -L * d1 * sn, v1y = L * d1 * c;
-    const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
-    const double ax = -vy + v1x, ay = vx + v1y;
-    const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
-    return {ax * ax + ay * ay, ax * by - ay * bx};
+    Courbure k;
+    CourbureBrasDe(L, pivotX, pivotY, pp.CosBras, pp.SinBras, d1, d2, k.X, k.D);
+    return k;
 }
 // The curve it is worked out on: an arm's roller on a drum, a translating follower's groove,
 // an arm's roller on a disc, a translating follower on a disc.
