@@ -169,22 +169,17 @@ struct RouleBras {
     {
         return Vitesses(vitesseBras, cosBras, sinBras, vitesseBras, cosBras, sinBras).premier;
     }
-    // Two rows at once: their quotients and roots share the processor's two lanes, each
-    // rounded as alone.
+    // Two rows at once in the processor's two lanes, each rounded as alone.
     Paire Vitesses(double vitesse0, double cos0, double sin0, double vitesse1, double cos1, double sin1) const
     {
         const double tr = 30 / std::numbers::pi; // rad/s to rpm
-        const auto [d0, d1] = DeuxQuotients(vitesse0, w, vitesse1, w);
-        const auto [q0, q1] = DeuxRacines(CarreQ1(d0, cos0, sin0), CarreQ1(d1, cos1, sin1));
-        const auto [u0, u1] = DeuxQuotients((q0 - Rg) * N, Rg, (q1 - Rg) * N, Rg);
-        return {std::fabs(u0 - vitesse0 * tr), std::fabs(u1 - vitesse1 * tr)};
-    }
-    // |q'|^2, d1 the arm's speed per radian of cam rotation.
-    double CarreQ1(double d1, double cosBras, double sinBras) const
-    {
-        const double vx = L * cosBras - pivotX, vy = L * sinBras - pivotY;
-        const double ax = -vy - L * d1 * sinBras, ay = vx + L * d1 * cosBras;
-        return ax * ax + ay * ay;
+        const DeuxDoubles vitesse = {vitesse0, vitesse1}, cosBras = {cos0, cos1}, sinBras = {sin0, sin1};
+        const DeuxDoubles d1 = vitesse / w;
+        const DeuxDoubles vx = L * cosBras - pivotX, vy = L * sinBras - pivotY;
+        const DeuxDoubles ax = -vy - L * d1 * sinBras, ay = vx + L * d1 * cosBras;
+        const DeuxDoubles q1 = Racines(ax * ax + ay * ay);
+        const DeuxDoubles v = (q1 - Rg) * N / Rg - vitesse * tr;
+        return {std::fabs(v[0]), std::fabs(v[1])};
     }
 };
 

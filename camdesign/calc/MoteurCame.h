@@ -60,6 +60,15 @@ inline Paire DeuxRacines(double a, double b)
 #endif
 }
 
+inline DeuxDoubles Racines(DeuxDoubles x)
+{
+#if defined(__SSE2__)
+    return _mm_sqrt_pd(x);
+#else
+    return DeuxDoubles{std::sqrt(x[0]), std::sqrt(x[1])};
+#endif
+}
+
 inline bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
 
 inline bool EstOscillant(TypeCame typeCame)
