@@ -206,7 +206,9 @@ void CalculCame::MoyenneGalet()
         double somme = 0;
         const auto note = [&](int j, double v) {
             vitesses[j] = v;
-            const double entier = Int(v);
+            // A speed is never negative: where an int holds it, its truncation is the floor
+            // Int gives (Int itself elsewhere, NaN included).
+            const double entier = v < 2147483647.0 ? static_cast<double>(static_cast<int>(v)) : Int(v);
             loi[j].VitesseGalet = entier;
             maxi = std::max(maxi, entier);
             if (j == 0)
