@@ -32,8 +32,8 @@ inline const QString FinLigne = QStringLiteral("\r\n");
 // whose functions need not be worked out again.
 inline bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-// Two doubles in the processor's two lanes: each operation on them rounds each lane as it
-// would alone (the build contracts nothing into fused multiply-adds).
+// Two doubles in the processor's two lanes: each operation on them rounds each lane as the
+// same operation on one double would.
 using DeuxDoubles = double __attribute__((vector_size(16)));
 
 // Two quotients a / b and c / d, and two square roots, each rounded as alone: in one
@@ -60,6 +60,7 @@ inline Paire DeuxRacines(double a, double b)
 #endif
 }
 
+// Their two square roots, each rounded as alone.
 inline DeuxDoubles Racines(DeuxDoubles x)
 {
 #if defined(__SSE2__)
