@@ -171,12 +171,19 @@ struct RouleBras {
     double L, pivotX, pivotY, Rg, N, w;
     double Vitesse(double vitesseBras, double cosBras, double sinBras) const
     {
+        return Vitesses(vitesseBras, cosBras, sinBras, vitesseBras, cosBras, sinBras).premier;
+    }
+    // Two rows at once in the processor's two lanes, each rounded as alone.
+    Paire Vitesses(double vitesse0, double cos0, double sin0, double vitesse1, double cos1, double sin1) const
+    {
         const double tr = 30 / std::numbers::pi; // rad/s to rpm
-        const double d1 = vitesseBras / w;
-        const double vx = L * cosBras - pivotX, vy = L * sinBras - pivotY;
-        const double ax = -vy - L * d1 * sinBras, ay = vx + L * d1 * cosBras;
-        const double q1 = std::sqrt(ax * ax + ay * ay);
-        return std::fabs((q1 - Rg) * N / Rg - vitesseBras * tr);
+        const DeuxDoubles vitesse = {vitesse0, vitesse1}, cosBras = {cos0, cos1}, sinBras = {sin0, sin1};
+        const DeuxDoubles d1 = vitesse / w;
+        const DeuxDoubles vx = L * cosBras - pivotX, vy = L * sinBras - pivotY;
+        const DeuxDoubles ax = -vy - L * d1 * sinBras, ay = vx + L * d1 * cosBras;
+        const DeuxDoubles q1 = Racines(ax * ax + ay * ay);
+        const DeuxDoubles v = (q1 - Rg) * N / Rg - vitesse * tr;
+        return {std::fabs(v[0]), std::fabs(v[1])};
     }
 };
 
@@ -188,6 +195,7 @@ void CalculCame::MoyenneGalet()
     vitessesGalet.resize(static_cast<size_t>(std::max(n, -1) + 1));
     double maxi = 0;
     PointLoi* loi = res.PointsLoi.data();
+    std::optional<double> sommeLignes;
     if (EstOscillant(typeCalcul) && res.PointsAngulaires.size() > static_cast<size_t>(n)) {
         // An arm's disc cam, every row with its arm: the walk of the study, with what does
         // not change from row to row taken once.
@@ -195,12 +203,33 @@ void CalculCame::MoyenneGalet()
                               VitesseAngulaireCame()};
         const PointCinematique* bras = res.PointsAngulaires.data();
         const PointProfil* profil = res.PointsProfil.data();
-        for (int j = 0; j <= n; ++j) {
-            const double v = roule.Vitesse(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras);
-            vitessesGalet[static_cast<size_t>(j)] = v;
-            loi[j].VitesseGalet = Int(v);
-            maxi = std::max(maxi, loi[j].VitesseGalet);
+        double* vitesses = vitessesGalet.data();
+        // The trapezoids' sum along with the rows, in their order, so that its additions
+        // overlap the rows' work: its first term needs the last row first.
+        const double derniere = n >= 1 ? roule.Vitesse(bras[n].Vitesse, profil[n].CosBras, profil[n].SinBras) : 0;
+        double somme = 0;
+        const auto note = [&](int j, double v) {
+            vitesses[j] = v;
+            // A speed is never negative: where an int holds it, its truncation is the floor
+            // Int gives (Int itself elsewhere, NaN included).
+            const double entier = v < 2147483647.0 ? static_cast<double>(static_cast<int>(v)) : Int(v);
+            loi[j].VitesseGalet = entier;
+            maxi = std::max(maxi, entier);
+            if (j == 0)
+                somme = (v + derniere) / 2;
+            else if (j < n)
+                somme += v;
+        };
+        int j = 0;
+        for (; j + 1 <= n; j += 2) {
+            const auto [v0, v1] = roule.Vitesses(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras,
+                                                 bras[j + 1].Vitesse, profil[j + 1].CosBras, profil[j + 1].SinBras);
+            note(j, v0);
+            note(j + 1, v1);
         }
+        if (j == n)
+            note(j, roule.Vitesse(bras[j].Vitesse, profil[j].CosBras, profil[j].SinBras));
+        sommeLignes = somme;
     } else {
         for (int j = 0; j <= n; ++j) {
             const double v = VitesseGaletLigne(j);
@@ -214,10 +243,12 @@ void CalculCame::MoyenneGalet()
         res.VitesseGaletMoyenne = n == 0 ? Int(vitessesGalet[0]) : 0;
         return;
     }
-    double somme = (vitessesGalet[0] + vitessesGalet[static_cast<size_t>(n)]) / 2;
-    for (int j = 1; j < n; ++j)
-        somme += vitessesGalet[static_cast<size_t>(j)];
-    res.VitesseGaletMoyenne = Int(somme / n);
+    if (!sommeLignes) {
+        sommeLignes = (vitessesGalet[0] + vitessesGalet[static_cast<size_t>(n)]) / 2;
+        for (int j = 1; j < n; ++j)
+            *sommeLignes += vitessesGalet[static_cast<size_t>(j)];
+    }
+    res.VitesseGaletMoyenne = Int(*sommeLignes / n);
 }
 
 CalculCame::MouvementExact CalculCame::MouvementLigne(int j) const

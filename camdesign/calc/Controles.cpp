@@ -242,23 +242,27 @@ bool CalculCame::ControleBras()
     const int depart = cote(res.PointsProfil[0]);
     // The sine seen from the first point's side, negative while the arm stays on it.
     const auto vers = [&](double cosBras, double sinBras) { return -depart * (sinBras * cosLigne - cosBras * sinLigne); };
+    // A row on the other side is one whose sine seen from the first point's side is 1e-12
+    // or more (or is no number, which cote puts on the negative side): the largest tells,
+    // without a branch in the loop.
     double plusPres = -INFINITY;
+    bool nonNombre = false;
+    const PointProfil* profils = res.PointsProfil.data();
     for (int i = 0; i <= res.NbPoints; ++i) {
-        const PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];
-        const int c = cote(pp);
-        if (depart * c < 0)
-            return Refuse(Tx(427), Icone::Critique);
-        plusPres = std::max(plusPres, vers(pp.CosBras, pp.SinBras));
+        const double v = vers(profils[i].CosBras, profils[i].SinBras);
+        plusPres = std::max(plusPres, v);
+        nonNombre |= std::isnan(v);
     }
+    if (depart != 0 && (plusPres >= 1e-12 || (nonNombre && depart > 0)))
+        return Refuse(Tx(427), Icone::Critique);
     // Between two rows the arm turns by at most its fastest speed over a row's time: it can
     // pass the line there and come back only where a row is that close to it.
     // The cam turns 6 N degrees a second: a row lasts 1 / (6 N p) s.
     const double pas = 2 * res.VitesseAngulaireMaxi / (6 * came->VitesseCame * came->PointsParDegre);
     if (depart == 0 || parcourus.empty() || !(-plusPres <= pas))
         return true;
-    const PointProfil* profil = res.PointsProfil.data();
     const std::optional<Sommet> sommet =
-        SommetEntreLignes(plusPres, [&](int j) { return vers(profil[j].CosBras, profil[j].SinBras); },
+        SommetEntreLignes(plusPres, [&](int j) { return vers(profils[j].CosBras, profils[j].SinBras); },
                           [&](const SegmentParcouru& s, double x) {
                               const MouvementExact m = Mouvement(s, x);
                               return vers(m.cosBras, m.sinBras);
@@ -333,7 +337,20 @@ bool CalculCame::ControleCourbure()
             const double L = passe.LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY;
             const PointProfil* profils = res.PointsProfil.data();
             const PointCinematique* bras = res.PointsAngulaires.data();
-            for (int i = debut; i < fin; ++i) {
+            int i = debut;
+            for (; i + 1 < fin; i += 2) {
+                const DeuxDoubles c = {profils[i].CosBras, profils[i + 1].CosBras};
+                const DeuxDoubles sn = {profils[i].SinBras, profils[i + 1].SinBras};
+                const DeuxDoubles d1 = DeuxDoubles{bras[i].Vitesse, bras[i + 1].Vitesse} / w;
+                const DeuxDoubles d2 = DeuxDoubles{bras[i].Acceleration, bras[i + 1].Acceleration} / w2;
+                DeuxDoubles X, D;
+                CourbureBrasDe(L, pivotX, pivotY, c, sn, d1, d2, X, D);
+                xs[i - debut] = X[0];
+                xs[i - debut + 1] = X[1];
+                ds[i - debut] = D[0];
+                ds[i - debut + 1] = D[1];
+            }
+            if (i < fin) {
                 const Courbure k = CourbureBras(L, pivotX, pivotY, profils[i], bras[i], w, w2);
                 xs[i - debut] = k.X;
                 ds[i - debut] = k.D;

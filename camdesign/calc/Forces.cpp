@@ -93,36 +93,49 @@ bool CalculCame::ForcesAngulaire()
     double brasAvant = std::nan("");
     if (contactsBras.size() != static_cast<size_t>(res.NbPoints) + 1)
         return Refuse(Tx(75));
-    double sa = 0, ca = 0, st = 0, ct = 0;
     Extreme force{res.ForceMaxi, res.PositionForceMaxi}, couple{res.CoupleMaxi, res.PositionCoupleMaxi};
-    for (int i = 0; i <= res.NbPoints; ++i) {
-        PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
-        const PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(i)];
-        const PointProfil& profil = res.PointsProfil[static_cast<size_t>(i)];
-        // The arms' directions: without AnglePO1A both are the one the kinematics kept;
-        // with it, a dwell keeps those of the point before.
-        if (po1a == 0) {
-            sa = st = profil.SinBras;
-            ca = ct = profil.CosBras;
-        } else if (!MemesBits(bras.Position, brasAvant)) {
-            brasAvant = bras.Position;
-            const double a = bras.Position * pi / 180, t = a + po1a;
-            sa = std::sin(a);
-            ca = std::cos(a);
-            st = std::sin(t);
-            ct = std::cos(t);
-        }
+    PointLoi* const loi = res.PointsLoi.data();
+    const PointCinematique* const angulaires = res.PointsAngulaires.data();
+    const PointProfil* const profils = res.PointsProfil.data();
+    const Contacts* const contacts = contactsBras.data();
+    // One point, from the sines and cosines of arm A (sa, ca) and of the roller's arm (st, ct).
+    const auto ligne = [&](int i, double sa, double ca, double st, double ct) __attribute__((always_inline)) {
+        PointLoi& point = loi[i];
         // Torque about the pivot that the weights and the external force at A give along
         // a growing arm angle.
         const double moteur = masseA * LA * (gx * sa - gy * ca) + masseBras * (L / 2) * (gx * st - gy * ct)
                               + LA * (fx * sa - fy * ca);
-        const double charge = 1.4 * J * bras.Acceleration - moteur;
-        const Contacts& contact = contactsBras[static_cast<size_t>(i)];
-        point.Force = charge * parBras * contact.parCosPression;
-        point.Couple = point.Force * (point.Position * 0.001) * contact.cosTangente;
-        blocages.Controle(contact.cosPression, point.Force, point.AngleCame);
-        force.Eleve(point.Force, point.AngleCame);
-        couple.Eleve(point.Couple, point.AngleCame);
+        const double charge = 1.4 * J * angulaires[i].Acceleration - moteur;
+        const Contacts& contact = contacts[i];
+        // Kept in registers: the checks below write the calculation's own state, after which
+        // the point would be read back from memory.
+        const double f = charge * parBras * contact.parCosPression;
+        const double c = f * (point.Position * 0.001) * contact.cosTangente, angleCame = point.AngleCame;
+        point.Force = f;
+        point.Couple = c;
+        blocages.Controle(contact.cosPression, f, angleCame);
+        force.Eleve(f, angleCame);
+        couple.Eleve(c, angleCame);
+    };
+    // The arms' directions: without AnglePO1A both are the one the kinematics kept; with
+    // it, a dwell keeps those of the point before. The usual case's loop calls nothing.
+    if (po1a == 0) {
+        for (int i = 0; i <= res.NbPoints; ++i)
+            ligne(i, profils[i].SinBras, profils[i].CosBras, profils[i].SinBras, profils[i].CosBras);
+    } else {
+        double sa = 0, ca = 0, st = 0, ct = 0;
+        for (int i = 0; i <= res.NbPoints; ++i) {
+            const double position = angulaires[i].Position;
+            if (!MemesBits(position, brasAvant)) {
+                brasAvant = position;
+                const double a = position * pi / 180, t = a + po1a;
+                sa = std::sin(a);
+                ca = std::cos(a);
+                st = std::sin(t);
+                ct = std::cos(t);
+            }
+            ligne(i, sa, ca, st, ct);
+        }
     }
     force.Rend();
     couple.Rend();

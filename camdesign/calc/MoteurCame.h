@@ -32,6 +32,10 @@ inline const QString FinLigne = QStringLiteral("\r\n");
 // whose functions need not be worked out again.
 inline bool MemesBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+// Two doubles in the processor's two lanes: each operation on them rounds each lane as the
+// same operation on one double would.
+using DeuxDoubles = double __attribute__((vector_size(16)));
+
 // Two quotients a / b and c / d, and two square roots, each rounded as alone: in one
 // instruction where the processor divides two lanes at once for the time of one.
 struct Paire {
@@ -53,6 +57,16 @@ inline Paire DeuxRacines(double a, double b)
     return {_mm_cvtsd_f64(r), _mm_cvtsd_f64(_mm_unpackhi_pd(r, r))};
 #else
     return {std::sqrt(a), std::sqrt(b)};
+#endif
+}
+
+// Their two square roots, each rounded as alone.
+inline DeuxDoubles Racines(DeuxDoubles x)
+{
+#if defined(__SSE2__)
+    return _mm_sqrt_pd(x);
+#else
+    return DeuxDoubles{std::sqrt(x[0]), std::sqrt(x[1])};
 #endif
 }
 
@@ -142,15 +156,19 @@ struct PetitsRayons {
     double diametre;
     int dernier = -1;
     explicit PetitsRayons(double rayonGalet) : diametre(2 * rayonGalet) {}
-    void Controle(double rayon, int j)
+    // Once a point, in the kinematics' own loop: the text is written out of it.
+    [[gnu::always_inline]] void Controle(double rayon, int j)
     {
         if (j == dernier)
             return;
         dernier = j;
-        if (diametre > rayon) {
-            if (++nombre <= PointsNommesEnLigne)
-                liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
-        }
+        if (diametre > rayon) [[unlikely]]
+            Note(j);
+    }
+    [[gnu::noinline]] void Note(int j)
+    {
+        if (++nombre <= PointsNommesEnLigne)
+            liste += QStringLiteral(" ; ") + Format(j, QStringLiteral("##0"));
     }
     void Dit(std::vector<Avis>& avis) const
     {
@@ -357,17 +375,26 @@ struct Courbure {
 // The roller centre of an arm L pivoted at (pivotX, pivotY) on a disc, in the fixed frame
 // v = L (cos t, sin t) - pivot, turned with the cam: q = Rot(cam angle) v. Then
 // q' = Rot (Jv + v'), q'' = Rot (-v + 2Jv' + v''), J the quarter turn; w the cam's speed.
+// Written once for a point (T = double) and for two points in the processor's two lanes
+// (T = DeuxDoubles), from the arm's speed and acceleration per radian of cam rotation.
+template <class T>
+[[gnu::always_inline]] inline void CourbureBrasDe(double L, double pivotX, double pivotY, T c, T sn, T d1, T d2, T& X, T& D)
+{
+    const T vx = L * c - pivotX, vy = L * sn - pivotY;
+    const T v1x = -L * d1 * sn, v1y = L * d1 * c;
+    const T v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
+    const T ax = -vy + v1x, ay = vx + v1y;
+    const T bx = -vx - 2.0 * v1y + v2x, by = -vy + 2.0 * v1x + v2y;
+    X = ax * ax + ay * ay;
+    D = ax * by - ay * bx;
+}
 inline Courbure CourbureBras(double L, double pivotX, double pivotY, const PointProfil& pp, const PointCinematique& b,
                              double w, double w2)
 {
-    const double c = pp.CosBras, sn = pp.SinBras;
     const auto [d1, d2] = DeuxQuotients(b.Vitesse, w, b.Acceleration, w2);
-    const double vx = L * c - pivotX, vy = L * sn - pivotY;
-    const double v1x = -L * d1 * sn, v1y = L * d1 * c;
-    const double v2x = -L * d2 * sn - L * d1 * d1 * c, v2y = L * d2 * c - L * d1 * d1 * sn;
-    const double ax = -vy + v1x, ay = vx + v1y;
-    const double bx = -vx - 2 * v1y + v2x, by = -vy + 2 * v1x + v2y;
-    return {ax * ax + ay * ay, ax * by - ay * bx};
+    Courbure k;
+    CourbureBrasDe(L, pivotX, pivotY, pp.CosBras, pp.SinBras, d1, d2, k.X, k.D);
+    return k;
 }
 // The curve it is worked out on: an arm's roller on a drum, a translating follower's groove,
 // an arm's roller on a disc, a translating follower on a disc.
