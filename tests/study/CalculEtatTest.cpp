@@ -44,20 +44,22 @@ protected:
 
 };
 
+// Each single cam type: its entry on the program state and its type on a study value.
+struct TypeSimple {
+    const char* type;
+    IssueCame (*surEtat)();
+    TypeCame surValeur;
+};
+const TypeSimple TypesSimples[] = {{"Angulaire", &CalculeCameAngulaire, TypeCame::Angulaire},
+                                   {"Lineaire", &CalculeCameLineaire, TypeCame::Lineaire},
+                                   {"Cylindrique", &CalculeCameCylindrique, TypeCame::Cylindrique},
+                                   {"Oscillation", &CalculeCameOscillation, TypeCame::Oscillation}};
+
 // The engine on a study value: the same bits as on the program state, whatever the state
 // holds meanwhile, and the state left as it was.
 TEST_F(CalculEtat, UneEtudeEnValeurNeLitNiNEcritLEtat)
 {
-    struct Cas {
-        const char* type;
-        IssueCame (*surEtat)();
-        TypeCame surValeur;
-    };
-    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, TypeCame::Angulaire},
-                       {"Lineaire", &CalculeCameLineaire, TypeCame::Lineaire},
-                       {"Cylindrique", &CalculeCameCylindrique, TypeCame::Cylindrique},
-                       {"Oscillation", &CalculeCameOscillation, TypeCame::Oscillation}};
-    for (const Cas& k : cas) {
+    for (const TypeSimple& k : TypesSimples) {
         SCOPED_TRACE(k.type);
         ChargeLois();
         Etat.Came->VitesseCame = 60;
@@ -374,15 +376,6 @@ TEST_F(CalculEtat, ChaqueChampDesTableauxRepris)
 // and once the earlier study's arrays have come back to it.
 TEST_F(CalculEtat, DesTableauxReprisDUneAutreEtudeDonnentLesMemesBits)
 {
-    struct Cas {
-        const char* type;
-        IssueCame (*surEtat)();
-        TypeCame surValeur;
-    };
-    const Cas cas[] = {{"Angulaire", &CalculeCameAngulaire, TypeCame::Angulaire},
-                       {"Lineaire", &CalculeCameLineaire, TypeCame::Lineaire},
-                       {"Cylindrique", &CalculeCameCylindrique, TypeCame::Cylindrique},
-                       {"Oscillation", &CalculeCameOscillation, TypeCame::Oscillation}};
     const struct {
         const char* nom;
         std::function<bool()> calcule;
@@ -404,7 +397,7 @@ TEST_F(CalculEtat, DesTableauxReprisDUneAutreEtudeDonnentLesMemesBits)
         return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0;
     };
     for (const auto& avant : avants)
-        for (const Cas& k : cas) {
+        for (const TypeSimple& k : TypesSimples) {
             SCOPED_TRACE(std::string(avant.nom) + " then " + k.type);
             PrepareEtudeDuType(k.surValeur);
             const DonneesEtudeCame entrees = *Etat.Came;
