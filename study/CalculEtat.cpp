@@ -11,21 +11,12 @@
 
 namespace {
 
-template <class F>
-void PourChaqueTableau(ResultatsCame& a, ResultatsCame& b, F f)
-{
-    f(a.PointsLoi, b.PointsLoi);
-    f(a.PointsProfil, b.PointsProfil);
-    f(a.PointsAngulaires, b.PointsAngulaires);
-    f(a.PointsAngulairesConjugues, b.PointsAngulairesConjugues);
-}
-
 // Results of a calculation into the state: the arrays it wrote replace the state's (whose
 // memory serves the next calculation), those it did not write (a study refused before it
 // sized them, a type without them) stay, as when the calculation ran on the whole study.
 void RendResultats(ResultatsCame& calcul, ResultatsCame& etat)
 {
-    PourChaqueTableau(calcul, etat, [](auto& nouveau, auto& tableau) {
+    PourChaqueTableauPoints(calcul, etat, [](auto& nouveau, auto& tableau) {
         if (nouveau.empty())
             nouveau.swap(tableau);
     });

@@ -15,9 +15,7 @@ struct Brouillons {
     // A segment's law, normalised (each segment's in turn).
     std::vector<PointCinematique> normalises;
     // Point arrays of results given up (GardeTableauxPoints), records and all.
-    std::vector<PointLoi> loi;
-    std::vector<PointProfil> profil;
-    std::vector<PointCinematique> angulaires, conjugues;
+    ResultatsCame points;
 };
 thread_local Brouillons Reserve;
 
@@ -76,20 +74,18 @@ void CalculCame::DimensionnePoints(bool angulaires, bool conjugues)
         enregistrementsRepris = enregistrementsRepris || !tableau.empty();
         tableau.resize(n);
     };
-    dimensionne(res.PointsLoi, Reserve.loi);
-    dimensionne(res.PointsProfil, Reserve.profil);
+    ResultatsCame& reserve = Reserve.points;
+    dimensionne(res.PointsLoi, reserve.PointsLoi);
+    dimensionne(res.PointsProfil, reserve.PointsProfil);
     if (angulaires || conjugues)
-        dimensionne(res.PointsAngulaires, Reserve.angulaires);
+        dimensionne(res.PointsAngulaires, reserve.PointsAngulaires);
     if (conjugues)
-        dimensionne(res.PointsAngulairesConjugues, Reserve.conjugues);
+        dimensionne(res.PointsAngulairesConjugues, reserve.PointsAngulairesConjugues);
 }
 
 void GardeTableauxPoints(ResultatsCame&& anciens)
 {
-    Rend(anciens.PointsLoi, Reserve.loi);
-    Rend(anciens.PointsProfil, Reserve.profil);
-    Rend(anciens.PointsAngulaires, Reserve.angulaires);
-    Rend(anciens.PointsAngulairesConjugues, Reserve.conjugues);
+    PourChaqueTableauPoints(anciens, Reserve.points, [](auto& tableau, auto& reserve) { Rend(tableau, reserve); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -180,15 +176,10 @@ bool CalculCame::Calcule(TypeCame typeCame)
 ResultatsCame ResultatsSansPoints(ResultatsCame& r)
 {
     ResultatsCame points;
-    const auto echange = [&] {
-        points.PointsLoi.swap(r.PointsLoi);
-        points.PointsProfil.swap(r.PointsProfil);
-        points.PointsAngulaires.swap(r.PointsAngulaires);
-        points.PointsAngulairesConjugues.swap(r.PointsAngulairesConjugues);
-    };
-    echange();
+    const auto echange = [](auto& a, auto& b) { a.swap(b); };
+    PourChaqueTableauPoints(points, r, echange);
     ResultatsCame sans = r;
-    echange();
+    PourChaqueTableauPoints(points, r, echange);
     return sans;
 }
 
@@ -201,10 +192,7 @@ IssueCame CalculeEtude(const DonneesEtudeCame& c, const CatalogueLois& lois, Typ
         if (reussi || !calcul.EnregistrementsRepris())
             return {calcul.PrendAvis(), reussi, calcul.PrendResultats()};
         ResultatsCame refus = calcul.PrendResultats();
-        avant.PointsLoi.swap(refus.PointsLoi);
-        avant.PointsProfil.swap(refus.PointsProfil);
-        avant.PointsAngulaires.swap(refus.PointsAngulaires);
-        avant.PointsAngulairesConjugues.swap(refus.PointsAngulairesConjugues);
+        PourChaqueTableauPoints(avant, refus, [](auto& a, auto& b) { a.swap(b); });
     }
     // Refused on the way, a study leaves what its steps wrote up to the refusal and zero
     // elsewhere; the records this run wrote over held another study's values, so it runs

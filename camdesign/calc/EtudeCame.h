@@ -157,6 +157,16 @@ struct ResultatsCame {
     bool operator==(const ResultatsCame&) const = default;
 };
 
+// f(a's array, b's array) for each point array of two results, the same array of each.
+template <class F>
+void PourChaqueTableauPoints(ResultatsCame& a, ResultatsCame& b, F f)
+{
+    f(a.PointsLoi, b.PointsLoi);
+    f(a.PointsProfil, b.PointsProfil);
+    f(a.PointsAngulaires, b.PointsAngulaires);
+    f(a.PointsAngulairesConjugues, b.PointsAngulairesConjugues);
+}
+
 // A study and what its calculation left, as the program keeps them side by side: the
 // calculation reads the first and returns the second.
 struct CameEnCalcul : DonneesEtudeCame, ResultatsCame {

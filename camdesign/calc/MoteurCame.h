@@ -50,17 +50,7 @@ inline Paire DeuxQuotients(double a, double b, double c, double d)
     return {a / b, c / d};
 #endif
 }
-inline Paire DeuxRacines(double a, double b)
-{
-#if defined(__SSE2__)
-    const __m128d r = _mm_sqrt_pd(_mm_set_pd(b, a));
-    return {_mm_cvtsd_f64(r), _mm_cvtsd_f64(_mm_unpackhi_pd(r, r))};
-#else
-    return {std::sqrt(a), std::sqrt(b)};
-#endif
-}
-
-// Their two square roots, each rounded as alone.
+// Two lanes' square roots, each rounded as alone.
 inline DeuxDoubles Racines(DeuxDoubles x)
 {
 #if defined(__SSE2__)
@@ -68,6 +58,11 @@ inline DeuxDoubles Racines(DeuxDoubles x)
 #else
     return DeuxDoubles{std::sqrt(x[0]), std::sqrt(x[1])};
 #endif
+}
+inline Paire DeuxRacines(double a, double b)
+{
+    const DeuxDoubles r = Racines(DeuxDoubles{a, b});
+    return {r[0], r[1]};
 }
 
 inline bool Positif(double valeur) { return std::isfinite(valeur) && valeur > 0; }
