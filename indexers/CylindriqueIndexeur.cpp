@@ -210,12 +210,14 @@ const RangeeForme RangeesResultats[] = {
     {1, 0, Legende(&CI::Label22, "Label22"), Valeur(&CI::Label21), Fixe("Label102", Mm)},
     {0, 3, Legende(&CI::Label17, "Label17"), Valeur(&CI::Label16)},
     {1, 3, Legende(&CI::Label19, "Label19"), Valeur(&CI::Label20)},
-    {2, 0, Legende(&CI::Label18, "Label18", "Position centre des galets sur developpée came (x , y)"), {}, {}, 5},
+    {2, 0, Legende(&CI::Label116, "Label116"), Valeur(&CI::Label117), {}, 1},
+    {3, 0, Legende(&CI::Label18, "Label18", "Position centre des galets sur developpée came (x , y)"), {}, {}, 5},
 };
 
 // The result values, made before their rows.
 const std::pair<QLabel* CI::*, const char*> ValeursResultats[] = {
-    {&CI::Label15, "Label15"}, {&CI::Label16, "Label16"}, {&CI::Label20, "Label20"}, {&CI::Label21, "Label21"}};
+    {&CI::Label15, "Label15"}, {&CI::Label16, "Label16"}, {&CI::Label20, "Label20"}, {&CI::Label21, "Label21"},
+    {&CI::Label117, "Label117"}};
 
 template <size_t N>
 void CreeChamps(CI& f, QWidget* parent, const ChampForme (&champs)[N])
@@ -413,7 +415,7 @@ void CylindriqueIndexeur::Construit()
     Grille1->setCols(2);
     Grille1->setFixedRows(1);
     Grille1->setFixedCols(1);
-    gr->addWidget(Grille1, 3, 0, 1, 5);
+    gr->addWidget(Grille1, 4, 0, 1, 5);
     SSTab1->addTab(resultats, QString());
 
     // Developed cam tab.
@@ -608,8 +610,19 @@ bool CylindriqueIndexeur::eventFilter(QObject* objet, QEvent* evenement)
 void CylindriqueIndexeur::GardeGalets_Click()
 {
     ControlesGalet c{DerouleGalets, Text8, Text9, Text10, Text11, DerouleLois, {}};
-    // The roller as the drum's calculation takes it, refused in its words.
-    c.RegleCalcul = [this](const Galet& g) { return !Refuse(ControleGaletChoisi(g)); };
+    // The roller as the drum's calculation takes it, refused in its words: on the turret of
+    // the window it must leave a rib between neighbours.
+    c.RegleCalcul = [this](const Galet& g) {
+        if (Refuse(ControleGaletChoisi(g)))
+            return false;
+        const double rayon = Val(Text2->text()), galets = Val(Text6->text());
+        if (rayon > 0 && galets >= 5 && galets <= 1000)
+            if (const auto ecart = ControleEcartGalets(rayon, CInt(galets), g)) {
+                RefuseChamp(Text8, ecart->Texte(), Icone::Information);
+                return false;
+            }
+        return true;
+    };
     GardeGalet(c, MessageGaletExistant());
 }
 
@@ -654,6 +667,15 @@ void CylindriqueIndexeur::GardeModele_Click()
         if (const auto portee = ControlePorteeGalets(entraxe, rayon, cameDiam, hauteur,
                                                      galets >= 2 && galets <= 1000 ? CInt(galets) : 0)) {
             RefuseChamp(Text2, portee->Texte(), Icone::Information);
+            return;
+        }
+    }
+    // Its turret must leave a rib between two of the window's rollers.
+    if (const double diametre = Val(Text8->text()), galets = Val(Text6->text());
+        diametre > 0 && galets >= 5 && galets <= 1000) {
+        const Galet g{DerouleGalets->currentText(), diametre, hauteur, 0, 0, 0};
+        if (const auto ecart = ControleEcartGalets(rayon, CInt(galets), g)) {
+            RefuseChamp(Text2, ecart->Texte(), Icone::Information);
             return;
         }
     }
@@ -782,6 +804,7 @@ void CylindriqueIndexeur::Calculer_Click()
         Text7->setText(NombreChamp(r.Mecanisme.DureeLoi, QStringLiteral("#.#")));
     ModeleGrille& grille = *Grille1->Modele();
     OrdonneeMaxi = r.Positions.OrdonneeMaxi;
+    Label117->setText(TexteAnglePression(r.Pression.Angle, r.Pression.AngleBout));
     RemplitGrilleIndexeur(grille, r.Positions, r.Mecanisme.NbGaletsUtilises);
     Graphe->Dessine(grille, OrdonneeMaxi);
     // The headings in the working language (the point file writes its own, fixed ones),
@@ -812,7 +835,7 @@ void CylindriqueIndexeur::SuitCalcul()
 {
     calcul.Suit({DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7, DerouleGalets, Text8,
                  Text9, Text10, Text11, DerouleLois, Text13, Text14, Text15, Text16, CameGauche});
-    calcul.Montre({Label15, Label16, Label20, Label21, Grille1, Graphe}, notePerimes);
+    calcul.Montre({Label15, Label16, Label20, Label21, Label117, Grille1, Graphe}, notePerimes);
     calcul.Drapeau(&Etat.CalculCylindriqueIndexeurFait);
 }
 
@@ -923,7 +946,7 @@ void CylindriqueIndexeur::ImpressionCame_Click()
     if (!CalculCourant())
         return;
     ImprimeIndexeurCylindrique(*Grille1->Modele(), OrdonneeMaxi, CameDroite->isChecked(), DesignationCame,
-                               {Label15->text(), Label21->text()});
+                               {Label15->text(), Label21->text(), Label117->text()});
 }
 
 void CylindriqueIndexeur::Sauvegarde_Click()
@@ -985,7 +1008,7 @@ void TraduitCylindriqueIndexeur(CylindriqueIndexeur& f)
                    {f.Label18, 669}, {f.Label19, 668}, {f.Label22, 597}, {f.Label25, 555},  {f.Label28, 104},
                    {f.Label37, 666}, {f.Label38, 522}, {f.Label40, 568}, {f.Label55, 244},  {f.Label56, 565},
                    {f.Label57, 566}, {f.Label66, 569}, {f.Label67, 570}, {f.Label68, 567},  {f.Label114, 560},
-                   {f.Label115, 558}});
+                   {f.Label115, 558}, {f.Label116, 1880}});
     // The two typed lists are named by the title of their frame.
     f.DerouleModeles->setProperty("legende", Texte(554));
     f.DerouleGalets->setProperty("legende", Texte(563));

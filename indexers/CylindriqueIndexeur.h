@@ -60,6 +60,7 @@ public:
     QPushButton *GardeModele, *GardeGalets, *Calculer, *Quitter, *Ok, *ImpressionCame, *Sauvegarde;
     QRadioButton *CameDroite, *CameGauche;
     QLabel *Label15, *Label16, *Label20, *Label21;
+    QLabel* Label117; // the largest pressure angle beside its limit
     QLabel* notePerimes = nullptr; // under the tabs while the results are stale
     // The captions.
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr, *Label9 = nullptr,
@@ -67,7 +68,7 @@ public:
            *Label18 = nullptr, *Label19 = nullptr, *Label22 = nullptr, *Label25 = nullptr, *Label28 = nullptr,
            *Label37 = nullptr, *Label38 = nullptr, *Label40 = nullptr, *Label55 = nullptr, *Label56 = nullptr,
            *Label57 = nullptr, *Label66 = nullptr, *Label67 = nullptr, *Label68 = nullptr, *Label114 = nullptr,
-           *Label115 = nullptr;
+           *Label115 = nullptr, *Label116 = nullptr;
     Grille* Grille1;
     ImageDeveloppee* Graphe;
 

@@ -77,8 +77,8 @@ CadreDeveloppee CadrePage(double largeur, double hauteur, double ordonneeMaxi);
 CadreDeveloppee CadreEcran(double largeur, double hauteur, const ModeleGrille& grille, const GeometrieDeveloppee& g);
 
 // Height kept free at the foot of the printed page for its legend (designation, hand and
-// sense of rotation), so that no text prints over the drawing.
-constexpr double LegendePageMm = 18;
+// sizes, pressure angles, sense of rotation), so that no text prints over the drawing.
+constexpr double LegendePageMm = 23;
 
 // Draws the development fitted to the surface: centre and origin lines, the turret with
 // the two rollers at rest, the cam edges, a circle for each roller cell and the limits of

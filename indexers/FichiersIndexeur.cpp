@@ -1,5 +1,6 @@
 #include "FichiersIndexeur.h"
 
+#include "indexers/calc/CalculIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -40,6 +41,13 @@ void Ecrit(const QString& chemin, const QByteArray& contenu) { EcritFichierSur(c
 
 } // namespace
 
+QString TexteAnglePression(double angle, double bout)
+{
+    const auto degres = [](double a) { return NombreEcran(ArrondiPair(a, 2), QStringLiteral("#.##")); };
+    return degres(angle) + QStringLiteral("° (") + Texte(1881).arg(TexteNombre(AnglePressionLimite), degres(bout))
+           + QLatin1Char(')');
+}
+
 QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
 {
     QStringList l;
@@ -67,6 +75,9 @@ QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
         l << Etiquette(Texte(568), c.Text14) << Etiquette(Texte(569), c.Text15) << Etiquette(Texte(570), c.Text16);
     l << Etiquette(Texte(522), c.Text13);
     l << Etiquette(Texte(79), Texte(c.CameGauche ? 672 : 671));
+    // Read by people only: the margin to the pressure angle's limit travels with the cam.
+    if (const MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique; d.AnglePressionMaxi > 0)
+        l << Etiquette(Texte(1880), TexteAnglePression(d.AnglePressionMaxi, d.AnglePressionBout));
     return Lignes(l);
 }
 

@@ -21,6 +21,12 @@ struct ChampsIndexeur {
     bool operator==(const ChampsIndexeur&) const = default;
 };
 
+// The largest pressure angle at the rollers' mid-height beside its limit, and the one at
+// their outer end, as the window, the sheet and the description show them:
+// "48.21° (limit 53°; at their outer end 55.02°)".
+QString TexteAnglePression(double angle, double bout);
+
+// The fields, then, after a calculation, the largest pressure angle it found.
 QByteArray TexteCameTambour(const ChampsIndexeur& champs, const QDate& date);
 // The grid rows 0 to DureeLoi + 1, cells joined by ";".
 QByteArray TexteFichierPoints(const ModeleGrille& grille);

@@ -89,6 +89,9 @@ void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cam
         if (!valeur.isEmpty())
             main += QStringLiteral("     ") + Texte(texte) + QStringLiteral(": ") + valeur + QStringLiteral(" mm");
     imp.Print(main);
+    // The largest pressure angles beside the limit, on a line of their own: too long to share one.
+    if (!cotes.pression.isEmpty())
+        imp.Print(Texte(1880) + QStringLiteral(": ") + cotes.pression);
     imp.PrintSuite(QStringLiteral("   ") + Texte(670) + QStringLiteral(" "));
     imp.FontBold(true);
     imp.Print(QStringLiteral("<<<-----------"));

@@ -10,6 +10,7 @@ class ModeleGrille;
 // texts are not printed.
 struct CotesCame {
     QString largeur, epaisseurArret;
+    QString pression; // the largest pressure angle beside its limit, as shown
 };
 
 // The whole printout: asks the designation (kept in `designation`), prints the drawing page,

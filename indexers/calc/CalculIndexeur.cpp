@@ -61,29 +61,6 @@ void BornesLoi(const LoiTambour& loi, double& bas, double& haut)
     }
 }
 
-// The first fraction of the span where the law reaches p, from the search steps.
-double FractionAtteinte(const LoiTambour& loi, double p)
-{
-    double avant = loi.Continue(0).Position;
-    if (avant == p)
-        return 0;
-    for (int k = 1; k <= PasRecherche; ++k) {
-        const double a = static_cast<double>(k - 1) / PasRecherche, b = static_cast<double>(k) / PasRecherche;
-        const double apres = loi.Continue(b).Position;
-        if ((avant - p) * (apres - p) <= 0) {
-            double u0 = a, u1 = b;
-            const bool montee = apres >= avant;
-            for (int n = 0; n < 60; ++n) {
-                const double m = (u0 + u1) / 2;
-                ((loi.Continue(m).Position < p) == montee ? u0 : u1) = m;
-            }
-            return (u0 + u1) / 2;
-        }
-        avant = apres;
-    }
-    return 1;
-}
-
 } // namespace
 
 std::optional<Avis> ControleGaletChoisi(const Galet& g)
@@ -133,11 +110,8 @@ std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, con
         return portee;
     d.AngleEntreGalets = 360.0 / d.NbGalets;
     // Two neighbouring rollers must leave cam material between them for the dwell.
-    const double corde = 2 * d.RayonTourelle * std::sin(DemiPas(d));
-    if (g.DiametreGalet >= corde)
-        return Refus(Tx(805).arg({Nombre(g.DiametreGalet), Nombre(d.RayonTourelle), Libelle(QString::number(d.NbGalets)),
-                                  Nombre(ArrondiPair(corde, 3))}),
-                     C::DerouleGalets);
+    if (auto ecart = ControleEcartGalets(d.RayonTourelle, d.NbGalets, g))
+        return ecart;
     d.AngleIndexage = 360 / d.NbArrets;
     d.LargeurBande = 2 * DemiBande(d, g);
     d.NbEntrees = d.NbArrets / d.NbGalets;
@@ -191,9 +165,90 @@ std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d)
     return std::nullopt;
 }
 
+double EcartGalets(double rayonTourelle, int nbGalets, const Galet& g)
+{
+    const double demiPas = Pi / std::max(1, nbGalets);
+    return 2 * ((rayonTourelle - g.HauteurGalet / 2) * std::sin(demiPas) - g.DiametreGalet / 2 * std::cos(demiPas));
+}
+
+std::optional<Avis> ControleEcartGalets(double rayonTourelle, int nbGalets, const Galet& g)
+{
+    const double ecart = EcartGalets(rayonTourelle, nbGalets, g);
+    if (ecart > 0)
+        return std::nullopt;
+    return Refus(Tx(805).arg({Nombre(g.DiametreGalet), Nombre(g.HauteurGalet), Nombre(rayonTourelle),
+                              Libelle(QString::number(nbGalets)), Nombre(ArrondiPair(ecart, 3))}),
+                 ChampIndexeur::DerouleGalets);
+}
+
 double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g)
 {
-    return 2 * d.RayonTourelle * std::sin(DemiPas(d)) - g.DiametreGalet;
+    return EcartGalets(d.RayonTourelle, d.NbGalets, g);
+}
+
+namespace {
+// A roller in the plane of the rollers: X from the turret's axis toward the cam's, Y along
+// the cam's axis. Its section there is the rectangle of its height by its diameter.
+struct SectionGalet {
+    double x[4], y[4];
+    SectionGalet(double theta, double rayon, const Galet& g)
+    {
+        const double c = std::cos(theta), s = std::sin(theta), r = g.DiametreGalet / 2;
+        const double rho[4] = {rayon - g.HauteurGalet / 2, rayon + g.HauteurGalet / 2, rayon + g.HauteurGalet / 2,
+                               rayon - g.HauteurGalet / 2};
+        const double e[4] = {-r, -r, r, r};
+        for (int k = 0; k < 4; ++k) {
+            x[k] = rho[k] * c - e[k] * s;
+            y[k] = rho[k] * s + e[k] * c;
+        }
+    }
+    double XMin() const { return std::min({x[0], x[1], x[2], x[3]}); }
+    double XMax() const { return std::max({x[0], x[1], x[2], x[3]}); }
+    // Its lowest and highest Y at depth X (within XMin to XMax).
+    void Etendue(double X, double& bas, double& haut) const
+    {
+        bas = 1e300;
+        haut = -1e300;
+        for (int k = 0; k < 4; ++k) {
+            const int l = (k + 1) % 4;
+            const double x0 = x[k], x1 = x[l];
+            if (X < std::min(x0, x1) - 1e-12 || X > std::max(x0, x1) + 1e-12)
+                continue;
+            // An edge square to the depth holds both its ends at that depth.
+            const bool debout = std::fabs(x1 - x0) < 1e-12;
+            const double t = debout ? 0 : std::clamp((X - x0) / (x1 - x0), 0.0, 1.0);
+            const double ya = y[k] + t * (y[l] - y[k]), yb = debout ? y[l] : ya;
+            bas = std::min({bas, ya, yb});
+            haut = std::max({haut, ya, yb});
+        }
+    }
+};
+} // namespace
+
+std::optional<double> EpaisseurEntreGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, double haut,
+                                           double bas)
+{
+    const SectionGalet a(haut, d.RayonTourelle, g), b(bas, d.RayonTourelle, g);
+    // Only within the cam: from its surface to its axis.
+    const double debut = std::max({a.XMin(), b.XMin(), d.Entraxe - d.CameDiam / 2});
+    const double fin = std::min({a.XMax(), b.XMax(), d.Entraxe});
+    if (debut > fin)
+        return std::nullopt;
+    // The gap is the lower edge of one section less the upper edge of the other: a convex
+    // function of X, whose least lies at a corner of either section or an end of the range.
+    std::vector<double> profondeurs{debut, fin};
+    for (int k = 0; k < 4; ++k)
+        for (double x : {a.x[k], b.x[k]})
+            if (x > debut && x < fin)
+                profondeurs.push_back(x);
+    double mince = 1e300;
+    for (double X : profondeurs) {
+        double basA, hautA, basB, hautB;
+        a.Etendue(X, basA, hautA);
+        b.Etendue(X, basB, hautB);
+        mince = std::min(mince, basA - hautB);
+    }
+    return mince;
 }
 
 double InertieTotaleIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g)
@@ -306,20 +361,20 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
     return std::nullopt;
 }
 
-PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+namespace {
+// The largest pressure angle at ρ from the turret's axis along the rollers, over the motion.
+PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi, double rho)
 {
     PressionGalets r;
-    if (!loi.Continue || !(d.DureeLoi > 0))
-        return r;
-    const double R = d.RayonTourelle, Q = d.Entraxe, I = d.AngleIndexage;
+    const double Q = d.Entraxe, I = d.AngleIndexage;
     const double demiBande = DemiBande(d, g);
-    // tan φ × L at roller j and fraction u; below 0 where the roller is off the band.
+    // tan φ × L for roller j at fraction u; below 0 where the roller is off the band.
     const auto facteur = [&](int j, double u) {
         const PointCinematique p = loi.Continue(u);
         const double theta = AngleGalet(d, j, p.Position);
         if (!DansLaBande(d, demiBande, theta))
             return -1.0;
-        return R * I * std::fabs(p.Vitesse) / (Q - R * std::cos(theta));
+        return rho * I * std::fabs(p.Vitesse) / (Q - rho * std::cos(theta));
     };
     double meilleur = -1, uMeilleur = 0;
     int jMeilleur = 0;
@@ -378,6 +433,20 @@ PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, 
     r.Angle = std::atan(meilleur / d.DureeLoi) / Rad;
     return r;
 }
+} // namespace
+
+PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+{
+    if (!loi.Continue || !(d.DureeLoi > 0))
+        return {};
+    // The roller takes its load as a whole, over the contact line: the resultant of a line
+    // loaded evenly along the height leans as the line's middle does (53.04° where the middle
+    // is at 53.00° and the ends at 45.9° and 60.3°), so the limit holds at mid-height.
+    PressionGalets r = PressionMaxiA(d, g, loi, d.RayonTourelle);
+    r.AngleBout = PressionMaxiA(d, g, loi, d.RayonTourelle + g.HauteurGalet / 2).Angle;
+    return r;
+}
+
 
 std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
                                            const LoiTambour& loi, PressionGalets* pression)
@@ -398,53 +467,6 @@ std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d
     return Refus(debut + Libelle(" ") + suite, ChampIndexeur::Text7);
 }
 
-EpaisseurMinimale EpaisseurMiniTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
-{
-    EpaisseurMinimale r;
-    const double R = d.RayonTourelle, P = d.AngleEntreGalets, I = d.AngleIndexage;
-    const double sinBord = std::min(1.0, DemiBande(d, g) / R);
-    // Two neighbours a pitch apart lie in the band together while their mid-angle m stays
-    // within the band's edge less half a pitch; their centres are 2R·sin(P/2)·cos m apart
-    // along the cam's axis, least where m is widest.
-    const double bord = std::asin(sinBord) / Rad - P / 2;
-    double bas = 0, haut = 1;
-    if (loi.Continue)
-        BornesLoi(loi, bas, haut);
-    bool trouve = false;
-    double pCible = 1;
-    for (int j = 1; j < d.NbGaletsUtilises; ++j) {
-        const double lo = std::max(-bord, P * (1 - j) + I * bas), hi = std::min(bord, P * (1 - j) + I * haut);
-        if (lo > hi)
-            continue;
-        const double m = std::fabs(lo) > std::fabs(hi) ? lo : hi;
-        const double e = 2 * R * std::sin(P / 2 * Rad) * std::cos(m * Rad) - g.DiametreGalet;
-        if (!trouve || e < r.Epaisseur) {
-            trouve = true;
-            r.Epaisseur = e;
-            pCible = I > 0 ? (m - P * (1 - j)) / I : 1;
-        }
-    }
-    if (!trouve) {
-        r.Epaisseur = EpaisseurZoneArret(d, g);
-        r.AngleCame = d.DureeLoi;
-        return r;
-    }
-    r.AngleCame = loi.Continue ? FractionAtteinte(loi, pCible) * d.DureeLoi : d.DureeLoi;
-    return r;
-}
-
-std::optional<Avis> ControleEpaisseurProfil(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                            const EpaisseurMinimale& mini)
-{
-    // As at rest: rollers that touch or overlap leave no cam between them.
-    if (mini.Epaisseur > 0)
-        return std::nullopt;
-    return Refus(Tx(822).arg({Nombre(ArrondiPair(mini.Epaisseur, 3)), Nombre(ArrondiPair(mini.AngleCame, 2)),
-                              Nombre(g.DiametreGalet), Nombre(d.RayonTourelle),
-                              Libelle(QString::number(d.NbGalets))}),
-                 ChampIndexeur::DerouleGalets);
-}
-
 PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi,
                                        int cote)
 {
@@ -458,16 +480,17 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         r.Lignes[static_cast<size_t>(i)].Angle = i;
         r.Lignes[static_cast<size_t>(i)].Galets.assign(static_cast<size_t>(std::max(0, N)), std::nullopt);
     }
-    // The rollers' axial offsets as on the right-hand cam, for the thickness between them.
-    std::vector<double> decalage(static_cast<size_t>(std::max(0, N)) + 1, 0);
+    // The rollers' turret angles as on the right-hand cam, for the rib between them.
+    std::vector<double> angle(static_cast<size_t>(std::max(0, N)) + 1, 0);
     const auto epaisseurLigne = [&](LigneDeveloppee& ligne) {
         if (ligne.Angle >= 360)
             return;
         for (int c = 1; c < N; ++c) {
             if (!ligne.Galets[static_cast<size_t>(c - 1)] || !ligne.Galets[static_cast<size_t>(c)])
                 continue;
-            const double e = decalage[static_cast<size_t>(c)] - decalage[static_cast<size_t>(c + 1)] - g.DiametreGalet;
-            if (!ligne.Epaisseur || e < *ligne.Epaisseur)
+            const std::optional<double> e =
+                EpaisseurEntreGalets(d, g, angle[static_cast<size_t>(c)], angle[static_cast<size_t>(c + 1)]);
+            if (e && (!ligne.Epaisseur || *e < *ligne.Epaisseur))
                 ligne.Epaisseur = e;
         }
     };
@@ -486,7 +509,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
             if (std::fabs(Y) > W / 2)
                 continue;
             r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::fabs(Y));
-            decalage[static_cast<size_t>(j)] = Y;
+            angle[static_cast<size_t>(j)] = theta;
             ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
         }
         epaisseurLigne(ligne);
@@ -516,8 +539,9 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         std::fill(ligne.Galets.begin(), ligne.Galets.end(), std::nullopt);
         ligne.Epaisseur.reset();
         for (int j = std::max(1, N - 1); j <= N; ++j) {
-            const double Y = R * std::sin(Rad * (P / 2 - P * (j - 1)) + Rad * I);
-            decalage[static_cast<size_t>(j)] = Y;
+            const double theta = Rad * (P / 2 - P * (j - 1)) + Rad * I;
+            const double Y = R * std::sin(theta);
+            angle[static_cast<size_t>(j)] = theta;
             ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
         }
         epaisseurLigne(ligne);
@@ -542,10 +566,6 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
     } else if (auto refus = PrepareLoiStandard(d, e.Speciale, lois, loi)) {
         return refus;
     }
-    // Rollers that overlap somewhere cannot be made at any indexing angle: said first.
-    const EpaisseurMinimale mini = EpaisseurMiniTambour(d, g, loi);
-    if (auto refus = ControleEpaisseurProfil(d, g, mini))
-        return refus;
     // One rule for every law, whatever gave it: the pressure angle at the rollers.
     PressionGalets pression;
     if (auto refus = ControlePressionGalets(d, g, loi, &pression)) {
@@ -556,11 +576,12 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
     }
     PositionsGalets positions = CalculePositionsGalets(d, g, loi, e.Cote);
     d.LargeurBande = 2 * positions.OrdonneeMaxi;
+    d.AnglePressionMaxi = pression.Angle;
+    d.AnglePressionBout = pression.AngleBout;
     r.Mecanisme = d;
     r.Loi = std::move(loi);
     r.Positions = std::move(positions);
     r.Pression = pression;
-    r.EpaisseurMini = mini;
     r.Avertissement = std::move(avertissement);
     return std::nullopt;
 }

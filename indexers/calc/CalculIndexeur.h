@@ -49,8 +49,8 @@ std::optional<Avis> ControleGaletChoisi(const Galet& g);
 // pitch, indexing angle, band width, starts, rollers in mesh (written into d). More stops
 // than rollers is refused: the turret would come to rest between two poses; so are a
 // turret radius not below the centre distance, a roller whose end reaches the input shaft
-// or does not bear on the cam over its whole height, and a roller as wide as the chord
-// between two rollers, each with its values.
+// or does not bear on the cam over its whole height, and rollers that touch or overlap
+// their neighbours (ControleEcartGalets), each with its values.
 std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, const Galet& g);
 
 // The rollers at rest hold the dwell and stand farthest from the cam's axis of any roller
@@ -70,8 +70,22 @@ std::optional<Avis> ControleArbreEntree(double entraxe, double rayonTourelle, do
 // than the housing's maximum cam width), to be said before the results.
 std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d);
 
-// Thickness of the dwell zone between two rollers at rest, mm.
+// The least gap between two neighbouring rollers, mm. They stand radially on the turret, a
+// pitch P apart, so their facing sides converge toward the turret's axis and come closest
+// at the rollers' inner ends: 2·[(R − H/2)·sin(P/2) − r·cos(P/2)], r the roller's radius.
+// Below 0 they overlap. The turret is rigid: the gap is the same at every instant.
+double EcartGalets(double rayonTourelle, int nbGalets, const Galet& g);
+// Refused (text 805, naming the roller, the turret and the gap) when neighbouring rollers
+// touch or overlap: no cam passes between them.
+std::optional<Avis> ControleEcartGalets(double rayonTourelle, int nbGalets, const Galet& g);
+// Thickness of the dwell zone between two rollers at rest, mm: the rib between them is
+// thinnest at their inner ends, where it is the gap between them.
 double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g);
+// The rib of cam between two neighbouring rollers standing at turret angles haut > bas
+// (radians), in their plane: its thickness along the cam's axis at equal depth, the least
+// over the rollers' whole height within the cam (mm); none when no depth holds both.
+std::optional<double> EpaisseurEntreGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, double haut,
+                                           double bas);
 
 // Inertia of the turret with its rollers, kgm²: the turret inertia typed plus every roller
 // about the turret axis at the turret radius, as the globoidal indexers count it.
@@ -90,37 +104,32 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
 std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
                                       LoiTambour& loi);
 
-// The pressure angle at roller j (1 to NbGaletsUtilises) while it lies in the band:
-// tan φ = R·dθ/dα / (Q − R·cos θ), the turret's speed at the roller over the cam's.
+// The pressure angle at roller j (1 to NbGaletsUtilises) while it lies in the band. The
+// roller bears on its flank along its whole height: at a point ρ from the turret's axis the
+// contact normal leans from the roller's path by tan φ = ρ·dθ/dα / (Q − ρ·cos θ), the
+// turret's speed there over the cam's, growing outward. The roller takes the resultant of
+// that line, which leans as its middle does: the limit holds at mid-height, ρ = R; the
+// outer end, ρ = R + H/2, deepest in the groove, leans more and is shown beside it.
 struct PressionGalets {
-    double Angle = 0;      // largest, degrees
-    int Galet = 0;         // the roller where it is
+    double Angle = 0;      // largest at mid-height, degrees: the one the limit holds
+    double AngleBout = 0;  // largest at the rollers' outer end, degrees
+    int Galet = 0;         // the roller where the mid-height's is
     double AngleCame = 0;  // cam angle, degrees
     double Facteur = 0;    // largest R·I·p′/(Q − R·cos θ): tan φ × indexing angle
 };
 PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
 // Refused (text 1650, then 1651 with the shortest indexing angle that passes, or 1652)
-// when the largest pressure angle is over the limit.
+// when the largest pressure angle at the rollers' mid-height is over the limit.
 std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
                                            const LoiTambour& loi, PressionGalets* pression = nullptr);
-
-// The thinnest profile between two neighbouring rollers that both lie in the band, over
-// the whole motion (indexing and dwell): thickness mm and the cam angle where it is first.
-struct EpaisseurMinimale {
-    double Epaisseur = 0;
-    double AngleCame = 0;
-};
-EpaisseurMinimale EpaisseurMiniTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
-// Refused (text 822) when it leaves no material between two rollers.
-std::optional<Avis> ControleEpaisseurProfil(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                            const EpaisseurMinimale& mini);
 
 // A roller centre on the developed cam, mm.
 struct CentreGalet {
     double X = 0, Y = 0;
 };
 // One row of the development: cam angle i degrees, the roller centres of the rollers in
-// mesh (columns 1 to NbGaletsUtilises) and the thinnest profile between two of them.
+// mesh (columns 1 to NbGaletsUtilises) and the thinnest rib between two of them
+// (EpaisseurEntreGalets).
 struct LigneDeveloppee {
     int Angle = 0;
     std::vector<std::optional<CentreGalet>> Galets;
@@ -149,7 +158,6 @@ struct ResultatsIndexeurCylindrique {
     LoiTambour Loi;
     PositionsGalets Positions;
     PressionGalets Pression;
-    EpaisseurMinimale EpaisseurMini;
     std::optional<Avis> Avertissement;
 };
 std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique& e, const CatalogueLois& lois,

@@ -36,6 +36,9 @@ struct MecanismeIndexeurCylindrique {
     double CoefS = 0;
     double CapaciteArbreEntree = 0; // Nm
     int NbGaletsUtilises = 0;
+    // The largest pressure angles at the rollers' mid-height (the limit's) and at their outer
+    // end, degrees (after a calculation).
+    double AnglePressionMaxi = 0, AnglePressionBout = 0;
 };
 
 // Inputs of the globoidal indexer.

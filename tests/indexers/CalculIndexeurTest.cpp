@@ -107,23 +107,55 @@ protected:
         D().LargeurBande = 2 * p.OrdonneeMaxi;
         return p.OrdonneeMaxi;
     }
-    std::optional<Refus> ControleEpaisseur()
-    {
-        return Vu(::ControleEpaisseurProfil(D(), G(), EpaisseurMiniTambour(D(), G(), loi)));
-    }
 };
 
-// The thinnest profile is named as the fields take numbers: "-0.771 mm", never "-.771";
-// zero is refused, the least material passes.
-TEST_F(Calcul, LEpaisseurRefuseeGardeSonZeroDevantLeSeparateur)
+// Rollers stand radially on the turret, so neighbours close in toward its axis: the cases of
+// the report and either side of the boundary, each judged on the two rollers built in space.
+// Touching or overlapping rollers are refused, naming the roller, the turret and the gap at
+// their inner ends ("-0.529", never "-.529"); the others show that gap as the dwell zone's
+// thickness, which is the least distance between the two solids.
+TEST_F(Calcul, DesGaletsVoisinsQuiSeTouchentSontRefusesAvecLeursValeurs)
 {
-    Etat.Textes[822] = QStringLiteral("%1 mm at %2°");
-    const auto refus = Vu(::ControleEpaisseurProfil(D(), G(), {-0.7712, 1.004}));
-    ASSERT_TRUE(refus);
-    EXPECT_EQ(refus->message, QStringLiteral("-0.771 mm at 1°"));
-    EXPECT_EQ(refus->champ, ChampIndexeur::DerouleGalets);
-    EXPECT_TRUE(::ControleEpaisseurProfil(D(), G(), {0, 12}));
-    EXPECT_FALSE(::ControleEpaisseurProfil(D(), G(), {1e-9, 12}));
+    DonneTexte(805, QStringLiteral("D %1 H %2 R %3 n %4 e %5"));
+    const struct {
+        double D, H;
+        int galets;
+        bool refuse;
+    } cas[] = {{26, 12, 16, true},   // CI 100 / KR 26 / 16: 1.313 mm at the centres
+               {40, 20, 10, true},   // CI 100 / KR 40 / 10: 3.262 mm at the centres
+               {22, 12, 8, false},   // CI 100 / KR 22 / 8: 31.576 at the centres
+               {25.5, 12, 16, true}, // 0.04 mm too wide
+               {25.4, 12, 16, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.D << "x" << k.H << " n " << k.galets);
+        D().Entraxe = 100;
+        D().RayonTourelle = 70;
+        D().CameDiam = 95;
+        D().CapaciteArbreEntree = 140;
+        D().NbArrets = k.galets;
+        D().NbGalets = k.galets;
+        G() = Galet{QStringLiteral("KR"), k.D, k.H, 4900, 7100, 0};
+        const double espace = EcartGaletsDansLEspace(70, k.galets, k.D, k.H);
+        const double bouts = EcartBoutsInterieurs(70, k.galets, k.D, k.H);
+        ASSERT_EQ(espace <= 0, k.refuse) << espace;
+        const auto refus = ControleDonneesIndexeur();
+        if (k.refuse) {
+            ASSERT_TRUE(refus);
+            EXPECT_EQ(refus->message, QStringLiteral("D %1 H %2 R 70 n %3 e %4")
+                                          .arg(TexteNombre(k.D), TexteNombre(k.H), QString::number(k.galets),
+                                               TexteNombre(ArrondiPair(bouts, 3))));
+            EXPECT_EQ(refus->champ, ChampIndexeur::DerouleGalets);
+            EXPECT_LE(bouts, 0);
+        } else {
+            ASSERT_FALSE(refus) << refus->message.toStdString();
+            EXPECT_NEAR(EpaisseurZoneArret(), espace, 1e-3);
+            EXPECT_NEAR(EpaisseurZoneArret(), bouts, 1e-9);
+        }
+    }
+    // The report's figures: 0.53 and 0.96 mm of overlap, 28.658 mm of gap.
+    EXPECT_EQ(TexteNombre(ArrondiPair(EcartBoutsInterieurs(70, 16, 26, 12), 3)), "-0.529");
+    EXPECT_EQ(TexteNombre(ArrondiPair(EcartBoutsInterieurs(70, 10, 40, 20), 3)), "-0.96");
+    EXPECT_EQ(TexteNombre(ArrondiPair(EcartBoutsInterieurs(70, 8, 22, 12), 3)), "28.658");
 }
 
 TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
@@ -180,15 +212,14 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
     // The messages with their values in view.
     Etat.Textes[890] = QStringLiteral("R %1 >= E %2");
     Etat.Textes[1282] = QStringLiteral("bout %1 E %2 R %3 H/2 %4 arbre %5 C %6");
-    Etat.Textes[805] = QStringLiteral("D %1 R %2 n %3 corde %4");
-    Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
+    Etat.Textes[805] = QStringLiteral("D %1 H %2 R %3 n %4 e %5");
     Etat.Textes[1283] = QStringLiteral("porte %1 H %2 ext %3 E %4 R %5 a %6 H/2 %7 came %8");
     D().Entraxe = 160;
     D().CameDiam = 200;
     // The 100 N·m input shaft at 41.4 N/mm²: d³ = 16·T / (π·τ).
     const double arbre = std::cbrt(16 * 100e3 / (std::numbers::pi * 41.4)) / 2;
     const MecanismeIndexeurCylindrique bon = D();
-    int realisables = 0, refusees = 0, minces = 0, horsDePortee = 0, surLArbre = 0;
+    int realisables = 0, refusees = 0, horsDePortee = 0, surLArbre = 0;
     for (int galets : {5, 6, 8, 12, 16}) {
         for (double rayon : {40.0, 70.0, 100.0, 140.0, 150.0, 156.0, 160.0}) {
             for (double diametre : {10.0, 30.0, 53.0, 60.0, 90.0}) {
@@ -198,7 +229,6 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                 D().NbArrets = galets;
                 D().RayonTourelle = rayon;
                 Etat.Indexeurs->GaletChoisi.DiametreGalet = diametre;
-                const double corde = 2 * rayon * std::sin(std::numbers::pi / galets);
                 const auto refus = ControleDonneesIndexeur();
                 // At rest the roller's centre stands at E − R·cos(π/n) from the cam's axis.
                 const double centreRepos = 160 - rayon * std::cos(std::numbers::pi / galets);
@@ -227,81 +257,28 @@ TEST_F(Calcul, GeometriesGenereesRealisablesOuRefusees)
                     EXPECT_EQ(refus->champ, ChampIndexeur::Text2);
                     ++refusees;
                     ++horsDePortee;
-                } else if (diametre >= corde) {
+                } else if (const double espace = EcartGaletsDansLEspace(rayon, galets, diametre, 11); espace <= 0) {
+                    // Neighbours that touch or overlap in space.
                     ASSERT_TRUE(refus);
-                    EXPECT_EQ(refus->message, QStringLiteral("D %1 R %2 n %3 corde %4")
+                    EXPECT_EQ(refus->message, QStringLiteral("D %1 H 11 R %2 n %3 e %4")
                                                   .arg(diametre)
                                                   .arg(rayon)
                                                   .arg(galets)
-                                                  .arg(TexteNombre(ArrondiPair(corde, 3))));
+                                                  .arg(TexteNombre(ArrondiPair(EcartBoutsInterieurs(rayon, galets, diametre, 11), 3))));
                     EXPECT_EQ(refus->champ, ChampIndexeur::DerouleGalets);
                     ++refusees;
                 } else {
                     ASSERT_FALSE(refus) << refus->message.toStdString();
-                    EXPECT_GT(EpaisseurZoneArret(), 0);
-                    ASSERT_TRUE(PrepareLoiStandard({}));
-                    // Every instant, indexing and dwell: two neighbouring rollers in the band
-                    // frame cam material along the axis, or the cam is refused at its
-                    // thinnest. Worked here from the turret: roller j at θ = P/2 − P(j − 1) + I·p.
-                    const double P = 360.0 / galets, I = 360.0 / galets;
-                    const double demiBande = rayon * std::sin(std::numbers::pi / galets) + diametre / 2;
-                    double epaisseur = 1e300;
-                    for (int k = 0; k <= 20000; ++k) {
-                        const double p = loi.Continue(k / 20000.0).Position;
-                        for (int j = 1; j < D().NbGaletsUtilises; ++j) {
-                            const double t1 = (P / 2 - P * (j - 1) + I * p) * std::numbers::pi / 180;
-                            const double t2 = t1 - P * std::numbers::pi / 180;
-                            const auto dedans = [&](double t) {
-                                return std::fabs(t) <= std::numbers::pi / 2 && std::fabs(rayon * std::sin(t)) <= demiBande;
-                            };
-                            if (dedans(t1) && dedans(t2))
-                                epaisseur = std::min(epaisseur, rayon * (std::sin(t1) - std::sin(t2)) - diametre);
-                        }
-                    }
-                    const EpaisseurMinimale mini = EpaisseurMiniTambour(D(), G(), loi);
-                    // The sampled instants miss the band edge by up to a step: the least lies at or below them.
-                    EXPECT_NEAR(mini.Epaisseur, epaisseur, 1e-2);
-                    EXPECT_LE(mini.Epaisseur, epaisseur + 1e-9);
-                    const auto refusEpaisseur = ControleEpaisseur();
-                    if (std::fabs(epaisseur) < 2e-3)
-                        continue;
-                    if (epaisseur <= 0) {
-                        ASSERT_TRUE(refusEpaisseur);
-                        EXPECT_EQ(refusEpaisseur->message, QStringLiteral("e %1 a %2 D %3 R %4 n %5")
-                                                               .arg(TexteNombre(ArrondiPair(mini.Epaisseur, 3)))
-                                                               .arg(TexteNombre(ArrondiPair(mini.AngleCame, 2)))
-                                                               .arg(diametre)
-                                                               .arg(rayon)
-                                                               .arg(galets));
-                        EXPECT_EQ(refusEpaisseur->champ, ChampIndexeur::DerouleGalets);
-                        ++refusees;
-                        ++minces;
-                    } else {
-                        EXPECT_FALSE(refusEpaisseur) << refusEpaisseur->message.toStdString();
-                        ++realisables;
-                    }
+                    EXPECT_NEAR(EpaisseurZoneArret(), espace, 1e-3);
+                    ++realisables;
                 }
             }
         }
     }
     EXPECT_GT(realisables, 0);
     EXPECT_GT(refusees, 0);
-    // Some dwell zones of positive thickness hide a negative one while indexing.
-    EXPECT_GT(minces, 0);
     EXPECT_GT(horsDePortee, 0);
     EXPECT_GT(surLArbre, 0);
-}
-
-// The case of the report: 8 rollers on a 70 mm turret hold no 60 mm roller (chord 53.6 mm).
-TEST_F(Calcul, GaletPlusLargeQueLaCordeRefuse)
-{
-    Etat.Textes[805] = QStringLiteral("%1 %2 %3 %4");
-    D().Entraxe = 100; // the rollers reaching the cam
-    D().RayonTourelle = 70;
-    Etat.Indexeurs->GaletChoisi.DiametreGalet = 60;
-    const auto refus = ControleDonneesIndexeur();
-    ASSERT_TRUE(refus);
-    EXPECT_EQ(refus->message, "60 70 8 53.576");
 }
 
 // A band wider than the housing's largest cam is computed, with a warning naming both.
@@ -387,7 +364,9 @@ TEST_F(Calcul, TourelleAHuitGaletsBandeEtEpaisseurDArret)
 {
     ASSERT_FALSE(ControleDonneesIndexeur());
     EXPECT_EQ(TexteNombre(ArrondiPair(D().LargeurBande, 3)), "96.537");
-    EXPECT_EQ(TexteNombre(ArrondiPair(EpaisseurZoneArret(), 3)), "56.537");
+    // At rest the rib is thinnest at the rollers' inner ends: 2·[94.5·sin 22.5° − 10·cos 22.5°].
+    EXPECT_NEAR(EpaisseurZoneArret(), EcartGaletsDansLEspace(100, 8, 20, 11), 1e-3);
+    EXPECT_EQ(TexteNombre(ArrondiPair(EpaisseurZoneArret(), 3)), "53.85");
     EXPECT_DOUBLE_EQ(D().AngleEntreGalets, 45);
     EXPECT_DOUBLE_EQ(D().AngleIndexage, 45);
 }
@@ -419,8 +398,8 @@ TEST_F(Calcul, CentresDesGaletsDeLaCameDeveloppee)
         EXPECT_TRUE(grille.Cellule(i + 1, 2).endsWith(" , 038.268")) << i;
         EXPECT_TRUE(grille.Cellule(i + 1, 3).endsWith(" , -038.268")) << i;
     }
-    // From the values, not the cells: 2·100·sin 22.5° − 20.
-    EXPECT_EQ(grille.Cellule(201, 4), "056.537");
+    // The rib at rest, thinnest at the rollers' inner ends, as the two rollers in space leave it.
+    EXPECT_EQ(grille.Cellule(201, 4), Format(EcartGaletsDansLEspace(100, 8, 20, 11), "000.000"));
     EXPECT_TRUE(grille.Cellule(361, 4).isEmpty());
 }
 
@@ -765,26 +744,64 @@ TEST_F(Calcul, LeBoutDuGaletResteHorsDeLArbreDEntree)
 } // namespace
 
 namespace {
-// The pressure angle where a roller bears, worked here from the turret: roller j stands at
-// θ = P/2 − P·(j − 1) + I·p(u), its centre Q − R·cos θ from the cam's axis and R·sin θ along
-// it. The turret moves it square to its radius at R·dθ/dα = R·I·p′(u)/L while the cam's
-// surface runs under it at Q − R·cos θ (per radian of cam): tan φ = R·I·p′/(L·(Q − R·cos θ)),
-// while it lies in the band. The cycloidal law, p′ = 1 − cos 2πu.
+// The pressure angle where a roller bears, worked here in space: roller j stands on the
+// turret at θ = P/2 − P·(j − 1) + I·p(u), its axis u = (cos θ, sin θ, 0) from the turret's
+// axis (z) toward the cam's (the line x = Q, along y). A point ρ along it moves with the
+// turret at dθ/dα·(z × ρu) while the cam under it moves at (z… ) e_y × (ρu − Q·e_x) per
+// radian of cam; the flank touches the roller along a line where its normal is square to the
+// roller's axis and to the slip between them, n = u × (v_tourelle − v_came), and the pressure
+// angle is the angle between that normal and the roller's own path. Every point of the
+// height bears; the roller takes their resultant. The cycloidal law, p′ = 1 − cos 2πu.
 struct PressionCycloidale {
-    double Q = 100, R = 70, Dg = 22;
+    double Q = 100, R = 70, Dg = 22, H = 12;
     int arrets = 8, galets = 8;
     double P() const { return 360.0 / galets; }
     double I() const { return 360.0 / arrets; }
     int EnPrise() const { return std::max(arrets, galets) / std::min(arrets, galets) + 2; }
-    // tan φ × L at roller j and instant u; below 0 off the band.
-    double Facteur(int j, double u) const
+    bool DansLaBande(double t) const
+    {
+        const double bande = R * std::sin(P() / 2 * std::numbers::pi / 180) + Dg / 2;
+        return std::fabs(t) <= std::numbers::pi / 2 && std::fabs(R * std::sin(t)) <= bande;
+    }
+    double Theta(int j, double u) const
     {
         const double p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
-        const double t = (P() / 2 - P() * (j - 1) + I() * p) * std::numbers::pi / 180;
-        const double bande = R * std::sin(P() / 2 * std::numbers::pi / 180) + Dg / 2;
-        if (std::fabs(t) > std::numbers::pi / 2 || std::fabs(R * std::sin(t)) > bande)
+        return (P() / 2 - P() * (j - 1) + I() * p) * std::numbers::pi / 180;
+    }
+    // tan φ × L at ρ along roller j at instant u, from the velocities in space.
+    double TangenteEn(int j, double u, double rho) const
+    {
+        const double t = Theta(j, u), vitesse = I() * (1 - std::cos(2 * std::numbers::pi * u)); // dθ/dα × L
+        const double ux = std::cos(t), uy = std::sin(t);
+        const double px = rho * ux, py = rho * uy;
+        // Turret: vitesse·(z × p); cam: e_y × (p − Q·e_x) = (0, 0, Q − px) for a point in z = 0.
+        const double vx = -vitesse * py, vy = vitesse * px, vz = -(Q - px);
+        const double nx = uy * vz, ny = -ux * vz, nz = ux * vy - uy * vx;
+        const double tx = -uy, ty = ux;
+        const double cosinus = std::fabs(nx * tx + ny * ty) / std::sqrt(nx * nx + ny * ny + nz * nz);
+        return std::sqrt(std::max(0.0, 1 - cosinus * cosinus)) / cosinus;
+    }
+    // Where along the roller: its mid-height, where the resultant of an evenly loaded
+    // contact line leans, or its outer end, where the line leans most.
+    bool bout = false;
+    // Below 0 off the band.
+    double Facteur(int j, double u) const
+    {
+        if (!DansLaBande(Theta(j, u)))
             return -1;
-        return R * I() * (1 - std::cos(2 * std::numbers::pi * u)) / (Q - R * std::cos(t));
+        return TangenteEn(j, u, bout ? R + H / 2 : R);
+    }
+    // The lean of the resultant of the contact line loaded evenly over the height, for the
+    // span L, degrees: atan(Σ sin φ / Σ cos φ) over the height.
+    double Resultante(int j, double u, double L) const
+    {
+        double sinus = 0, cosinus = 0;
+        for (int h = 0; h <= 1000; ++h) {
+            const double phi = std::atan(TangenteEn(j, u, R - H / 2 + H * h / 1000) / L);
+            sinus += std::sin(phi);
+            cosinus += std::cos(phi);
+        }
+        return std::atan2(sinus, cosinus) * 180 / std::numbers::pi;
     }
     // The largest, on a fine step then refined: its value, roller and instant.
     double Maxi(int& galet, double& instant) const
@@ -847,9 +864,16 @@ TEST_F(Calcul, UnAngleDePressionTropGrandEstRefuseAvecLAngleLePlusCourtQuiPasse)
         double instant = 0;
         const double f = g.Maxi(galet, instant);
         const double plusCourt = std::ceil(f / limite * 10) / 10;
-        if (arrets == 3) {
+        // The outer end leans more than the middle, the resultant of the whole line as the middle.
+        PressionCycloidale exterieur = g;
+        exterieur.bout = true;
+        int galetBout = 0;
+        double instantBout = 0;
+        const double fBout = exterieur.Maxi(galetBout, instantBout);
+        EXPECT_GT(fBout, f);
+        EXPECT_NEAR(g.Resultante(galet, instant, plusCourt), std::atan(f / plusCourt) * 180 / std::numbers::pi, 0.1);
+        if (f / limite > 360) {
             // Past a turn: no angle passes.
-            ASSERT_GT(f / limite, 360);
             D().DureeLoi = 360;
             ASSERT_FALSE(ControleDonneesIndexeur());
             ASSERT_TRUE(PrepareLoiStandard({}));
@@ -870,6 +894,7 @@ TEST_F(Calcul, UnAngleDePressionTropGrandEstRefuseAvecLAngleLePlusCourtQuiPasse)
             PressionGalets pression;
             const auto refus = Vu(ControlePressionGalets(D(), G(), loi, &pression));
             EXPECT_NEAR(pression.Angle, std::atan(f / duree) * 180 / std::numbers::pi, 1e-6);
+            EXPECT_NEAR(pression.AngleBout, std::atan(fBout / duree) * 180 / std::numbers::pi, 1e-6);
             EXPECT_EQ(pression.Galet, galet);
             EXPECT_NEAR(pression.AngleCame, instant * duree, 1e-3 * duree);
             if (!refuse) {
@@ -980,6 +1005,62 @@ TEST_F(Calcul, LesCheminsDeLaLoiSuiventUneRegle)
 }
 
 namespace {
+// The rib between two rollers standing on the turret at angles ta > tb (radians), in their
+// plane: X from the turret's axis toward the cam's, Y along the cam's axis. A line of depth
+// X crosses a roller's section (its height by its diameter) between two points on its sides
+// (e = ±r from its axis) or its ends (ρ = R ± H/2): the rib there runs from the upper roller's
+// lowest point to the lower roller's highest. Its least over the depths the cam holds (from
+// its surface to its axis), tried at every corner of both sections and 400 depths between.
+double NervureEntre(double ta, double tb, double Q, double R, double Dc, double D, double H)
+{
+    const double r = D / 2;
+    const auto etendue = [&](double t, double X, double& bas, double& haut) {
+        bas = 1e300;
+        haut = -1e300;
+        const auto prend = [&](double rho, double e) {
+            if (rho < R - H / 2 - 1e-9 || rho > R + H / 2 + 1e-9 || std::fabs(e) > r + 1e-9)
+                return;
+            const double y = rho * std::sin(t) + e * std::cos(t);
+            bas = std::min(bas, y);
+            haut = std::max(haut, y);
+        };
+        for (double e : {-r, r})
+            prend((X + e * std::sin(t)) / std::cos(t), e);
+        if (std::fabs(std::sin(t)) > 1e-12)
+            for (double rho : {R - H / 2, R + H / 2})
+                prend(rho, (rho * std::cos(t) - X) / std::sin(t));
+    };
+    std::vector<double> xs;
+    double debut = Q - Dc / 2, fin = Q;
+    for (double t : {ta, tb}) {
+        double lo = 1e300, hi = -1e300;
+        for (double rho : {R - H / 2, R + H / 2})
+            for (double e : {-r, r}) {
+                const double x = rho * std::cos(t) - e * std::sin(t);
+                xs.push_back(x);
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        debut = std::max(debut, lo);
+        fin = std::min(fin, hi);
+    }
+    if (debut > fin)
+        return std::nan("");
+    for (int k = 0; k <= 400; ++k)
+        xs.push_back(debut + (fin - debut) * k / 400);
+    double mince = 1e300;
+    for (double X : xs) {
+        if (X < debut || X > fin)
+            continue;
+        double basA, hautA, basB, hautB;
+        etendue(ta, X, basA, hautA);
+        etendue(tb, X, basB, hautB);
+        if (basA < 1e299 && hautB > -1e299)
+            mince = std::min(mince, basA - hautB);
+    }
+    return mince;
+}
+
 // A point turned about a unit axis through the origin (Rodrigues).
 struct Point3 {
     double x = 0, y = 0, z = 0;
@@ -1022,7 +1103,7 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
         m.CameMaxLarg = 300;
         m.NbArrets = 8;
         m.NbGalets = 8;
-        m.DureeLoi = 150;
+        m.DureeLoi = 200;
         m.NomLoi = QStringLiteral("MS");
         m.CoefS = 0.5;
         e.GaletChoisi = b.galet;
@@ -1042,15 +1123,16 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
         SegmentLoi s;
         s.NomLoi = QStringLiteral("MS");
         s.CoefS = 0.5;
-        s.Duree = 150;
+        s.Duree = 200;
         ASSERT_FALSE(CalculeSegment(*Etat.Lois, loiMs, s));
         const double P = 45, I = 45, rad = std::numbers::pi / 180;
         const double demiBande = b.R * std::sin(P / 2 * rad) + b.galet.DiametreGalet / 2;
         for (int i = 0; i <= 360; ++i) {
             const double alpha = i * rad;
             std::vector<std::optional<Point3>> centres(static_cast<size_t>(N) + 1);
+            std::vector<double> angles(static_cast<size_t>(N) + 1, 0);
             for (int j = 1; j <= N; ++j) {
-                const bool indexage = i <= 150;
+                const bool indexage = i <= 200;
                 if (!indexage && j < N - 1)
                     continue;
                 const double p = indexage ? loiMs.PointsNormalises[static_cast<size_t>(i)].Position : 1;
@@ -1063,6 +1145,7 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
                 // Its depth in the cam changes with θ, its place round the drum does not.
                 EXPECT_NEAR(std::hypot(surCame.x, surCame.y), b.Q - b.R * std::cos(theta), 1e-9);
                 centres[static_cast<size_t>(j)] = surCame;
+                angles[static_cast<size_t>(j)] = theta;
             }
             QStringList ligne{QString::number(i)};
             std::optional<double> mince;
@@ -1081,8 +1164,10 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
                 EXPECT_NEAR(OrdonneeCellule(cellule), Y, 5.001e-4) << i << " roller " << j;
                 ligne << cellule;
                 if (j > 1 && centres[static_cast<size_t>(j - 1)]) {
-                    const double e = centres[static_cast<size_t>(j - 1)]->z - c->z - b.galet.DiametreGalet;
-                    mince = mince ? std::min(*mince, e) : e;
+                    const double e = NervureEntre(angles[static_cast<size_t>(j - 1)], angles[static_cast<size_t>(j)], b.Q,
+                                                  b.R, b.came, b.galet.DiametreGalet, b.galet.HauteurGalet);
+                    if (!std::isnan(e))
+                        mince = mince ? std::min(*mince, e) : e;
                 }
             }
             const QString epaisseur = g.Cellule(i + 1, N + 1);
@@ -1093,23 +1178,23 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
             }
             ligne << epaisseur;
             // The point file's row of this angle: the same cells, over the indexing.
-            if (i <= 150) {
+            if (i <= 200) {
                 ASSERT_LT(i + 2, fichier.size());
                 EXPECT_EQ(fichier[i + 2], (ligne.join(QLatin1Char(';')) + QStringLiteral("\r")).toUtf8()) << i;
             }
         }
-        EXPECT_EQ(fichier.size(), 1 + 1 + 151 + 1); // heading, column headings, rows 0 to 150, the end
+        EXPECT_EQ(fichier.size(), 1 + 1 + 201 + 1); // heading, column headings, rows 0 to 200, the end
     }
 }
 
 // The report's case: CI 100 with a typed roller Ø 49.55 / Ht 12, 4 stations, 8 rollers, CYC,
-// 200°. Worked here over the motion: two neighbouring rollers both in the band, their
-// centres' distance along the cam's axis less a diameter. The rows of the grid keep it
-// above 0; the motion goes to −0.972 mm where a roller reaches the band's edge (θ = 47.44°)
-// and is refused there; a roller 1 mm thinner leaves material and passes.
-TEST_F(Calcul, LeProfilLePlusMinceEstCeluiDuMouvement)
+// 200°. The developed view of the centres took the profile to −0.972 mm where a roller
+// reaches the band's edge; but two rollers are rigid on the turret: built in space they stay
+// 3.205 mm apart at their inner ends, and the rib every row shows is never thinner than that
+// gap, which the dwell rows show. A roller of 53.1 mm closes the gap and is refused; 52.9 passes.
+TEST_F(Calcul, LaNervureDesLignesNeDescendJamaisSousLEcartDesGalets)
 {
-    DonneTexte(822, QStringLiteral("e %1 a %2"));
+    DonneTexte(805, QStringLiteral("D %1 H %2 R %3 n %4 e %5"));
     D().Entraxe = 100;
     D().RayonTourelle = 70;
     D().CameDiam = 95;
@@ -1118,44 +1203,35 @@ TEST_F(Calcul, LeProfilLePlusMinceEstCeluiDuMouvement)
     D().NbGalets = 8;
     D().DureeLoi = 200;
     D().NomLoi = QStringLiteral("CYC");
-    for (double diametre : {49.55, 48.55}) {
+    for (double diametre : {49.55, 52.9, 53.1}) {
         SCOPED_TRACE(diametre);
         G() = Galet{QStringLiteral("typed"), diametre, 12, 4350, 5900, 0};
-        ASSERT_FALSE(ControleDonneesIndexeur());
-        ASSERT_TRUE(PrepareLoiStandard({}));
-        const double P = 45 * std::numbers::pi / 180, I = 90 * std::numbers::pi / 180;
-        const double demiBande = 70 * std::sin(P / 2) + diametre / 2;
-        double mince = 1e300, instant = 0;
-        for (int k = 0; k <= 400000; ++k) {
-            const double u = k / 400000.0, p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
-            for (int j = 1; j < 4; ++j) {
-                const double t1 = P / 2 - P * (j - 1) + I * p, t2 = t1 - P;
-                if (std::fabs(70 * std::sin(t1)) <= demiBande && std::fabs(70 * std::sin(t2)) <= demiBande
-                    && 70 * (std::sin(t1) - std::sin(t2)) - diametre < mince) {
-                    mince = 70 * (std::sin(t1) - std::sin(t2)) - diametre;
-                    instant = u;
-                }
-            }
-        }
-        const EpaisseurMinimale mini = EpaisseurMiniTambour(D(), G(), loi);
-        EXPECT_NEAR(mini.Epaisseur, mince, 1e-3);
-        EXPECT_NEAR(mini.AngleCame, instant * 200, 0.05);
-        CalculePositionsGalets(grille, 1);
-        double lignes = 1e300;
-        for (int r = 1; r <= 360; ++r)
-            if (!grille.Cellule(r, D().NbGaletsUtilises + 1).isEmpty())
-                lignes = std::min(lignes, Val(grille.Cellule(r, D().NbGaletsUtilises + 1)));
-        EXPECT_GE(lignes, mini.Epaisseur - 1e-9);
-        const auto refus = ControleEpaisseur();
-        if (diametre == 49.55) {
-            EXPECT_NEAR(mince, -0.972, 1e-3);
+        const double espace = EcartGaletsDansLEspace(70, 8, diametre, 12);
+        const auto refus = ControleDonneesIndexeur();
+        if (diametre == 53.1) {
+            ASSERT_LE(espace, 0);
             ASSERT_TRUE(refus);
-            EXPECT_EQ(refus->message, QStringLiteral("e %1 a %2")
-                                          .arg(TexteNombre(ArrondiPair(mini.Epaisseur, 3)))
-                                          .arg(TexteNombre(ArrondiPair(mini.AngleCame, 2))));
-        } else {
-            EXPECT_GT(mince, 0);
-            EXPECT_FALSE(refus) << refus->message.toStdString();
+            EXPECT_EQ(refus->message, "D 53.1 H 12 R 70 n 8 e " + TexteNombre(ArrondiPair(EcartBoutsInterieurs(70, 8, diametre, 12), 3)));
+            continue;
         }
+        ASSERT_GT(espace, 0);
+        ASSERT_FALSE(refus) << refus->message.toStdString();
+        if (diametre == 49.55)
+            EXPECT_NEAR(espace, 3.205, 1e-3);
+        ASSERT_TRUE(PrepareLoiStandard({}));
+        CalculePositionsGalets(grille, 1);
+        const int colonne = D().NbGaletsUtilises + 1;
+        int lignes = 0;
+        for (int r = 1; r <= 360; ++r) {
+            const QString cellule = grille.Cellule(r, colonne);
+            if (cellule.isEmpty())
+                continue;
+            ++lignes;
+            EXPECT_GE(Val(cellule), espace - 1e-3) << r - 1;
+            // The dwell: the two rollers at rest frame the rib at its thinnest.
+            if (r - 1 > 200)
+                EXPECT_NEAR(Val(cellule), espace, 1e-3) << r - 1;
+        }
+        EXPECT_GT(lignes, 300);
     }
 }

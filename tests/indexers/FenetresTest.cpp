@@ -8,6 +8,7 @@
 #include "indexers/CylindriqueIndexeur.h"
 #include "indexers/DessinDeveloppee.h"
 #include "indexers/Enregistrement.h"
+#include "indexers/FichiersIndexeur.h"
 #include "indexers/Galets.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
@@ -107,7 +108,8 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     // Total inertia: 8 rollers of 19 x 11 mm at 70 mm with the turret's 0.011 kg·m².
     EXPECT_EQ(f->Text18->text(), "0.01194");
     EXPECT_EQ(f->Grille1->Rows(), 362);
-    EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(2 * 70 * std::sin(std::numbers::pi / 8) - 19, "000.000"));
+    // The rib at rest: the two rollers in space, 19 by 11 mm, 45° apart on 70 mm.
+    EXPECT_EQ(f->Grille1->TextMatrix(201, 4), Format(EcartGaletsDansLEspace(70, 8, 19, 11), "000.000"));
     // Headings in the working language, each column wide enough for its heading.
     EXPECT_EQ(f->Grille1->TextMatrix(0, 0), Texte(770));
     EXPECT_EQ(f->Grille1->TextMatrix(0, 1), Texte(289) + " 1");
@@ -207,27 +209,6 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
     EXPECT_EQ(DernierMessage(), Texte(709));
     EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
-}
-
-// Six rollers of 90 mm on a 100 mm turret: 10 mm of cam at rest, less than nothing while
-// indexing. The window refuses it, naming the values, and shows no cam.
-TEST_F(Fenetres, IndexeurATambourRefuseUnProfilSansMatiereEnIndexage)
-{
-    CylindriqueIndexeur* f = TambourMontre();
-    ASSERT_TRUE(f);
-    Etat.Textes[822] = QStringLiteral("e %1 a %2 D %3 R %4 n %5");
-    TapeDans(f->Text1, "128"); // the turret within the centre distance, its rollers bearing on the cam
-    TapeDans(f->Text2, "100");
-    TapeDans(f->Text5, "6");
-    TapeDans(f->Text6, "6");
-    TapeDans(f->Text7, "200"); // long enough for every track to run forward
-    TapeDans(f->Text8, "90");
-    QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(DernierMessage().startsWith("e -")) << DernierMessage().toStdString();
-    EXPECT_TRUE(DernierMessage().endsWith(" D 90 R 100 n 6")) << DernierMessage().toStdString();
-    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
-    // The dwell thickness shown is the positive one of rest.
-    EXPECT_EQ(f->Label21->text(), "10");
 }
 
 // The shown window with the mouse: a model picked in its list right after the law box
@@ -798,6 +779,91 @@ TEST_F(Fenetres, IndexeurATambourRetourDemandeSeulementPourUneValeurNonCalculee)
 
 } // namespace
 
+// Rollers standing radially close in toward the turret's axis. On CI 100 (70 mm) with 16
+// rollers of 12 mm height, a 25.4 mm roller leaves 0.06 mm of cam at their inner ends and a
+// 25.5 mm one overlaps its neighbour by 0.04 mm, though both leave 1.8 mm at their centres.
+// Judged on the rollers built in space, by every path: the table's law, a law file, saving
+// the model and saving the roller. The refusal names the values and sends the user to the
+// field to mend; what passes is computed and shows that gap as the dwell zone's thickness.
+TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
+{
+    Etat.Textes[805] = QStringLiteral("D %1 H %2 R %3 n %4 e %5");
+    Etat.Textes[892] = QStringLiteral("garde %1");
+    Etat.Textes[893] = QStringLiteral("garde galet %1");
+    const QString loi = dossier->Fichier("Profils/cyclo120.Lmi");
+    EcritLoiCycloidale(loi, 120);
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    ChoisitALaSouris(f->DerouleGalets, "KR 26");
+    ASSERT_EQ(f->Text9->text(), "12");
+    TapeDans(f->Text5, "16");
+    TapeDans(f->Text6, "16");
+    TapeDans(f->Text7, "120");
+    enum Chemin { LoiDeLaTable, FichierDeLoi, Modele, Galet };
+    int n = 0;
+    for (const char* diametre : {"26", "25.5", "25.4"}) {
+        const double espace = EcartGaletsDansLEspace(70, 16, Val(diametre), 12);
+        const bool refuse = espace <= 0;
+        ASSERT_EQ(refuse, QString::fromLatin1(diametre) != "25.4") << espace;
+        const QString attendu = QStringLiteral("D %1 H 12 R 70 n 16 e %2")
+                                    .arg(QString::fromLatin1(diametre),
+                                         TexteNombre(ArrondiPair(EcartBoutsInterieurs(70, 16, Val(diametre), 12), 3)));
+        for (Chemin chemin : {LoiDeLaTable, FichierDeLoi, Modele, Galet}) {
+            SCOPED_TRACE(std::string(diametre) + " chemin " + std::to_string(chemin));
+            TapeDans(f->Text8, diametre);
+            TapeDans(f->Text7, "120");
+            DialoguesScriptes::Efface();
+            Etat.CalculCylindriqueIndexeurFait = false;
+            const QString nom = QStringLiteral("Serre %1").arg(++n);
+            if (chemin == Modele) {
+                // The catalogue buttons wait for a first calculation: pressed as the window's own.
+                f->DerouleModeles->setEditText(nom);
+                f->GardeModele_Click();
+            } else if (chemin == Galet) {
+                f->DerouleGalets->setEditText(nom);
+                f->GardeGalets_Click();
+            } else {
+                ChoisitALaSouris(f->DerouleLois, chemin == FichierDeLoi ? Texte(755) : QStringLiteral("CYC"));
+                if (chemin == FichierDeLoi && !refuse)
+                    DialoguesScriptes::AjouteFichier(loi);
+                Clique(f->Calculer);
+            }
+            const std::vector<QString> m = Messages();
+            const bool garde = chemin == Modele ? ModeleExiste(nom) : chemin == Galet ? GaletExiste(nom) : false;
+            if (!refuse) {
+                if (chemin == Modele || chemin == Galet) {
+                    ASSERT_EQ(m.size(), 1u);
+                    EXPECT_EQ(m[0], (chemin == Modele ? "garde " : "garde galet ") + nom);
+                    EXPECT_TRUE(garde);
+                } else {
+                    EXPECT_TRUE(m.empty()) << m[0].toStdString();
+                    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+                    EXPECT_EQ(f->Label21->text(), TexteNombre(ArrondiPair(espace, 3)));
+                }
+            } else {
+                ASSERT_EQ(m.size(), 1u);
+                QString raison;
+                QLineEdit* champ = chemin == Modele ? f->Text2 : f->Text8;
+                if (chemin == Modele || chemin == Galet)
+                    EXPECT_TRUE(RefusNommeLeChamp(m[0], attendu, champ, &raison)) << raison.toStdString();
+                else
+                    EXPECT_EQ(m[0], attendu);
+                if (chemin == Modele || chemin == Galet)
+                    EXPECT_EQ(Focus(), champ);
+                else
+                    EXPECT_EQ(Focus(), f->DerouleGalets);
+                EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+                EXPECT_FALSE(garde);
+            }
+            f->DerouleModeles->setEditText("CI 100");
+            f->DerouleGalets->setEditText("KR 26");
+        }
+    }
+}
+
 // Turrets that cannot be made, on CI 160 with the roller KR 40 (Ø 40, 20 high): at mid-index
 // a roller's end reaches the input shaft or the turret reaches the cam's axis. Entered by
 // every way into the drum indexer: typed and computed with a law of the table, computed with
@@ -987,6 +1053,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHaut
 TEST_F(Fenetres, IndexeurATambourLaFeuillePorteLaLargeurEtLEpaisseurDArret)
 {
     const double corde = 2 * 70 * std::sin(std::numbers::pi / 8);
+    const double espace = EcartGaletsDansLEspace(70, 8, 19, 11);
     for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")}) {
         SCOPED_TRACE(langue.toStdString());
         Etat.LangueTravail = langue;
@@ -998,7 +1065,7 @@ TEST_F(Fenetres, IndexeurATambourLaFeuillePorteLaLargeurEtLEpaisseurDArret)
         f->Text7->setText("150");
         Clique(f->Calculer);
         ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-        const QString largeur = TexteNombre(ArrondiPair(corde + 19, 3)), epaisseur = TexteNombre(ArrondiPair(corde - 19, 3));
+        const QString largeur = TexteNombre(ArrondiPair(corde + 19, 3)), epaisseur = TexteNombre(ArrondiPair(espace, 3));
         ASSERT_EQ(f->Label15->text(), largeur);
         ASSERT_EQ(f->Label21->text(), epaisseur);
         ImpressionPdf pdf;
@@ -1009,6 +1076,23 @@ TEST_F(Fenetres, IndexeurATambourLaFeuillePorteLaLargeurEtLEpaisseurDArret)
         const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
         EXPECT_GE(LigneAvec(lignes, {Texte(576) + ": " + largeur + " mm"}), 0) << lignes.join('\n').toStdString();
         EXPECT_GE(LigneAvec(lignes, {Texte(597) + ": " + epaisseur + " mm"}), 0) << lignes.join('\n').toStdString();
+        // The largest pressure angles as the results tab shows them, beside the limit, on a
+        // line of their own; the description saved carries the same.
+        const MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
+        ASSERT_GT(d.AnglePressionBout, d.AnglePressionMaxi);
+        ASSERT_LE(d.AnglePressionMaxi, 53);
+        EXPECT_EQ(f->Label117->text(), TexteAnglePression(d.AnglePressionMaxi, d.AnglePressionBout));
+        EXPECT_TRUE(f->Label117->text().contains(TexteNombre(ArrondiPair(d.AnglePressionMaxi, 2)) + "°"));
+        EXPECT_TRUE(f->Label117->text().contains("53°"));
+        const int ligne = LigneAvec(lignes, {Texte(1880) + ": " + f->Label117->text()});
+        EXPECT_GE(ligne, 0)
+            << lignes.join('\n').toStdString();
+        const QString tam = dossier->Fichier(langue.left(2) + QStringLiteral(".Tam"));
+        Etat.SauvePoints = Etat.SauveScripts = false;
+        DialoguesScriptes::AjouteFichier(tam);
+        f->Sauvegarde_Click();
+        EXPECT_TRUE(QString::fromUtf8(LitFichier(tam)).endsWith(Texte(1880) + " : " + f->Label117->text() + "\r\n"))
+            << QString::fromUtf8(LitFichier(tam)).toStdString();
         FermeFenetres();
     }
 }
