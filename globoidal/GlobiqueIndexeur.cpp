@@ -445,7 +445,6 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     // The housing the figures make, however they came: picked, typed or saved.
     e.Boitier = CodeBoitierDesCotes(e.Entraxe, e.RayonTourelle);
     d.Boitier = e.Boitier;
-    e.CodeGalet = Etat.Indexeurs->GaletChoisi.codemi;
 
     // The limits the window holds, picked with the model or typed: 0 or empty, none.
     for (const auto& [champ, limite] : {std::pair{Text20, &e.CameMaxDiam}, std::pair{Text21, &e.CameMaxLong}})

@@ -46,7 +46,6 @@ EntreesOscillateur EntreesOscillateurDe(const SaisieOscillateur& s)
     e.CapaciteLimite = g.CapaciteLimite;
     e.CapaciteArbreEntree = d.CapaciteArbreEntree;
     e.Boitier = d.Boitier;
-    e.CodeGalet = g.codemi;
     e.NbGalets = d.NbGalets;
     e.AngleEntreGalets = d.AngleEntreGalets;
     e.AngleSortie = d.AngleSortie;

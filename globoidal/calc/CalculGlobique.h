@@ -133,7 +133,6 @@ struct EntreesGlobiques {
     double CapaciteB10 = 0, CapaciteLimite = 0;                 // N
     double CapaciteArbreEntree = 0;                             // Nm
     int Boitier = 0;                                            // housing code of the model
-    int CodeGalet = 0;                                          // roller code
     QString CheminFichier; // the law point file of "Fichier", that its refusals name
 };
 

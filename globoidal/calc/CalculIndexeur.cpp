@@ -160,7 +160,9 @@ double RayonPrimitif(const EntreesIndexeur& e, const Indexeur& x)
     const double Rt = e.RayonTourelle / PouceMm;
     const double H = x.H, Na = x.Na, Ng = x.Ng, beta = x.beta;
     double rp = RayonTourelleAuMilieuDesGalets(false, B) ? Rt : Rt + H / 2;
-    if (B == 5 && e.CodeGalet == 13)
+    // Housing 5 carries its largest roller, 80 mm by 35 mm, with its mid-height on a pitch
+    // radius of its own: known by its size, whatever the catalogue calls it.
+    if (B == 5 && e.DiametreGalet == 80 && e.HauteurGalet == 35)
         rp = 4.055;
     if (B == 13) {
         const bool regle = (Na == 8 && Ng == 8 && beta > 120 && beta < 210)
@@ -563,6 +565,15 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         return Refus(RefusGeometrieGlobique(E::RayonTourelle));
     R.RayonPrimitif = x.rp * PouceMm;
     EnveloppeStatique(e, 360 / e.NbGalets, R.RayonPrimitif, R);
+    // The rollers stand radially: neighbours come closest at their roots. Touching or
+    // overlapping there, no cam passes between them.
+    if (!(R.EcartPied > 0))
+        return Refus(Avis(Tx(1882).arg({Libelle(TexteNombre(ArrondiGlobique(R.RayonPrimitif - e.HauteurGalet / 2, 3))),
+                                        Libelle(TexteNombre(ArrondiGlobique(360 / e.NbGalets, 3))),
+                                        Libelle(TexteNombre(e.DiametreGalet)),
+                                        Libelle(TexteNombre(ArrondiGlobique(R.EcartPied, 3))),
+                                        Libelle(TexteNombre(e.NbGalets))}))
+                         .Sur(E::DiametreGalet));
 
     // The law.
     const bool fichier = e.NomLoi == QStringLiteral("Fichier");

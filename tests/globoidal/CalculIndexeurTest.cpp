@@ -126,27 +126,44 @@ TEST(CalculIndexeur, TypeDeCameEtPassages)
     }
 }
 
+// The pitch radius by the housing's rules. Housing 5's own radius of 103 mm (4.055 in) is
+// that of its 80 mm by 35 mm roller, known by its size: the same roller under another name
+// gets it, another roller on the same housing does not (its mid-height half its height out).
 TEST(CalculIndexeur, RayonPrimitifSelonBoitier)
 {
     const struct {
-        int boitier, galet;
+        int boitier;
+        double D, H; // the roller, mm
         double arrets, galets, angle, rp; // rp in mm
-    } cas[] = {{4, 4, 8, 8, 120, 96},   {7, 4, 8, 8, 120, 90},   {0, 4, 8, 8, 120, 90},
-               {5, 13, 8, 8, 120, 102.997}, {13, 4, 8, 8, 150, 7.5 * 25.4 + 6}, {13, 4, 8, 8, 120, 96},
-               {13, 4, 16, 8, 300, 96}, {13, 4, 16, 8, 280, 7.5 * 25.4 + 6}, {13, 4, 8, 8, 210, 96}};
+    } cas[] = {{4, 26, 12, 8, 8, 120, 96},         {7, 26, 12, 8, 8, 120, 90},
+               {0, 26, 12, 8, 8, 120, 90},         {5, 80, 35, 6, 6, 120, 4.055 * 25.4},
+               {5, 80, 34, 6, 6, 120, 103 + 17},   {5, 79, 35, 6, 6, 120, 103 + 17.5},
+               {5, 26, 12, 8, 8, 120, 96},         {13, 26, 12, 8, 8, 150, 7.5 * 25.4 + 6},
+               {13, 26, 12, 8, 8, 120, 96},        {13, 26, 12, 16, 8, 300, 96},
+               {13, 26, 12, 16, 8, 280, 7.5 * 25.4 + 6}, {13, 26, 12, 8, 8, 210, 96}};
     for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.boitier << " " << k.D << "x" << k.H << " " << k.angle);
         EntreesIndexeur e = IndexeurReference();
         e.Boitier = k.boitier;
-        e.CodeGalet = k.galet;
+        e.DiametreGalet = k.D;
+        e.HauteurGalet = k.H;
         e.NbArrets = k.arrets;
         e.NbGalets = k.galets;
         e.AngleIndexage = k.angle;
         if (k.boitier == 13)
             e.Entraxe = 260;
+        if (k.D == 80 || k.D == 79) {
+            // GLB 180 R103.
+            e.Entraxe = 180;
+            e.RayonTourelle = 103;
+            e.CapaciteB10 = 45000;
+            e.CapaciteLimite = 81000;
+            e.CapaciteArbreEntree = 420;
+        }
         TravailIndexeur t;
         const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
-        ASSERT_TRUE(r.accepte) << k.boitier;
-        EXPECT_NEAR(Nombre(r, "Text17"), k.rp, 1e-9) << k.boitier << " " << k.angle;
+        ASSERT_TRUE(r.accepte) << (r.refus ? r.refus->Texte().toStdString() : std::string());
+        EXPECT_NEAR(Nombre(r, "Text17"), ArrondiGlobique(k.rp, 3), 1e-9);
     }
 }
 
@@ -362,7 +379,6 @@ EntreesIndexeur IndexeurSur(const BoitierCatalogue& b, const GaletCatalogue& g, 
     e.HauteurGalet = g.H;
     e.CapaciteB10 = g.b10;
     e.CapaciteLimite = g.limite;
-    e.CodeGalet = g.code;
     e.NbArrets = arrets;
     e.NbGalets = galets;
     return e;
@@ -469,4 +485,49 @@ TEST(CalculIndexeur, CameNitrureeUneRegleATousLesNiveaux)
         EXPECT_LE(Val(duree), limite + 0.005) << l;
     }
     EXPECT_EQ(c.at(QStringLiteral("NoteCouche")).texte.isEmpty(), !bornee);
+}
+
+// Rollers standing radially on the turret come closest at their roots, half their height
+// inside the pitch radius. Built in space: the two roots' rim points facing each other,
+// (rp − H/2)·u ∓ r·v with u the roller's axis and v square to it in the turret's plane; their
+// distance across the rollers' bisector. GLB 180 R103 with KR 80 (its pitch radius 103 mm):
+// 8 rollers overlap by 8.474 mm and are refused, naming the values; 6 leave 16.2 mm.
+TEST(CalculIndexeur, DesGaletsQuiSeChevauchentAuPiedSontRefuses)
+{
+    DonneTexte(1882, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
+    for (int galets : {8, 6}) {
+        SCOPED_TRACE(galets);
+        EntreesIndexeur e = IndexeurReference();
+        e.Entraxe = 180;
+        e.RayonTourelle = 103;
+        e.InertieTourelle = 0.12;
+        e.CapaciteArbreEntree = 420;
+        e.Boitier = 5;
+        e.DiametreGalet = 80;
+        e.HauteurGalet = 35;
+        e.CapaciteB10 = 45000;
+        e.CapaciteLimite = 81000;
+        e.NbArrets = galets;
+        e.NbGalets = galets;
+        const double rp = 4.055 * 25.4, pied = rp - 35.0 / 2, a = std::numbers::pi / galets;
+        // The first roller's axis at +a from the bisector, the second's at −a; the rim point
+        // of each root nearest the bisector, and their distance across it.
+        // Both at the same depth, pied·cos a + 40·sin a, mirror images across the bisector.
+        const double ya = pied * std::sin(a) - 40 * std::cos(a), yb = -ya;
+        const double ecart = ya - yb;
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        if (galets == 8) {
+            EXPECT_NEAR(ecart, -8.474, 1e-3);
+            ASSERT_FALSE(r.accepte);
+            ASSERT_TRUE(r.refus);
+            EXPECT_EQ(r.refus->Texte(), QStringLiteral("pied %1 psi 45 D 80 e %2 n 8")
+                                             .arg(TexteNombre(ArrondiGlobique(pied, 3)), TexteNombre(ArrondiGlobique(ecart, 3))));
+            EXPECT_EQ(r.refus->Champ<EntreeGlobique>(), EntreeGlobique::DiametreGalet);
+        } else {
+            ASSERT_GT(ecart, 0);
+            ASSERT_TRUE(r.accepte) << r.refus->Texte().toStdString();
+            EXPECT_NEAR(r.resultats.EcartPied, ecart, 1e-9);
+        }
+    }
 }

@@ -517,8 +517,8 @@ TEST_F(CapaciteGlobique, ExtremesDeLaGeometrieEntreLesPoints)
     }
 }
 
-// The pressure angle counts at a roller while it bears. Twelve rollers of 30 mm on a 60 mm
-// pitch radius leave the ribs so thin that a roller in mid-window touches no flank at all,
+// The pressure angle counts at a roller while it bears. Twelve rollers of 28.9 mm on a 60 mm
+// pitch radius (0.04 mm apart at their roots: 29 mm ones would overlap) leave the ribs so thin that a roller in mid-window touches no flank at all,
 // and one entering touches only its back flank, which the accelerating turret pushes it off
 // beyond the preload: there the rollers run nearer the cam axis at speed than any bearing
 // roller, and the angle they would give is not the cam's.
@@ -529,9 +529,9 @@ TEST_F(CapaciteGlobique, PressionDuGaletQuiNePortePas)
     e.RayonTourelle = 54; // housing 4: r_p = 54 + 12/2
     e.NbArrets = 12;
     e.NbGalets = 12;
-    e.DiametreGalet = 30;
+    e.DiametreGalet = 28.9;
     ASSERT_TRUE(Calcule(e));
-    const PressionsIndexeurFines fines = PressionsIndexeurParBalayageFin(125, 60, 30, 12, 120, 15);
+    const PressionsIndexeurFines fines = PressionsIndexeurParBalayageFin(125, 60, 28.9, 12, 120, 15);
     ASSERT_GT(fines.dansLaFenetre, fines.portee + 1);
     // Where a roller begins to bear: the scan's step (1/40,000 of the index) reaches it
     // within 0.005 degrees from below.

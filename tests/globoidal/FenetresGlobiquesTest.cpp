@@ -1232,7 +1232,6 @@ EntreesIndexeur IndexeurGLB250()
     e.CapaciteLimite = 30500;
     e.CapaciteArbreEntree = 1550;
     e.Boitier = 10;
-    e.CodeGalet = 9;
     e.NbArrets = 12;
     e.NbGalets = 8;
     e.AngleIndexage = 180;
@@ -1258,6 +1257,44 @@ GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int ang
 }
 
 } // namespace
+
+// A rule that hangs on a roller's size reads its size: KR 80 copied as "KR 80B", typed with
+// the same four figures, makes the same mechanism on GLB 180 R103 (6 stations, 6 rollers,
+// 120°, CYC): the housing's own pitch radius of 4.055 in and every capacity alike.
+TEST_F(FenetresGlobiques, UnGaletRenommeFaitLeMemeMecanisme)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 180 R103"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 80"));
+    ASSERT_EQ(f->Text8->text(), "80");
+    Saisit(f->Text5, QStringLiteral("6"));
+    Saisit(f->Text6, QStringLiteral("6"));
+    Saisit(f->Text7, QStringLiteral("120"));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
+    const auto resultats = [f] {
+        QStringList r{f->Text17->text()};
+        for (int k = 41; k <= 46; ++k)
+            r << f->Legende(QStringLiteral("Label%1").arg(k));
+        return r;
+    };
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    const QStringList catalogue = resultats();
+    EXPECT_EQ(catalogue[0], TexteNombre(ArrondiGlobique(4.055 * 25.4, 3)));
+    f->DerouleGalets->setEditText(QStringLiteral("KR 80B"));
+    f->DerouleGalets_LostFocus();
+    ASSERT_TRUE(f->Text8->text().isEmpty());
+    Saisit(f->Text8, QStringLiteral("80"));
+    Saisit(f->Text9, QStringLiteral("35"));
+    Saisit(f->Text10, QStringLiteral("45000"));
+    Saisit(f->Text11, QStringLiteral("81000"));
+    Etat.CalculGlobiqueIndexeurFait = false;
+    f->Calculer_Click();
+    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_EQ(resultats(), catalogue);
+    GlobiqueIndexeur::Decharge();
+}
 
 // The input shaft's limit is the output torque at which the input torque, by the power
 // balance T_out dtheta/dphi / 0.9 with the cycloid's load (1 - f + f a / 2 pi) at each
@@ -1464,7 +1501,6 @@ EntreesOscillateur OscillateurGLO160(int a, int b, int c)
     x.CapaciteB10 = 4900;
     x.CapaciteLimite = 7100;
     x.CapaciteArbreEntree = 420;
-    x.CodeGalet = 4;
     x.NbGalets = 4;
     x.AngleEntreGalets = 40;
     x.AngleSortie = 60;

@@ -770,7 +770,6 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
                 e.HauteurGalet = valeurs[1];
                 e.CapaciteB10 = valeurs[2];
                 e.CapaciteLimite = valeurs[3];
-                e.CodeGalet = 0;
                 TravailIndexeur t;
                 const ResultatIndexeur res = CalculaCapaciteIndexador(e, t);
                 EXPECT_EQ(res.accepte, k.champ < 0);

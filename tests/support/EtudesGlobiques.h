@@ -34,7 +34,6 @@ inline EntreesIndexeur IndexeurReference()
     e.NomLoi = QStringLiteral("MS");
     e.CoefsTable = std::array<double, 3>{0.25, 0, 0.75};
     e.Boitier = 4;
-    e.CodeGalet = 4;
     return e;
 }
 
