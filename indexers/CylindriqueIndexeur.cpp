@@ -1008,7 +1008,7 @@ void TraduitCylindriqueIndexeur(CylindriqueIndexeur& f)
                    {f.Label18, 669}, {f.Label19, 668}, {f.Label22, 597}, {f.Label25, 555},  {f.Label28, 104},
                    {f.Label37, 666}, {f.Label38, 522}, {f.Label40, 568}, {f.Label55, 244},  {f.Label56, 565},
                    {f.Label57, 566}, {f.Label66, 569}, {f.Label67, 570}, {f.Label68, 567},  {f.Label114, 560},
-                   {f.Label115, 558}, {f.Label116, 1880}});
+                   {f.Label115, 558}, {f.Label116, 1814}});
     // The two typed lists are named by the title of their frame.
     f.DerouleModeles->setProperty("legende", Texte(554));
     f.DerouleGalets->setProperty("legende", Texte(563));

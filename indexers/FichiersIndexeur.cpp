@@ -44,7 +44,7 @@ void Ecrit(const QString& chemin, const QByteArray& contenu) { EcritFichierSur(c
 QString TexteAnglePression(double angle, double bout)
 {
     const auto degres = [](double a) { return NombreEcran(ArrondiPair(a, 2), QStringLiteral("#.##")); };
-    return degres(angle) + QStringLiteral("° (") + Texte(1881).arg(TexteNombre(AnglePressionLimite), degres(bout))
+    return degres(angle) + QStringLiteral("° (") + Texte(1815).arg(TexteNombre(AnglePressionLimite), degres(bout))
            + QLatin1Char(')');
 }
 
@@ -77,7 +77,7 @@ QByteArray TexteCameTambour(const ChampsIndexeur& c, const QDate& date)
     l << Etiquette(Texte(79), Texte(c.CameGauche ? 672 : 671));
     // Read by people only: the margin to the pressure angle's limit travels with the cam.
     if (const MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique; d.AnglePressionMaxi > 0)
-        l << Etiquette(Texte(1880), TexteAnglePression(d.AnglePressionMaxi, d.AnglePressionBout));
+        l << Etiquette(Texte(1814), TexteAnglePression(d.AnglePressionMaxi, d.AnglePressionBout));
     return Lignes(l);
 }
 

@@ -91,7 +91,7 @@ void ImprimeDeveloppee(const ModeleGrille& grille, double ordonneeMaxi, bool cam
     imp.Print(main);
     // The largest pressure angles beside the limit, on a line of their own: too long to share one.
     if (!cotes.pression.isEmpty())
-        imp.Print(Texte(1880) + QStringLiteral(": ") + cotes.pression);
+        imp.Print(Texte(1814) + QStringLiteral(": ") + cotes.pression);
     imp.PrintSuite(QStringLiteral("   ") + Texte(670) + QStringLiteral(" "));
     imp.FontBold(true);
     imp.Print(QStringLiteral("<<<-----------"));

@@ -568,7 +568,7 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     // The rollers stand radially: neighbours come closest at their roots. Touching or
     // overlapping there, no cam passes between them.
     if (!(R.EcartPied > 0))
-        return Refus(Avis(Tx(1882).arg({Libelle(TexteNombre(ArrondiGlobique(R.RayonPrimitif - e.HauteurGalet / 2, 3))),
+        return Refus(Avis(Tx(1816).arg({Libelle(TexteNombre(ArrondiGlobique(R.RayonPrimitif - e.HauteurGalet / 2, 3))),
                                         Libelle(TexteNombre(ArrondiGlobique(360 / e.NbGalets, 3))),
                                         Libelle(TexteNombre(e.DiametreGalet)),
                                         Libelle(TexteNombre(ArrondiGlobique(R.EcartPied, 3))),

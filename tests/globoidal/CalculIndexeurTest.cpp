@@ -494,7 +494,7 @@ TEST(CalculIndexeur, CameNitrureeUneRegleATousLesNiveaux)
 // 8 rollers overlap by 8.474 mm and are refused, naming the values; 6 leave 16.2 mm.
 TEST(CalculIndexeur, DesGaletsQuiSeChevauchentAuPiedSontRefuses)
 {
-    DonneTexte(1882, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
+    DonneTexte(1816, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
     for (int galets : {8, 6}) {
         SCOPED_TRACE(galets);
         EntreesIndexeur e = IndexeurReference();

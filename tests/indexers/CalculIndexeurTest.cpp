@@ -4,7 +4,9 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "indexers/FichiersIndexeur.h"
+#include "indexers/Galets.h"
 #include "indexers/GrilleIndexeur.h"
+#include "indexers/Modeles.h"
 #include "indexers/calc/CalculIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "laws/Lois.h"
@@ -1234,4 +1236,58 @@ TEST_F(Calcul, LaNervureDesLignesNeDescendJamaisSousLEcartDesGalets)
         }
         EXPECT_GT(lignes, 300);
     }
+}
+
+// Every housing and roller of the catalogue, 5 to 24 rollers on as many stations: where the
+// other checks let the turret through, it is refused for its rollers exactly when the two
+// rollers' inner rims, built in space, touch or cross; among them some whose centres leave
+// room (the report counted 70 such combinations).
+TEST_F(Calcul, ChaqueTourelleDuCatalogueEstJugeeSurSesGaletsDansLEspace)
+{
+    DonneTexte(805, QStringLiteral("serres D %1 H %2 R %3 n %4 e %5"));
+    OuvreTableModeles();
+    OuvreTableGalets();
+    const QStringList modeles = NomsModeles(), galets = ReferencesGalets();
+    ASSERT_GE(modeles.size(), 8);
+    ASSERT_GE(galets.size(), 14);
+    int refusees = 0, acceptees = 0, centresLibres = 0;
+    for (const QString& nom : modeles) {
+        const FicheModele m = *TrouveModele(nom);
+        for (const QString& reference : galets) {
+            const FicheGalet fg = *TrouveGalet(reference);
+            for (int n = 5; n <= 24; ++n) {
+                SCOPED_TRACE((nom + " " + reference + " " + QString::number(n)).toStdString());
+                D() = MecanismeIndexeurCylindrique{};
+                D().Modele = nom;
+                D().Entraxe = Val(m.Entraxe);
+                D().RayonTourelle = Val(m.RayonTourelle);
+                D().InertieTourelle = Val(m.InertieTourelle);
+                D().CapaciteArbreEntree = Val(m.CapaciteArbreEntree);
+                D().CameDiam = Val(m.CameDiam);
+                D().CameMaxLarg = Val(m.CameMaxLarg);
+                D().NbArrets = n;
+                D().NbGalets = n;
+                D().DureeLoi = 120;
+                D().NomLoi = QStringLiteral("CYC");
+                D().CoefS = 0.5;
+                G() = Galet{reference, Val(fg.DiametreGalet), Val(fg.HauteurGalet), Val(fg.CapaciteB10),
+                            Val(fg.CapaciteLimite), 0};
+                const auto refus = ControleDonneesIndexeur();
+                const double bouts = EcartBoutsInterieurs(D().RayonTourelle, n, G().DiametreGalet, G().HauteurGalet);
+                if (refus && !refus->message.startsWith("serres "))
+                    continue; // held back by another check first
+                ASSERT_EQ(refus.has_value(), bouts <= 0) << bouts;
+                if (refus) {
+                    ++refusees;
+                    if (G().DiametreGalet < 2 * D().RayonTourelle * std::sin(std::numbers::pi / n))
+                        ++centresLibres;
+                } else {
+                    ++acceptees;
+                }
+            }
+        }
+    }
+    EXPECT_GT(acceptees, 0);
+    EXPECT_GT(refusees, 0);
+    EXPECT_GT(centresLibres, 0);
 }

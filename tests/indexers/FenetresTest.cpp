@@ -1084,14 +1084,14 @@ TEST_F(Fenetres, IndexeurATambourLaFeuillePorteLaLargeurEtLEpaisseurDArret)
         EXPECT_EQ(f->Label117->text(), TexteAnglePression(d.AnglePressionMaxi, d.AnglePressionBout));
         EXPECT_TRUE(f->Label117->text().contains(TexteNombre(ArrondiPair(d.AnglePressionMaxi, 2)) + "°"));
         EXPECT_TRUE(f->Label117->text().contains("53°"));
-        const int ligne = LigneAvec(lignes, {Texte(1880) + ": " + f->Label117->text()});
+        const int ligne = LigneAvec(lignes, {Texte(1814) + ": " + f->Label117->text()});
         EXPECT_GE(ligne, 0)
             << lignes.join('\n').toStdString();
         const QString tam = dossier->Fichier(langue.left(2) + QStringLiteral(".Tam"));
         Etat.SauvePoints = Etat.SauveScripts = false;
         DialoguesScriptes::AjouteFichier(tam);
         f->Sauvegarde_Click();
-        EXPECT_TRUE(QString::fromUtf8(LitFichier(tam)).endsWith(Texte(1880) + " : " + f->Label117->text() + "\r\n"))
+        EXPECT_TRUE(QString::fromUtf8(LitFichier(tam)).endsWith(Texte(1814) + " : " + f->Label117->text() + "\r\n"))
             << QString::fromUtf8(LitFichier(tam)).toStdString();
         FermeFenetres();
     }
