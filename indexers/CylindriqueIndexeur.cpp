@@ -210,7 +210,6 @@ const RangeeForme RangeesResultats[] = {
     {1, 0, Legende(&CI::Label22, "Label22"), Valeur(&CI::Label21), Fixe("Label102", Mm)},
     {0, 3, Legende(&CI::Label17, "Label17"), Valeur(&CI::Label16)},
     {1, 3, Legende(&CI::Label19, "Label19"), Valeur(&CI::Label20)},
-    {2, 0, Legende(&CI::Label116, "Label116"), Valeur(&CI::Label117), {}, 1},
     {3, 0, Legende(&CI::Label18, "Label18", "Position centre des galets sur developpée came (x , y)"), {}, {}, 5},
 };
 
@@ -409,6 +408,11 @@ void CylindriqueIndexeur::Construit()
     for (const auto& [membre, nom] : ValeursResultats)
         this->*membre = Etiquette(resultats, nom);
     PoseRangees(*this, resultats, gr, RangeesResultats);
+    // The pressure angles: a long caption, wrapped in its column, and their value across the rest.
+    Label116 = Etiquette(resultats, "Label116");
+    Label116->setWordWrap(true);
+    gr->addWidget(Label116, 2, 0);
+    gr->addWidget(Label117, 2, 1, 1, 4);
     Grille1 = new Grille(resultats);
     Grille1->setObjectName(QStringLiteral("Grille"));
     Grille1->setRows(2);
