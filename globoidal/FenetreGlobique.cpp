@@ -347,13 +347,9 @@ void FenetreGlobique::DerouleModeles_LostFocus()
         return;
     Recordset* r = Etat.RecordsetMecanismesGlobique;
     if (!r || r->RecordCount() == 0) {
-        Focus(Text1);
+        SuitListe(DerouleModeles, Text1);
         return;
     }
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
-    BoitierFiche() = 0;
     bool trouve = false;
     const QString nom = DerouleModeles->currentText();
     for (r->MoveFirst(); !r->Eof(); r->MoveNext())
@@ -361,25 +357,35 @@ void FenetreGlobique::DerouleModeles_LostFocus()
             trouve = true;
             break;
         }
-    if (trouve) {
-        // The row read whole first: a field's change may walk the table (the turret radius's note).
-        const std::pair<QLineEdit*, QString> textes[] = {
-            {Text1, TexteCatalogue(r->Champ(QStringLiteral("Entraxe")), false)},
-            {Text2, TexteCatalogue(r->Champ(QStringLiteral("RayonTourelle")), false)},
-            {Text3, TexteCatalogue(r->Champ(QStringLiteral("InertieTourelle")), true)},
-            {Text12, TexteCatalogue(r->Champ(QStringLiteral("CapacitéArbreEntree")), true)},
-            {Text20, TexteCatalogue(r->Champ(QStringLiteral("CameMaxDiam")), true)},
-            {Text21, TexteCatalogue(r->Champ(QStringLiteral("CameMaxLong")), true)}};
-        // An empty or impossible code reads as the generic housing 0.
-        const QVariant code = r->Champ(QStringLiteral("Boitier"));
-        const double c = code.isNull() ? 0 : code.toDouble();
-        BoitierFiche() = c >= -32768 && c <= 32767 ? CInt(c) : 0;
-        for (const auto& [champ, texte] : textes)
-            champ->setText(texte);
-        Focus(Text4);
-    } else {
-        Focus(Text1);
+    // A name the catalogue does not hold is a new model: the figures typed stay for "Save
+    // the model", and its housing is the one its figures make.
+    if (!trouve) {
+        BoitierFiche() = 0;
+        SuitListe(DerouleModeles, Text1);
+        return;
     }
+    // The row read whole first: a field's change may walk the table (the turret radius's note).
+    const std::vector<QLineEdit*> champs{Text1, Text2, Text3, Text12, Text20, Text21};
+    const QStringList valeurs{TexteCatalogue(r->Champ(QStringLiteral("Entraxe")), false),
+                              TexteCatalogue(r->Champ(QStringLiteral("RayonTourelle")), false),
+                              TexteCatalogue(r->Champ(QStringLiteral("InertieTourelle")), true),
+                              TexteCatalogue(r->Champ(QStringLiteral("CapacitéArbreEntree")), true),
+                              TexteCatalogue(r->Champ(QStringLiteral("CameMaxDiam")), true),
+                              TexteCatalogue(r->Champ(QStringLiteral("CameMaxLong")), true)};
+    // An empty or impossible code reads as the generic housing 0.
+    const QVariant code = r->Champ(QStringLiteral("Boitier"));
+    const double c = code.isNull() ? 0 : code.toDouble();
+    // A model of the catalogue replaces figures typed only when the user says so.
+    if (!RemplacementAdmis(DerouleModeles, champs, valeurs, nom)) {
+        BoitierFiche() = 0;
+        SuitListe(DerouleModeles, Text1);
+        return;
+    }
+    BoitierFiche() = c >= -32768 && c <= 32767 ? CInt(c) : 0;
+    for (size_t i = 0; i < champs.size(); ++i)
+        champs[i]->setText(valeurs[static_cast<qsizetype>(i)]);
+    NoteRemplissage(DerouleModeles, champs);
+    SuitListe(DerouleModeles, Text4);
 }
 
 int FenetreGlobique::CodeBoitierDesCotes(double entraxe, double rayon) const

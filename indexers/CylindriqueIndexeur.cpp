@@ -570,29 +570,29 @@ void CylindriqueIndexeur::DerouleModeles_LostFocus()
         return;
     Recordset* r = Etat.RecordsetMecanismesCylindriques;
     if (!r || r->RecordCount() == 0) {
-        Text1->setFocus(Qt::OtherFocusReason);
+        SuitListe(DerouleModeles, Text1);
         return;
     }
-    if (RemplitModele())
-        Text5->setFocus(Qt::OtherFocusReason);
-    else
-        Text1->setFocus(Qt::OtherFocusReason);
+    SuitListe(DerouleModeles, RemplitModele() ? Text5 : Text1);
 }
 
 bool CylindriqueIndexeur::RemplitModele()
 {
-    Text1->clear();
-    Text3->clear();
-    const auto f = TrouveModele(DerouleModeles->currentText());
+    // A name the catalogue does not hold is a new model: the figures typed stay for "Save
+    // the model". A model of the catalogue replaces figures typed only when the user says so.
+    const QString nom = DerouleModeles->currentText();
+    const auto f = TrouveModele(nom);
     modeleChoisi = f.has_value();
     if (!f)
         return false;
-    Text1->setText(f->Entraxe);
-    Text2->setText(f->RayonTourelle);
-    Text3->setText(f->InertieTourelle);
-    Text12->setText(f->CapaciteArbreEntree);
-    Text20->setText(f->CameDiam);
-    Text21->setText(f->CameMaxLarg);
+    const std::vector<QLineEdit*> champs{Text1, Text2, Text3, Text12, Text20, Text21};
+    const QStringList valeurs{f->Entraxe, f->RayonTourelle, f->InertieTourelle, f->CapaciteArbreEntree, f->CameDiam,
+                              f->CameMaxLarg};
+    if (!RemplacementAdmis(DerouleModeles, champs, valeurs, nom))
+        return false;
+    for (size_t i = 0; i < champs.size(); ++i)
+        champs[i]->setText(valeurs[static_cast<qsizetype>(i)]);
+    NoteRemplissage(DerouleModeles, champs);
     return true;
 }
 
@@ -712,9 +712,10 @@ bool CylindriqueIndexeur::ControlePlages()
            && ControleNombre(Text7, GrandeurPhysique::AngleTour) && ControleNombre(Text13, GrandeurPhysique::CoefficientC);
 }
 
-bool CylindriqueIndexeur::ControleGalet()
+bool CylindriqueIndexeur::ControleGalet(Galet& g)
 {
-    Galet& g = Etat.Indexeurs->GaletChoisi;
+    // The roller of the catalogue lookup (its code), with the measures the fields read now.
+    g = Etat.Indexeurs->GaletChoisi;
     g.ReferenceGalet = DerouleGalets->currentText();
     if (!g.ReferenceGalet.isEmpty()) {
         g.DiametreGalet = Val(Text8->text());
@@ -725,9 +726,8 @@ bool CylindriqueIndexeur::ControleGalet()
     return !Refuse(ControleGaletChoisi(g));
 }
 
-bool CylindriqueIndexeur::LitDonnees()
+bool CylindriqueIndexeur::LitDonnees(MecanismeIndexeurCylindrique& d, const Galet& g)
 {
-    MecanismeIndexeurCylindrique& d = Etat.Indexeurs->DonneesIndexeurCylindrique;
     d.Modele = DerouleModeles->currentText();
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
@@ -740,14 +740,8 @@ bool CylindriqueIndexeur::LitDonnees()
     d.DureeLoi = Val(Text7->text());
     d.NomLoi = CleLoi(DerouleLois);
     d.CoefS = Val(Text13->text());
-    const Galet& g = Etat.Indexeurs->GaletChoisi;
     if (Refuse(ControleDonneesIndexeur(d, g)))
         return false;
-    Label15->setText(NombreEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
-    Label16->setText(QString::number(d.NbGaletsUtilises));
-    Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
-    Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(d, g), 3), QStringLiteral("#.###")));
-    Text18->setText(NombreChamp(InertieTotaleIndexeur(d, g), QStringLiteral("#.#####")));
     if (const std::optional<Avis> avertissement = AvertissementIndexeur(d))
         MsgBox(avertissement->Texte(), avertissement->icone);
     return true;
@@ -755,11 +749,10 @@ bool CylindriqueIndexeur::LitDonnees()
 
 void CylindriqueIndexeur::Calculer_Click()
 {
-    // Whatever stops it, results of other fields are greyed once it is over.
+    // Whatever stops it, results of other fields are greyed once it is over. A refusal
+    // changes nothing that was computed: the fields are read into values of the window's
+    // own, and the program's state takes them only with the results.
     const SuiviCalcul::EnCours enCours(calcul);
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
-    calcul.Oublie();
     if (!ControlePlages())
         return;
     if (DerouleLois->currentText().isEmpty()) {
@@ -767,26 +760,26 @@ void CylindriqueIndexeur::Calculer_Click()
         DerouleLois->setFocus(Qt::OtherFocusReason);
         return;
     }
+    EntreesIndexeurCylindrique entrees;
     // A mechanism that cannot be made is said before a law file is asked for.
-    if (!ControleGalet())
+    if (!ControleGalet(entrees.GaletChoisi))
         return;
-    if (!LitDonnees())
+    MecanismeIndexeurCylindrique controle;
+    if (!LitDonnees(controle, entrees.GaletChoisi))
         return;
     const bool fichier = CleLoi(DerouleLois) == CleLoiFichier;
+    QString nomFichier;
     if (fichier) {
-        Etat.NomFichier.clear();
-        Etat.NomFichier = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
-                                         Texte(279) + QStringLiteral(" (*.Lmi)"));
-        if (Etat.NomFichier.isEmpty()) {
+        nomFichier = DialogueOuvrir(Texte(125), Etat.CheminAppli + QStringLiteral("Profils"),
+                                    Texte(279) + QStringLiteral(" (*.Lmi)"));
+        if (nomFichier.isEmpty()) {
             DerouleLois->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
 
     Sablier sablier;
-    EntreesIndexeurCylindrique entrees;
-    entrees.Mecanisme = Etat.Indexeurs->DonneesIndexeurCylindrique;
-    entrees.GaletChoisi = Etat.Indexeurs->GaletChoisi;
+    entrees.Mecanisme = controle;
     entrees.Cote = CoteCame;
     entrees.Speciale = CoefSpe;
     entrees.LoiFichier = fichier;
@@ -794,7 +787,7 @@ void CylindriqueIndexeur::Calculer_Click()
         // Read apart: a file that does not give a law leaves everything as it was, and the
         // cam study's own law file is not this one.
         DefinitionLoi loiLue;
-        if (const std::optional<Avis> refus = ChargeFichierLoi(Etat.NomFichier, entrees.LignesFichier, loiLue)) {
+        if (const std::optional<Avis> refus = ChargeFichierLoi(nomFichier, entrees.LignesFichier, loiLue)) {
             Refuse(Avis(*refus).Sur(ChampIndexeur::DerouleLois));
             return;
         }
@@ -802,8 +795,18 @@ void CylindriqueIndexeur::Calculer_Click()
     ResultatsIndexeurCylindrique r;
     if (Refuse(CalculeIndexeurCylindrique(entrees, *Etat.Lois, r)))
         return;
+    if (fichier)
+        Etat.NomFichier = nomFichier;
+    Etat.Indexeurs->GaletChoisi = entrees.GaletChoisi;
     Etat.Indexeurs->DonneesIndexeurCylindrique = r.Mecanisme;
     Etat.Indexeurs->PointsLoiCylindrique = r.Loi.ParDegre;
+    const MecanismeIndexeurCylindrique& d = controle;
+    const Galet& g = entrees.GaletChoisi;
+    Label15->setText(NombreEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
+    Label16->setText(QString::number(d.NbGaletsUtilises));
+    Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
+    Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(d, g), 3), QStringLiteral("#.###")));
+    Text18->setText(NombreChamp(InertieTotaleIndexeur(d, g), QStringLiteral("#.#####")));
     if (fichier)
         Text7->setText(NombreChamp(r.Mecanisme.DureeLoi, QStringLiteral("#.#")));
     ModeleGrille& grille = *Grille1->Modele();
@@ -845,11 +848,7 @@ void CylindriqueIndexeur::SuitCalcul()
 
 bool CylindriqueIndexeur::CalculCourant()
 {
-    if (!calcul.VerifieCourant())
-        return false;
-    // A refused calculation since may have read other fields into the record.
-    Etat.Indexeurs->DonneesIndexeurCylindrique = calcul.ResultatsGardes();
-    return true;
+    return calcul.VerifieCourant();
 }
 
 void CylindriqueIndexeur::ActiveSaisie(bool oui)

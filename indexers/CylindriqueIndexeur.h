@@ -96,8 +96,10 @@ private:
     bool Refuse(const std::optional<Avis>& refus);
     // Every field within the range of its quantity (message and focus on the first that is not).
     bool ControlePlages();
-    bool ControleGalet();
-    bool LitDonnees();
+    // The roller as the fields give it, checked; false: refused.
+    bool ControleGalet(Galet& g);
+    // The mechanism as the fields give it, checked with its derived values; false: refused.
+    bool LitDonnees(MecanismeIndexeurCylindrique& d, const Galet& g);
     void ActiveSaisie(bool oui);
     // The special-law panel: shown, the window grows to hold it; hidden, it takes back the
     // place and size it had before.

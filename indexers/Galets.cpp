@@ -9,11 +9,15 @@
 #include "state/Etat.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace {
 
 const QString TableGalets = QStringLiteral("Table Galets");
+// "%1: the values typed will be replaced by those of the catalogue. Replace them?"
+constexpr int TexteRemplacerSaisie = 1880;
+const char* const ProprieteRemplissage = "remplissageCatalogue";
 
 Recordset* Galets()
 {
@@ -111,29 +115,72 @@ void RemplitListeGalets(QComboBox* deroule)
     deroule->setEditText(saisi);
 }
 
+bool RemplacementAdmis(const QComboBox* liste, const std::vector<QLineEdit*>& champs, const QStringList& valeurs,
+                       const QString& nom)
+{
+    const QStringList remplis = liste ? liste->property(ProprieteRemplissage).toStringList() : QStringList();
+    bool tape = false;
+    for (size_t i = 0; i < champs.size(); ++i) {
+        const QString texte = champs[i]->text().trimmed();
+        const qsizetype k = static_cast<qsizetype>(i);
+        if (texte.isEmpty() || (k < valeurs.size() && texte == valeurs[k].trimmed())
+            || (k < remplis.size() && texte == remplis[k].trimmed()))
+            continue;
+        tape = true;
+    }
+    if (!tape)
+        return true;
+    return Question(Texte(TexteRemplacerSaisie).arg(nom), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
+}
+
+void NoteRemplissage(QComboBox* liste, const std::vector<QLineEdit*>& champs)
+{
+    if (!liste)
+        return;
+    QStringList textes;
+    for (const QLineEdit* c : champs)
+        textes << c->text();
+    liste->setProperty(ProprieteRemplissage, textes);
+}
+
+void SuitListe(const QComboBox* liste, QWidget* suivant)
+{
+    // The list left with the mouse: the click goes where the user put it.
+    if (liste && (liste->hasFocus() || QGuiApplication::mouseButtons() == Qt::NoButton))
+        Focus(suivant);
+}
+
 bool ChercheGalet(const ControlesGalet& c)
 {
     Recordset* r = Galets();
     if (!r || r->RecordCount() == 0) {
-        Focus(c.Diametre);
+        SuitListe(c.Deroule, c.Diametre);
         return false;
     }
-    c.Diametre->clear();
-    c.Hauteur->clear();
-    c.CapaciteB10->clear();
-    c.CapaciteLimite->clear();
-    Etat.Indexeurs->GaletChoisi.codemi = 0;
-    if (const auto f = TrouveGalet(c.Deroule->currentText())) {
-        c.Diametre->setText(f->DiametreGalet);
-        c.Hauteur->setText(f->HauteurGalet);
-        c.CapaciteB10->setText(f->CapaciteB10);
-        c.CapaciteLimite->setText(f->CapaciteLimite);
-        Etat.Indexeurs->GaletChoisi.codemi = f->codemi;
-        Focus(c.Suivant);
-        return true;
+    const std::vector<QLineEdit*> champs{c.Diametre, c.Hauteur, c.CapaciteB10, c.CapaciteLimite};
+    const QString reference = c.Deroule->currentText();
+    const auto f = TrouveGalet(reference);
+    if (!f) {
+        // A roller the catalogue does not hold: typed by hand, kept as typed.
+        Etat.Indexeurs->GaletChoisi.codemi = 0;
+        SuitListe(c.Deroule, c.Diametre);
+        return false;
     }
-    Focus(c.Diametre);
-    return false;
+    if (!RemplacementAdmis(c.Deroule, champs,
+                           {f->DiametreGalet, f->HauteurGalet, f->CapaciteB10, f->CapaciteLimite}, reference)) {
+        // Measures of the user's own under a catalogue name: no catalogue code goes with them.
+        Etat.Indexeurs->GaletChoisi.codemi = 0;
+        SuitListe(c.Deroule, c.Diametre);
+        return false;
+    }
+    c.Diametre->setText(f->DiametreGalet);
+    c.Hauteur->setText(f->HauteurGalet);
+    c.CapaciteB10->setText(f->CapaciteB10);
+    c.CapaciteLimite->setText(f->CapaciteLimite);
+    NoteRemplissage(c.Deroule, champs);
+    Etat.Indexeurs->GaletChoisi.codemi = f->codemi;
+    SuitListe(c.Deroule, c.Suivant);
+    return true;
 }
 
 bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct Galet;
 class QComboBox;
@@ -49,9 +50,23 @@ struct ControlesGalet {
 void RemplitListeGalets(QComboBox* deroule);
 
 // Roller lookup (leaving the roller box, or Enter in it): fills the four fields and
-// GaletChoisi.codemi from the row whose reference is the box's text; a reference the table
-// does not hold empties the fields for a roller typed by hand. True when found.
+// GaletChoisi.codemi from the row whose reference is the box's text, after a question when
+// values typed by hand would be replaced (No, the default, keeps them). A reference the
+// table does not hold keeps what is typed: a new roller, ready to be saved. The focus moves
+// on only when the box still has it (Enter, a pick in its list): a click elsewhere stays
+// where it went. True when the catalogue's values were taken.
 bool ChercheGalet(const ControlesGalet& controles);
+
+// A catalogue's values about to fill fields: admitted when no field holds a value typed by
+// hand (one neither the last fill from the catalogue nor this one writes), or when the
+// user says so to the question naming `nom` (No the default: nothing typed is lost).
+bool RemplacementAdmis(const QComboBox* liste, const std::vector<QLineEdit*>& champs, const QStringList& valeurs,
+                       const QString& nom);
+// The fields as the catalogue has just filled them, noted on the list.
+void NoteRemplissage(QComboBox* liste, const std::vector<QLineEdit*>& champs);
+// The focus to `suivant` after a lookup run by the keyboard (Enter, Tab) or a pick in the
+// list; when the user left the list with a click, the focus stays where it went.
+void SuitListe(const QComboBox* liste, QWidget* suivant);
 
 // Roller add: refuses an empty reference (text 541), a measure out of its range, each
 // measure that reads 0 (texts 542 to 545), what the window's calculation refuses (its

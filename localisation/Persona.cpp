@@ -321,8 +321,10 @@ void Persona::AppliqueRegle()
 void Persona::RelitTexte()
 {
     Recordset* rs = Table();
+    numeroLu = NumeroCourant();
+    langueLue = langueEditee;
     rs->SetIndex(ColonneNumero);
-    rs->Seek(QStringLiteral("="), NumeroCourant());
+    rs->Seek(QStringLiteral("="), numeroLu);
     if (rs->NoMatch()) {
         Text4->setMaxLength(SansLimite);
         Text4->clear();
@@ -349,6 +351,19 @@ void Persona::RelitTexte()
 
 void Persona::HScroll1_Change()
 {
+    // A translation typed is stored as the bar leaves its text (arrow, wheel, drag); one the
+    // table refuses keeps the bar on it.
+    if (!GardeTraductionTapee()) {
+        const auto place = std::find(numeros.begin(), numeros.end(), numeroLu);
+        if (place != numeros.end()) {
+            chargement = true;
+            HScroll1->setValue(static_cast<int>(place - numeros.begin()) + 1);
+            chargement = false;
+        }
+        AfficheCompteur();
+        Text4->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     AppliqueRegle();
     AfficheCompteur();
     RelitTexte();
@@ -369,6 +384,16 @@ void Persona::List2_Click()
     const auto choisis = List2->selectedItems();
     if (choisis.isEmpty())
         return;
+    // The translation typed for the language left is stored first; refused, that language stays.
+    if (!GardeTraductionTapee()) {
+        const auto avant = List2->findItems(langueLue, Qt::MatchExactly);
+        chargement = true;
+        if (!avant.isEmpty())
+            List2->setCurrentItem(avant.first());
+        chargement = false;
+        Text4->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     ChoisitLangue(choisis.first()->text());
 }
 
@@ -472,21 +497,31 @@ void Persona::Sauver_Click()
         Refuse(TexteLangueProtegee);
         return;
     }
-    Recordset* rs = Table();
-    const int colonne = rs->IndexChamp(langueEditee);
-    if (colonne < PremiereColonneLangue)
+    if (!EnregistreTraduction())
         return;
     const int n = HScroll1->value();
+    if (n + 1 <= HScroll1->maximum()) {
+        HScroll1->setValue(n + 1);
+        Text4->setFocus();
+    }
+}
+
+bool Persona::EnregistreTraduction()
+{
+    Recordset* rs = Table();
+    const int colonne = rs->IndexChamp(langueLue);
+    if (colonne < PremiereColonneLangue)
+        return true;
     rs->SetIndex(ColonneNumero);
-    rs->Seek(QStringLiteral("="), NumeroCourant());
+    rs->Seek(QStringLiteral("="), numeroLu);
     if (rs->NoMatch())
-        return;
+        return true;
     const QString texte = Text4->text();
     const int longueur = rs->Champ(ColonneLongueur).toString().toInt();
     if (longueur > 0 && texte.size() > longueur) {
         Refuse(TexteTropLong, QString::number(longueur));
         Text4->setFocus();
-        return;
+        return false;
     }
     try {
         rs->Edit();
@@ -495,12 +530,16 @@ void Persona::Sauver_Click()
     } catch (const ErreurExecution& e) {
         rs->CancelUpdate();
         Refuse(TexteBaseRefuse, e.Message());
-        return;
+        return false;
     }
-    if (n + 1 <= HScroll1->maximum()) {
-        HScroll1->setValue(n + 1);
-        Text4->setFocus();
-    }
+    return true;
+}
+
+bool Persona::GardeTraductionTapee()
+{
+    if (Text4->text().isEmpty() || !TraductionNonEnregistree())
+        return true;
+    return EnregistreTraduction();
 }
 
 void Persona::SupprimeLangue_Click()
@@ -531,6 +570,7 @@ void Persona::SupprimeLangue_Click()
     Etat.RecordsetIdiomas = base->OuvreTable(TableIdiomas);
     Etat.RecordsetIdiomas->Relit();
     langueEditee.clear();
+    langueLue.clear();
     Text3->clear();
     Text3->setEnabled(true);
     Text4->clear();
@@ -545,14 +585,14 @@ void Persona::Retour_Click()
 
 bool Persona::TraductionNonEnregistree()
 {
-    if (langueEditee.isEmpty() || !Text4->isEnabled())
+    if (langueLue.isEmpty() || !LangueModifiable(langueLue) || !Text4->isEnabled())
         return false;
     Recordset* rs = Table();
-    const int colonne = rs->IndexChamp(langueEditee);
+    const int colonne = rs->IndexChamp(langueLue);
     if (colonne < PremiereColonneLangue)
         return false;
     rs->SetIndex(ColonneNumero);
-    rs->Seek(QStringLiteral("="), NumeroCourant());
+    rs->Seek(QStringLiteral("="), numeroLu);
     return !rs->NoMatch() && Text4->text() != TexteChamp(rs->Champ(colonne));
 }
 

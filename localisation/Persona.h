@@ -88,10 +88,20 @@ private:
     void GardePourCorrection();
     // A translation typed and not stored: Text4 reads otherwise than the table.
     bool TraductionNonEnregistree();
+    // Stores the text of Text4 as the translation of the text and language it was read for;
+    // false, with the refusal said, when the table does not take it.
+    bool EnregistreTraduction();
+    // Before another text or language is shown: a translation typed is stored first (an
+    // empty one is never stored, as "+" stores none). False: refused, nothing moves.
+    bool GardeTraductionTapee();
     // Escape, the close box and Retour: a translation not stored is asked about first.
     void reject() override;
 
     QString langueEditee;
+    // The text and language Text4 was read for: a move of the bar or of the list has
+    // already changed the current ones when it is seen.
+    int numeroLu = 0;
+    QString langueLue;
     bool chargement = false;
     bool nommage = false; // a name typed in Text3 is being taken
     QString nomRefuse;    // the last name refused, kept in Text3 for correction

@@ -24,6 +24,29 @@ std::vector<SaisieSuivie>& SaisiesSuivies()
     static std::vector<SaisieSuivie> suivies;
     return suivies;
 }
+
+std::vector<SaisieSuivie>& ResultatsSuivis()
+{
+    static std::vector<SaisieSuivie> suivis;
+    return suivis;
+}
+
+void Suit(std::vector<SaisieSuivie>& suivies, const QWidget* fenetre, std::function<bool()> enCours)
+{
+    std::erase_if(suivies, [](const SaisieSuivie& s) { return !s.fenetre; });
+    suivies.push_back({fenetre, std::move(enCours)});
+}
+
+bool UneFenetreMontree(const std::vector<SaisieSuivie>& suivies)
+{
+    // A copy: a window may go while another is asked.
+    const std::vector<SaisieSuivie> copie = suivies;
+    for (const SaisieSuivie& s : copie)
+        // A hidden window has been asked about as it was hidden, or keeps its fields for later.
+        if (s.fenetre && s.fenetre->isVisible() && s.enCours && s.enCours())
+            return true;
+    return false;
+}
 } // namespace
 
 QStringList SaisieNotee::Lit(const QWidget* fenetre)
@@ -61,18 +84,14 @@ bool AccepteAbandonSaisie(bool saisieEnCours)
 
 void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours)
 {
-    auto& suivies = SaisiesSuivies();
-    std::erase_if(suivies, [](const SaisieSuivie& s) { return !s.fenetre; });
-    suivies.push_back({fenetre, std::move(saisieEnCours)});
+    Suit(SaisiesSuivies(), fenetre, std::move(saisieEnCours));
 }
 
-bool SaisieEnCoursDansUneFenetre()
+bool SaisieEnCoursDansUneFenetre() { return UneFenetreMontree(SaisiesSuivies()); }
+
+void SuitResultatsSansFichier(const QWidget* fenetre, std::function<bool()> resultats)
 {
-    // A copy: a window may go while another is asked.
-    const std::vector<SaisieSuivie> suivies = SaisiesSuivies();
-    for (const SaisieSuivie& s : suivies)
-        // A hidden window has been asked about as it was hidden, or keeps its fields for later.
-        if (s.fenetre && s.fenetre->isVisible() && s.enCours && s.enCours())
-            return true;
-    return false;
+    Suit(ResultatsSuivis(), fenetre, std::move(resultats));
 }
+
+bool ResultatsSansFichierDansUneFenetre() { return UneFenetreMontree(ResultatsSuivis()); }

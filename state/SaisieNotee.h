@@ -32,3 +32,10 @@ bool AccepteAbandonSaisie(bool saisieEnCours);
 void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours);
 // A shown window holds typed work that closing it would lose.
 bool SaisieEnCoursDansUneFenetre();
+
+// A window whose computed results no file keeps (printed, never saved) tells, for as long
+// as it lives, how to know it holds some: the commands that close every window ask about
+// them once (AccepteAbandonEtude, state/Services.h).
+void SuitResultatsSansFichier(const QWidget* fenetre, std::function<bool()> resultats);
+// A shown window holds results that closing it would lose.
+bool ResultatsSansFichierDansUneFenetre();

@@ -18,6 +18,7 @@
 #include "state/Services.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,6 +42,8 @@ namespace {
 constexpr double PixelsParMm = 4;
 constexpr int TexteInertieAjoutee = 821;
 constexpr int TexteValeurCalculee = 1100; // "(worked out)"
+// "The results of the open study are kept in no file ... Close the study?"
+constexpr int TexteResultatsSansFichier = 1400;
 
 // A worked-out value to four significant digits, no exponent, no trailing zeros.
 QString ChiffresLisibles(double v)
@@ -140,8 +143,11 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Indexeur"));
     setAttribute(Qt::WA_DeleteOnClose);
-    SuitSaisie(this, [this] { return calcul.Perimes(); });
     Construit();
+    // The commands that close every window ask as Quit does: typed values first, then
+    // results that no file keeps.
+    SuitSaisie(this, [this] { return calcul.Perimes() || (!calcul.Present() && saisie.Modifiee(this)); });
+    SuitResultatsSansFichier(this, [this] { return calcul.Present() && !calcul.Perimes(); });
     ActiveFicImprimer(false);
     ActiveBoutonImprime(false);
     Etat.TypeMecanisme = QStringLiteral("Indexeur");
@@ -149,6 +155,7 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     MontreLoi();
     // The first field waits with the focus, so it shows cyan until the user leaves it.
     Champ(QStringLiteral("Text1"))->setFocus(Qt::OtherFocusReason);
+    saisie.Note(this);
 }
 
 void Indexeur::Construit()
@@ -241,24 +248,29 @@ void Indexeur::Construit()
     Imprimer->setEnabled(false);
     Quitter = new QPushButton(this);
     Quitter->setObjectName(QStringLiteral("Quitter"));
-    chaine.push_back(Quitter);
     // Enter leaves a field as Tab does, its check first: refused, the focus stays on it
     // (a check that waited for the focus to go out would miss it while a box had taken
-    // the window's activation).
-    for (size_t i = 0; i + 1 < chaine.size(); ++i) {
+    // the window's activation). The results follow the keys, so there is nothing to run at
+    // the end: Enter in the last field checks it and stays, never reaching Quit.
+    for (size_t i = 0; i < chaine.size(); ++i) {
         auto* champ = static_cast<QLineEdit*>(chaine[i]);
-        QPointer<QWidget> suivant(chaine[i + 1]);
+        QPointer<QWidget> suivant(i + 1 < chaine.size() ? chaine[i + 1] : nullptr);
         EntreeLance(champ, [this, champ, suivant] {
             // A value refused once goes through Tab or a click unsaid, but Enter on it stays
-            // in the field to retype it: it never moves on to Quitter.
+            // in the field to retype it.
             if (ValeurDejaRefusee(champ)) {
                 RendFocusAuChamp(champ);
                 return;
             }
-            if (SortieAdmise(champ->objectName()) && suivant && suivant->isEnabled())
+            if (!SortieAdmise(champ->objectName()))
+                return;
+            if (suivant && suivant->isEnabled())
                 suivant->setFocus(Qt::TabFocusReason);
+            else
+                champ->selectAll();
         });
     }
+    chaine.push_back(Quitter);
     EntreeClique(Quitter);
     for (size_t i = 0; i + 1 < chaine.size(); ++i)
         setTabOrder(chaine[i], chaine[i + 1]);
@@ -874,20 +886,62 @@ void Indexeur::Imprimer_Click()
     p.EndDoc();
 }
 
-void Indexeur::Quitter_Click()
+bool Indexeur::AccepteFermeture()
 {
     // A value typed that gave no results (refused, or left by the mouse) is asked about.
-    if (!AccepteAbandonSaisie(calcul.Perimes()))
-        return;
+    if (calcul.Perimes() || (!calcul.Present() && saisie.Modifiee(this)))
+        return AccepteAbandonSaisie(true);
+    // The drive computed is kept in no file: once the window closes it is gone.
+    if (calcul.Present())
+        return Question(Texte(TexteResultatsSansFichier), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
+    return true;
+}
+
+void Indexeur::Oublie()
+{
     Timer1->Active(false);
     ActiveFicImprimer(true);
     ActiveBoutonImprime(true);
+    if (Ouvert() == this)
+        Ouvert() = nullptr;
+}
+
+void Indexeur::Quitter_Click()
+{
+    bool admise = false;
+    ExecuteCommande([this, &admise] { admise = AccepteFermeture(); });
+    if (!admise)
+        return;
     Etat.TypeMecanisme.clear();
-    Ouvert() = nullptr;
+    FermeDuDehors();
+}
+
+void Indexeur::FermeDuDehors()
+{
+    // From outside the key stays: the command that closes names what comes next.
+    fermetureAdmise = true;
+    Oublie();
     if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
         cadre->close();
     else
         close();
+}
+
+void Indexeur::closeEvent(QCloseEvent* evenement)
+{
+    if (!fermetureAdmise) {
+        bool admise = false;
+        ExecuteCommande([this, &admise] { admise = AccepteFermeture(); });
+        if (!admise) {
+            evenement->ignore();
+            return;
+        }
+        fermetureAdmise = true;
+        if (Ouvert() == this)
+            Etat.TypeMecanisme.clear();
+        Oublie();
+    }
+    QWidget::closeEvent(evenement);
 }
 
 Indexeur* IndexeurOuvert() { return Ouvert().data(); }
@@ -906,15 +960,9 @@ void EnregistreIndexeur()
         if (Indexeur* f = IndexeurOuvert())
             f->Imprimer_Click();
     };
-    // Closed from outside: no Quitter, so the key stays as it was.
+    // Closed from outside, the closing command having asked.
     Services.FermeturesFenetres.push_back([] {
-        if (Indexeur* f = IndexeurOuvert()) {
-            f->Timer1->Active(false);
-            Ouvert() = nullptr;
-            if (auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-                cadre->close();
-            else
-                f->close();
-        }
+        if (Indexeur* f = IndexeurOuvert())
+            f->FermeDuDehors();
     });
 }

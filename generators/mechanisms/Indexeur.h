@@ -5,6 +5,7 @@
 
 #include "generators/mechanisms/calc/CouplesIndexeur.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/SaisieNotee.h"
 
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,11 @@ public:
     bool ControlePlages();
     void Dessin_Click();
     void Quitter_Click();
+    // Closed by the program, which has asked (another mechanism, the program's end).
+    void FermeDuDehors();
+    // Asked before the drive is dropped: values typed that gave no results (Cancel the
+    // default), else a computed drive, which no file keeps (No the default). True: close.
+    bool AccepteFermeture();
     // A key released in a field (its name, "Text1" ... "Text9").
     void Champ_KeyUp(const QString& nom);
     // More starts per minute than the input speed: the message, the focus on the field, false.
@@ -60,6 +66,11 @@ public:
     const LoiCouples& LoiDimensionnement() const { return loiCouples; }
     const CouplesIndexeur& Couples() const { return couples; }
 
+protected:
+    // The close box closes as Quit does, after the same question.
+    void closeEvent(QCloseEvent* evenement) override;
+
+public:
     ImageDessin* Picture1 = nullptr; // the turret
     ImageDessin* Picture2 = nullptr; // the law curve
     QPushButton *Imprimer = nullptr, *Quitter = nullptr, *Dessin = nullptr;
@@ -68,6 +79,11 @@ public:
 private:
     void Construit();
     void Traduit();
+    // Print no longer reaches the window; the main window's print commands come back.
+    void Oublie();
+    bool fermetureAdmise = false;
+    // The fields as opened: typed values that gave no results yet are asked about.
+    SaisieNotee saisie;
     void DessineTourelle(double angle);
     void MontreTourelle(double angle);
     void PasAnimation();

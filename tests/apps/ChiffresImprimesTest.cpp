@@ -314,7 +314,8 @@ protected:
     }
     void TearDown() override
     {
-        FermeZezarododod();
+        // A computed drive kept in no file is dropped knowingly: no question.
+        FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Services = ServicesProgramme{};
         ServicesGene = ServicesGenerateurs{};
@@ -1112,7 +1113,8 @@ TEST_P(ChiffresMecanismes, LesResultatsDeLIndexeurSontEntiersALEcran)
             EXPECT_FALSE(Coupe(l)) << "cut on screen: " << nom << " \"" << l->text().toStdString() << "\" in "
                                    << l->contentsRect().width() << " px";
         }
-        FermeZezarododod();
+        // Dropped knowingly (the drive is kept in no file): the next one starts unasked.
+        FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

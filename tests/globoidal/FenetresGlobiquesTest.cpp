@@ -102,13 +102,80 @@ TEST_F(FenetresGlobiques, CatalogueDesModeles)
     f->DerouleModeles_KeyPress();
     EXPECT_EQ(f->Text12->text(), QStringLiteral("0"));
     EXPECT_EQ(f->Text20->text(), QStringLiteral("0"));
-    // A name not in the table keeps the limits and empties the rest.
+    // A name not in the table is a new model: every figure stays as typed, and no
+    // catalogue housing goes with it.
+    const QString entraxe = f->Text1->text();
     f->Text12->setText(QStringLiteral("77"));
     Choisit(f->DerouleModeles, QStringLiteral("glb 125"));
     f->DerouleModeles_KeyPress();
-    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_EQ(f->Text1->text(), entraxe);
     EXPECT_EQ(f->Text12->text(), QStringLiteral("77"));
     EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.Boitier, 0);
+}
+
+// Both windows' housing and roller lists with figures typed by hand, as the mouse and the
+// keys reach them: a name the catalogue does not hold keeps every figure and the click
+// that left the list; a name it holds replaces typed figures only when the user says so,
+// Enter keeping them; figures the catalogue wrote are replaced without a question.
+TEST_F(FenetresGlobiques, LesCataloguesNeVidentJamaisDesValeursTapees)
+{
+    DonneTexte(1880, QStringLiteral("remplacer par %1 ?"));
+    const std::function<FenetreGlobique*()> fenetres[] = {[] { return GlobiqueIndexeur::Instance(); },
+                                                         [] { return GlobiqueOscillateur::Instance(); }};
+    for (const auto& ouvre : fenetres) {
+        FenetreGlobique* f = ouvre();
+        SCOPED_TRACE(f->objectName().toStdString());
+        MontreActive(f);
+        using Champs = std::vector<std::pair<QLineEdit*, const char*>>;
+        const Champs caisse = {{f->Text1, "118"}, {f->Text2, "83"}, {f->Text3, "0.05"}};
+        const Champs galet = {{f->Text8, "27"}, {f->Text9, "14"}, {f->Text10, "6000"}, {f->Text11, "7000"}};
+        const struct {
+            QComboBox* liste;
+            const Champs& champs;
+            const char *nouveau, *connu;
+        } listes[] = {{f->DerouleModeles, caisse, "GLB 118 maison", "GLB 125"},
+                      {f->DerouleGalets, galet, "KR 27 maison", "KR 26"}};
+        for (const auto& l : listes) {
+            for (const auto& [champ, texte] : l.champs) {
+                Clique(champ);
+                champ->selectAll();
+                Tape(QString::fromLatin1(texte));
+            }
+            auto gardes = [&l] {
+                for (const auto& [champ, texte] : l.champs)
+                    if (champ->text() != QString::fromLatin1(texte))
+                        return false;
+                return true;
+            };
+            DialoguesScriptes::Efface();
+            Clique(l.liste);
+            l.liste->lineEdit()->selectAll();
+            Tape(QString::fromLatin1(l.nouveau));
+            Clique(f->Text12);
+            EXPECT_TRUE(gardes());
+            EXPECT_EQ(Focus(), f->Text12);
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                ChoisitALaSouris(l.liste, QString::fromLatin1(l.connu));
+                ASSERT_EQ(boites.Textes().size(), 1);
+                EXPECT_EQ(boites.Textes()[0], QStringLiteral("remplacer par %1 ?").arg(QString::fromLatin1(l.connu)));
+            }
+            EXPECT_TRUE(gardes());
+            DialoguesScriptes::Efface();
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
+            ChoisitALaSouris(l.liste, QString::fromLatin1(l.connu));
+            EXPECT_FALSE(gardes());
+            EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            const QString catalogue = l.champs[0].first->text();
+            DialoguesScriptes::Efface();
+            ChoisitALaSouris(l.liste, l.liste->itemText(0));
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            EXPECT_NE(l.champs[0].first->text(), catalogue);
+        }
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+    }
 }
 
 TEST_F(FenetresGlobiques, AjoutDeModele)
@@ -927,7 +994,7 @@ TEST_F(FenetresGlobiques, LesMemesCotesFontLeMemeBoitier)
 
     // The same figures typed under a name of their own.
     modele(QStringLiteral("Mon 160"));
-    ASSERT_TRUE(f->Text1->text().isEmpty());
+    ASSERT_EQ(f->Text1->text(), QStringLiteral("160")); // a new name keeps the figures
     SaisitEtQuitte({{f->Text1, "160"}, {f->Text2, "118"}, {f->Text3, "0.18"}});
     EXPECT_EQ(f->noteRayon->text(), Texte(1263).arg(QStringLiteral("GLB 160")));
     EXPECT_EQ(calcule(), catalogue);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -58,27 +59,47 @@ TEST_F(Catalogue, LesGaletsLivresSontCompletsEtCodes)
     }
 }
 
-TEST_F(Catalogue, LaRechercheRemplitLesChampsEtLeCodeOuLesVide)
+// A reference the catalogue holds fills the four measures and the code, after a question
+// when measures typed by hand would go (No keeps them, and no catalogue code goes with
+// them); a reference it does not hold keeps the measures typed: a new roller.
+TEST_F(Catalogue, LaRechercheRemplitLesChampsEtLeCodeOuGardeLaSaisie)
 {
     struct Cas {
         const char* reference;
-        bool trouve;
-    } cas[] = {{"KR 40", true}, {"kr 40", false}, {"KR 41", false}, {"", false}};
+        std::optional<Reponse> reponse; // to the question, when one is asked
+        bool remplit;
+    } cas[] = {{"KR 40", Reponse::Oui, true}, {"KR 40", Reponse::Non, false}, {"kr 40", {}, false},
+               {"KR 41", {}, false},          {"", {}, false}};
     for (const Cas& k : cas) {
+        SCOPED_TRACE(k.reference);
+        deroule->setProperty("remplissageCatalogue", QVariant());
         Saisit(k.reference, "1", "2", "3", "4");
         Etat.Indexeurs->GaletChoisi.codemi = 99;
-        EXPECT_EQ(ChercheGalet(c), k.trouve) << k.reference;
-        if (k.trouve) {
+        DialoguesScriptes::Efface();
+        if (k.reponse)
+            DialoguesScriptes::AjouteReponse(*k.reponse);
+        EXPECT_EQ(ChercheGalet(c), k.remplit);
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), k.reponse ? 1u : 0u);
+        if (k.remplit) {
             EXPECT_EQ(d->text(), "40");
             EXPECT_EQ(h->text(), "20");
             EXPECT_EQ(b10->text(), "14000");
             EXPECT_EQ(lim->text(), "21000");
             EXPECT_EQ(Etat.Indexeurs->GaletChoisi.codemi, 8);
         } else {
-            EXPECT_TRUE(d->text().isEmpty() && h->text().isEmpty() && b10->text().isEmpty() && lim->text().isEmpty());
+            EXPECT_EQ(QStringList({d->text(), h->text(), b10->text(), lim->text()}), QStringList({"1", "2", "3", "4"}));
             EXPECT_EQ(Etat.Indexeurs->GaletChoisi.codemi, 0);
         }
     }
+    // No measures, then measures the catalogue wrote: filled without a question.
+    Saisit("KR 40", "", "", "", "");
+    DialoguesScriptes::Efface();
+    EXPECT_TRUE(ChercheGalet(c));
+    EXPECT_EQ(d->text(), "40");
+    deroule->setEditText(QStringLiteral("KR 19"));
+    EXPECT_TRUE(ChercheGalet(c));
+    EXPECT_EQ(d->text(), "19");
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
 TEST_F(Catalogue, UneRechercheDansUneTableVideNeChangeRien)

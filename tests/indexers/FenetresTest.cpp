@@ -138,12 +138,13 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     // The point file is headed as the window's grid is, in the working language.
     EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Pnt")).startsWith("T669\r\nT770;T289 1;T289 2;T289 3;T771 (mm)\r\n"));
 
-    // A refused input clears the flags and keeps the previous grid.
+    // A refused input changes nothing computed: the grid and the study to save stay.
     f->Text6->setText("6");
     f->Text5->setText("4");
     f->Calculer_Click();
     EXPECT_EQ(DernierMessage(), Texte(677) + '\n' + Texte(509));
-    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_TRUE(Etat.DonneesASauver);
     EXPECT_EQ(f->Grille1->Rows(), 362);
 
     // The special law holds Calculer back until its coefficients pass.

@@ -25,6 +25,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -788,4 +790,59 @@ TEST_F(EditeurLangues, LeNomRefuseResteACorriger)
     EXPECT_TRUE(ColonnesEnBase(base).contains(QStringLiteral("Deutsch")));
     EXPECT_EQ(fenetre->LangueEditee(), QStringLiteral("Deutsch"));
     EXPECT_EQ(NbMessages(), n + 2); // the question only
+}
+
+// A translation typed and not stored with "+" is stored as the designer moves on: by the
+// bar's arrow, by the wheel (which jumps three texts) or by another language picked in the
+// list. Nothing is asked, nothing typed is lost, and the text comes back when the bar does.
+TEST_F(EditeurLangues, UneTraductionTapeeEstGardeeQuandOnPasseAUnAutreTexte)
+{
+    MontreActive(fenetre.get());
+    QScrollBar* barre = fenetre->HScroll1;
+    const struct {
+        const char* langue;
+        const char* chemin;
+        std::function<void()> bouge;
+    } cas[] = {
+        {"Deutsch", "the bar's right arrow",
+         [&] { QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, QPoint(barre->width() - 4, barre->height() / 2)); }},
+        {"Dansk", "the wheel over the bar",
+         [&] {
+             const QPointF ici(barre->width() / 2.0, barre->height() / 2.0);
+             QWheelEvent roue(ici, barre->mapToGlobal(ici), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+             QApplication::sendEvent(barre, &roue);
+         }},
+        {"Norsk", "another language picked in the list", [&] { CliqueElement(fenetre->List2, QStringLiteral("English")); }},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.chemin);
+        // Each language is added in a window of its own: the name field frees only then.
+        fenetre = std::make_unique<Persona>();
+        MontreActive(fenetre.get());
+        barre = fenetre->HScroll1;
+        NommeLangue(QString::fromLatin1(k.langue));
+        ASSERT_EQ(fenetre->LangueEditee(), QString::fromLatin1(k.langue));
+        ASSERT_EQ(barre->value(), 1);
+        const size_t messages = NbMessages();
+        Clique(fenetre->Text4);
+        Tape(QStringLiteral("Sprache weg"));
+        k.bouge();
+        QApplication::processEvents();
+        EXPECT_EQ(TexteEnBase(base, QString::fromLatin1(k.langue), 1).toString(), QStringLiteral("Sprache weg"));
+        EXPECT_EQ(NbMessages(), messages);
+        EXPECT_NE(fenetre->Text4->text(), QStringLiteral("Sprache weg")); // another text or language shows
+    }
+    // Back on the first language and text: the stored translation is there to edit.
+    fenetre = std::make_unique<Persona>();
+    MontreActive(fenetre.get());
+    CliqueElement(fenetre->List2, QStringLiteral("Deutsch"));
+    EXPECT_EQ(fenetre->HScroll1->value(), 1);
+    EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("Sprache weg"));
+    // Text left unchanged and moved from: nothing is written (the database keeps NULL).
+    fenetre->HScroll1->setValue(2);
+    EXPECT_TRUE(TexteEnBase(base, QStringLiteral("Deutsch"), 2).isNull());
+    QTest::mouseClick(fenetre->HScroll1, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(fenetre->HScroll1->width() - 4, fenetre->HScroll1->height() / 2));
+    EXPECT_TRUE(TexteEnBase(base, QStringLiteral("Deutsch"), 2).isNull());
 }

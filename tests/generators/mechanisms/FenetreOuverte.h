@@ -40,7 +40,9 @@ protected:
     }
     void TearDown() override
     {
-        FermeZezarododod();
+        // Whatever a test left open goes without a question: the next test starts clean.
+        DialoguesScriptes::Efface();
+        FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ImprimanteScriptee::Desactive();
         Services = ServicesProgramme{};

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -1084,7 +1086,11 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
         EXPECT_EQ(champ->text(), QStringLiteral("30"));
         Entree();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_NE(Focus(), champ);
+        // Taken, Enter moves on; from the last field it has nowhere to go but stays.
+        if (QLatin1String(nom) == QLatin1String("Text8"))
+            EXPECT_EQ(Focus(), champ);
+        else
+            EXPECT_NE(Focus(), champ);
         // Refused again, then left by Tab: said once, and the focus moves on.
         champ->setFocus(Qt::OtherFocusReason);
         ::Saisit(champ, QStringLiteral("-5"));
@@ -1489,15 +1495,109 @@ TEST_F(IndexeurFenetre, DesResultatsGrisParUneValeurRefuseeDisentPourquoiEtQuitt
     ASSERT_FALSE(fenetre.isNull());
     EXPECT_EQ(departs->text(), QStringLiteral("-5"));
     EXPECT_EQ(f->Champ(QStringLiteral("Text5"))->text(), QStringLiteral("120"));
-    // Values that gave the results on show: Quit closes at once.
+    // Values that gave the results on show: the drive computed, which no file keeps, is
+    // asked about once more; Yes closes.
     Saisie(f, {{"Text8", "30"}});
     EXPECT_FALSE(note->isVisibleTo(f));
     {
         BoitesAuClavier boites;
         QTest::mouseClick(f->Quitter, Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_TRUE(boites.Textes().isEmpty());
+        ASSERT_EQ(boites.Textes().size(), 1);
+        EXPECT_EQ(boites.Textes()[0], Texte(1400));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(fenetre.isNull());
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    QTest::mouseClick(f->Quitter, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenetre.isNull());
+}
+
+// A computed drive is kept in no file: Quit, the close box of its frame and the commands
+// that close every window ask before it goes, Enter and Escape keeping it; Escape in the
+// window closes nothing, and Enter run down the fields stops in the last one, never on Quit.
+TEST_F(IndexeurFenetre, UnEntrainementCalculeNeSePerdPasSansQuestion)
+{
+    QMdiArea zone;
+    zone.resize(1300, 900);
+    zone.show();
+    ServicesGene.AfficheFenetre = [&zone](QWidget* w) {
+        auto* cadre = zone.addSubWindow(w);
+        w->show();
+        cadre->show();
+    };
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    QPointer<Indexeur> fenetre(f);
+    MontreActive(f);
+    Saisie(f, {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "120"}, {"Text6", "0.5"},
+               {"Text8", "30"}});
+    const QString couple = Valeur(f, "Label26");
+    ASSERT_FALSE(couple.isEmpty());
+    ASSERT_FALSE(Grise(f, "Label26"));
+
+    // Enter from the first field through every one: the focus ends in the last field.
+    DialoguesScriptes::Efface();
+    Clique(f->Champ(QStringLiteral("Text1")));
+    for (int i = 0; i < 12; ++i) {
+        Entree();
+        QApplication::processEvents();
+        ASSERT_FALSE(fenetre.isNull());
+        EXPECT_NE(Focus(), f->Quitter);
+    }
+    EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text8")));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(fenetre.isNull());
+
+    const std::pair<const char*, std::function<void()>> commandes[] = {
+        {"Quit", [&] { QTest::mouseClick(f->Quitter, Qt::LeftButton); }},
+        {"the frame's close box", [&] { CliqueCaseFermeture(f); }},
+        {"another mechanism", [] { OuvreMecanisme(QStringLiteral("BielPist")); }},
+    };
+    for (const auto& [nom, commande] : commandes)
+        for (int touche : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+            SCOPED_TRACE(std::string(nom) + (touche == Qt::Key_Return ? " Enter" : " Escape"));
+            {
+                BoitesAuClavier boites(touche);
+                commande();
+                QApplication::processEvents();
+                ASSERT_EQ(boites.Textes().size(), 1);
+                EXPECT_EQ(boites.Textes()[0], Texte(1400));
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(fenetre.isNull());
+            EXPECT_EQ(IndexeurOuvert(), f);
+            EXPECT_EQ(Valeur(f, "Label26"), couple);
+        }
+    // Values typed that gave no results yet are asked about as such by the close box.
+    Indexeur* g = nullptr;
+    {
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        CliqueCaseFermeture(f);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(fenetre.isNull());
+        EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
+        EXPECT_TRUE(ficImprimer);
+        g = OuvreIndexeur();
+        ASSERT_NE(g, nullptr);
+        MontreActive(g);
+        Saisie(g, {{"Text1", "0.5"}});
+    }
+    QPointer<Indexeur> autre(g);
+    {
+        BoitesAuClavier boites(Qt::Key_Return);
+        CliqueCaseFermeture(g);
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1);
+        EXPECT_EQ(boites.Textes()[0], Texte(1500));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(autre.isNull());
+    DialoguesScriptes::Efface();
+    FermeZezarodododAdmis();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ServicesGene.AfficheFenetre = nullptr;
 }
