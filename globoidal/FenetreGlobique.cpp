@@ -364,12 +364,12 @@ void FenetreGlobique::DerouleModeles_LostFocus()
     if (trouve) {
         // The row read whole first: a field's change may walk the table (the turret radius's note).
         const std::pair<QLineEdit*, QString> textes[] = {
-            {Text1, TexteCatalogue(r->Champ(QStringLiteral("Entraxe")), false)},
-            {Text2, TexteCatalogue(r->Champ(QStringLiteral("RayonTourelle")), false)},
-            {Text3, TexteCatalogue(r->Champ(QStringLiteral("InertieTourelle")), true)},
-            {Text12, TexteCatalogue(r->Champ(QStringLiteral("CapacitéArbreEntree")), true)},
-            {Text20, TexteCatalogue(r->Champ(QStringLiteral("CameMaxDiam")), true)},
-            {Text21, TexteCatalogue(r->Champ(QStringLiteral("CameMaxLong")), true)}};
+            {Text1, TexteCatalogue(r->ChampNombre(QStringLiteral("Entraxe"), nom), false)},
+            {Text2, TexteCatalogue(r->ChampNombre(QStringLiteral("RayonTourelle"), nom), false)},
+            {Text3, TexteCatalogue(r->ChampNombre(QStringLiteral("InertieTourelle"), nom), true)},
+            {Text12, TexteCatalogue(r->ChampNombre(QStringLiteral("CapacitéArbreEntree"), nom), true)},
+            {Text20, TexteCatalogue(r->ChampNombre(QStringLiteral("CameMaxDiam"), nom), true)},
+            {Text21, TexteCatalogue(r->ChampNombre(QStringLiteral("CameMaxLong"), nom), true)}};
         // An empty or impossible code reads as the generic housing 0.
         const QVariant code = r->Champ(QStringLiteral("Boitier"));
         const double c = code.isNull() ? 0 : code.toDouble();
