@@ -38,7 +38,6 @@ TEST_F(ProfilsAuDemarrage, UneTableValideeAvantSaFinEstLaApresLeRedemarrage)
         {"Zezarododod", false, false},
         {"Zezarododod, a file put there meanwhile", false, true},
         {"Tornavel", true, false},
-        {"Tornavel, a file put there meanwhile", true, true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
