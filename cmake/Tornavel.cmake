@@ -47,6 +47,9 @@ function(tornavel_library cible dossier)
   endif()
 endfunction()
 
+# The limit of each test program (or shard) in seconds.
+set(TORNAVEL_DELAI_TEST 1500 CACHE STRING "Time limit of each test program or shard, in seconds")
+
 # tornavel_tests(folder libs...): one test program of the .cpp files of tests/<folder>,
 # compiled without optimisation (half the cost; the code under test stays optimised in
 # its libraries).
@@ -62,18 +65,20 @@ function(tornavel_tests dossier)
   target_compile_options(${nom} PRIVATE -O0)
   add_dependencies(${nom} base_donnees)
   # A long program runs as TORNAVEL_PARTS_<name> shards, side by side, each under the limit.
+  # The limit holds for the slowest machine the checks run on (two cores, a busy neighbour,
+  # the sanitizer build): about five times what the longest shard takes there when quiet.
   set(parts 1)
   if(DEFINED TORNAVEL_PARTS_${nom})
     set(parts ${TORNAVEL_PARTS_${nom}})
   endif()
   if(parts EQUAL 1)
     add_test(NAME ${nom} COMMAND ${nom})
-    set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TORNAVEL_DELAI_TEST})
   else()
     math(EXPR dernier "${parts} - 1")
     foreach(i RANGE ${dernier})
       add_test(NAME ${nom}_${i} COMMAND ${nom})
-      set_tests_properties(${nom}_${i} PROPERTIES TIMEOUT 600 ENVIRONMENT
+      set_tests_properties(${nom}_${i} PROPERTIES TIMEOUT ${TORNAVEL_DELAI_TEST} ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${parts};GTEST_SHARD_INDEX=${i}")
     endforeach()
   endif()

@@ -14,7 +14,7 @@ namespace {
 // The built-in start-up texts: French, English, Spanish.
 enum MessageDemarrage {
     Titre, Absente, Vide, EnUsage, Illisible, TableAbsente, ColonneAbsente, TableVide, TexteVide, TexteBinaire,
-    NumeroPasEntier, PasUnFichier, TexteAbsent
+    NumeroPasEntier, PasUnFichier, TexteAbsent, NumeroEnDouble
 };
 
 const char* const Messages[][3] = {
@@ -49,6 +49,9 @@ const char* const Messages[][3] = {
      "No es un archivo normal (una tubería con nombre, un dispositivo o una carpeta): no es una base de datos."},
     {"Le texte n° %2 de la table « %1 » est absent.", "The text number %2 of the table \"%1\" is missing.",
      "Falta el texto n.º %2 de la tabla «%1»."},
+    {"Le texte n° %2 de la table « %1 » y figure deux fois : on ne sait lequel montrer.",
+     "The text number %2 of the table \"%1\" is there twice: which one to show cannot be told.",
+     "El texto n.º %2 de la tabla «%1» figura dos veces: no se sabe cuál mostrar."},
 };
 
 QString M(MessageDemarrage m, int langue) { return QString::fromUtf8(Messages[m][std::clamp(langue, 0, 2)]); }
@@ -73,6 +76,8 @@ QString DefautTextes(const Base& base, const QString& colonne, int langue)
         return M(TexteBinaire, langue).arg(table, colonne, QString::number(d.numero));
     case Base::DefautTexte::Genre::TexteAbsent:
         return M(TexteAbsent, langue).arg(table, QString::number(d.numero));
+    case Base::DefautTexte::Genre::NumeroEnDouble:
+        return M(NumeroEnDouble, langue).arg(table, QString::number(d.numero));
     case Base::DefautTexte::Genre::Aucun:
         break;
     }

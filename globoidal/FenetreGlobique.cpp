@@ -366,12 +366,12 @@ void FenetreGlobique::DerouleModeles_LostFocus()
     }
     // The row read whole first: a field's change may walk the table (the turret radius's note).
     const std::vector<QLineEdit*> champs{Text1, Text2, Text3, Text12, Text20, Text21};
-    const QStringList valeurs{TexteCatalogue(r->Champ(QStringLiteral("Entraxe")), false),
-                              TexteCatalogue(r->Champ(QStringLiteral("RayonTourelle")), false),
-                              TexteCatalogue(r->Champ(QStringLiteral("InertieTourelle")), true),
-                              TexteCatalogue(r->Champ(QStringLiteral("CapacitéArbreEntree")), true),
-                              TexteCatalogue(r->Champ(QStringLiteral("CameMaxDiam")), true),
-                              TexteCatalogue(r->Champ(QStringLiteral("CameMaxLong")), true)};
+    const QStringList valeurs{TexteCatalogue(r->ChampNombre(QStringLiteral("Entraxe"), nom), false),
+                              TexteCatalogue(r->ChampNombre(QStringLiteral("RayonTourelle"), nom), false),
+                              TexteCatalogue(r->ChampNombre(QStringLiteral("InertieTourelle"), nom), true),
+                              TexteCatalogue(r->ChampNombre(QStringLiteral("CapacitéArbreEntree"), nom), true),
+                              TexteCatalogue(r->ChampNombre(QStringLiteral("CameMaxDiam"), nom), true),
+                              TexteCatalogue(r->ChampNombre(QStringLiteral("CameMaxLong"), nom), true)};
     // An empty or impossible code reads as the generic housing 0.
     const QVariant code = r->Champ(QStringLiteral("Boitier"));
     const double c = code.isNull() ? 0 : code.toDouble();

@@ -67,11 +67,11 @@ std::optional<FicheGalet> TrouveGalet(const QString& reference)
         if (r->Champ(QStringLiteral("ReferenceGalet")).toString() != reference)
             continue;
         FicheGalet f;
-        f.DiametreGalet = TexteMesure(r->Champ(QStringLiteral("DiametreGalet")));
-        f.HauteurGalet = TexteMesure(r->Champ(QStringLiteral("HauteurGalet")));
-        f.CapaciteB10 = TexteMesure(r->Champ(QStringLiteral("CapaciteB10")));
-        f.CapaciteLimite = TexteMesure(r->Champ(QStringLiteral("CapaciteLimite")));
-        const QVariant code = r->Champ(QStringLiteral("codemi"));
+        f.DiametreGalet = TexteMesure(r->ChampNombre(QStringLiteral("DiametreGalet"), reference));
+        f.HauteurGalet = TexteMesure(r->ChampNombre(QStringLiteral("HauteurGalet"), reference));
+        f.CapaciteB10 = TexteMesure(r->ChampNombre(QStringLiteral("CapaciteB10"), reference));
+        f.CapaciteLimite = TexteMesure(r->ChampNombre(QStringLiteral("CapaciteLimite"), reference));
+        const QVariant code = r->ChampNombre(QStringLiteral("codemi"), reference);
         f.codemi = code.isNull() ? 0 : CInt(code.toDouble());
         return f;
     }

@@ -45,12 +45,12 @@ std::optional<FicheModele> TrouveModele(const QString& modele)
         if (r->Champ(QStringLiteral("Modele")).toString() != modele)
             continue;
         FicheModele f;
-        f.Entraxe = TexteChamp(r->Champ(QStringLiteral("Entraxe")), false);
-        f.RayonTourelle = TexteChamp(r->Champ(QStringLiteral("RayonTourelle")), false);
-        f.InertieTourelle = TexteChamp(r->Champ(QStringLiteral("InertieTourelle")), true);
-        f.CapaciteArbreEntree = TexteChamp(r->Champ(QStringLiteral("CapacitéArbreEntree")), true);
-        f.CameDiam = TexteChamp(r->Champ(QStringLiteral("CameDiam")), true);
-        f.CameMaxLarg = TexteChamp(r->Champ(QStringLiteral("CameMaxLarg")), true);
+        f.Entraxe = TexteChamp(r->ChampNombre(QStringLiteral("Entraxe"), modele), false);
+        f.RayonTourelle = TexteChamp(r->ChampNombre(QStringLiteral("RayonTourelle"), modele), false);
+        f.InertieTourelle = TexteChamp(r->ChampNombre(QStringLiteral("InertieTourelle"), modele), true);
+        f.CapaciteArbreEntree = TexteChamp(r->ChampNombre(QStringLiteral("CapacitéArbreEntree"), modele), true);
+        f.CameDiam = TexteChamp(r->ChampNombre(QStringLiteral("CameDiam"), modele), true);
+        f.CameMaxLarg = TexteChamp(r->ChampNombre(QStringLiteral("CameMaxLarg"), modele), true);
         return f;
     }
     return std::nullopt;

@@ -1,14 +1,24 @@
 #include "Application.h"
 
 #include "Dialogues.h"
+#include "EcritureSure.h"
 #include "Erreurs.h"
 
+#include <csignal>
 #include <exception>
+
+void PrepareProgramme()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    AttenteEcriture::Debut = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
+    AttenteEcriture::Fin = [] { QApplication::restoreOverrideCursor(); };
+}
 
 ApplicationProgramme::ApplicationProgramme(int& argc, char** argv, const QString& nom)
     : QApplication(argc, argv)
 {
     setApplicationName(nom);
+    PrepareProgramme();
 }
 
 bool ApplicationProgramme::notify(QObject* destinataire, QEvent* evenement)

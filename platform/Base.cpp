@@ -1,6 +1,7 @@
 #include "Base.h"
 
 #include "Erreurs.h"
+#include "Textes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -277,6 +278,8 @@ Base::DefautTexte Base::PremierDefautTexte(const QString& table, const QString& 
     // lowest number that is missing or would load wrong.
     DefautTexte texteFautif, absent;
     size_t prochainRequis = 0; // the rows come in number order: a required number passed is missing
+    qlonglong precedent = 0;
+    bool premiere = true;
     while (numero >= 0 && texte >= 0 && sqlite3_step(st) == SQLITE_ROW) {
         if (sqlite3_column_type(st, numero) != SQLITE_INTEGER) {
             const auto* brut = reinterpret_cast<const char*>(sqlite3_column_text(st, numero));
@@ -290,9 +293,15 @@ Base::DefautTexte Base::PremierDefautTexte(const QString& table, const QString& 
             absent = {G::TexteAbsent, QString(), requis[prochainRequis]};
         while (prochainRequis < requis.size() && requis[prochainRequis] <= n)
             ++prochainRequis;
+        // Two rows for one number: which one the loading keeps is chance.
+        const bool enDouble = !premiere && n == precedent;
+        premiere = false;
+        precedent = n;
         if (n < 1 || n > numeroMaxi || texteFautif.genre != G::Aucun)
             continue;
-        if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0)
+        if (enDouble)
+            texteFautif = {G::NumeroEnDouble, QString(), n};
+        else if (sqlite3_column_type(st, texte) == SQLITE_NULL || sqlite3_column_bytes(st, texte) == 0)
             texteFautif = {G::TexteVide, QString(), n};
         else if (sqlite3_column_type(st, texte) == SQLITE_BLOB)
             texteFautif = {G::TexteBinaire, QString(), n};
@@ -509,6 +518,18 @@ QVariant Recordset::Champ(int index) const
     if (index < 0 || index >= static_cast<int>(l.size()))
         throw ErreurExecution(QStringLiteral("Field %1 is not in table \"%2\".").arg(index).arg(table));
     return l[index];
+}
+
+QVariant Recordset::ChampNombre(const QString& nom, const QString& ligne) const
+{
+    const QVariant v = Champ(nom);
+    if (v.typeId() != QMetaType::QString || v.toString().trimmed().isEmpty())
+        return v;
+    bool nombre = false;
+    v.toString().trimmed().toDouble(&nombre);
+    if (!nombre)
+        throw ErreurExecution(Texte(1854).arg(ligne, table, nom, v.toString().left(40)));
+    return v;
 }
 
 void Recordset::AddNew()

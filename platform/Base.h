@@ -72,7 +72,7 @@ public:
     // `numeroMaxi`, a text that is empty (NULL or "") or stored as binary data; a number of
     // `requis` (in increasing order) that no row has.
     struct DefautTexte {
-        enum class Genre { Aucun, NumeroPasEntier, TexteVide, TexteBinaire, TexteAbsent } genre = Genre::Aucun;
+        enum class Genre { Aucun, NumeroPasEntier, TexteVide, TexteBinaire, TexteAbsent, NumeroEnDouble } genre = Genre::Aucun;
         QString numeroLu; // the number as stored (NumeroPasEntier), "NULL" when none
         qlonglong numero = 0;
     };
@@ -122,6 +122,10 @@ public:
     int IndexChamp(const QString& nom) const; // -1 when absent
     QVariant Champ(const QString& nom) const;
     QVariant Champ(int index) const;
+    // A catalogue's number, as Champ gives it (empty stays empty); a text there that is no
+    // number (a damaged row) raises ErreurExecution naming the row `ligne`, the column and
+    // what it holds, where the conversion would read 0.
+    QVariant ChampNombre(const QString& nom, const QString& ligne) const;
 
     // Editing: AddNew or Edit, set fields, Update writes the row.
     void AddNew();

@@ -12,6 +12,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -123,8 +124,10 @@ bool EstTemporaire(const QByteArray& nom)
 const QByteArray FinProjet = ".projet";
 const QByteArray FinJournal = ".paire";
 const QByteArray FinRetour = ".retour";
-// The first and last fields of a record: a record cut short is no record.
-const QByteArray EnteteJournal = "sauvegarde 2";
+// The first and last fields of a record: a record cut short is no record. The form before
+// ("sauvegarde 2") did not say what each file was replacing.
+const QByteArray EnteteJournal = "sauvegarde 3";
+const QByteArray EnteteJournal2 = "sauvegarde 2";
 const QByteArray DernierChampJournal = "fin";
 
 enum class EtatJournal { Aucun, Projet, Valide, Retour };
@@ -170,10 +173,26 @@ bool FichierOrdinaireANous(const QByteArray& chemin)
     return FichierOrdinaire(chemin, &etat) && etat.st_uid == ::getuid();
 }
 
-// One file of a record: its temporary, the file, and the second name of its old contents
-// (empty for a file that was not there), as paths in the record's folder.
+// What a name stood for when a save recorded it: the file there (device, inode, size and
+// time of its last change, which no renaming beside it moves), or "absent". A file put
+// under the name since, or the old one rewritten in place, no longer matches.
+QByteArray Identite(const QByteArray& chemin)
+{
+    struct stat e {};
+    if (::lstat(chemin.constData(), &e) != 0)
+        return errno == ENOENT ? QByteArray("absent") : QByteArray("?");
+    return QByteArray::number(static_cast<qulonglong>(e.st_dev)) + ':' + QByteArray::number(static_cast<qulonglong>(e.st_ino))
+           + ':' + QByteArray::number(static_cast<qlonglong>(e.st_size)) + ':'
+           + QByteArray::number(static_cast<qlonglong>(e.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(static_cast<qlonglong>(e.st_mtim.tv_nsec)) + ':'
+           + QByteArray::number(static_cast<qulonglong>(e.st_mode & S_IFMT));
+}
+
+// One file of a record: its temporary, the file, the second name of its old contents
+// (empty for a file that was not there), as paths in the record's folder, and what the
+// file's name stood for when the save began (empty in a record of an earlier form).
 struct Entree {
-    QByteArray temporaire, cible, sauvegarde;
+    QByteArray temporaire, cible, sauvegarde, identite;
 };
 
 bool NomSimple(const QByteArray& nom) { return !nom.isEmpty() && nom != "." && nom != ".."; }
@@ -200,18 +219,19 @@ bool LitJournal(const QByteArray& contenu, const QByteArray& dossier, std::vecto
     if (champs.size() < 2 || !champs.back().isEmpty())
         return false;
     champs.removeLast();
-    std::vector<std::array<QByteArray, 3>> lus;
-    if (champs.front() == EnteteJournal) {
-        if (champs.size() < 2 || champs.back() != DernierChampJournal || (champs.size() - 2) % 3 != 0)
+    std::vector<std::array<QByteArray, 4>> lus;
+    if (champs.front() == EnteteJournal || champs.front() == EnteteJournal2) {
+        const qsizetype n = champs.front() == EnteteJournal ? 4 : 3;
+        if (champs.size() < 2 || champs.back() != DernierChampJournal || (champs.size() - 2) % n != 0)
             return false;
-        for (qsizetype i = 1; i + 2 < champs.size(); i += 3)
-            lus.push_back({champs[i], champs[i + 1], champs[i + 2]});
+        for (qsizetype i = 1; i + n - 1 < champs.size() - 1; i += n)
+            lus.push_back({champs[i], champs[i + 1], champs[i + 2], n == 4 ? champs[i + 3] : QByteArray()});
     } else {
-        // The previous form: temporaries and their files, two by two.
+        // The oldest form: temporaries and their files, two by two.
         if (champs.size() % 2 != 0)
             return false;
         for (qsizetype i = 0; i + 1 < champs.size(); i += 2)
-            lus.push_back({champs[i], champs[i + 1], QByteArray()});
+            lus.push_back({champs[i], champs[i + 1], QByteArray(), QByteArray()});
     }
     std::vector<QByteArray> vus;
     const auto nouveau = [&vus](const QByteArray& chemin) {
@@ -220,9 +240,9 @@ bool LitJournal(const QByteArray& contenu, const QByteArray& dossier, std::vecto
         vus.push_back(chemin);
         return true;
     };
-    for (const auto& [temporaire, cible, sauvegarde] : lus) {
+    for (const auto& [temporaire, cible, sauvegarde, identite] : lus) {
         Entree e{CheminDansDossier(temporaire, dossier), CheminDansDossier(cible, dossier),
-                 sauvegarde.isEmpty() ? QByteArray() : CheminDansDossier(sauvegarde, dossier)};
+                 sauvegarde.isEmpty() ? QByteArray() : CheminDansDossier(sauvegarde, dossier), identite};
         const QByteArray prefixe = PrefixeTemporaire(Nom(e.cible));
         if (!nouveau(e.cible) || !nouveau(e.temporaire) || EstTemporaire(Nom(e.cible))
             || EtatNomme(Nom(e.cible)) != EtatJournal::Aucun || !EstTemporaire(Nom(e.temporaire))
@@ -236,7 +256,9 @@ bool LitJournal(const QByteArray& contenu, const QByteArray& dossier, std::vecto
     return !entrees.empty();
 }
 
-// A save that did not end: committed, its files take their new names; undone half way, the
+// A save that did not end: committed, its files take their new names, each only over the
+// file it was replacing (a file put under that name since is the user's, and stays: the
+// save's temporary goes instead); undone half way, the
 // old files come back where a new one had taken their name; not yet committed, its
 // temporaries go. Its second names of old files go in every case, and the record last.
 // A record that is not ours to follow is left as it is, and nothing it names is touched.
@@ -258,7 +280,8 @@ void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal
     for (const Entree& e : entrees) {
         const QByteArray& temporaire = e.temporaire;
         const QByteArray& cible = e.cible;
-        if (etat == EtatJournal::Valide && FichierOrdinaireANous(temporaire))
+        if (etat == EtatJournal::Valide && FichierOrdinaireANous(temporaire)
+            && (e.identite.isEmpty() || Identite(cible) == e.identite))
             ::rename(temporaire.constData(), cible.constData());
         else if (FichierOrdinaireANous(temporaire))
             ::unlink(temporaire.constData());
@@ -282,8 +305,9 @@ void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal
 }
 
 // What saves that did not end left in a folder: each record followed, and the temporaries
-// that a save of one of `noms` provably made (under that file's own prefix, or the older
-// ".<name>.XXXXXX" form) removed. Nothing else: a file that merely looks like ours stays.
+// that a save of one of `noms` provably made (under that file's own prefix, ".<8 hex of its
+// name's SHA-1>~XXXXXX", a name no person gives a file) removed. Nothing else: a hidden file
+// of the user's beside it (".etude.Ang.backup"), however much it looks like a temporary, stays.
 // Runs with the folder's lock held, so that no save in progress is touched.
 void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>& noms = {})
 {
@@ -299,8 +323,7 @@ void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>
             continue;
         }
         for (const QByteArray& nom : noms)
-            if ((EstTemporaire(f) && f.startsWith(PrefixeTemporaire(nom)))
-                || (f.startsWith("." + nom + ".") && FinTemporaire(f, nom.size() + 2)))
+            if (EstTemporaire(f) && f.startsWith(PrefixeTemporaire(nom)))
                 abandonnes.push_back(f);
     }
     ::closedir(d);
@@ -315,7 +338,9 @@ void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>
 
 // The lock of a folder's saves, held from the settling of what earlier saves left to the
 // end of the save: two programs saving into one folder take turns, and neither settles
-// the other's save in progress. A file system that has no such locks saves unlocked.
+// the other's save in progress. A file system that has no such locks saves unlocked. A
+// save waits its turn a bounded time (another program's save takes a moment; one stopped
+// in a debugger would hold the lock for good), under the busy pointer, then gives up.
 class VerrouDossier {
 public:
     VerrouDossier(const QByteArray& dossier, bool attendre)
@@ -328,14 +353,8 @@ public:
             return;
         }
         if (errno == EWOULDBLOCK) {
-            if (!attendre)
-                return;
-            if (EssaisEcriture::AttenteVerrou)
-                EssaisEcriture::AttenteVerrou();
-            int r;
-            while ((r = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-            }
-            tenu_ = r == 0;
+            if (attendre)
+                Attend();
             return;
         }
         libre_ = true; // no locks here: nothing to wait for
@@ -349,11 +368,38 @@ public:
     VerrouDossier& operator=(const VerrouDossier&) = delete;
     // The folder may be settled and written: locked, or on a file system without locks.
     bool Acquis() const { return tenu_ || libre_; }
+    // Another save held the folder for the whole of the wait.
+    bool Occupe() const { return occupe_; }
 
 private:
+    void Attend()
+    {
+        if (AttenteEcriture::Debut)
+            AttenteEcriture::Debut();
+        if (EssaisEcriture::AttenteVerrou)
+            EssaisEcriture::AttenteVerrou();
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(EssaisEcriture::DelaiVerrou);
+        for (;;) {
+            const int r = ::flock(fd_, LOCK_EX | LOCK_NB);
+            if (r == 0 || (errno != EWOULDBLOCK && errno != EINTR)) {
+                tenu_ = r == 0;
+                libre_ = r != 0;
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= limite) {
+                occupe_ = true;
+                break;
+            }
+            ::usleep(20000);
+        }
+        if (AttenteEcriture::Fin)
+            AttenteEcriture::Fin();
+    }
+
     int fd_ = -1;
     bool tenu_ = false;
     bool libre_ = false;
+    bool occupe_ = false;
 };
 
 // One file of a save, checked: the file its name stands for.
@@ -361,6 +407,7 @@ struct Cible {
     QByteArray fichier;     // the file written (a link followed)
     QByteArray temporaire;  // its new contents, until the commit
     QByteArray sauvegarde;  // a second name of the old file, to put it back
+    QByteArray identite;    // what the name stood for once the folder was ours (Identite)
     bool existait = false;
 };
 
@@ -485,7 +532,8 @@ QByteArray ContenuJournal(const std::vector<Cible>& cibles, const Groupe& g)
 {
     QByteArray contenu = EnteteJournal + '\0';
     for (size_t i : g.fichiers)
-        contenu += Nom(cibles[i].temporaire) + '\0' + Nom(cibles[i].fichier) + '\0' + Nom(cibles[i].sauvegarde) + '\0';
+        contenu += Nom(cibles[i].temporaire) + '\0' + Nom(cibles[i].fichier) + '\0' + Nom(cibles[i].sauvegarde) + '\0'
+                   + cibles[i].identite + '\0';
     return contenu + DernierChampJournal + '\0';
 }
 
@@ -589,8 +637,14 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
         ordre.push_back(g.dossier);
     std::sort(ordre.begin(), ordre.end());
     std::vector<std::unique_ptr<VerrouDossier>> verrous;
-    for (const QByteArray& dossier : ordre)
+    for (const QByteArray& dossier : ordre) {
         verrous.push_back(std::make_unique<VerrouDossier>(dossier, true));
+        if (verrous.back()->Occupe()) {
+            fautif = 0;
+            detail = QFile::decodeName(dossier);
+            return EchecEcriture::DossierOccupe;
+        }
+    }
     // What earlier saves left in these folders is settled before anything new is made.
     for (const Groupe& g : groupes) {
         std::vector<QByteArray> noms;
@@ -614,6 +668,7 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
             return CauseCreation(EEXIST, dossier, detail);
         }
         c.temporaire = dossier + '/' + temporaire;
+        c.identite = Identite(c.fichier);
         if (!sauvegarde.isEmpty())
             c.sauvegarde = dossier + '/' + sauvegarde;
     }
@@ -737,6 +792,7 @@ QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const Q
     case EchecEcriture::BoucleLiens: raison = Texte(832); break;
     case EchecEcriture::DossierFerme: raison = Texte(782) + QStringLiteral(" (") + Texte(1061) + ')'; break;
     case EchecEcriture::DossiersSepares: raison = Texte(1810) + QStringLiteral(" (") + detail + ')'; break;
+    case EchecEcriture::DossierOccupe: raison = Texte(1853) + QStringLiteral(" (") + detail + ')'; break;
     default:
         raison = !precision.isEmpty() || detail.isEmpty() ? precision : Texte(989) + QStringLiteral(" (") + detail + ')';
         break;

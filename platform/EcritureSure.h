@@ -12,7 +12,11 @@
 // DossierFerme: the folder is there but makes no new file (the system says "no such file").
 // DossiersSepares: files of one save would lie in two folders (a link leads one elsewhere),
 // where they could not be committed as one; the detail is where the link leads.
-enum class EchecEcriture { Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, DossiersSepares, Autre };
+// DossierOccupe: another program's save held the folder for longer than a save waits; the
+// detail is the folder.
+enum class EchecEcriture {
+    Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, DossiersSepares, DossierOccupe, Autre
+};
 
 // Writes the file; on failure says why (the system's words in detail) and leaves
 // the old file as it was. A symbolic link is written through: its target gets the
@@ -59,10 +63,19 @@ void RangeDossier(const QString& dossier);
 // refused renaming, before each file renamed already is put back as it was.
 enum class EtapeSauvegarde { Projet, Temporaire, Validation, Renommage, Fin, Retour };
 
+// Around a save's wait for another program's save in its folder: the program shows its
+// busy pointer there (set at start-up; nothing without a window).
+namespace AttenteEcriture {
+inline void (*Debut)() = nullptr;
+inline void (*Fin)() = nullptr;
+} // namespace AttenteEcriture
+
 namespace EssaisEcriture {
+// How long a save waits for another program's save in its folder, in milliseconds.
+inline int DelaiVerrou = 10000;
 // Asked at each step: an error number makes that step fail as the system would (0: it goes).
 inline int (*Etape)(EtapeSauvegarde) = nullptr;
-// Run when a save finds its folder locked by another save, before it waits its turn.
+// Run when a save finds its folder locked by another save, as it begins to wait its turn.
 inline void (*AttenteVerrou)() = nullptr;
 // Run by the tests between the flushed temporaries and the commit, to stop a save there
 // as a crash would.

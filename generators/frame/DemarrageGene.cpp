@@ -11,6 +11,7 @@
 #include "localisation/Textes.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
+#include "platform/EcritureSure.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -36,6 +37,9 @@ bool Demarrage(const QString& dossier)
             ChargeLois();
         }))
         return false;
+    // The folder both programs save in: what a save killed there left (a commit half made,
+    // a temporary) is settled now, as Tornavel's start does.
+    RangeDossier(Etat.CheminAppli + QStringLiteral("Profils"));
     // The main window loads here.
     MdiGene* fenetre = new MdiGene;
     Programme::Instance().fenetre = fenetre;

@@ -44,7 +44,7 @@ QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecani
             continue;
         texte += LigneTableau(theta, r.Cinematique[j]) + QStringLiteral("\r\n");
     }
-    return texte.toLatin1();
+    return texte.toUtf8();
 }
 
 QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecanisme& r,
@@ -59,7 +59,7 @@ QByteArray TexteTableauMouvement(const QStringList& entete, const ResultatMecani
             continue;
         texte += LigneTableau(a.angle, r.Cinematique[a.ligne]) + QStringLiteral("\r\n");
     }
-    return texte.toLatin1();
+    return texte.toUtf8();
 }
 
 void EcritTableauMouvement(const QString& chemin, const QByteArray& contenu)

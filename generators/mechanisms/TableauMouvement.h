@@ -1,5 +1,6 @@
 // The motion table of a linkage: the dimensions and the speed as typed, an empty line,
-// then "angle;position;velocity;acceleration" per crank angle. Latin-1 text, CR LF lines.
+// then "angle;position;velocity;acceleration" per crank angle. UTF-8 text, as every text
+// file of both programs (earlier versions wrote Latin-1: read with TexteUtf8OuLatin1), CR LF lines.
 #pragma once
 
 #include "generators/mechanisms/calc/Cinematique.h"

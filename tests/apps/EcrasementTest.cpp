@@ -7,6 +7,7 @@
 #include "results/FichiersCameEtudes.h"
 
 #include "camdesign/Enregistrement.h"
+#include "camdesign/calc/FichierLoi.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
@@ -16,6 +17,7 @@
 #include "laweditors/LoisParticulieres.h"
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
+#include "platform/Application.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Imprimante.h"
@@ -40,6 +42,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -285,6 +288,104 @@ TEST_F(Ecrasement, UnDisquePleinGardeLAncienFichierEtLeDit)
         const QString message = MessageSur(chemin, Texte(781));
         EXPECT_TRUE(message.contains(Texte(780))) << message.toStdString();
         EXPECT_EQ(LitFichier(chemin), ancien);
+    }
+}
+
+// Hidden files of the user's beside every file a save writes, named as a person names a
+// copy (".etude.Lin.backup", ".etude.Lin.Lmi.orig01") or as a temporary of another
+// program: every save leaves them byte for byte, and leaves nothing of its own beside them.
+TEST_F(Ecrasement, LesFichiersCachesDeLUtilisateurSontLaissesTelsQuels)
+{
+    ModeleGrille grille;
+    std::vector<Ecrivain> ecrivains = Ecrivains(grille);
+    // A study whose law is a point file (saved with it: the law and the pair's record), and
+    // a drum with its points and scripts.
+    ecrivains.push_back({"paire.Lin", true, [](const QString& t) {
+                             EtudeCalculee();
+                             Etat.Came->Segments.at(1).NomLoi = QStringLiteral("Fichier");
+                             Etat.Came->PointsLoiFichier.assign(DerniereLigneFichierLoi + 1, PointCinematique{});
+                             DialoguesScriptes::AjouteFichier(t);
+                             ExecuteCommande([] { DonneesDepart(QStringLiteral("etude")); });
+                         }});
+    ecrivains.push_back({"tambour.Tam", true, [&grille](const QString& t) {
+                             Etat.SauvePoints = Etat.SauveScripts = true;
+                             const QString nom = t.left(t.lastIndexOf(QLatin1Char('.')));
+                             for (const char* ext : {".Tam", ".Pnt", ".Scr"})
+                                 DialoguesScriptes::AjouteFichier(nom + QString::fromLatin1(ext));
+                             ExecuteCommande([&grille] { SauvegardeIndexeur(ChampsIndexeur{}, grille); });
+                             Etat.SauvePoints = Etat.SauveScripts = false;
+                         }});
+    for (const Ecrivain& k : ecrivains) {
+        SCOPED_TRACE(k.nom);
+        QTemporaryDir d;
+        const QString chemin = d.filePath(QString::fromLatin1(k.nom));
+        DialoguesScriptes::Efface();
+        k.sauve(chemin);
+        ASSERT_TRUE(QFile::exists(chemin)) << MessageSur(chemin).toStdString();
+        // Beside each file the save wrote (a study's law, a drum's points and scripts too).
+        const QStringList ecrits = QDir(d.path()).entryList(QDir::Files);
+        std::vector<std::pair<QString, QByteArray>> caches;
+        for (const QString& f : ecrits)
+            for (const char* fin : {".backup", ".orig01", ".k3Xq9Z", ".Lmi.orig01", "~", ".swp"})
+                caches.emplace_back('.' + f + QString::fromLatin1(fin), "copie de " + f.toUtf8() + fin);
+        caches.emplace_back(QStringLiteral(".deadbeef~notes1"), "notes");
+        for (const auto& [nom, contenu] : caches)
+            EcritFichier(d.filePath(nom), contenu);
+
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(Reponse::Oui); // replace it, where asked
+        k.sauve(chemin);
+        EXPECT_TRUE(MessageSur(chemin, Texte(780)).isEmpty()) << MessageSur(chemin, Texte(780)).toStdString();
+        QStringList attendus;
+        for (const auto& [nom, contenu] : caches) {
+            EXPECT_EQ(LitFichier(d.filePath(nom)), contenu) << nom.toStdString();
+            attendus << nom;
+        }
+        QStringList caches2 = QDir(d.path()).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        attendus.removeDuplicates(); // ".paire.Lin" + ".Lmi.orig01" is ".paire.Lin.Lmi" + ".orig01"
+        attendus.sort();
+        caches2.sort();
+        EXPECT_EQ(caches2.join(QLatin1Char(' ')).toStdString(), attendus.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), ecrits);
+    }
+}
+
+// Every writer under a per-file size limit smaller than its file (ulimit -f, a quota), the
+// program started as the programs start (the signal the limit sends set aside): the save is
+// refused as a file too large, naming the file, the old file is whole, and the program lives
+// on: once the limit is lifted the same save goes through. (A child process cannot show
+// this for the windows' writers: painting there waits for threads a fork does not copy; the
+// writer's own test shows in a child that without the start-up the signal ends the program.)
+TEST_F(Ecrasement, UneLimiteDeTailleParFichierEstRefuseeEtLeProgrammeVit)
+{
+    PrepareProgramme();
+    ModeleGrille grille;
+    for (const Ecrivain& k : Ecrivains(grille)) {
+        SCOPED_TRACE(k.nom);
+        QTemporaryDir d;
+        const QString chemin = d.filePath(QString::fromLatin1(k.nom));
+        DialoguesScriptes::Efface();
+        k.sauve(chemin);
+        const QByteArray ancien = LitFichier(chemin);
+        ASSERT_GT(ancien.size(), 2) << MessageSur(chemin).toStdString();
+        rlimit limite{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const rlim_t sans = limite.rlim_cur;
+        limite.rlim_cur = static_cast<rlim_t>(ancien.size() / 2);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        k.sauve(chemin);
+        limite.rlim_cur = sans;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const QString message = MessageSur(chemin, Texte(781));
+        EXPECT_TRUE(message.contains(Texte(985))) << message.toStdString();
+        EXPECT_EQ(LitFichier(chemin), ancien);
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        k.sauve(chemin);
+        EXPECT_TRUE(MessageSur(chemin, Texte(780)).isEmpty()) << MessageSur(chemin, Texte(780)).toStdString();
+        EXPECT_EQ(QDir(d.path()).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

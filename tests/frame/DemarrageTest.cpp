@@ -254,6 +254,19 @@ TEST_F(DemarrageProgramme, UneCopieEndommageeDeLaBaseEstRefuseeAvecSonCheminEtLe
          "DROP TABLE \"I0\";\n"
          "UPDATE \"Idiomas\" SET \"Numero\" = 12.5 WHERE \"Numero\" = 12",
          "Français", "Une ligne de la table « Idiomas » a pour numéro « 12.5 »"},
+        // Two rows for one number: either could be loaded; the number is named.
+        {"ALTER TABLE \"Idiomas\" RENAME TO \"I0\";\n"
+         "CREATE TABLE \"Idiomas\" (\"Numero\", \"Longueur\" INTEGER, \"Français\" TEXT, \"English\" TEXT, \"Español\" TEXT);\n"
+         "INSERT INTO \"Idiomas\" SELECT * FROM \"I0\";\n"
+         "DROP TABLE \"I0\";\n"
+         "INSERT INTO \"Idiomas\" VALUES (230, 10, 'bis', 'twice', 'dos veces')",
+         "English", "The text number 230 of the table \"Idiomas\" is there twice"},
+        {"ALTER TABLE \"Idiomas\" RENAME TO \"I0\";\n"
+         "CREATE TABLE \"Idiomas\" (\"Numero\", \"Longueur\" INTEGER, \"Français\" TEXT, \"English\" TEXT, \"Español\" TEXT);\n"
+         "INSERT INTO \"Idiomas\" SELECT * FROM \"I0\";\n"
+         "DROP TABLE \"I0\";\n"
+         "INSERT INTO \"Idiomas\" VALUES (1, 10, 'un', 'one', 'uno')",
+         "Español", "El texto n.º 1 de la tabla «Idiomas» figura dos veces"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.sql);

@@ -6,6 +6,7 @@
 #include "platform/Plages.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
 #include "camdesign/calc/EtudeCame.h"
@@ -81,6 +82,23 @@ protected:
     std::unique_ptr<DossierProgramme> dossier;
 };
 } // namespace
+
+// A damaged row of the model catalogue, a text where a number belongs: chosen, it is
+// refused naming the row and the column, where it read 0; its fields are not filled.
+TEST_F(FenetresGlobiques, UnModeleEndommageEstNommeAvecSaColonne)
+{
+    DonneTexte(1854, QStringLiteral("ligne %1, table %2, colonne %3 : %4"));
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    const QString table = QStringLiteral("Table Mécanismes Globique");
+    Etat.BaseDonnees->Execute(QStringLiteral("UPDATE \"%1\" SET \"RayonTourelle\" = 'douze' WHERE \"Modele\" = 'GLB 125'").arg(table));
+    Etat.BaseDonnees->OuvreTable(table)->Relit();
+    DialoguesScriptes::Efface();
+    Choisit(f->DerouleModeles, QStringLiteral("GLB 125"));
+    ExecuteCommande([f] { f->DerouleModeles_KeyPress(); });
+    EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("ligne GLB 125, table %1, colonne RayonTourelle : douze").arg(table)});
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_TRUE(f->Text2->text().isEmpty());
+}
 
 TEST_F(FenetresGlobiques, CatalogueDesModeles)
 {

@@ -4,6 +4,7 @@
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/Galets.h"
 #include "indexers/Modeles.h"
+#include "platform/Erreurs.h"
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
 
@@ -257,6 +258,55 @@ TEST_F(Catalogue, LaRechercheDeModeleMontreZeroPourLesValeursVidesEtLAjoutEcritB
     r->Seek(QStringLiteral("="), QStringLiteral("Essai"));
     EXPECT_EQ(r->Champ(QStringLiteral("Boitier")).toInt(), 0);
     EXPECT_TRUE(ModeleExiste(QStringLiteral("ESSAI"))); // the seek ignores case, like the add's duplicate test
+}
+
+// A damaged row of a catalogue, a text where a number belongs: the row and the column are
+// named, with what the column holds, where the reading would have shown 0; an empty text
+// stays an empty field; the other rows read as before.
+TEST_F(Catalogue, UneLigneEndommageeEstNommeeAvecSaColonne)
+{
+    DonneTexte(1854, QStringLiteral("ligne %1, table %2, colonne %3 : %4"));
+    OuvreTableModeles();
+    const struct {
+        const char* table;
+        const char* cle;
+        const char* ligne;
+        const char* colonne;
+    } cas[] = {
+        {"Table Galets", "ReferenceGalet", "Galet abime", "HauteurGalet"},
+        {"Table Galets", "ReferenceGalet", "Galet abime", "codemi"},
+        {"Table Mecanismes Cylindriques", "Modele", "CI 100", "RayonTourelle"},
+        {"Table Mecanismes Cylindriques", "Modele", "CI 100", "CameDiam"},
+    };
+    Saisit("Galet abime", "18.5", "9", "2500", "4100");
+    ASSERT_TRUE(GardeGalet(c, MessageGaletExistant()));
+    const auto lit = [](const QString& table, const QString& ligne) {
+        if (table == QLatin1String("Table Galets")) {
+            Etat.BaseDonnees->FermeTable(Etat.RecordsetGalets);
+            OuvreTableGalets();
+            return TrouveGalet(ligne).has_value();
+        }
+        Etat.BaseDonnees->FermeTable(Etat.RecordsetMecanismesCylindriques);
+        OuvreTableModeles();
+        return TrouveModele(ligne).has_value();
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.colonne);
+        const QString table = QString::fromUtf8(k.table), ligne = QString::fromUtf8(k.ligne);
+        const QString maj = QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?1 WHERE \"%3\" = ?2")
+                                .arg(table, QString::fromUtf8(k.colonne), QString::fromUtf8(k.cle));
+        Etat.BaseDonnees->Execute(maj, {QStringLiteral("douze"), ligne});
+        try {
+            lit(table, ligne);
+            ADD_FAILURE() << "a text read as a number";
+        } catch (const ErreurExecution& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("ligne %1, table %2, colonne %3 : douze").arg(ligne, table, QString::fromUtf8(k.colonne)));
+        }
+        Etat.BaseDonnees->Execute(maj, {QString(), ligne});
+        EXPECT_TRUE(lit(table, ligne));
+        Etat.BaseDonnees->Execute(maj, {7, ligne});
+        EXPECT_TRUE(lit(table, ligne));
+    }
 }
 
 } // namespace

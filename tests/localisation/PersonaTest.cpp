@@ -28,6 +28,7 @@
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -463,17 +464,26 @@ TEST_F(EditeurLangues, CentreeSurLaFenetrePrincipaleDesLaPremiereFois)
 // where the last did, and every text shows whole.
 TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextesEntiers)
 {
-    // The longest text of the table and the numbers around it.
+    // The longest text of the table and the numbers around it, from one read of the table
+    // (TexteEnBase reads it whole at each call: once per text, minutes under the sanitizers).
     int plusLong = 1;
     qsizetype longueur = 0;
-    for (int n = 1; n <= Etat.NbTextes; ++n)
+    std::map<int, bool> anglais; // each number's English text present
+    Recordset* table = base->OuvreTable(QStringLiteral("Idiomas"));
+    table->Relit();
+    for (table->MoveFirst(); !table->Eof(); table->MoveNext()) {
+        const int n = table->Champ(QStringLiteral("Numero")).toInt();
+        if (n < 1 || n > Etat.NbTextes)
+            continue;
+        anglais[n] = !table->Champ(QStringLiteral("English")).isNull();
         for (const QString& langue : LanguesIntegrees) {
-            const QString t = TexteEnBase(base, langue, n).toString();
-            if (t.size() > longueur) {
+            const QString t = table->Champ(langue).toString();
+            if (t.size() > longueur || (t.size() == longueur && n < plusLong)) {
                 longueur = t.size();
                 plusLong = n;
             }
         }
+    }
     ASSERT_GT(longueur, 150);
     MontreActive(fenetre.get());
     CliqueElement(fenetre->List2, QStringLiteral("English"));
@@ -481,8 +491,8 @@ TEST_F(EditeurLangues, DefileeALaSourisGardeSesControlesEnPlaceEtMontreLesTextes
     // The bar counts texts, not numbers: the numbers have gaps. Eight clicks forward from a
     // little before it, wherever it stands in the table.
     int rang = 0;
-    for (int n = 1; n <= plusLong; ++n)
-        if (!TexteEnBase(base, QStringLiteral("English"), n).isNull())
+    for (const auto& [n, present] : anglais)
+        if (n <= plusLong && present)
             ++rang;
     fenetre->HScroll1->setValue(std::clamp(rang - 4, 1, std::max(1, fenetre->HScroll1->maximum() - 8)));
     QApplication::processEvents();

@@ -1,16 +1,24 @@
 // The one writer: a rewritten file keeps its permissions, a failed write leaves the old
 // file and nothing beside it, and the text of small files reads in either encoding.
+#include "platform/Application.h"
 #include "platform/EcritureSure.h"
 #include "support/Support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +51,8 @@ TEST(EcritureSure, TexteEnUtf8OuEnLatin1)
 
 // A save killed at its commit (between the flushed temporary and its renaming): the old
 // file is whole; the next save of that file leaves it alone in its folder, without the
-// temporary nor one that an older version left (".<name>.XXXXXX").
+// temporary; the user's own hidden files beside it, however like a temporary their names
+// (".<name>.XXXXXX"), stay byte for byte.
 TEST(EcritureSure, UneSauvegardeTueeASaValidationNeLaissePasDeTemporaire)
 {
     QTemporaryDir d;
@@ -64,14 +73,21 @@ TEST(EcritureSure, UneSauvegardeTueeASaValidationNeLaissePasDeTemporaire)
     ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
     ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
     EXPECT_EQ(LitFichier(chemin), QByteArray("ancien"));
-    // The killed save's temporary and its record are there, hidden; and one of an older version.
+    // The killed save's temporary and its record are there, hidden.
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
-    EcritFichier(d.filePath(".etude.Ang.k3Xq9Z"), "abandonne");
+    const QStringList caches{".etude.Ang.backup", ".etude.Ang.k3Xq9Z", ".etude.Ang.Lmi.orig01", ".etude.Ang~"};
+    for (const QString& c : caches)
+        EcritFichier(d.filePath(c), "a l'utilisateur " + c.toUtf8());
 
     ASSERT_EQ(EcritFichierEntier(chemin, "nouveau", detail), EchecEcriture::Aucun);
     EXPECT_EQ(LitFichier(chemin), QByteArray("nouveau"));
-    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              (QStringList{"autre.Ang", "etude.Ang"}));
+    QStringList presents = QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList attendus = QStringList({"autre.Ang", "etude.Ang"}) + caches;
+    presents.sort();
+    attendus.sort();
+    EXPECT_EQ(presents, attendus);
+    for (const QString& c : caches)
+        EXPECT_EQ(LitFichier(d.filePath(c)), "a l'utilisateur " + c.toUtf8());
 }
 
 // A read-only file is kept, reached by its name or through a link, even by the
@@ -257,4 +273,94 @@ TEST(EcritureSure, UnRetourRefuseNommeLeFichierEtOuEstSonAncienContenu)
         EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QRegularExpression("^\\.")),
                   QStringList());
     }
+}
+
+// A file grown past the per-file size limit (ulimit -f, a quota, a container): the signal
+// the system sends then ends a program that has not set it aside, in the middle of its
+// save; once the start-up has set it aside, the write fails as a write, the save is
+// refused as a file too large and the program and the old file live on. Each in a child
+// process, as the limit and the signal are the process's own.
+TEST(EcritureSure, UneLimiteDeTailleParFichierEstUnRefusPasLaFinDuProgramme)
+{
+    QTemporaryDir d;
+    const QString chemin = d.filePath("etude.Ang");
+    QString detail;
+    ASSERT_EQ(EcritFichierEntier(chemin, "ancien", detail), EchecEcriture::Aucun);
+    const QByteArray grand(64 * 1024, 'x');
+    for (const bool demarrage : {false, true}) {
+        SCOPED_TRACE(demarrage ? "the start-up done" : "without the start-up");
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (demarrage)
+                PrepareProgramme();
+            const rlimit limite{4096, 4096};
+            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                ::_exit(3);
+            QString raison;
+            const EchecEcriture echec = EcritFichierEntier(chemin, grand, raison);
+            // Refused as a file too large for this disk, with the system's reason.
+            ::_exit(echec == EchecEcriture::DisquePlein && raison == QString::fromLocal8Bit(std::strerror(EFBIG)) ? 0 : 1);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        if (demarrage)
+            EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+        else
+            EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGXFSZ) << statut;
+        EXPECT_EQ(LitFichier(chemin), QByteArray("ancien"));
+        // Without the start-up the killed save's record and temporary wait for the next look
+        // at the folder; once refused, nothing of the save is left.
+        if (demarrage)
+            EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"etude.Ang"});
+        RangeDossier(d.path());
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"etude.Ang"});
+    }
+}
+
+// Another program holds the folder's lock (stopped in a debugger in the middle of a save):
+// the save waits a bounded time under the busy pointer, then is refused, saying that
+// another program is saving in that folder; the old file and the folder are as they were,
+// and once the lock is let go the save goes through.
+TEST(EcritureSure, UnVerrouTenuEstUneAttenteBorneePuisUnRefus)
+{
+    TextesNumerotes(1900);
+    PrepareProgramme();
+    QTemporaryDir d;
+    const QString chemin = d.filePath("etude.Ang");
+    QString detail;
+    ASSERT_EQ(EcritFichierEntier(chemin, "ancien", detail), EchecEcriture::Aucun);
+    const int autre = ::open(QFile::encodeName(d.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(autre, 0);
+    ASSERT_EQ(::flock(autre, LOCK_EX | LOCK_NB), 0);
+
+    const int delai = EssaisEcriture::DelaiVerrou;
+    EssaisEcriture::DelaiVerrou = 300;
+    static Qt::CursorShape pointeur;
+    pointeur = Qt::ArrowCursor;
+    EssaisEcriture::AttenteVerrou = [] {
+        if (const QCursor* c = QApplication::overrideCursor())
+            pointeur = c->shape();
+    };
+    QElapsedTimer chrono;
+    chrono.start();
+    const EchecEcriture echec = EcritFichierEntier(chemin, "nouveau", detail);
+    const qint64 attendu = chrono.elapsed();
+    EssaisEcriture::AttenteVerrou = nullptr;
+    EXPECT_EQ(echec, EchecEcriture::DossierOccupe);
+    EXPECT_GE(attendu, 300);
+    EXPECT_LT(attendu, 5000);
+    EXPECT_EQ(pointeur, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const QString message = MessageEchecEcriture(chemin, echec, detail, true);
+    EXPECT_EQ(message, QStringLiteral("T780\r\n") + chemin + QStringLiteral("\r\nT1853 (")
+                           + QFileInfo(d.path()).absoluteFilePath() + ')');
+    EXPECT_EQ(LitFichier(chemin), QByteArray("ancien"));
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"etude.Ang"});
+
+    ::close(autre); // the other program ends its save
+    EXPECT_EQ(EcritFichierEntier(chemin, "nouveau", detail), EchecEcriture::Aucun);
+    EXPECT_EQ(LitFichier(chemin), QByteArray("nouveau"));
+    EssaisEcriture::DelaiVerrou = delai;
 }

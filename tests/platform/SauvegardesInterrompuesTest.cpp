@@ -144,6 +144,56 @@ TEST(SauvegardesInterrompues, TueeAChaqueEtape)
     }
 }
 
+// A save killed once committed, before its files took their names; meanwhile the user puts
+// a file under the first file's name (moved there, or the old one rewritten in place, or
+// made where there was none). The next look at the folder completes the save only over the
+// files it was replacing: the user's file stays byte for byte, the others take their new
+// contents, and nothing of the save is left.
+TEST(SauvegardesInterrompues, UneSauvegardeValideeNAcheveQueSurLeFichierQuElleRemplacait)
+{
+    enum class Entretemps { Rien, Deplace, RecritSurPlace };
+    for (const auto& fichiers : Configurations) {
+        for (const Entretemps entretemps : {Entretemps::Rien, Entretemps::Deplace, Entretemps::RecritSurPlace}) {
+            SCOPED_TRACE(testing::Message() << fichiers.size() << " file(s), meanwhile " << static_cast<int>(entretemps));
+            QTemporaryDir d;
+            Prepare(d.path(), fichiers);
+            const pid_t enfant = ::fork();
+            ASSERT_GE(enfant, 0);
+            if (enfant == 0) {
+                EssaisEcriture::Etape = [](EtapeSauvegarde e) {
+                    if (e == EtapeSauvegarde::Renommage)
+                        ::raise(SIGKILL);
+                    return 0;
+                };
+                QString detail;
+                size_t fautif = 0;
+                EcritFichiersEnsemble(AEcrire(d.path(), fichiers), detail, fautif);
+                ::_exit(0);
+            }
+            int statut = 0;
+            ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+            ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+            const QString premier = d.filePath(fichiers[0].nom);
+            const QByteArray aLUtilisateur = "le fichier de l'utilisateur, plus long que l'ancien";
+            if (entretemps == Entretemps::Deplace) {
+                EcritFichier(d.filePath(QStringLiteral("ailleurs.tmp")), aLUtilisateur);
+                ASSERT_EQ(::rename(QFile::encodeName(d.filePath(QStringLiteral("ailleurs.tmp"))).constData(),
+                                   QFile::encodeName(premier).constData()), 0);
+            } else if (entretemps == Entretemps::RecritSurPlace) {
+                QFile f(premier);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate)); // the same file, new bytes
+                ASSERT_EQ(f.write(aLUtilisateur), aLUtilisateur.size());
+            }
+            RangeDossier(d.path());
+            for (size_t i = 0; i < fichiers.size(); ++i) {
+                const bool garde = i == 0 && entretemps != Entretemps::Rien;
+                EXPECT_EQ(LitFichier(d.filePath(fichiers[i].nom)), garde ? aLUtilisateur : fichiers[i].nouveau) << i;
+            }
+            EXPECT_EQ(Caches(d.path()), QStringList()) << Caches(d.path()).join(' ').toStdString();
+        }
+    }
+}
+
 // Failing at each step, as the system would (a full disk, a refused renaming): the save
 // says it failed and every file is old, or it went through and every file is new; what is
 // left beside them goes at the next look at the folder.

@@ -1,6 +1,7 @@
 // Each row of a linkage's values, on the grid, on paper and in the saved table, stands
 // under the crank angle it belongs to; and a peak is the motion's own, not its nearest row.
 // The values are checked against the mechanism's geometry worked out here.
+#include "platform/EcritureSure.h"
 #include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "platform/Grille.h"
@@ -159,7 +160,7 @@ TEST_F(AnglesDesLignes, ChaqueLigneEstSousSonAngleDeManivelleSurLaGrilleLePapier
         DialoguesScriptes::AjouteFichier(chemin);
         ServicesGene.Sauvegardes.at(QString::fromLatin1(c.cle))();
         QStringList rangs;
-        for (const QString& l : QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n")))
+        for (const QString& l : TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n")))
             if (l.count(QLatin1Char(';')) == 3)
                 rangs << l;
         ASSERT_EQ(rangs.size(), c.fin - c.debut + 1);

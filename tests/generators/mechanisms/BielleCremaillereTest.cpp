@@ -1,5 +1,6 @@
 // Crank, rod and rack: its kinematics against hand-checked values and its symmetries,
 // its refusals, and its window offscreen.
+#include "platform/EcritureSure.h"
 #include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
@@ -135,7 +136,7 @@ TEST_F(BielcreFenetre, CalculeTabuleEnregistreEtImprime)
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/bc.txt"));
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
-    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    const QStringList lignes = TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 5 + 361 + 1);
     EXPECT_EQ(lignes[0], Texte(169) + QStringLiteral(" = 10 mm"));
     EXPECT_EQ(lignes[1], Texte(170) + QStringLiteral(" = 20 mm"));

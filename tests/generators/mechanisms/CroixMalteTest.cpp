@@ -1,6 +1,7 @@
 // The Geneva wheel: its kinematics over one engagement against hand-checked values, its
 // refusals, and its window offscreen (centre distance, calculation, grid, motion table,
 // report).
+#include "platform/EcritureSure.h"
 #include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
@@ -235,7 +236,7 @@ TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/croix.txt"));
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
-    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    const QStringList lignes = TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     // Each row under its crank angle, 45 to 135 degrees as the grid and the paper show them.
     ASSERT_EQ(lignes.size(), 4 + 91 + 1);
     EXPECT_EQ(lignes[0], Texte(426) + QStringLiteral(" = 50 mm"));

@@ -13,6 +13,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
+#include "platform/EcritureSure.h"
 #include "support/Support.h"
 
 #include <QCoreApplication>
@@ -197,7 +198,7 @@ TEST_F(FenetresMecanismes, LEnregistrementEcritLaTableDeMouvementAvecLesChampsTe
     ASSERT_FALSE(DialoguesScriptes::Enregistrements().empty());
     EXPECT_EQ(DialoguesScriptes::Enregistrements().back().titre, Texte(763));
     EXPECT_EQ(DialoguesScriptes::Enregistrements().back().filtre, Texte(762) + QStringLiteral(" (*.Txt)"));
-    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    const QStringList lignes = TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50.0 mm"));
     EXPECT_EQ(lignes[1], Texte(178) + QStringLiteral(" = 200 mm"));
@@ -369,7 +370,7 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/bp.txt"));
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
-    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    const QStringList lignes = TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 366);
     EXPECT_EQ(lignes[0], Texte(210) + QStringLiteral(" = 50 mm"));
     EXPECT_EQ(lignes[2], Texte(172) + QStringLiteral(" = 1000 ") + Texte(401));

@@ -1,5 +1,6 @@
 // The crank-rocker: its kinematics against hand-checked values and its own consistency,
 // the linkages it cannot assemble, and its window offscreen.
+#include "platform/EcritureSure.h"
 #include "support/Support.h"
 #include "platform/Nombres.h"
 #include "FenetreOuverte.h"
@@ -209,7 +210,7 @@ TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/mbm.txt"));
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
-    const QStringList lignes = QString::fromLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
+    const QStringList lignes = TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lignes.size(), 6 + 361 + 1);
     const int textes[] = {169, 178, 179, 171};
     const char* valeurs[] = {"20", "60", "40", "60"};

@@ -1,6 +1,7 @@
 // The motion table: layout against a file written by hand, and the values of a computed
 // slider-crank at the lines its layout names.
 #include "generators/mechanisms/TableauMouvement.h"
+#include "platform/EcritureSure.h"
 #include "support/Support.h"
 
 #include <QFile>
@@ -22,6 +23,21 @@ TEST(TableauMouvement, LaDispositionCorrespondAuFichierEcritALaMain)
     const QByteArray texte = TexteTableauMouvement(
         {QStringLiteral("A = 50 mm"), QStringLiteral("B = 200.0 mm"), QStringLiteral("V = 1000 tr/min")}, r, -2, 2, true);
     EXPECT_EQ(texte, LitFichier(FichierTest(QStringLiteral("generators/mechanisms/tableau.txt"))));
+}
+
+// The header's words in French and Spanish written in UTF-8, as every other text file of
+// the programs; a table an earlier version wrote in Latin-1 reads the same.
+TEST(TableauMouvement, LEnteteEstEnUtf8EtUnAncienTableauLatin1SeLitAussi)
+{
+    ResultatMecanisme r;
+    const QStringList entete{QStringLiteral("Excentricité = 5 mm"), QStringLiteral("Diámetro del piñón = 40 mm")};
+    const QByteArray texte = TexteTableauMouvement(entete, r, 0, 1, true);
+    EXPECT_TRUE(texte.startsWith("Excentricit\xC3\xA9 = 5 mm\r\nDi\xC3\xA1metro del pi\xC3\xB1\xC3\xB3n = 40 mm\r\n"))
+        << texte.left(60).toStdString();
+    EXPECT_EQ(TexteUtf8OuLatin1(texte).split(QStringLiteral("\r\n")).mid(0, 2), entete);
+    const QByteArray ancien = QString::fromUtf8(texte).toLatin1();
+    ASSERT_NE(ancien, texte);
+    EXPECT_EQ(TexteUtf8OuLatin1(ancien), QString::fromUtf8(texte));
 }
 
 TEST(TableauMouvement, LignesDeLaBielleManivelleASesRangs)
