@@ -1369,7 +1369,8 @@ TEST_F(FenetresGlobiques, UnGaletRenommeFaitLeMemeMecanisme)
     EXPECT_EQ(catalogue[0], TexteNombre(ArrondiGlobique(4.055 * 25.4, 3)));
     f->DerouleGalets->setEditText(QStringLiteral("KR 80B"));
     f->DerouleGalets_LostFocus();
-    ASSERT_TRUE(f->Text8->text().isEmpty());
+    // A name the catalogue does not hold keeps the figures: retyped as a designer would.
+    ASSERT_EQ(f->Text8->text(), "80");
     Saisit(f->Text8, QStringLiteral("80"));
     Saisit(f->Text9, QStringLiteral("35"));
     Saisit(f->Text10, QStringLiteral("45000"));
