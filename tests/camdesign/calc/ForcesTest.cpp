@@ -475,6 +475,7 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
         const double J = c.masse * c.rayon * c.rayon / 2;
         EXPECT_NEAR(came.InertieCame, J, 1e-9 * J);
         if (std::string(c.nom) == "drum, translating") {
+            EXPECT_NEAR(came.EpaisseurCalculee, 50 + 2 * 10 + 10, 1e-9); // the length its sheet prints
             // 4.901 kg, 6.126e-3 kg m², 62.83 rad/s: 1.540 N m over 7.85 rad (450 degrees),
             // where a drum as long as the stroke gave 0.962 N m.
             EXPECT_NEAR(came.CoupleMiseEnVitesse, J * 20 * Pi / 0.25, 1e-9);
