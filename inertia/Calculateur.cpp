@@ -54,7 +54,8 @@ std::array<QString, 4> TotauxDesValeurs(const ListeSolides& l)
 DonneesSolide DonneesPanneau(const PanneauInerties& p)
 {
     DonneesSolide donnees;
-    donnees.code = Etat.TypeObjet;
+    // A kind from an earlier opening is no kind of this panel until it shows it.
+    donnees.code = p.Image1.isEmpty() ? 0 : Etat.TypeObjet;
     // A density only when chosen: with neither option selected (a window just opened) the
     // field is a mass.
     donnees.densite = p.MasseSpecifique;
@@ -276,7 +277,7 @@ std::pair<QString, QString> Calculateur::ChampHorsPlage() const
     std::vector<std::tuple<QString, const ChampPanneau*, GrandeurPhysique>> champs = {
         {QStringLiteral("Text1"), &p.Text1, GrandeurPhysique::Quantite},
         {QStringLiteral("Text2"), &p.Text2, GrandeurPhysique::RapportReduction},
-        {QStringLiteral("Text3"), &p.Text3, p.MasseTotal ? GrandeurPhysique::Masse : GrandeurPhysique::MasseVolumique}};
+        {QStringLiteral("Text3"), &p.Text3, p.MasseSpecifique ? GrandeurPhysique::MasseVolumique : GrandeurPhysique::Masse}};
     for (int k = 0; k < 4; ++k)
         champs.emplace_back(QStringLiteral("Text%1").arg(5 + k), &p.Dimensions[static_cast<size_t>(k)], GrandeurLigne(k));
     for (const auto& [nom, champ, g] : champs)
