@@ -86,8 +86,8 @@ std::optional<Avis> Dimensionne(const Libelle& nom, std::initializer_list<double
     const double parDegre = std::ceil(1 / degres - 1e-9);
     Libelle t = Tx(1201).arg({nom, QString::number(loi.NbPoints), QString::number(besoin)}) + Libelle("\n");
     t += parDegre <= PasLoiLePlusFin
-             ? Tx(1814).arg({QString::number(degres, 'g', 4), QString::number(parDegre, 'g', 6)})
-             : Tx(1815).arg({QString::number(degres, 'g', 4), QString::number(PasLoiLePlusFin)});
+             ? Tx(1817).arg({QString::number(degres, 'g', 4), QString::number(parDegre, 'g', 6)})
+             : Tx(1818).arg({QString::number(degres, 'g', 4), QString::number(PasLoiLePlusFin)});
     return Avis(t, Icone::Exclamation).Sur(champ);
 }
 

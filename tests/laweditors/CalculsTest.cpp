@@ -1016,7 +1016,7 @@ TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
                 ASSERT_TRUE(refus);
                 EXPECT_EQ(NomChampLoi(*refus), "Text2");
                 EXPECT_EQ(refus->Texte(), Texte(1201).arg(Texte(612), QString::number(10 * p), "40") + "\n"
-                                              + Texte(1814).arg("0.25", QString::number(mini)));
+                                              + Texte(1817).arg("0.25", QString::number(mini)));
                 continue;
             }
             ASSERT_FALSE(refus) << refus->Texte().toStdString();
@@ -1061,7 +1061,7 @@ TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
             if (p < mini) {
                 ASSERT_TRUE(refus);
                 EXPECT_EQ(NomChampLoi(*refus), "Text1");
-                EXPECT_TRUE(refus->Texte().contains(Texte(1814).arg("%1", QString::number(mini)).section("%1", 1)))
+                EXPECT_TRUE(refus->Texte().contains(Texte(1817).arg("%1", QString::number(mini)).section("%1", 1)))
                     << refus->Texte().toStdString();
                 continue;
             }

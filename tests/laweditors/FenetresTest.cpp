@@ -2055,7 +2055,7 @@ TEST_F(Fenetres, AvanceRapideTropGrossiereRefuseeDansLaFenetre)
             QString raison;
             EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
                                           Texte(1201).arg(Texte(612), QString::number(10 * std::atoi(pas)), "40") + "\n"
-                                              + Texte(1814).arg("0.25", QString::number(mini)),
+                                              + Texte(1817).arg("0.25", QString::number(mini)),
                                           f->Text2, &raison))
                 << raison.toStdString();
             EXPECT_EQ(f->LoiGardee(), nullptr);
