@@ -249,6 +249,8 @@ void ImprimeDonneesCylindrique()
 {
     Debut();
     Valeur(219, 20, 22, Mm, EtudeImprimee().DiametreCylindre);
+    // The drum's length, the one its inertia is weighed on.
+    Valeur(110, 20, 22, Mm, EtudeImprimee().EpaisseurCalculee);
     Valeur(Texte(234), 20, 19, Kgm2, Inertie(EtudeImprimee().InertieCame));
     Valeur(199, 20, 22, Mm, EtudeImprimee().RayonGalet);
     Vitesse();

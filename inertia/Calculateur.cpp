@@ -54,8 +54,11 @@ std::array<QString, 4> TotauxDesValeurs(const ListeSolides& l)
 DonneesSolide DonneesPanneau(const PanneauInerties& p)
 {
     DonneesSolide donnees;
-    donnees.code = Etat.TypeObjet;
-    donnees.densite = !p.MasseTotal;
+    // A kind from an earlier opening is no kind of this panel until it shows it.
+    donnees.code = p.Image1.isEmpty() ? 0 : Etat.TypeObjet;
+    // A density only when chosen: with neither option selected (a window just opened) the
+    // field is a mass.
+    donnees.densite = p.MasseSpecifique;
     donnees.X = Val(p.Text3.texte);
     for (int k = 0; k < 4; ++k) {
         donnees.champs[k] = Val(p.Dimensions[k].texte);
@@ -127,10 +130,23 @@ Calculateur::Calculateur()
     Calcul.SuitValeur([] { return QStringLiteral("Type%1").arg(Etat.TypeObjet); });
 }
 
+const Solide* Calculateur::SolidePanneau() const
+{
+    // The panel shows a kind once one was chosen or taken back: it has its picture.
+    return Panneau.Image1.isEmpty() ? nullptr : SolideDeCode(Etat.TypeObjet);
+}
+
+QString Calculateur::LegendeMasse() const
+{
+    // The conveyor's mass field is its translating mass.
+    const Solide* s = SolidePanneau();
+    return Texte(s && s->code == 18 ? 354 : 192);
+}
+
 void Calculateur::InitialisePanneau()
 {
     PanneauInerties& p = Panneau;
-    p.Label1.legende = Texte(192);
+    p.Label1.legende = LegendeMasse();
     for (EtiquettePanneau& l : p.Lettres)
         l.legende.clear();
     EffaceResultats(true);
@@ -139,7 +155,10 @@ void Calculateur::InitialisePanneau()
     p.Text3.texte.clear();
     for (ChampPanneau& c : p.Dimensions)
         c.texte.clear();
-    p.MasseSpecifiqueVisible = true;
+    // The density only for a kind with a volume: with no kind, or a kind given by its
+    // mass, the field is a mass.
+    const Solide* s = SolidePanneau();
+    p.MasseSpecifiqueVisible = s && DensiteAdmise(s->code);
     p.MasseTotalVisible = true;
     SelectionneMasseTotal();
     for (int k = 0; k < 4; ++k) {
@@ -151,7 +170,7 @@ void Calculateur::InitialisePanneau()
 void Calculateur::MasseTotal_Click()
 {
     PanneauInerties& p = Panneau;
-    p.Label1.legende = Texte(192);
+    p.Label1.legende = LegendeMasse();
     p.Label6 = QStringLiteral("kg");
     p.Text3.texte.clear();
     EffaceResultats(true);
@@ -223,10 +242,8 @@ void Calculateur::PrepareSolide(int code)
         return;
     PanneauInerties& p = Panneau;
     p.Image1 = CheminImage(QString::fromLatin1(s->image));
-    InitialisePanneau();
     Etat.TypeObjet = code;
-    if (code == 18)
-        p.Label1.legende = Texte(354);
+    InitialisePanneau();
     for (int k = 0; k < 4; ++k)
         if (s->lignes[k].Utilisee()) {
             p.Lettres[k] = {s->lignes[k].Legende(), true};
@@ -234,9 +251,7 @@ void Calculateur::PrepareSolide(int code)
             p.UnitesVisibles[k] = true;
             p.Unites[k] = QString::fromUtf8(s->lignes[k].unite);
         }
-    if (s->masse == ModeMasse::MasseSeule)
-        p.MasseSpecifiqueVisible = false;
-    else if (s->masse == ModeMasse::DensiteChoisie)
+    if (s->masse == ModeMasse::DensiteChoisie)
         SelectionneMasseSpecifique();
 }
 
@@ -262,7 +277,7 @@ std::pair<QString, QString> Calculateur::ChampHorsPlage() const
     std::vector<std::tuple<QString, const ChampPanneau*, GrandeurPhysique>> champs = {
         {QStringLiteral("Text1"), &p.Text1, GrandeurPhysique::Quantite},
         {QStringLiteral("Text2"), &p.Text2, GrandeurPhysique::RapportReduction},
-        {QStringLiteral("Text3"), &p.Text3, p.MasseTotal ? GrandeurPhysique::Masse : GrandeurPhysique::MasseVolumique}};
+        {QStringLiteral("Text3"), &p.Text3, p.MasseSpecifique ? GrandeurPhysique::MasseVolumique : GrandeurPhysique::Masse}};
     for (int k = 0; k < 4; ++k)
         champs.emplace_back(QStringLiteral("Text%1").arg(5 + k), &p.Dimensions[static_cast<size_t>(k)], GrandeurLigne(k));
     for (const auto& [nom, champ, g] : champs)
@@ -387,6 +402,9 @@ void Calculateur::EffaceResultats(bool tous)
 void Calculateur::AjouteObjet()
 {
     PanneauInerties& p = Panneau;
+    // No kind chosen: nothing to add, and nothing said.
+    if (!SolidePanneau())
+        return;
     if (const auto [champ, message] = ChampHorsPlage(); !champ.isEmpty()) {
         p.Refus = message;
         p.Focus = champ;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+struct Solide;
+
 // A text box of the panel.
 struct ChampPanneau {
     QString texte;
@@ -36,7 +38,8 @@ struct PanneauInerties {
     QString Label6 = QStringLiteral("kg");
     // The two options; neither is selected until a kind is chosen.
     bool MasseTotal = false, MasseSpecifique = false;
-    bool MasseTotalVisible = true, MasseSpecifiqueVisible = true;
+    // No kind yet: the field is a mass, no density is offered.
+    bool MasseTotalVisible = true, MasseSpecifiqueVisible = false;
     // The results: mass, inertia, friction and working torques, and the numbers they
     // show (the list and its totals take the numbers, not the texts).
     QString Label14, Label17, Label21, Label22;
@@ -78,6 +81,9 @@ struct Calculateur {
 
     // The input panel.
     void InitialisePanneau();
+    // The kind the panel shows (none before one is chosen), and its mass field's caption.
+    const Solide* SolidePanneau() const;
+    QString LegendeMasse() const;
     void MasseTotal_Click();
     void MasseSpecifique_Click();
     // Selecting an option as code does: its Click runs when the other one was selected.

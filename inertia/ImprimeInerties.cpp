@@ -20,10 +20,15 @@ const QString Marge = QString(10, QLatin1Char(' '));
 
 QString Blancs(int n) { return QString(n, QLatin1Char(' ')); }
 
-// The field rule: the line so far, k blanks, cut to the width at which the field closes.
+// The field rule: the line so far padded to the width at which the field closes. A
+// heading as long as its field, or longer ("Cant.", "Frottement"), is never cut and keeps
+// one blank before the next, so that no two headings run together in any language.
 void Ferme(QString& ligne, int largeur, int blancs)
 {
-    ligne = (ligne + Blancs(blancs)).left(largeur);
+    if (ligne.size() < largeur)
+        ligne = (ligne + Blancs(blancs)).left(largeur);
+    else
+        ligne += QLatin1Char(' ');
 }
 
 QString Cellule(const ListeSolides& liste, int r, int c)

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The finest step of the law windows' step list, points per degree.
+constexpr int PasLoiLePlusFin = 10;
+
 Avis RefusNumero(int texte, ChampLoi champ) { return Avis(Tx(texte)).Sur(champ); }
 
 // The first field whose text is no number of its quantity's range, before anything is computed.
@@ -56,22 +59,36 @@ std::optional<Avis> NombrePoints(double angle, int ppd, int& nb, ChampLoi champ)
     return std::nullopt;
 }
 
-// A law whose narrowest zone where the acceleration rises or falls spans `largeur` of the
-// whole: each such zone has one interval of its own at least, as on a cam's segments.
-std::optional<Avis> IntervallesSuffisants(const Libelle& nom, double largeur, const LoiCalculee& loi)
+// The one way a law of these windows gets its rows: the arrays are sized only once each
+// zone where the acceleration rises or falls (`parts`, shares of the span) holds an interval
+// of its own, so that the grid, the curves and the saved file show every rise and fall the
+// captions compute. A law whose zones are set in degrees by a field (`champ`) rather than
+// as shares of its span (`portee` degrees, 0 for a law of fixed shares) is told how many
+// points per degree its shortest zone needs; the others, what span.
+std::optional<Avis> Dimensionne(const Libelle& nom, std::initializer_list<double> parts, LoiCalculee& loi,
+                                ChampLoi champ = ChampLoi::Text1, double portee = 0)
 {
-    const int besoin = IntervallesPourLargeur(largeur);
-    if (loi.NbPoints >= besoin)
+    double etroite = 0;
+    for (double p : parts)
+        if (p > 0 && (etroite == 0 || p < etroite))
+            etroite = p;
+    const int besoin = IntervallesPourLargeur(etroite);
+    if (loi.NbPoints >= besoin) {
+        loi.Normalises.assign(static_cast<size_t>(loi.NbPoints) + 1, PointCinematique{});
+        loi.Points.assign(static_cast<size_t>(loi.NbPoints) + 1, PointLoi{});
         return std::nullopt;
-    return Avis(MessagePointsInsuffisants(nom, loi.NbPoints, besoin, RepereSegment{0, loi.PointsParDegre}),
-                Icone::Exclamation)
-        .Sur(ChampLoi::Text1);
-}
-
-void Dimensionne(LoiCalculee& loi)
-{
-    loi.Normalises.assign(static_cast<size_t>(loi.NbPoints) + 1, PointCinematique{});
-    loi.Points.assign(static_cast<size_t>(loi.NbPoints) + 1, PointLoi{});
+    }
+    const int ppd = std::max(loi.PointsParDegre, 1);
+    if (!(portee > 0))
+        return Avis(MessagePointsInsuffisants(nom, loi.NbPoints, besoin, RepereSegment{0, ppd}), Icone::Exclamation)
+            .Sur(champ);
+    const double degres = etroite * portee;
+    const double parDegre = std::ceil(1 / degres - 1e-9);
+    Libelle t = Tx(1201).arg({nom, QString::number(loi.NbPoints), QString::number(besoin)}) + Libelle("\n");
+    t += parDegre <= PasLoiLePlusFin
+             ? Tx(1817).arg({QString::number(degres, 'g', 4), QString::number(parDegre, 'g', 6)})
+             : Tx(1818).arg({QString::number(degres, 'g', 4), QString::number(PasLoiLePlusFin)});
+    return Avis(t, Icone::Exclamation).Sur(champ);
 }
 
 // S: the stroke in radians or metres.
@@ -192,9 +209,8 @@ std::optional<Avis> CalculeHesser(const SaisieHesser& s, LoiCalculee& loi)
         return refus;
     // Its narrowest zones where the acceleration rises or falls: the first and the last,
     // 0.05 of the span each.
-    if (auto refus = IntervallesSuffisants(Libelle("Hesser"), 0.05, loi))
+    if (auto refus = Dimensionne(Libelle("Hesser"), {0.05}, loi))
         return refus;
-    Dimensionne(loi);
 
     const int n = loi.NbPoints;
     for (int i = 0; i <= n; ++i)
@@ -293,10 +309,8 @@ std::optional<Avis> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Res
         return refus;
     const LoiLiquide l = PrepareLiquide(e);
     // Its four zones, w1 / 2 to w4 / 2 of the span, each a quarter sine of acceleration.
-    if (auto refus = IntervallesSuffisants(Tx(1754).arg(TexteNombre(e)),
-                                           std::min({l.w1, l.w2, l.w3, l.w4}) / 2, loi))
+    if (auto refus = Dimensionne(Tx(1754).arg(TexteNombre(e)), {l.w1 / 2, l.w2 / 2, l.w3 / 2, l.w4 / 2}, loi))
         return refus;
-    Dimensionne(loi);
 
     const int n = loi.NbPoints;
     for (int i = 0; i <= n; ++i)
@@ -328,6 +342,22 @@ std::optional<Avis> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, Res
 }
 
 // ---- Dissymmetric MSH -------------------------------------------------------------------
+double LargeurFinRetourMSHDis(double k)
+{
+    const double pi = std::numbers::pi;
+    const double w1 = 0.25, w3 = 0.75, w4 = 1;
+    const double Ca = 2 * pi * pi / (pi * (w1 + w3) * w1 + 2 * ((w4 * w4 - w1 * w1) + w3 * w3));
+    const double C = Ca * k * k;
+    const double n = 3;
+    const double qa = (n + 1) * (pi * (1 + 2 * n) - 4 * n);
+    const double qb = -2 * pi * (n + 1);
+    const double qc = 2 * pi * pi / C;
+    // Positive for every z1 < z2: it is 32 pi² (2 - (7 pi - 12) / (Ca k²)) with
+    // Ca k² > Ca = 5.21 > (7 pi - 12) / 2 = 5.00.
+    const double disc = qb * qb - 4 * qa * qc;
+    return ((-qb - std::sqrt(disc)) / 2) / qa;
+}
+
 void NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& pts, double& ca,
                      double& cv, double* vitesseRetour)
 {
@@ -369,15 +399,8 @@ void NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
     }
 
     const double C = Ca * k * k;
-    const double n = 3;
-    const double qa = (n + 1) * (pi * (1 + 2 * n) - 4 * n);
-    const double qb = -2 * pi * (n + 1);
-    const double qc = 2 * pi * pi / C;
-    // Positive for every z1 < z2: it is 32 pi² (2 - (7 pi - 12) / (Ca k²)) with
-    // Ca k² > Ca = 5.21 > (7 pi - 12) / 2 = 5.00.
-    const double disc = qb * qb - 4 * qa * qc;
-    const double w = ((-qb - std::sqrt(disc)) / 2) / qa;
-    const double W3 = n * w, W1 = W3 + w, W2 = 2 - (W1 + W3 + w);
+    const double w = LargeurFinRetourMSHDis(k);
+    const double W3 = 3 * w, W1 = W3 + w, W2 = 2 - (W1 + W3 + w);
     const double d1 = W1 / 2, d2 = (W1 + W2) / 2, d3 = (W1 + W2 + W3) / 2, d4 = 1;
     const double G = C, Gv = C / k, Ga = C / (k * k);
     if (vitesseRetour)
@@ -439,7 +462,16 @@ std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resul
     l.PointsParDegre = PointsParDegreChoisi(s.Combo);
     if (auto refus = NombrePoints(z1 + z2, l.PointsParDegre, l.NbPoints, ChampLoi::Text1))
         return refus;
-    Dimensionne(l);
+    // The zones where the acceleration rises or falls, in degrees: the rise's three quarter
+    // waves (w1 / 2, w3 / 2, w4 / 2 of zone 1), the return's three (W1 / 2, W3 / 2, w / 2 of
+    // zone 2). The return's last, about 0.075 z1² / z2 degrees, is the shortest: a longer
+    // rise is what lengthens it, so the rise's angle is the field named.
+    const double w = LargeurFinRetourMSHDis(z2 / z1);
+    const double portee = z1 + z2;
+    if (auto refus = Dimensionne(Tx(610), {0.125 * z1 / portee, 0.375 * z1 / portee, 0.5 * z1 / portee,
+                                           2 * w * z2 / portee, 1.5 * w * z2 / portee, 0.5 * w * z2 / portee},
+                                 l, ChampLoi::Text1, portee))
+        return refus;
     double ca = 0, cv = 0, vr = 0;
     NormaliseMSHDis(z1, z2, l.PointsParDegre, l.NbPoints, l.Normalises, ca, cv, &vr);
     l.CoefAccelerationMaxi = ca;
@@ -603,7 +635,10 @@ std::optional<Avis> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee
         return refus;
     // Zones that hold are a compatible law (the fast advance starts forwards, q < 8/9).
     const LoiAvanceRapide a = PrepareAvanceRapide(avance / total, sortieAvance / sortie);
-    Dimensionne(l);
+    // Its quarter waves of acceleration: four of w / 2 over the fast advance, two of h / 2
+    // at the end, all set by the fast advance's angle.
+    if (auto refus = Dimensionne(Tx(612), {a.w / 2, a.h / 2}, l, ChampLoi::Text2, total))
+        return refus;
     const int n = l.NbPoints;
     for (int i = 0; i <= n; ++i)
         l.Normalises[i] = PointAvanceRapide(a, static_cast<double>(i) / n);

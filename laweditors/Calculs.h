@@ -89,6 +89,9 @@ struct ResultatMSHDis {
 // degree (the return can always be built then). Rows no zone claims stay zero; no row
 // outside 0..nbPoints is written. vitesseRetour: the magnitude of the return's constant
 // speed per unit of u, its fastest.
+// The width w of the return's last zone (its share of zone 2's abscissa, the narrowest of
+// the return's zones, W3 = 3w and W1 = 4w) for k = zone 2 / zone 1.
+double LargeurFinRetourMSHDis(double k);
 void NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<PointCinematique>& points,
                      double& ca, double& cv, double* vitesseRetour = nullptr);
 std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& saisie, LoiCalculee& loi, ResultatMSHDis& resultat);

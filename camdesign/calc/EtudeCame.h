@@ -145,9 +145,9 @@ struct ResultatsCame {
     double RotationProfil = 0;
     double RotationGuide = 0;
     double RotationSuiveuse = 0;
-    // What the study does not give for its type: a drum with an arm's length (the arm's
-    // axial travel, the roller and a margin), an arm disc's inertia of the driven load
-    // about O1 (kg m2).
+    // What the study does not give for its type: a drum's length (its follower's axial
+    // travel, the roller and a margin), an arm disc's inertia of the driven load about O1
+    // (kg m2).
     double EpaisseurCalculee = 0;
     double InertieO1Calculee = 0;
     // Conjugate pair: the follower's law (the angles less AngleBrasConjugues, spans in

@@ -189,7 +189,12 @@ bool CalculCame::ForcesCylindrique()
     AffineCourbure();
     RemetExtremesForces();
     const double rayon = came->DiametreCylindre / 2;
-    res.MasseCame = 7.8 * ((res.RayonMaxi - res.RayonMini) / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
+    // The drum is as long as its groove needs, not as its stroke: the roller's run, the
+    // roller across and 5 mm beyond it at each end, as the oscillating follower's drum.
+    const double longueur = (res.RayonMaxi - res.RayonMini) + 2 * passe.RayonGalet + 10;
+    // Its sheet prints it, as the oscillating follower's drum prints its own.
+    res.EpaisseurCalculee = longueur;
+    res.MasseCame = 7.8 * (longueur / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
     res.InertieCame = 0.5 * res.MasseCame * std::pow(rayon / 1000, 2);
     const double M = came->MasseExterieure;
     // The follower moves along +y of the dial, as on the disc cam: the weight's share along

@@ -67,8 +67,13 @@ bool MasseBloc(const DonneesSolide& s, double D, double d, double H, double& M)
 
 } // namespace
 
+bool DensiteAdmise(int code) { return code >= 1 && code <= 20 && code != 6 && (code < 16 || code > 19); }
+
 ResultatSolide CalculeSolide(const DonneesSolide& s)
 {
+    // A density is never a mass: 7850 kg/m³ is no 7850 kg solid.
+    if (s.densite && !DensiteAdmise(s.code))
+        return Arret();
     const double mm = 1000;
     // R in row 1, D in row 2, d in row 3, H in row 4, each in metres.
     const double R = s.champs[0] / mm, D = s.champs[1] / mm, d = s.champs[2] / mm, H = s.champs[3] / mm;

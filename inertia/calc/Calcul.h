@@ -35,6 +35,11 @@ struct ResultatSolide {
     std::optional<Avis> refus;
 };
 
+// A kind whose mass may be given by its density: one with a volume. The arm, the given
+// values, the conveyor, the out-of-balance and the point mass (and no kind) have none:
+// their field is a mass, and a density there computes nothing.
+bool DensiteAdmise(int code);
+
 ResultatSolide CalculeSolide(const DonneesSolide& s);
 
 // Gravity used by the torques, m/s².

@@ -279,14 +279,16 @@ QString AjouteInertie(Banc& b)
 
 // A mass of 12 kg typed before any kind and added twice, then the disc chosen: its picture
 // and rows are on show when the first row is taken back with "-".
-void MassesSansGenre(Banc& b)
+// Two solids given by their mass alone, of the given-values kind (with no kind "+" adds none),
+// then the disc chosen in the panel.
+void MassesDonnees(Banc& b)
 {
-    Etat.TypeObjet = 0;
     ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
     auto* f = new Inerties;
     f->setAttribute(Qt::WA_DeleteOnClose);
     b.fenetre = f;
     MontreActive(f);
+    f->MenuSolide(17)->trigger();
     for (int n = 0; n < 2; ++n) {
         Saisit(f->Text3, QStringLiteral("12"));
         Clique(f->Plus);
@@ -295,18 +297,17 @@ void MassesSansGenre(Banc& b)
     f->MenuSolide(1)->trigger();
     ASSERT_FALSE(f->Image1->pixmap().isNull());
 }
-void ReprendSansGenre(Banc& b)
+void ReprendMasse(Banc& b)
 {
     Inerties* f = Inertie(b);
     QTest::mouseClick(f->Grille1->viewport(), Qt::LeftButton, {},
                       f->Grille1->visualRect(f->Grille1->Modele()->index(1, 2)).center());
     Clique(f->Moins);
 }
-// The disc's picture or rows beside a mass of no kind.
+// The disc still in the panel, or not the mass taken back.
 bool DisqueMontre(Banc& b)
 {
-    return !Inertie(b)->Image1->pixmap().isNull() || Inertie(b)->Text6->isVisible()
-        || Inertie(b)->Text3->text() != QStringLiteral("12");
+    return Etat.TypeObjet != 17 || Inertie(b)->Text3->text() != QStringLiteral("12");
 }
 QString ImprimeInertie(Banc& b)
 {
@@ -596,8 +597,8 @@ const Cas TousLesCas[] = {
      ImprimeCapacites<GlobiqueIndexeur>, {}, {}, true},
     {"oscillateur globique, calcul refuse", CalculeOscillateur, RefuseOscillateur,
      CapacitesMontrees<GlobiqueOscillateur>, ImprimeCapacites<GlobiqueOscillateur>, {}, {QStringLiteral("171")}},
-    {"inertie, masse sans genre reprise", MassesSansGenre, ReprendSansGenre, DisqueMontre, ImprimeInertie,
-     {QStringLiteral("Masses typed without a kind of solid"), QStringLiteral(" 12")}, {}},
+    {"inertie, masse donnee reprise", MassesDonnees, ReprendMasse, DisqueMontre, ImprimeInertie,
+     {QStringLiteral("Working torque"), QStringLiteral(" 12")}, {}},
     {"inertie, hauteur videe", CalculeInertie(1, {{&Inerties::Text6, "400"}, {&Inerties::Text8, "50"}}),
      TapeInertie(&Inerties::Text8, ""), MasseMontree, AjouteInertie, {QStringLiteral("| 50 |")}, {}},
     // D typed below d: refused, its key removed, D left empty; nothing of 100 is listed.

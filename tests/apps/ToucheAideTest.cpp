@@ -188,6 +188,8 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
                [&](QDialog* d) {
                    auto* inerties = qobject_cast<Inerties*>(d);
                    ASSERT_NE(inerties, nullptr);
+                   // A kind chosen: without one "+" adds nothing and says nothing.
+                   inerties->ChoixSolide(1);
                    vue = f1DansLaBoite([&] {
                        inerties->Text1->setFocus();
                        inerties->Text1->selectAll();

@@ -174,7 +174,7 @@ TEST_F(Fiches, LesFichesDisentLeursDonneesEtLeurCroquisSuit)
     };
     const Cas cas[] = {
         {"Lineaire", ImprimeDonneesLineaire, {{199, 10}, {74, 100}, {110, 40}}, false},
-        {"Cylindrique", ImprimeDonneesCylindrique, {{219, 80}, {199, 10}, {74, 100}}, false},
+        {"Cylindrique", ImprimeDonneesCylindrique, {{219, 80}, {110, 40}, {199, 10}, {74, 100}}, false},
         {"Oscillation", ImprimeDonneesOscillation, {{203, 60}, {206, 90}, {219, 80}, {110, 40}, {199, 10}, {74, 100}},
          true},
         {"ConjuguesOscillation", ImprimeDonneesConjuguees, {{643, 60}, {649, 40}, {644, 90}, {645, 90}, {74, 100}},

@@ -413,3 +413,43 @@ TEST_F(CalculInertie, LesTextesDeResultatGardentLePointDecimalDansToutesLesLocal
     EXPECT_EQ(Val(TexteResultat(49.32, 0)), 49.32);
     QLocale::setDefault(avant);
 }
+
+// A density given for a kind without a volume (or no kind) computes nothing, where the
+// same figure as a mass is that mass; a kind with a volume weighs it.
+TEST(CalculDensite, UneDensiteNEstJamaisUneMasse)
+{
+    for (int code : {0, 6, 16, 17, 18, 19}) {
+        SCOPED_TRACE(code);
+        DonneesSolide s;
+        s.code = code;
+        s.X = 7850;
+        s.champs[0] = 100;
+        s.champs[1] = 200;
+        s.champs[2] = 10;
+        s.champs[3] = 30;
+        s.densite = true;
+        EXPECT_FALSE(DensiteAdmise(code));
+        EXPECT_EQ(CalculeSolide(s).issue, IssueCalcul::Arret);
+        s.densite = false;
+        const ResultatSolide r = CalculeSolide(s);
+        EXPECT_EQ(r.issue, IssueCalcul::Calcule);
+        EXPECT_GE(r.M, 7850);
+    }
+    // A disc of 200 mm by 30 mm at 7850 kg/m³: pi 0.1² 0.03 7850 kg.
+    DonneesSolide s;
+    s.code = 1;
+    s.X = 7850;
+    s.densite = true;
+    s.champs[1] = 200;
+    s.champs[3] = 30;
+    const ResultatSolide r = CalculeSolide(s);
+    ASSERT_EQ(r.issue, IssueCalcul::Calcule);
+    EXPECT_NEAR(r.M, std::numbers::pi * 0.01 * 0.03 * 7850, 1e-9);
+}
+
+// The window offers the density exactly where the calculation weighs one.
+TEST(CalculDensite, LeCatalogueOffreLaDensiteOuLeCalculLAdmet)
+{
+    for (const Solide& s : Solides())
+        EXPECT_EQ(s.masse != ModeMasse::MasseSeule, DensiteAdmise(s.code)) << s.code;
+}

@@ -326,6 +326,14 @@ TEST_F(Fenetre, LesValeursAbsurdesSontRefuseesParPlus)
 
 void Frappe(QLineEdit* champ, const QString& texte);
 
+// A toolbar button pressed with the mouse.
+void CliqueBarre(Inerties& f, int position)
+{
+    QWidget* w = f.Toolbar2->widgetForAction(f.Bouton(position));
+    ASSERT_NE(w, nullptr) << position;
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
 // A hollow kind whose bore is not smaller than its outside: "+" says so and adds nothing.
 TEST_F(Fenetre, PlusRefuseUnAlesageAussiLargeQueLExterieur)
 {
@@ -526,10 +534,12 @@ TEST_F(Fenetre, AvantToutGenreUneMasseSaisieMontreMasseFoisQuantite)
     Frappe(f.Text1, "3");
     Frappe(f.Text3, "12");
     EXPECT_EQ(f.Label14->text(), "36");
+    // With no kind "+" adds nothing and says nothing.
+    DialoguesScriptes::Efface();
     QTest::mouseClick(f.Plus, Qt::LeftButton);
-    ASSERT_EQ(f.Grille1->Rows(), 2);
-    EXPECT_EQ(f.Grille1->TextMatrix(1, 1), "36");
-    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "36");
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 }
 
 TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
@@ -707,12 +717,13 @@ TEST_F(Fenetre, ChaqueChampASaLegendeQuiTientASaPlaceDansLesTroisLangues)
 
 TEST_F(Fenetre, RetirerUnGenreAMasseSeuleRetablitSesLegendesDeMasse)
 {
-    // The kind chosen in an earlier opening: no option is selected in this one.
-    Etat.TypeObjet = 6;
+    // The arm, chosen with its button: a kind given by its mass.
     Inerties f;
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    ASSERT_FALSE(f.MasseTotal->isChecked());
+    CliqueBarre(f, 2);
+    CliqueBarre(f, 11);
+    ASSERT_EQ(Etat.TypeObjet, 6);
     Frappe(f.Text3, "6");
     Frappe(f.Text6, "500");
     ASSERT_EQ(f.Label17->text(), "0.5");
@@ -953,13 +964,15 @@ TEST_F(Fenetre, LeChampRefuseParPlusReprendLeFocusEnCyan)
     EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
 }
 
-// After a solid is added the mass field is empty again: a second "+" on it says so, the
-// field named, instead of doing nothing in silence.
+// After a solid is added its fields are empty again: a second "+" says what is missing,
+// the field named, instead of doing nothing in silence.
 TEST_F(Fenetre, PlusApresUnAjoutDitQueLaMasseManque)
 {
-    Etat.TypeObjet = 0;
     Inerties f;
     MontreActive(&f);
+    // The given values: a mass alone is a solid of that kind.
+    CliqueBarre(f, 4);
+    CliqueBarre(f, 23);
     Frappe(f.Text3, "10");
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     ASSERT_EQ(f.Grille1->Rows(), 2);
@@ -968,7 +981,9 @@ TEST_F(Fenetre, PlusApresUnAjoutDitQueLaMasseManque)
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1u);
     QString raison;
-    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(69), f.Text3, &raison))
+    // The kind's first row, empty again, is what is missing first.
+    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, MessagePlage(QString(), GrandeurPhysique::Inertie), f.Text5,
+                                  &raison))
         << raison.toStdString();
     EXPECT_EQ(f.Grille1->Rows(), 2);
 }
@@ -1094,4 +1109,138 @@ TEST_F(Fenetre, LeCoefficientDeFrottementRefuseSeNommeEnEspagnol)
     ASSERT_NE(legende, nullptr);
     EXPECT_EQ(legende->text(), Texte(356));
     EXPECT_GE(legende->width(), legende->sizeHint().width());
+}
+
+
+// A density is never a mass. With no kind chosen the mass field is a mass and "+" adds
+// nothing; a kind given by its mass (arm, out-of-balance mass, given values,
+// out-of-balance load, conveyor) offers no density, before "+" and after it, and the
+// conveyor's field keeps its caption: 7850 never becomes a 7850 kg solid.
+TEST_F(Fenetre, UneDensiteNEstJamaisUneMasse)
+{
+    Inerties f;
+    MontreActive(&f);
+    EXPECT_FALSE(f.MasseSpecifique->isVisible());
+    Frappe(f.Text3, "7850");
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
+
+    const struct {
+        int groupe, bouton, code;
+        std::vector<std::pair<QLineEdit*, const char*>> champs;
+        double masse; // kg, worked from what is typed
+    } cas[] = {
+        {2, 11, 6, {{f.Text3, "3"}, {f.Text6, "200"}}, 3},
+        {3, 22, 16, {{f.Text3, "2"}, {f.Text5, "100"}}, 2},
+        {4, 23, 17, {{f.Text3, "2"}, {f.Text5, "0.5"}, {f.Text6, "3"}, {f.Text7, "4"}}, 2},
+        {4, 24, 19, {{f.Text3, "2"}, {f.Text5, "100"}, {f.Text8, "30"}}, 2},
+        {4, 25, 18, {{f.Text3, "20"}, {f.Text6, "200"}, {f.Text7, "10"}, {f.Text8, "0.1"}}, 30},
+    };
+    int lignes = 1;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        CliqueBarre(f, c.groupe);
+        CliqueBarre(f, c.bouton);
+        ASSERT_EQ(Etat.TypeObjet, c.code);
+        const QString legende = Texte(c.code == 18 ? 354 : 192);
+        // Twice: the second solid is typed on the panel "+" left ready.
+        for (int fois = 0; fois < 2; ++fois) {
+            EXPECT_FALSE(f.MasseSpecifique->isVisible());
+            EXPECT_TRUE(f.MasseTotal->isChecked());
+            EXPECT_EQ(f.Label1->text().trimmed(), legende);
+            for (const auto& [champ, texte] : c.champs)
+                Frappe(champ, texte);
+            DialoguesScriptes::Efface();
+            QTest::mouseClick(f.Plus, Qt::LeftButton);
+            ASSERT_EQ(f.Grille1->Rows(), ++lignes);
+            EXPECT_NEAR(Val(f.Grille1->TextMatrix(lignes - 1, 1)), c.masse, 1e-9);
+        }
+        EXPECT_FALSE(f.MasseSpecifique->isVisible());
+        EXPECT_EQ(f.Label1->text().trimmed(), legende);
+    }
+    // A kind with a volume offers it again.
+    CliqueBarre(f, 2);
+    CliqueBarre(f, 6);
+    EXPECT_TRUE(f.MasseSpecifique->isVisible());
+}
+
+// The sheet's table headings, printed to PDF and read back in the three languages: no two
+// run together ("FrottementCouple de travail", "Cant.Relación"), and the given values'
+// headings stand over their values.
+TEST_F(Fenetre, LesEntetesDeLaFeuilleNeSeCollentDansAucuneLangue)
+{
+    const LangueRetablie retour;
+    dossier = std::make_unique<DossierProgramme>();
+    dossier->OuvreBase();
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    for (const char* langue : {"Français", "English", "Español"}) {
+        SCOPED_TRACE(langue);
+        Etat.LangueTravail = QString::fromUtf8(langue);
+        ChargeTextes();
+        ImpressionPdf pdf;
+        Inerties f;
+        MontreActive(&f);
+        CliqueBarre(f, 4);
+        CliqueBarre(f, 23);
+        Frappe(f.Text3, "2");
+        Frappe(f.Text5, "0.5");
+        Frappe(f.Text6, "3");
+        Frappe(f.Text7, "4");
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        CliqueBarre(f, 25);
+        Frappe(f.Text3, "20");
+        Frappe(f.Text6, "200");
+        Frappe(f.Text7, "10");
+        Frappe(f.Text8, "0.1");
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        CliqueBarre(f, 2);
+        CliqueBarre(f, 6);
+        Frappe(f.Text3, "12");
+        Frappe(f.Text6, "200");
+        Frappe(f.Text8, "30");
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        ASSERT_EQ(f.Grille1->Rows(), 4);
+        CliqueBarre(f, 28);
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int titres[] = {494, 495, 192, 343, 344, 345, 772, 773};
+        for (const QString& l : lignes)
+            for (int a : titres)
+                for (int b : titres)
+                    EXPECT_FALSE(a != b && l.contains(Texte(a) + Texte(b))) << l.toStdString();
+        // The given values' table: its heading line, and the row under it.
+        int entete = -1;
+        for (int i = 0; i < lignes.size() && entete < 0; ++i)
+            if (lignes[i].contains(Texte(345)) && lignes[i].contains(Texte(344)))
+                entete = i;
+        ASSERT_GE(entete, 0);
+        int ligne = -1;
+        for (int i = entete + 1; i < lignes.size() && ligne < 0; ++i)
+            if (lignes[i].contains(QStringLiteral("0.5")))
+                ligne = i;
+        ASSERT_GT(ligne, entete);
+        const QString& t = lignes[entete];
+        const QString& v = lignes[ligne];
+        const struct {
+            int texte;
+            const char* valeur;
+        } colonnes[] = {{343, "0.5"}, {344, " 3 "}, {345, " 4"}};
+        for (const auto& c : colonnes) {
+            SCOPED_TRACE(c.texte);
+            const int h = static_cast<int>(t.indexOf(Texte(c.texte)));
+            int x = static_cast<int>(v.indexOf(QString::fromLatin1(c.valeur)));
+            if (QString::fromLatin1(c.valeur).startsWith(' '))
+                ++x;
+            ASSERT_GE(h, 0) << t.toStdString();
+            // Over its value (the working torque's heading, pushed one blank right of a
+            // friction heading as long as its field, is only kept apart from it).
+            if (c.texte != 345)
+                EXPECT_LE(std::abs(h - x), 1) << t.toStdString() << "\n" << v.toStdString();
+            // A word of its own: a blank before it.
+            EXPECT_EQ(t[h - 1], QLatin1Char(' ')) << t.toStdString();
+        }
+    }
 }

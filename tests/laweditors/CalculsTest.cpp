@@ -288,10 +288,11 @@ TEST_F(Calculs, MSHDissymetriqueMontreLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
     // here: Ca = 2 pi² / (pi (w1 + w3) w1 + 2 ((w4² - w1²) + w3²)), Cv = Ca (w1 + w3) / pi.
     // Its speed peaks at Cv h / t1 and its acceleration at Ca h / t1², t1 the time of zone 1.
     const double Ca = 2 * PI * PI / (PI * 1 * 0.25 + 2 * ((1 - 0.0625) + 0.5625)), Cv = Ca / PI;
+    // Zone 1's speed peak (at its middle, 1.525 and 0.725 degrees) between two rows; steps
+    // that give the return's final stop a row.
     const struct {
         const char *z1, *z2, *course, *vitesse, *pas;
-        double attendueV;
-    } cas[] = {{"3", "177", "30", "50", "1", 86.91}, {"0.5", "359.5", "30", "50", "2", 521.5}};
+    } cas[] = {{"3.05", "6", "30", "50", "10"}, {"1.45", "1.6", "30", "50", "10"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.z1);
         LoiCalculee loi;
@@ -300,7 +301,6 @@ TEST_F(Calculs, MSHDissymetriqueMontreLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
         const double h = std::stod(c.course) * PI / 180;
         const double t1 = std::stod(c.z1) / (6 * std::stod(c.vitesse));
         EXPECT_NEAR(loi.VitesseLoiMaxi, Cv * h / t1, 1e-9 * Cv * h / t1);
-        EXPECT_NEAR(loi.VitesseLoiMaxi, c.attendueV, 1e-4 * c.attendueV); // as the figures were given
         EXPECT_NEAR(loi.AccelerationLoiMaxi, Ca * h / (t1 * t1), 1e-9 * Ca * h / (t1 * t1));
         // The rows keep their own values: none beyond the peaks.
         for (const PointLoi& p : loi.Points) {
@@ -308,12 +308,12 @@ TEST_F(Calculs, MSHDissymetriqueMontreLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
             EXPECT_LE(std::fabs(p.AccelerationLoi), loi.AccelerationLoiMaxi * (1 + 1e-12));
         }
     }
-    // The maximum is the same whatever the step: one point a degree misses the peak of a
-    // 7-degree zone 1 (at 3.5 degrees), ten points a degree hold it on a row.
+    // The maximum is the same whatever the step: two points a degree miss the peak of a
+    // 7.2-degree zone 1 (at 3.6 degrees), ten points a degree hold it on a row.
     LoiCalculee fin, gros;
     ResultatMSHDis rf, rg;
-    ASSERT_FALSE(CalculeMSHDis({"7", "200", "45", "100", "10", true}, fin, rf));
-    ASSERT_FALSE(CalculeMSHDis({"7", "200", "45", "100", "1", true}, gros, rg));
+    ASSERT_FALSE(CalculeMSHDis({"7.2", "9", "45", "100", "10", true}, fin, rf));
+    ASSERT_FALSE(CalculeMSHDis({"7.2", "9", "45", "100", "2", true}, gros, rg));
     double lignes = 0;
     for (const PointLoi& p : fin.Points)
         lignes = std::max(lignes, std::fabs(p.VitesseLoi));
@@ -933,5 +933,153 @@ TEST_F(Calculs, AvanceRapideSesZonesDecidentDuRefus)
         // Position never steps back.
         for (int i = 1; i <= loi.NbPoints; ++i)
             EXPECT_GE(loi.Points[i].PositionLoi, loi.Points[i - 1].PositionLoi - 1e-12) << i;
+    }
+}
+
+namespace {
+// The zones of a law where its acceleration rises or falls, measured on the law itself
+// sampled very finely (rows `pas` degrees apart): the runs over which the acceleration
+// moves one way, in degrees. Runs where it holds still are no such zone.
+std::vector<std::pair<double, double>> ZonesMesurees(const std::vector<double>& a, double pas)
+{
+    std::vector<std::pair<double, double>> zones;
+    int debut = -1, sens = 0;
+    const double seuil = 1e-9 * std::max(1.0, *std::max_element(a.begin(), a.end()));
+    for (size_t i = 1; i < a.size(); ++i) {
+        const double d = a[i] - a[i - 1];
+        const int s = d > seuil ? 1 : d < -seuil ? -1 : 0;
+        if (s != sens) {
+            if (sens != 0)
+                zones.push_back({debut * pas, static_cast<double>(i - 1) * pas});
+            debut = static_cast<int>(i - 1);
+            sens = s;
+        }
+    }
+    if (sens != 0)
+        zones.push_back({debut * pas, static_cast<double>(a.size() - 1) * pas});
+    return zones;
+}
+
+double PlusEtroite(const std::vector<std::pair<double, double>>& zones)
+{
+    double e = 1e99;
+    for (const auto& [a, b] : zones)
+        e = std::min(e, b - a);
+    return e;
+}
+} // namespace
+
+// Every law the windows compute samples what it computes: the fast advance (10 / 2 degrees,
+// 10 / 9 mm, 60 rpm, the reported case) and a dissymmetric MSH with a 2-degree rise. Their
+// zones where the acceleration rises or falls are measured here on the law sampled at a
+// thousand points per degree; a step that leaves the shortest of them without an interval
+// is refused on the field that sets it, naming the points per degree it needs; every step
+// that gives it one computes, and its rows then hold each zone's acceleration.
+TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
+{
+    TextesAValeurs();
+    const int pas[] = {1, 2, 4, 5, 10};
+    const double fin = 1000;
+    {
+        SCOPED_TRACE("fast advance");
+        const double total = 10, avance = 2;
+        const LoiAvanceRapide l = PrepareAvanceRapide(avance / total, 0.9);
+        std::vector<double> a;
+        for (int i = 0; i <= total * fin; ++i)
+            a.push_back(PointAvanceRapide(l, i / (total * fin)).Acceleration);
+        const auto zones = ZonesMesurees(a, 1 / fin);
+        // The advance's rise, its fall through zero to the braking peak, its return to
+        // zero; the end's fall and rise.
+        ASSERT_EQ(zones.size(), 5u);
+        const double etroite = PlusEtroite(zones);
+        const int mini = static_cast<int>(std::ceil(1 / etroite - 0.01));
+        EXPECT_EQ(mini, 4); // 0.25 degree: the end's quarter waves, an eighth of the advance
+        // The closed form: the velocities from the zones (solved by quadrature above).
+        const VitessesAvance v = ResoutAvanceRapide(avance / total, 0.9);
+        const double q = avance / total, w = q / 2, h = q / 4;
+        const auto acceleration = [&](double x) {
+            if (x <= w)
+                return v.V1 * PI / (2 * w) * std::sin(PI * x / w);
+            if (x <= q)
+                return -(v.V1 - v.V2) * PI / (2 * w) * std::sin(PI * (x - w) / w);
+            if (x < 1 - h)
+                return 0.0;
+            return -v.V2 * PI / (2 * h) * std::sin(PI * (x - 1 + h) / h);
+        };
+        const double T = total / 6 / 60, S = 10.0 / 1000;
+        for (int p : pas) {
+            SCOPED_TRACE(p);
+            LoiCalculee loi;
+            ResultatAvanceRapide r;
+            const auto refus = CalculeAvanceRapide({"10", "2", "10", "9", "60", QString::number(p), false}, loi, r);
+            if (p < mini) {
+                ASSERT_TRUE(refus);
+                EXPECT_EQ(NomChampLoi(*refus), "Text2");
+                EXPECT_EQ(refus->Texte(), Texte(1201).arg(Texte(612), QString::number(10 * p), "40") + "\n"
+                                              + Texte(1817).arg("0.25", QString::number(mini)));
+                continue;
+            }
+            ASSERT_FALSE(refus) << refus->Texte().toStdString();
+            // 1819 m/s², the caption the reported case showed over a row of zeros.
+            EXPECT_NEAR(r.AccelerationAvance1, v.V1 * PI / (2 * w) * S / (T * T), 1e-5 * r.AccelerationAvance1);
+            EXPECT_NEAR(r.AccelerationAvance1, 1819, 1);
+            double haut = 0;
+            for (int i = 0; i <= loi.NbPoints; ++i) {
+                const double x = static_cast<double>(i) / loi.NbPoints;
+                EXPECT_NEAR(loi.Points[i].AccelerationLoi, acceleration(x) * S / (T * T), 1e-5 * r.AccelerationAvance1) << i;
+                haut = std::max(haut, loi.Points[i].AccelerationLoi);
+            }
+            EXPECT_GT(haut, 0.5 * r.AccelerationAvance1);
+            // Each zone holds a row.
+            for (const auto& [a0, b0] : zones) {
+                bool tenue = false;
+                for (int i = 0; i <= loi.NbPoints && !tenue; ++i)
+                    tenue = static_cast<double>(i) / p >= a0 - 1e-9 && static_cast<double>(i) / p <= b0 + 1e-9;
+                EXPECT_TRUE(tenue) << a0 << " " << b0;
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("dissymmetric MSH");
+        const double z1 = 2, z2 = 2.5;
+        std::vector<PointCinematique> fins;
+        double ca = 0, cv = 0;
+        NormaliseMSHDis(z1, z2, static_cast<int>(fin), static_cast<int>((z1 + z2) * fin), fins, ca, cv);
+        std::vector<double> a;
+        for (const PointCinematique& p : fins)
+            a.push_back(p.Acceleration);
+        const auto zones = ZonesMesurees(a, 1 / fin);
+        const double etroite = PlusEtroite(zones);
+        const int mini = static_cast<int>(std::ceil(1 / etroite - 0.01));
+        ASSERT_GT(mini, 4); // the return's last quarter wave, shorter than the rise's first (0.25 degree)
+        ASSERT_LE(mini, 10);
+        for (int p : pas) {
+            SCOPED_TRACE(p);
+            LoiCalculee loi;
+            ResultatMSHDis r;
+            const auto refus = CalculeMSHDis({"2", "2.5", "10", "60", QString::number(p), false}, loi, r);
+            if (p < mini) {
+                ASSERT_TRUE(refus);
+                EXPECT_EQ(NomChampLoi(*refus), "Text1");
+                EXPECT_TRUE(refus->Texte().contains(Texte(1817).arg("%1", QString::number(mini)).section("%1", 1)))
+                    << refus->Texte().toStdString();
+                continue;
+            }
+            ASSERT_FALSE(refus) << refus->Texte().toStdString();
+            // The rows are the law's own at their degrees, and the rise's positive phase is there.
+            const double f = (z1 + z2) / z1;
+            double positive = 0;
+            for (int i = 0; i <= loi.NbPoints; ++i) {
+                const size_t j = static_cast<size_t>(i * fin / p);
+                EXPECT_NEAR(loi.Normalises[i].Acceleration, fins[j].Acceleration * f * f, 1e-9 * ca * f * f) << i;
+                if (i <= z1 * p)
+                    positive = std::max(positive, loi.Normalises[i].Acceleration);
+            }
+            EXPECT_GT(positive, 0.5 * ca * f * f);
+        }
+        // The reported 2-degree rise at one point per degree kept none of it: refused now.
+        LoiCalculee loi;
+        ResultatMSHDis r;
+        EXPECT_TRUE(CalculeMSHDis({"2", "4", "10", "60", "1", false}, loi, r));
     }
 }

@@ -283,6 +283,10 @@ TEST_F(Fenetres, MSHDissymetrique)
 
 // A short zone 1 peaks between the rows: the window and its paper show the law's peak
 // speed, Cv h / t1 (Cv = Ca / pi, Ca worked from the profile's widths), not the largest row.
+namespace {
+void ChoisitPas(QComboBox* combo, const char* texte);
+}
+
 TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
 {
     ImpressionPdf pdf;
@@ -291,7 +295,9 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
     ASSERT_TRUE(f);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    for (const auto& [champ, texte] : {std::pair{f->Text1, "3"}, std::pair{f->Text2, "177"},
+    // Ten points a degree: the fewest that give the return's final stop (0.12 degree) a row.
+    ChoisitPas(f->Combo1, "10");
+    for (const auto& [champ, texte] : {std::pair{f->Text1, "3.05"}, std::pair{f->Text2, "6"},
                                        std::pair{f->Text3, "30"}, std::pair{f->Text4, "50"}}) {
         QTest::mouseClick(champ, Qt::LeftButton);
         champ->selectAll();
@@ -301,8 +307,8 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
     ASSERT_TRUE(Etat.CalculMSHDisFait);
     const double pi = std::numbers::pi;
     const double Ca = 2 * pi * pi / (pi * 0.25 + 2 * ((1 - 0.0625) + 0.5625));
-    const double h = 30 * pi / 180, t1 = 3.0 / (6 * 50);
-    const double pic = Ca / pi * h / t1; // 86.91, where the largest row reads 75.27
+    const double h = 30 * pi / 180, t1 = 3.05 / (6 * 50);
+    const double pic = Ca / pi * h / t1; // 85.48, at 1.525 degrees, between two rows
     EXPECT_NEAR(f->Label15->text().toDouble(), pic, 1e-5);
     EXPECT_NEAR(f->Label16->text().toDouble(), Ca * h / (t1 * t1), 1e-5);
     Services.ImprimeLoiMSHDis();
@@ -310,7 +316,7 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
     const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
     const int l = LigneAvec(lignes, {Texte(222)});
     ASSERT_GE(l, 0);
-    EXPECT_TRUE(lignes[l].contains(QStringLiteral("86.9"))) << lignes[l].toStdString();
+    EXPECT_TRUE(lignes[l].contains(QString::number(std::floor(pic * 100) / 100, 'f', 2))) << lignes[l].toStdString();
     for (const Commande& ferme : Services.FermeturesFenetres)
         ferme();
     QApplication::processEvents();
@@ -1570,9 +1576,9 @@ TEST_F(Fenetres, LesCourbesImprimeesPartentDuPremierPoint)
         {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee()); },
          {{"Text1", "8"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Services.ImprimeLoisLiq},
         {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<ModeleFenetreLoi*>(LoiMSHDis::Chargee()); },
-         {{"Text1", "2"}, {"Text2", "4"}, {"Text3", "30"}, {"Text4", "50"}}, &Services.ImprimeLoiMSHDis},
+         {{"Text1", "20"}, {"Text2", "24"}, {"Text3", "30"}, {"Text4", "50"}}, &Services.ImprimeLoiMSHDis},
         {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee()); },
-         {{"Text1", "12"}, {"Text2", "6"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Services.ImprimeLoiSpe},
+         {{"Text1", "24"}, {"Text2", "12"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Services.ImprimeLoiSpe},
         {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee()); },
          {{"Text1", "20"}, {"Text2", "45"}, {"Text4", "60"}}, &Services.ImprimeLoiHes},
         {"LoiMouv", [] { QuelLoi::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
@@ -2026,4 +2032,43 @@ TEST_F(Fenetres, LePapierEnMillimetresDitCourseCommeLaFenetre)
         }
     }
     Etat.LangueTravail = avant;
+}
+
+// The reported fast advance (10 / 2 degrees, 10 / 9 mm, 60 rpm) from the window: at one
+// point per degree its rows held no acceleration and it was saved so; now refused on the
+// fast advance's angle, nothing kept to save, and computed at the fewest points per degree
+// its end's quarter waves (2 / 8 = 0.25 degree) take.
+TEST_F(Fenetres, AvanceRapideTropGrossiereRefuseeDansLaFenetre)
+{
+    TextesAValeurs();
+    const double etroite = 2.0 / 8;
+    const int mini = static_cast<int>(std::ceil(1 / etroite));
+    for (const char* pas : {"1", "2", "4"}) {
+        SCOPED_TRACE(pas);
+        QWidget* w = CalculeDansLaFenetre([] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+                                          {{"Text1", "10"}, {"Text2", "2"}, {"Text3", "10"}, {"Text4", "9"}, {"Text5", "60"}},
+                                          pas);
+        auto* f = dynamic_cast<LoiSpe*>(w);
+        ASSERT_NE(f, nullptr);
+        if (std::atoi(pas) < mini) {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                          Texte(1201).arg(Texte(612), QString::number(10 * std::atoi(pas)), "40") + "\n"
+                                              + Texte(1817).arg("0.25", QString::number(mini)),
+                                          f->Text2, &raison))
+                << raison.toStdString();
+            EXPECT_EQ(f->LoiGardee(), nullptr);
+            EXPECT_FALSE(Etat.CalculSpeFait);
+        } else {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            ASSERT_NE(f->LoiGardee(), nullptr);
+            double haut = 0;
+            for (const PointLoi& p : f->LoiGardee()->Points)
+                haut = std::max(haut, p.AccelerationLoi);
+            // The advance's peak on a row, as its caption gives it.
+            EXPECT_NEAR(haut, Val(f->Label16->text()), 5e-3);
+        }
+        FermeLesFenetres();
+    }
 }

@@ -278,9 +278,11 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
             EXPECT_EQ(L(f, 28), Texte(6));
             EXPECT_EQ(L(f, 95), NombreEcran(Etat.Came->CoupleMiseEnVitesse, "###.##"));
             EXPECT_EQ(L(f, 112), NombreEcran(Etat.Came->AngleMiseEnVitesse, "###.##"));
-            // By hand: a steel drum 100 mm across and 50 mm long (the stroke), 3.063 kg,
-            // J = m r² / 2, brought to 60 rpm in a quarter of a second over 45 degrees.
-            const double J = 7.8e-6 * 50 * std::numbers::pi * 50 * 50 * 0.05 * 0.05 / 2;
+            // By hand: a steel drum 100 mm across, as long as its groove (the 50 mm stroke,
+            // the roller across and 5 mm beyond it at each end), J = m r² / 2, brought to
+            // 60 rpm in a quarter of a second over 45 degrees.
+            const double longueur = 50 + 2 * Etat.Came->RayonGalet + 10;
+            const double J = 7.8e-6 * longueur * std::numbers::pi * 50 * 50 * 0.05 * 0.05 / 2;
             EXPECT_EQ(L(f, 95), NombreEcran(J * 2 * std::numbers::pi / 0.25, "###.##"));
             EXPECT_EQ(L(f, 112), "45");
             // One turn and a roller radius on each side fill the width.

@@ -457,8 +457,10 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
     const std::vector<Cas> cas = {
         {"disc, translating", CalculeLineaire, {Segment(50, 70, 180, "CYC"), Segment(70, 50, 180, "CYC")},
          7.8e-6 * 12 * Pi * 90 * 90, rCercle},
+        // The drum as long as its groove: the 50 mm stroke, the roller across (20) and
+        // 5 mm beyond it at each end, not the stroke alone.
         {"drum, translating", CalculeCylindrique, {Segment(0, 50, 180, "CYC"), Segment(50, 0, 180, "CYC")},
-         7.8e-6 * 50 * Pi * 50 * 50, 0.05},
+         7.8e-6 * (50 + 2 * 10 + 10) * Pi * 50 * 50, 0.05},
         {"drum, arm", CalculeOscillation, {Segment(0, 30, 180, "CYC"), Segment(30, 0, 180, "CYC")},
          7.8e-6 * (arm + 2 * 10 + 10) * Pi * 50 * 50, 0.05},
     };
@@ -473,9 +475,11 @@ TEST_F(Forces, MasseEtInertieDeLaCameALaMain)
         const double J = c.masse * c.rayon * c.rayon / 2;
         EXPECT_NEAR(came.InertieCame, J, 1e-9 * J);
         if (std::string(c.nom) == "drum, translating") {
-            // 3.063 kg, 3.829e-3 kg m², 62.83 rad/s: 0.962 N m over 7.85 rad (450 degrees).
+            EXPECT_NEAR(came.EpaisseurCalculee, 50 + 2 * 10 + 10, 1e-9); // the length its sheet prints
+            // 4.901 kg, 6.126e-3 kg m², 62.83 rad/s: 1.540 N m over 7.85 rad (450 degrees),
+            // where a drum as long as the stroke gave 0.962 N m.
             EXPECT_NEAR(came.CoupleMiseEnVitesse, J * 20 * Pi / 0.25, 1e-9);
-            EXPECT_NEAR(came.CoupleMiseEnVitesse, 0.9623, 1e-4);
+            EXPECT_NEAR(came.CoupleMiseEnVitesse, 1.5397, 1e-4);
             EXPECT_NEAR(came.AngleMiseEnVitesse, 450, 1e-9);
         }
     }
