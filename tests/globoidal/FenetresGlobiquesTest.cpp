@@ -1716,6 +1716,42 @@ TEST_F(FenetresGlobiques, UneVirguleDecimaleEstRefuseeEnDisantLePoint)
     }
 }
 
+// The oscillator's law comes back to its start within the digits its file was written with:
+// a sheet of 8 decimals that ends the return at 0.00000001 is taken, one 1e-7 short of the
+// start is refused as having no return.
+TEST_F(FenetresGlobiques, RetourDeLOscillateurDansLesChiffresDuFichier)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    for (const auto& [fin, accepte] : {std::pair{1e-8, true}, {0.0, true}, {1e-7, false}}) {
+        SCOPED_TRACE(fin);
+        std::vector<PointCinematique> pts = AllerRetourCycloide(1);
+        for (int r = 500; r <= 720; ++r)
+            pts[r] = {fin, 0, 0};
+        QByteArray contenu;
+        for (int r = 0; r <= 720; ++r)
+            contenu += QByteArray::number(pts[r].Position, 'f', 8) + ';' + QByteArray::number(pts[r].Vitesse, 'f', 8)
+                       + ';' + QByteArray::number(pts[r].Acceleration, 'f', 8) + "\r\n";
+        const QString fichier = dossier->Fichier(QStringLiteral("Profils/retour.Lmi"));
+        EcritFichier(fichier, contenu);
+        EntreesOscillateur x = OscillateurGLO160(120, 0, 130);
+        x.LoiA.NomLoi = QStringLiteral("Fichier");
+        x.LoiA.CodeMan = 13;
+        x.Points.clear();
+        for (const LigneLoiGlobique& l : LignesDe(contenu))
+            x.Points.push_back({l.s, l.v, l.a});
+        x.Points.push_back({});
+        x.CheminFichier = fichier;
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(x, t);
+        EXPECT_EQ(r.accepte, accepte) << (r.refus ? r.refus->Texte().toStdString() : std::string());
+        if (!accepte && r.refus) {
+            EXPECT_TRUE(r.refus->Texte().startsWith(fichier));
+            EXPECT_TRUE(r.refus->Texte().endsWith(Texte(1080)));
+        }
+    }
+}
+
 // Both sheets print the total inertia (turret and rollers) under the caption of the total,
 // not under the turret's own, in each language (PDF read back).
 TEST_F(FenetresGlobiques, LesFeuillesNommentLInertieTotale)
