@@ -133,14 +133,14 @@ void CamesConjugeesOscillation::RemplitResultats()
     Label(105)->setText(pression(Etat.Came->AnglePressionMaxiGuide));
     Label(77)->setText(EcranArrondi(Etat.Came->RayonMaxiGuide, 3));
     Label(80)->setText(EcranArrondi(Etat.Came->RayonMiniGuide, 3));
-    Label(46)->setText(EcranArrondi(Etat.Came->VitesseGaletGuideMoyenne, 3));
-    Label(49)->setText(EcranArrondi(Etat.Came->VitesseGaletGuideMaxi, 3));
+    Label(46)->setText(EcranArrondi(Etat.Came->VitesseGaletGuideMoyenneExacte, 3));
+    Label(49)->setText(EcranArrondi(Etat.Came->VitesseGaletGuideMaxiExacte, 3));
     const bool suiveuse = camesCalculees >= 2;
     Label(74)->setText(suiveuse ? pression(Etat.Came->AnglePressionMaxiSuiveuse) : QString());
     Label(83)->setText(suiveuse ? EcranArrondi(Etat.Came->RayonMaxiSuiveuse, 3) : QString());
     Label(86)->setText(suiveuse ? EcranArrondi(Etat.Came->RayonMiniSuiveuse, 3) : QString());
-    Label(54)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMoyenne, 3) : QString());
-    Label(52)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMaxi, 3) : QString());
+    Label(54)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMoyenneExacte, 3) : QString());
+    Label(52)->setText(suiveuse ? EcranArrondi(Etat.Came->VitesseGaletSuiveurMaxiExacte, 3) : QString());
     // What was computed: a load of 0 everywhere is 0, at no cam angle.
     const auto angle = [this](int legende, int valeur, const QString& texte, bool montre) {
         QSizePolicy garde = Label(legende)->sizePolicy();

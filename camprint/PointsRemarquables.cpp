@@ -82,11 +82,11 @@ void ImprimePointsRemarquables()
     Vide();
     if (cjg) {
         Titre(647);
-        LignesVitesseGalet(EtudeImprimee().VitesseGaletGuideMaxi, EtudeImprimee().VitesseGaletGuideMoyenne);
+        LignesVitesseGalet(EtudeImprimee().VitesseGaletGuideMaxiExacte, EtudeImprimee().VitesseGaletGuideMoyenneExacte);
         Titre(648);
-        LignesVitesseGalet(EtudeImprimee().VitesseGaletSuiveurMaxi, EtudeImprimee().VitesseGaletSuiveurMoyenne);
+        LignesVitesseGalet(EtudeImprimee().VitesseGaletSuiveurMaxiExacte, EtudeImprimee().VitesseGaletSuiveurMoyenneExacte);
     } else {
-        LignesVitesseGalet(EtudeImprimee().VitesseGaletMaxi, EtudeImprimee().VitesseGaletMoyenne);
+        LignesVitesseGalet(EtudeImprimee().VitesseGaletMaxiExacte, EtudeImprimee().VitesseGaletMoyenneExacte);
     }
     Vide(2);
     Titre(470);

@@ -114,7 +114,11 @@ void RouteSauvegarde()
     // its point file and scripts are still to be written: the save panel opens for it.
     const bool cameCalculee = Etat.FenetreLoi.isEmpty() && CalculCameCourant();
     if (!Etat.DonneesASauver && !cameCalculee) {
-        MsgBox(Texte(23), Icone::Information);
+        // Results on show of other data than typed: what Print says of them, not "nothing".
+        if (Etat.FenetreLoi.isEmpty() && Etat.ResultatsPrets && CalculCameMontre())
+            ControleCalculCame();
+        else
+            MsgBox(Texte(23), Icone::Information);
         return;
     }
     const QString& f = Etat.FenetreLoi;

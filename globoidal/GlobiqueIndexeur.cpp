@@ -367,7 +367,8 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
     if (!DansPlage(Val(Text6->text()), PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return refusePlage(Text6, GrandeurPhysique::GaletsIndexeurGlobique);
     if (!(Val(Text7->text()) > 0))
-        return refuse(Text7, Texte(713).arg(Text7->text().trimmed(), QStringLiteral("0"), QStringLiteral("360")));
+        return refuse(Text7, Texte(713).arg(Text7->text().trimmed(), QStringLiteral("0"), QStringLiteral("360"))
+                                 + NoteVirgule(Text7->text()).Redige());
     for (QLineEdit* champ : {Text8, Text9})
         if (Val(champ->text()) <= 0)
             return refusePlage(champ, GrandeurPhysique::DimensionGalet);
@@ -375,7 +376,8 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
     if (const auto refus = RefusCapacitesGalet(Val(Text10->text()), Val(Text11->text()))) {
         QLineEdit* c = refus->Champ<EntreeGlobique>() == EntreeGlobique::CapaciteB10 ? Text10 : Text11;
         const PlagePhysique& p = PlageDe(GrandeurPhysique::Charge);
-        return refuse(c, Texte(713).arg(c->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)));
+        return refuse(c, Texte(713).arg(c->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15))
+                             + NoteVirgule(c->text()).Redige());
     }
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);

@@ -596,7 +596,8 @@ bool GlobiqueOscillateur::LitDonneesOscillateur(SaisieOscillateur& s)
         const PlagePhysique& p = PlageDe(m.grandeur);
         return refuse(m.grandeur != GrandeurPhysique::Charge
                           ? MessagePlage(m.champ->text(), m.grandeur)
-                          : Texte(713).arg(m.champ->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15)),
+                          : Texte(713).arg(m.champ->text().trimmed(), QStringLiteral("0"), QString::number(p.max, 'g', 15))
+                                + NoteVirgule(m.champ->text()).Redige(),
                       m.champ);
     }
     const double galets = Val(Text6->text());

@@ -9,6 +9,9 @@
 
 namespace {
 
+// "Zone angles A / B / C / D": the oscillator's cam turn, under the letters of its diagram.
+constexpr int TexteAnglesZones = 1961;
+
 QString Blancs(int n) { return QString(n, QLatin1Char(' ')); }
 
 // The text followed by blanks and cut to exactly n characters.
@@ -124,7 +127,7 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         nbGalets = d.NbGalets;
         Ligne(Texte(766), N(d.AngleSortie) + QStringLiteral(" ") + Texte(208));
         const QString barre = QStringLiteral("/");
-        Ligne(Texte(270), N(d.AngleA) + barre + N(d.AngleB) + barre + N(d.AngleC) + barre + N(d.AngleD)
+        Ligne(Texte(TexteAnglesZones), N(d.AngleA) + barre + N(d.AngleB) + barre + N(d.AngleC) + barre + N(d.AngleD)
                               + QStringLiteral(" ") + Texte(208));
         P.Print();
         P.Print();
@@ -195,7 +198,8 @@ void ImprimeGeometrie(const FeuilleGlobique& f)
     if (!f.oscillateur)
         rangee(582, "Label69", "Label52", "Label51"); // named as the results tab heads it
     rangee(583, "Label24", "Label25", "Label26");
-    rangee(598, nullptr, "Label29", "Label30");
+    // The figure is the curvature less the roller's radius: captioned as the window does.
+    rangee(584, nullptr, "Label29", "Label30");
     P.Print();
     P.Print();
 }

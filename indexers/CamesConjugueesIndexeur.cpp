@@ -45,9 +45,10 @@ const QString TableParalleles = QStringLiteral("Table Galets Arbres Paralleles")
 QString G(double v) { return NombreEcran(v); }
 QString G(double v, int k) { return NombreEcran(ArrondiPair(v, k)); }
 QString B(int n) { return QString(n, QLatin1Char(' ')); }
+// A whole number as every figure is shown: rounded, never cut.
 QString Entier(double v)
 {
-    return std::isfinite(v) && std::fabs(v) < 1e15 ? QString::number(static_cast<long long>(std::floor(v))) : G(v);
+    return std::isfinite(v) && std::fabs(v) < 1e15 ? QString::number(static_cast<long long>(ArrondiPair(v, 0))) : G(v);
 }
 
 // A report line on paper. One wider than the page (the longest captions of some

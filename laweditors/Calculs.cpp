@@ -13,6 +13,8 @@ namespace {
 
 // The finest step of the law windows' step list, points per degree.
 constexpr int PasLoiLePlusFin = 10;
+// "The start and end positions are equal: the law would make no motion."
+constexpr int TextePositionsEgales = 1962;
 
 Avis RefusNumero(int texte, ChampLoi champ) { return Avis(Tx(texte)).Sur(champ); }
 
@@ -766,6 +768,9 @@ std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Res
     const double debut = Val(s.Text2), fin = Val(s.Text3);
     if (debut <= 0 && fin <= 0)
         return Avis(Tx(101) + Libelle("\n") + Tx(102)).Sur(ChampLoi::Text2);
+    // A stroke of zero computes a law that moves nothing.
+    if (debut == fin)
+        return Avis(Tx(TextePositionsEgales) + Libelle("\n") + Tx(102)).Sur(ChampLoi::Text3);
     const double angle = Val(s.Text1), vitesse = Val(s.Text4), part = Val(s.Text5);
     // A law all at constant velocity has no zone to start or stop in: the share is said
     // to be below 100, not zero.

@@ -2,7 +2,9 @@
 
 #include "LibellePlage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -166,6 +168,25 @@ bool LitValeurFichier(const QString& ligne, GrandeurPhysique g, double& valeur)
     return true;
 }
 
+double EcartEcritLoiFichier(const std::vector<double>& colonne)
+{
+    constexpr double EcartEcritMaxi = 1e-6;
+    int decimales = 0;
+    for (const double x : colonne) {
+        if (!(std::fabs(x) >= 0.1) || !std::isfinite(x))
+            continue;
+        // The fewest decimals that give back the value read: those it was written with.
+        int d = 0;
+        for (double p = 1; d < 16; ++d, p *= 10)
+            if (std::fabs(std::nearbyint(x * p) / p - x) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(x))
+                break;
+        decimales = std::max(decimales, d);
+    }
+    // One unit of that decimal, and the round-off of the binary reading of it.
+    const double unite = std::pow(10.0, -decimales) * (1 + 1e-6);
+    return std::clamp(unite, EcartLoiFichier, EcartEcritMaxi);
+}
+
 bool DansPlage(double valeur, const PlagePhysique& p)
 {
     if (!std::isfinite(valeur))
@@ -191,7 +212,18 @@ Libelle LibellePlage(const QString& texte, GrandeurPhysique g)
     const int modele = p.entier ? 714 : p.minExclu ? 713 : p.zeroValide ? 803 : 712;
     // An empty field is quoted as empty, not as the 0 it reads as.
     const QString lu = texte.trimmed().left(40);
-    return Tx(modele).arg({lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15)});
+    return Tx(modele).arg({lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15)}) + NoteVirgule(texte);
+}
+
+Libelle NoteVirgule(const QString& texte)
+{
+    // "The decimal separator is the point".
+    constexpr int TexteSeparateurDecimal = 1963;
+    QString t = texte.trimmed();
+    if (t.count(QLatin1Char(',')) != 1 || t.contains(QLatin1Char('.')))
+        return Libelle();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return NombreStrict(t) ? Libelle(" ") + Tx(TexteSeparateurDecimal) : Libelle();
 }
 
 QString MessagePlage(const QString& texte, GrandeurPhysique g) { return LibellePlage(texte, g).Redige(); }

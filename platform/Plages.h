@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 enum class GrandeurPhysique {
     VitesseRotation, // rpm, a hundredth at least (a zero keeps its own refusal)
@@ -63,6 +64,10 @@ enum class GrandeurPhysique {
 // Rows of a law point file that differ by less than this have settled: the round-off of
 // 1 - s leaves 1e-16 where the law ends at 0.
 inline constexpr double EcartLoiFichier = 1e-12;
+// How near its end a law point file's column must come: one unit of the finest decimal its
+// values of the stroke's order (|x| from 0.1) were written with, for a sheet that writes 8
+// decimals ends a law at 0.99999999; never below EcartLoiFichier nor above 1e-6.
+double EcartEcritLoiFichier(const std::vector<double>& colonne);
 
 // The most law segments a cam holds, in the windows and in the files.
 inline constexpr int NbSegmentsMaxi = 999;
@@ -101,3 +106,6 @@ std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g);
 // (LibellePlage.h gives it unworded).
 QString MessagePlage(const QString& texte, GrandeurPhysique g);
 Libelle LibellePlage(const QString& texte, GrandeurPhysique g);
+// A number typed with a decimal comma ("3,5"): a blank and the sentence that the decimal
+// separator is the point, said after a refusal of it; empty for any other text.
+Libelle NoteVirgule(const QString& texte);

@@ -189,8 +189,8 @@ void Resultat::RemplitChamps()
     e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.Came->AnglePressionMaxi), QStringLiteral("##.##")));
 
     e(8)->setText(NombreEcran(Etat.Came->VitesseCame));
-    e(46)->setText(NombreEcran(Etat.Came->VitesseGaletMoyenne, QStringLiteral("###.##")));
-    e(49)->setText(NombreEcran(Etat.Came->VitesseGaletMaxi, QStringLiteral("###.##")));
+    e(46)->setText(NombreEcran(Etat.Came->VitesseGaletMoyenneExacte, QStringLiteral("###.##")));
+    e(49)->setText(NombreEcran(Etat.Came->VitesseGaletMaxiExacte, QStringLiteral("###.##")));
     e(14)->setText(NombreEcran(Etat.Came->VitesseMaxi, QStringLiteral("##.##")));
     e(34)->setText(NombreEcran(Etat.Came->PositionVitesseMaxi));
     e(15)->setText(NombreEcran(Etat.Came->AccelerationMaxi, QStringLiteral("##.##")));

@@ -66,3 +66,5 @@ void OublieCalculCame(const QObject* fenetre)
 }
 
 bool CalculCameCourant() { return Fenetre().courant && Fenetre().courant(); }
+
+bool CalculCameMontre() { return static_cast<bool>(Fenetre().courant); }

@@ -34,3 +34,5 @@ void MontreCalculCame(const QObject* fenetre, std::function<bool()> courant);
 void OublieCalculCame(const QObject* fenetre);
 // The state's results are on show and are those of its inputs.
 bool CalculCameCourant();
+// A window shows the state's results, whether or not they are still those of its inputs.
+bool CalculCameMontre();

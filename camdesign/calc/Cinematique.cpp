@@ -239,7 +239,11 @@ void CalculCame::MoyenneGalet()
         }
     }
     res.VitesseGaletMaxi = maxi;
+    res.VitesseGaletMaxiExacte = 0;
+    for (const double v : vitessesGalet)
+        res.VitesseGaletMaxiExacte = std::max(res.VitesseGaletMaxiExacte, v);
     if (n < 1) {
+        res.VitesseGaletMoyenneExacte = n == 0 ? vitessesGalet[0] : 0;
         res.VitesseGaletMoyenne = n == 0 ? Int(vitessesGalet[0]) : 0;
         return;
     }
@@ -248,7 +252,8 @@ void CalculCame::MoyenneGalet()
         for (int j = 1; j < n; ++j)
             *sommeLignes += vitessesGalet[static_cast<size_t>(j)];
     }
-    res.VitesseGaletMoyenne = Int(*sommeLignes / n);
+    res.VitesseGaletMoyenneExacte = *sommeLignes / n;
+    res.VitesseGaletMoyenne = Int(res.VitesseGaletMoyenneExacte);
 }
 
 CalculCame::MouvementExact CalculCame::MouvementLigne(int j) const

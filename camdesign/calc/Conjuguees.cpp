@@ -62,12 +62,16 @@ void GardeExtremes(ResultatsCame& c, int came)
         c.AnglePressionMaxiGuide = c.AnglePressionMaxi;
         c.VitesseGaletGuideMaxi = c.VitesseGaletMaxi;
         c.VitesseGaletGuideMoyenne = c.VitesseGaletMoyenne;
+        c.VitesseGaletGuideMaxiExacte = c.VitesseGaletMaxiExacte;
+        c.VitesseGaletGuideMoyenneExacte = c.VitesseGaletMoyenneExacte;
     } else {
         c.RayonMaxiSuiveuse = c.RayonMaxi;
         c.RayonMiniSuiveuse = c.RayonMini;
         c.AnglePressionMaxiSuiveuse = c.AnglePressionMaxi;
         c.VitesseGaletSuiveurMaxi = c.VitesseGaletMaxi;
         c.VitesseGaletSuiveurMoyenne = c.VitesseGaletMoyenne;
+        c.VitesseGaletSuiveurMaxiExacte = c.VitesseGaletMaxiExacte;
+        c.VitesseGaletSuiveurMoyenneExacte = c.VitesseGaletMoyenneExacte;
     }
 }
 

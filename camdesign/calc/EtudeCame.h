@@ -119,6 +119,14 @@ struct ResultatsCame {
     double VitesseGaletSuiveurMaxi = 0;
     double VitesseGaletGuideMoyenne = 0;
     double VitesseGaletSuiveurMoyenne = 0;
+    // The roller speeds above as they are, before the whole rpm the rows keep: the figures
+    // a window or a paper shows, rounded there as every figure is.
+    double VitesseGaletMaxiExacte = 0;
+    double VitesseGaletMoyenneExacte = 0;
+    double VitesseGaletGuideMaxiExacte = 0;
+    double VitesseGaletSuiveurMaxiExacte = 0;
+    double VitesseGaletGuideMoyenneExacte = 0;
+    double VitesseGaletSuiveurMoyenneExacte = 0;
     double DeplacementAngulaireMaxi = 0;
     double DeplacementAngulaireMini = 0;
     double VitesseAngulaireMaxi = 0;

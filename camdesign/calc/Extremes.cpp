@@ -159,8 +159,10 @@ void CalculCame::AffineCinematique()
     double galet = res.VitesseGaletMaxi;
     int sansPosition = 0;
     if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
-                   [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); }))
+                   [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); })) {
         res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
+        res.VitesseGaletMaxiExacte = std::max(res.VitesseGaletMaxiExacte, galet);
+    }
     if (type == TypeCame::Oscillation)
         return;
     // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from

@@ -142,10 +142,15 @@ SegmentLoi SegmentParcouru(const SegmentLoi& segment, const std::vector<PointCin
     SegmentLoi s = segment;
     if (s.NomLoi != QLatin1String("Fichier") || fichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
         return s;
-    // A file that ends within round-off of the start or of the stroke's end ends there.
+    // A file that ends within the digits it was written with of the start or of the
+    // stroke's end ends there.
+    std::vector<double> positions(fichier.size());
+    for (size_t r = 0; r < fichier.size(); ++r)
+        positions[r] = fichier[r].Position;
+    const double ecart = EcartEcritLoiFichier(positions);
     double fin = fichier[DerniereLigneFichierLoi].Position;
     for (double exacte : {0.0, 1.0})
-        if (std::fabs(fin - exacte) < EcartLoiFichier)
+        if (std::fabs(fin - exacte) <= ecart)
             fin = exacte;
     s.AngleFin = s.AngleDebut + fin * (s.AngleFin - s.AngleDebut);
     s.PositionFin = s.PositionDebut + fin * (s.PositionFin - s.PositionDebut);

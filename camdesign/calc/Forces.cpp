@@ -262,8 +262,10 @@ bool CalculCame::ForcesOscillation()
                    [this](const SegmentParcouru& s, double x) {
                        const MouvementExact m = Mouvement(s, x);
                        return VitesseGaletDe(m, FlancRainureBras(m.bras));
-                   }))
+                   })) {
         res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
+        res.VitesseGaletMaxiExacte = std::max(res.VitesseGaletMaxiExacte, galet);
+    }
     return FinForces();
 }
 

@@ -210,13 +210,33 @@ FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier, cons
         return f;
     }
     int i = 0;
-    // The first row at rest at 1, within the round-off a law's last row carries.
-    const auto auRepos = [](const LigneLoiGlobique& l) {
-        return std::fabs(l.s - 1) <= EcartLoiFichier && std::fabs(l.v) <= EcartLoiFichier
-               && std::fabs(l.a) <= EcartLoiFichier;
+    // The first row at rest at 1, within the digits each column was written with (a sheet of
+    // 8 decimals ends at 0.99999999), or the round-off a law's last row carries.
+    std::vector<double> colonnes[3];
+    for (const LigneLoiGlobique& l : fichier) {
+        colonnes[0].push_back(l.s);
+        colonnes[1].push_back(l.v);
+        colonnes[2].push_back(l.a);
+    }
+    const double ecartS = EcartEcritLoiFichier(colonnes[0]), ecartV = EcartEcritLoiFichier(colonnes[1]),
+                 ecartA = EcartEcritLoiFichier(colonnes[2]);
+    const auto auRepos = [&](const LigneLoiGlobique& l) {
+        return std::fabs(l.s - 1) <= ecartS && std::fabs(l.v) <= ecartV && std::fabs(l.a) <= ecartA;
     };
     while (i <= 720 && !auRepos(fichier[i]))
         ++i;
+    if (i > 720) {
+        // No row at rest at 1: where the positions stop changing, the law ends elsewhere
+        // (a file in mm, or one that stops short). Said as the drum says it.
+        int k = 720;
+        while (k > 0 && std::fabs(fichier[k - 1].s - fichier[720].s) <= EcartLoiFichier)
+            --k;
+        if (k > 0 && std::fabs(fichier[k].s - 1) > ecartS) {
+            f.refus = RefusFichierGlobique(chemin, Tx(811).arg(TexteNombre(fichier[k].s)).arg(TexteNombre(k / 2.0)),
+                                           E::Aucune);
+            return f;
+        }
+    }
     if (i <= 720) {
         f.angle = i / 2.0;
         f.angleEntier = static_cast<int>(ArrondiGlobique(i / 2.0, 0));

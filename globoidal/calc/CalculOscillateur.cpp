@@ -251,7 +251,11 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
         return refus(Tx(TexteFichierLoiSansMouvement));
     // A rise alone (what a law window writes for a cam segment) leaves the turret out:
     // the swing needs its way back.
-    if (std::fabs(pts[720].Position - pts[0].Position) > EcartLoiFichier)
+    // Back within the digits the file was written with.
+    std::vector<double> positions(pts.size());
+    for (size_t r = 0; r < pts.size(); ++r)
+        positions[r] = pts[r].Position;
+    if (std::fabs(pts[720].Position - pts[0].Position) > EcartEcritLoiFichier(positions))
         return refus(Tx(TexteFichierLoiSansRetour));
     const auto ligne = [&pts](int r) {
         return LigneLoiGlobique{pts[r].Position, pts[r].Vitesse, pts[r].Acceleration};

@@ -304,10 +304,15 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
 }
 
 std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
-                                      LoiTambour& loi)
+                                      LoiTambour& loi, const QString& chemin)
 {
+    // The file named first, as its reader names it.
+    const auto refus = [&chemin](const Libelle& raison) {
+        return Refus((chemin.isEmpty() ? Libelle() : Libelle(chemin + QStringLiteral("\r\n"))) + raison,
+                     ChampIndexeur::DerouleLois);
+    };
     if (lignes.empty())
-        return Refus(623, ChampIndexeur::DerouleLois);
+        return refus(Tx(623));
     // The motion ends where the rows stop changing: a law may pass through 1 and go on.
     int k = static_cast<int>(lignes.size()) - 1;
     while (k > 0 && std::fabs(lignes[static_cast<size_t>(k - 1)].Position - lignes.back().Position) <= EcartLoiFichier)
@@ -315,17 +320,24 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
     const double duree = k / 2.0;
     // No motion, or no end within one turn: no indexing angle to compute with.
     if (!(duree > 0) || duree > 360)
-        return Refus(623, ChampIndexeur::DerouleLois);
-    if (std::fabs(lignes[static_cast<size_t>(k)].Position - 1) > EcartLoiFichier) {
+        return refus(Tx(623));
+    // It ends at 1 within the digits the file was written with: a sheet of 8 decimals ends
+    // at 0.99999999.
+    std::vector<double> positions(lignes.size());
+    for (size_t r = 0; r < lignes.size(); ++r)
+        positions[r] = lignes[r].Position;
+    if (std::fabs(lignes[static_cast<size_t>(k)].Position - 1) > EcartEcritLoiFichier(positions)) {
         // An out-and-back law leaves the turret where it started: it indexes nothing.
         const double fin = lignes[static_cast<size_t>(k)].Position;
-        return Refus(Tx(811).arg(Nombre(fin)).arg(Nombre(duree)), ChampIndexeur::DerouleLois);
+        return refus(Tx(811).arg(Nombre(fin)).arg(Nombre(duree)));
     }
     d.DureeLoi = duree;
     const int n = CInt(duree);
     std::vector<double> y(static_cast<size_t>(k) + 1);
     for (int r = 1; r <= k; ++r)
         y[static_cast<size_t>(r)] = lignes[static_cast<size_t>(r)].Position;
+    // The end is the stroke's, to the file's digits.
+    y[static_cast<size_t>(k)] = 1;
     loi.ParDegre.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int m = 1; m <= n && m <= duree; ++m)
         loi.ParDegre[static_cast<size_t>(m)].Position = y[static_cast<size_t>(2 * m)];
@@ -561,7 +573,7 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
     std::optional<Avis> avertissement = AvertissementIndexeur(d);
     LoiTambour loi;
     if (e.LoiFichier) {
-        if (auto refus = PrepareLoiFichier(e.LignesFichier, d, loi))
+        if (auto refus = PrepareLoiFichier(e.LignesFichier, d, loi, e.CheminFichier))
             return refus;
     } else if (auto refus = PrepareLoiStandard(d, e.Speciale, lois, loi)) {
         return refus;

@@ -100,9 +100,10 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
 // A law point file as read (two rows a degree): its rows up to where they stop changing
 // become the law, DureeLoi = half that row's index (written into d); between the rows the
 // law runs on the cubic through the four nearest. Refused (nothing changes) when it ends
-// beyond one turn or does not end at 1.
+// beyond one turn or does not end at 1, within the digits the file was written with; the
+// refusal names the file `chemin` first, as its reader does.
 std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
-                                      LoiTambour& loi);
+                                      LoiTambour& loi, const QString& chemin = QString());
 
 // The pressure angle at roller j (1 to NbGaletsUtilises) while it lies in the band. The
 // roller bears on its flank along its whole height: at a point ρ from the turret's axis the
@@ -152,6 +153,7 @@ struct EntreesIndexeurCylindrique {
     CoefficientsSpeciaux Speciale;
     bool LoiFichier = false;
     std::vector<PointCinematique> LignesFichier; // the law point file as read
+    QString CheminFichier;                       // and its name
 };
 struct ResultatsIndexeurCylindrique {
     MecanismeIndexeurCylindrique Mecanisme; // with its derived values; LargeurBande the band's own

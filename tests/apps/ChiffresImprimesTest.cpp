@@ -876,11 +876,11 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
             }
         }
         if (auto* o = qobject_cast<GlobiqueOscillateur*>(f)) {
-            // The four zone angles, D among them.
+            // The four zone angles, D among them, under their caption as zones.
             QStringList zones;
             for (const QString& t : {o->Text7->text(), o->Text19->text(), o->Text22->text(), o->Label1->text()})
                 zones << t;
-            const int i = LigneAvec(lignes, {Texte(270)});
+            const int i = LigneAvec(lignes, {Texte(1961)});
             ASSERT_GE(i, 0);
             QString l = lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1);
             l.replace(QLatin1Char('/'), QLatin1Char(' '));

@@ -854,7 +854,9 @@ TEST_F(FenetreConjuguee, UneEchelleQuiNEstPasUnNombreEstRefusee)
     QTest::keyClick(f->Text14, Qt::Key_Return);
     std::vector<QString> m = Messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_TRUE(m[0].endsWith(Texte(808) + QStringLiteral(" refused \"0,4\": above 0, at most 100"))) << m[0].toStdString();
+    // The range, and that the decimal separator is the point.
+    EXPECT_TRUE(m[0].endsWith(Texte(808) + QStringLiteral(" refused \"0,4\": above 0, at most 100 ") + Texte(1963)))
+        << m[0].toStdString();
     EXPECT_FALSE(m[0].startsWith(Texte(808)));
     EXPECT_EQ(QApplication::focusWidget(), f->Text14);
     EXPECT_EQ(f->Picture3->Contenu().traits.size(), traits);

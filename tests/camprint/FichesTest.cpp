@@ -415,7 +415,7 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
     // The remarkable points: the calculation's extremes, rounded as printed.
     const QStringList& remarquables = papiers[1][0];
     EXPECT_GE(LigneAvec(remarquables, {QStringLiteral("T467")}), 0);
-    const std::pair<int, double> extremes[] = {{222, Etat.Came->VitesseGaletMaxi},
+    const std::pair<int, double> extremes[] = {{222, Etat.Came->VitesseGaletMaxiExacte},
                                                {1602, Etat.Came->RayonMaxi},
                                                {1603, Etat.Came->RayonMini},
                                                {357, Etat.Came->RayonCourbureMini},

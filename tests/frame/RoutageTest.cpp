@@ -7,6 +7,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "state/CalculCame.h"
+#include "state/CalculGarde.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -288,18 +289,21 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
 {
     // A cam study computed and not changed since it was read or saved still opens the save
     // panel: its point file and scripts are written from it. With no cam computed, there
-    // is nothing to save.
+    // is nothing to save; with results on show of other data than typed (a value typed and
+    // not computed), Save says what Print says: calculate first.
+    enum Came { Courante, Perimee, Aucune };
     const struct {
         const char* fenetre;
         bool aSauver;
         Appels attendus;
-        bool cameCalculee = true;
+        Came came = Courante;
+        int message = 23;
     } cas[] = {
         {"LoiMouv", true, {"EnregistreLoiMouv"}},     {"LoiHesser", true, {"EnregistreLoiHes"}},
         {"LoiLiquide", true, {"EnregistreLoisLiq"}},  {"LoiSpecial", true, {"EnregistreLoiSpe"}},
         {"LoiMSHDis", true, {"EnregistreLoiMSHDis"}}, {"", true, {"AfficheSeleSauv"}},
         {"LoiMouv", false, {}},                       {"", false, {"AfficheSeleSauv"}},
-        {"", false, {}, false},
+        {"", false, {}, Aucune},                      {"", false, {}, Perimee, TexteCalculerDAbord},
     };
     static const QObject fenetre;
     for (const auto& c : cas) {
@@ -308,17 +312,22 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
         DialoguesScriptes::Efface();
         Etat.FenetreLoi = QString::fromLatin1(c.fenetre);
         Etat.DonneesASauver = c.aSauver;
+        Etat.ResultatsPrets = true;
         // The print flags play no part in saving.
         Etat.CalculGlobiqueIndexeurFait = true;
-        if (c.cameCalculee)
+        if (c.came == Courante)
             MontreResultatsCame();
-        else
+        else if (c.came == Perimee)
             MontreCalculCame(&fenetre, [] { return false; });
+        else {
+            MontreCalculCame(&fenetre, [] { return false; });
+            OublieCalculCame(&fenetre);
+        }
         RouteSauvegarde();
         EXPECT_EQ(j.appels, c.attendus);
         if (c.attendus.empty()) {
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(23));
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(c.message));
         }
     }
 }

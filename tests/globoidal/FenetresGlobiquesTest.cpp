@@ -440,14 +440,16 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     // The value typed back: they are the fields' results again.
     f->Text27->setText(QStringLiteral("40"));
     EXPECT_TRUE(diametre->isEnabled());
-    // The printout: the zone angles as four whole numbers, the two law columns.
+    // The printout: the zone angles as four whole numbers under their caption as zones, the
+    // two law columns.
     f->Calculer_Click();
+    DonneTexte(1961, QStringLiteral("T1961"));
     f->ImprimeCapacites_Click();
     const auto& docs = ImprimanteScriptee::Documents();
     ASSERT_EQ(docs.size(), 1u);
     QString zones;
     for (const auto& l : docs[0].pages[0].Lignes())
-        if (l.texte.startsWith(QStringLiteral("     T270")))
+        if (l.texte.startsWith(QStringLiteral("     T1961")))
             zones = l.texte;
     // The unit is the degree unit of the working language.
     EXPECT_EQ(zones.mid(42), QStringLiteral(" 120 / 60 / 120 / 60  ") + Texte(208));
@@ -893,6 +895,66 @@ TEST_F(FenetresGlobiques, LaFeuilleNommeLEcartEntreGaletsEtLaLimiteQuiGouverne)
         EXPECT_TRUE(texte.contains(Texte(1041))) << texte.toStdString();
         GlobiqueIndexeur::Decharge();
     }
+}
+
+// Both sheets in each language, printed to PDF and read back: the curvature row is the
+// figure the window shows under its own caption (the radius less the roller's), never the
+// bare "radius of curvature"; the oscillator's zone angles are captioned as zones, with the
+// angles its diagram holds.
+TEST_F(FenetresGlobiques, LaFeuilleNommeLaCourbureCommeLaFenetreEtLesZones)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")})
+        for (const bool oscillateur : {false, true}) {
+            SCOPED_TRACE(langue.toStdString() + (oscillateur ? " oscillator" : " indexer"));
+            Etat.LangueTravail = langue;
+            ChargeTextes();
+            FenetreGlobique* f = nullptr;
+            if (oscillateur) {
+                auto* o = OscillateurRempli();
+                o->Calculer_Click();
+                ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+                EXPECT_EQ(o->findChild<QLabel*>(QStringLiteral("Label232"))->text(), Texte(584));
+                f = o;
+            } else {
+                auto* i = IndexeurPret();
+                i->Calculer_Click();
+                ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_EQ(i->findChild<QLabel*>(QStringLiteral("Label27"))->text(), Texte(584));
+                f = i;
+            }
+            ImpressionPdf pdf;
+            if (oscillateur)
+                static_cast<GlobiqueOscillateur*>(f)->ImprimeCapacites_Click();
+            else
+                static_cast<GlobiqueIndexeur*>(f)->ImprimeCapacites_Click();
+            ASSERT_EQ(pdf.Fichiers().size(), 1);
+            const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+            const int courbure = LigneAvec(lignes, {Texte(584)});
+            ASSERT_GE(courbure, 0) << lignes.join(QLatin1Char('\n')).toStdString();
+            const QStringList jetons = lignes[courbure].mid(lignes[courbure].indexOf(Texte(584)) + Texte(584).size())
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(jetons.size(), 3) << lignes[courbure].toStdString();
+            EXPECT_DOUBLE_EQ(Val(jetons[0]), Val(f->Legende(QStringLiteral("Label29"))));
+            EXPECT_DOUBLE_EQ(Val(jetons[1]), Val(f->Legende(QStringLiteral("Label30"))));
+            EXPECT_EQ(jetons[2], QStringLiteral("mm"));
+            // No other row carries the bare caption of a radius of curvature.
+            for (const QString& l : lignes)
+                if (l.trimmed().startsWith(Texte(598)))
+                    EXPECT_TRUE(l.contains(Texte(584))) << l.toStdString();
+            if (oscillateur) {
+                auto* o = static_cast<GlobiqueOscillateur*>(f);
+                const int zones = LigneAvec(lignes, {Texte(1961)});
+                ASSERT_GE(zones, 0);
+                const QString attendu = o->Text7->text() + '/' + o->Text19->text() + '/' + o->Text22->text() + '/'
+                                        + o->Label1->text() + ' ' + Texte(208);
+                // The paper's numbers stand with their blanks, the unit in its print zone.
+                const QString imprime = lignes[zones].section(QLatin1Char(':'), 1).remove(QLatin1Char(' '));
+                EXPECT_EQ(imprime, QString(attendu).remove(QLatin1Char(' '))) << lignes[zones].toStdString();
+                EXPECT_EQ(LigneAvec(lignes, {Texte(270)}), -1);
+            }
+            GlobiqueIndexeur::Decharge();
+            GlobiqueOscillateur::Decharge();
+        }
 }
 
 // Both windows closed with their title-bar close box after a calculation: as with Back,
@@ -1671,6 +1733,143 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
                 EXPECT_TRUE(refus->contains(Texte(1700).arg(QString::number(k.echelle, 'g', 4))))
                     << refus->toStdString();
             }
+        }
+    }
+}
+
+// A law point file as a sheet writes it, 8 decimals a value: a cycloid over `angle` degrees
+// scaled to end at `fin` (a file in mm ends at the stroke in mm), at rest there after.
+namespace {
+QByteArray CycloideHuitDecimales(double angle, double fin)
+{
+    const double pi = std::numbers::pi;
+    QByteArray loi;
+    const int bout = static_cast<int>(2 * angle);
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(static_cast<double>(r) / bout, 1.0);
+        const bool mouvement = r < bout;
+        const double s = mouvement ? fin * (x - std::sin(2 * pi * x) / (2 * pi)) : fin;
+        const double v = mouvement ? fin * (1 - std::cos(2 * pi * x)) : 0;
+        const double a = mouvement ? fin * 2 * pi * std::sin(2 * pi * x) : 0;
+        loi += QByteArray::number(s, 'f', 8) + ';' + QByteArray::number(v, 'f', 8) + ';' + QByteArray::number(a, 'f', 8)
+               + "\r\n";
+    }
+    return loi;
+}
+} // namespace
+
+// The indexer takes a law that ends within the file's own digits of the stroke (0.99999999
+// written with 8 decimals); one that comes to rest elsewhere (0.9 of the stroke, or a file
+// in mm) is refused with where it ends, naming the file, not with the scale of its
+// velocities; by the calculation and by the window.
+TEST_F(FenetresGlobiques, FinDeLoiFichierDansLesChiffresDuFichierParChaqueChemin)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    const struct {
+        double fin;
+        bool refuse;
+    } cas[] = {{1 - 1e-8, false}, {1, false}, {1 - 1e-7, true}, {0.9, true}, {30, true}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.fin);
+        const QString fichier = dossier->Fichier(QStringLiteral("Profils/huit.Lmi"));
+        const QByteArray contenu = CycloideHuitDecimales(120, k.fin);
+        EcritFichier(fichier, contenu);
+        const QString finEcrite = QString::number(k.fin, 'f', 8);
+        ASSERT_TRUE(contenu.contains((finEcrite + QStringLiteral(";0.00000000;0.00000000")).toLatin1()));
+        const QString attendu = Texte(811).arg(TexteNombre(finEcrite.toDouble())).arg(TexteNombre(120));
+        const struct {
+            const char* chemin;
+            std::function<std::optional<QString>()> refus;
+        } chemins[] = {
+            {"calcul", [&] {
+                 EntreesIndexeur e = IndexeurGLB250();
+                 e.NomLoi = QStringLiteral("Fichier");
+                 e.CheminFichier = fichier;
+                 e.Fichier = LignesDe(contenu);
+                 TravailIndexeur t;
+                 const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+                 return r.accepte ? std::nullopt : std::optional<QString>(r.refus->Texte());
+             }},
+            {"fenetre", [&]() -> std::optional<QString> {
+                 DialoguesScriptes::AjouteFichier(fichier);
+                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
+                 Clique(f->Calculer);
+                 const auto m = Messages();
+                 const bool fait = Etat.CalculGlobiqueIndexeurFait;
+                 GlobiqueIndexeur::Decharge();
+                 if (m.empty())
+                     EXPECT_TRUE(fait);
+                 return m.empty() ? std::nullopt : std::optional<QString>(m[0]);
+             }},
+        };
+        for (const auto& c : chemins) {
+            SCOPED_TRACE(c.chemin);
+            Etat.CalculGlobiqueIndexeurFait = false;
+            const std::optional<QString> refus = c.refus();
+            ASSERT_EQ(refus.has_value(), k.refuse) << (refus ? refus->toStdString() : std::string());
+            if (refus) {
+                EXPECT_TRUE(refus->startsWith(fichier)) << refus->toStdString();
+                EXPECT_TRUE(refus->endsWith(attendu)) << refus->toStdString() << " / " << attendu.toStdString();
+                EXPECT_FALSE(refus->contains(Texte(1700).section(QLatin1Char('%'), 0, 0)));
+            }
+        }
+    }
+}
+
+// A roller capacity typed with a decimal comma in French or Spanish: refused with its range
+// and the word that the decimal separator is the point, in the working language.
+TEST_F(FenetresGlobiques, UneVirguleDecimaleEstRefuseeEnDisantLePoint)
+{
+    for (const QString langue : {QStringLiteral("Français"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        ASSERT_FALSE(Texte(1963).isEmpty());
+        GlobiqueIndexeur* f = IndexeurPret();
+        MontreActive(f);
+        Saisit(f->Text10, QStringLiteral("0,5"));
+        Clique(f->Calculer);
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].endsWith(Texte(1963))) << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(QStringLiteral("0,5"))) << m[0].toStdString();
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// The oscillator's law comes back to its start within the digits its file was written with:
+// a sheet of 8 decimals that ends the return at 0.00000001 is taken, one 1e-7 short of the
+// start is refused as having no return.
+TEST_F(FenetresGlobiques, RetourDeLOscillateurDansLesChiffresDuFichier)
+{
+    Etat.LangueTravail = QStringLiteral("English");
+    ChargeTextes();
+    for (const auto& [fin, accepte] : {std::pair{1e-8, true}, {0.0, true}, {1e-7, false}}) {
+        SCOPED_TRACE(fin);
+        std::vector<PointCinematique> pts = AllerRetourCycloide(1);
+        for (int r = 500; r <= 720; ++r)
+            pts[r] = {fin, 0, 0};
+        QByteArray contenu;
+        for (int r = 0; r <= 720; ++r)
+            contenu += QByteArray::number(pts[r].Position, 'f', 8) + ';' + QByteArray::number(pts[r].Vitesse, 'f', 8)
+                       + ';' + QByteArray::number(pts[r].Acceleration, 'f', 8) + "\r\n";
+        const QString fichier = dossier->Fichier(QStringLiteral("Profils/retour.Lmi"));
+        EcritFichier(fichier, contenu);
+        EntreesOscillateur x = OscillateurGLO160(120, 0, 130);
+        x.LoiA.NomLoi = QStringLiteral("Fichier");
+        x.LoiA.CodeMan = 13;
+        x.Points.clear();
+        for (const LigneLoiGlobique& l : LignesDe(contenu))
+            x.Points.push_back({l.s, l.v, l.a});
+        x.Points.push_back({});
+        x.CheminFichier = fichier;
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(x, t);
+        EXPECT_EQ(r.accepte, accepte) << (r.refus ? r.refus->Texte().toStdString() : std::string());
+        if (!accepte && r.refus) {
+            EXPECT_TRUE(r.refus->Texte().startsWith(fichier));
+            EXPECT_TRUE(r.refus->Texte().endsWith(Texte(1080)));
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "Outils.h"
 
 #include "indexers/calc/CalculIndexeur.h"
+#include "camdesign/calc/FichierLoi.h"
+#include "support/Support.h"
 #include "indexers/CamesConjugueesIndexeur.h"
 #include "support/EtudeTambour.h"
 #include "support/Pdf.h"
@@ -778,6 +780,24 @@ TEST_F(Fenetres, IndexeurATambourRetourDemandeSeulementPourUneValeurNonCalculee)
     }
 }
 
+// A law point file as a sheet writes it, 8 decimals a value: a cycloid over `duree` degrees
+// scaled to end at `fin` of the stroke, at rest there after.
+QByteArray LoiHuitDecimales(int duree, double fin)
+{
+    const double pi = std::numbers::pi;
+    QByteArray loi;
+    for (int r = 0; r <= 720; ++r) {
+        const double x = std::min(r / (2.0 * duree), 1.0);
+        const bool mouvement = r < 2 * duree;
+        const double s = mouvement ? fin * (x - std::sin(2 * pi * x) / (2 * pi)) : fin;
+        const double v = mouvement ? fin * (1 - std::cos(2 * pi * x)) : 0;
+        const double a = mouvement ? fin * 2 * pi * std::sin(2 * pi * x) : 0;
+        loi += QByteArray::number(s, 'f', 8) + ';' + QByteArray::number(v, 'f', 8) + ';' + QByteArray::number(a, 'f', 8)
+               + "\r\n";
+    }
+    return loi;
+}
+
 } // namespace
 
 // Rollers standing radially close in toward the turret's axis. On CI 100 (70 mm) with 16
@@ -862,6 +882,66 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
             f->DerouleModeles->setEditText("CI 100");
             f->DerouleGalets->setEditText("KR 26");
         }
+    }
+}
+
+// A law point file that ends within its own digits of the stroke (0.99999999, 8 decimals)
+// indexes the turret; one that ends at 0.9 of it is refused with where it ends, naming the
+// file, by the window and by the calculation alike.
+TEST_F(Fenetres, IndexeurATambourFinDeLoiDansLesChiffresDuFichier)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 160");
+    ChoisitALaSouris(f->DerouleGalets, "KR 40");
+    TapeDans(f->Text2, "120");
+    TapeDans(f->Text5, "16");
+    TapeDans(f->Text6, "16");
+    TapeDans(f->Text7, "90");
+    const struct {
+        double fin;
+        bool accepte;
+    } cas[] = {{1 - 1e-8, true}, {1, true}, {1 - 1e-7, false}, {0.9, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.fin);
+        const QString loi = dossier->Fichier("Profils/huit.Lmi");
+        const QByteArray contenu = LoiHuitDecimales(150, k.fin);
+        EcritFichier(loi, contenu);
+        ASSERT_TRUE(contenu.contains(QByteArray::number(k.fin, 'f', 8) + ";0.00000000;0.00000000"));
+        // The calculation, as File > Open hands it the rows read.
+        std::vector<PointCinematique> lignes;
+        DefinitionLoi lue;
+        ASSERT_FALSE(ChargeFichierLoi(loi, lignes, lue));
+        MecanismeIndexeurCylindrique d = Etat.Indexeurs->DonneesIndexeurCylindrique;
+        LoiTambour tambour;
+        const auto calcul = PrepareLoiFichier(lignes, d, tambour, loi);
+        EXPECT_EQ(!calcul.has_value(), k.accepte);
+        // The window.
+        DialoguesScriptes::Efface();
+        Etat.CalculCylindriqueIndexeurFait = false;
+        ChoisitALaSouris(f->DerouleLois, Texte(755));
+        DialoguesScriptes::AjouteFichier(loi);
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        if (k.accepte) {
+            EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_EQ(f->Text7->text(), "150");
+            EXPECT_NEAR(d.DureeLoi, 150, 1e-12);
+            EXPECT_DOUBLE_EQ(tambour.Continue(1).Position, 1);
+            continue;
+        }
+        const QString attendu = Texte(811).arg(TexteNombre(std::stod(QByteArray::number(k.fin, 'f', 8).toStdString())))
+                                    .arg(TexteNombre(150));
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].startsWith(loi)) << m[0].toStdString();
+        EXPECT_TRUE(m[0].endsWith(attendu)) << m[0].toStdString();
+        ASSERT_TRUE(calcul);
+        EXPECT_TRUE(calcul->Texte().startsWith(loi));
+        EXPECT_TRUE(calcul->Texte().endsWith(attendu));
+        EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
     }
 }
 

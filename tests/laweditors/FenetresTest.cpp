@@ -875,6 +875,8 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
          {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
         {"MSH", [] { ChoixQuelLoiSpe(QStringLiteral("MSH")); return static_cast<QWidget*>(LoiMouv::Chargee()); },
          {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
+        {"MSHC20", [] { QuelLoiSpe::Image4_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "10"}, {"Text3", "60"}, {"Text4", "100"}}, &Etat.CalculMouvFait},
     };
     const struct {
         const char* famille;
@@ -891,7 +893,7 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(713)},
         // A speed that only passes "greater than 0"; a rotation backwards; a C that is no number.
         {"Hesser", "Text4", "1e-300", Texte(712)},  {"LoiMouv", "Text4", "1e-300", Texte(712)},
-        {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(712)},
+        {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(712) + QLatin1Char(' ') + Texte(1963)},
         // The indexing angle: with its range, whether negative, no number or too small for a point.
         {"MSH", "Text1", "-3", Texte(713)},         {"MSH", "Text1", "abc", Texte(713)},
         {"MSH", "Text1", "1e-300", Texte(712)},     {"MSH", "Text4", "0", Texte(69)},
@@ -903,6 +905,11 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         // The fast advance: angles 0 to 360 whatever the wrong text, a stroke as a stroke.
         {"AvanceRapide", "Text1", "-3", Texte(712)}, {"AvanceRapide", "Text2", "361", Texte(712)},
         {"AvanceRapide", "Text3", "1e20", Texte(712)}, {"MSHDis", "Text2", "-3", Texte(712)},
+        // A decimal comma: the range, and that the decimal separator is the point.
+        {"LoiMouv", "Text4", "3,5", Texte(712) + QLatin1Char(' ') + Texte(1963)},
+        {"MSHDis", "Text3", "0,5", Texte(712) + QLatin1Char(' ') + Texte(1963)},
+        // The end where the motion starts: no motion, said on the end position.
+        {"MSHC20", "Text3", "10", Texte(1962) + QLatin1Char('\n') + Texte(102)},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);

@@ -218,8 +218,10 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         EXPECT_EQ(L(f, 19), Texte(710));
         EXPECT_EQ(L(f, 20), Texte(485));
         EXPECT_EQ(L(f, 107), Texte(358));
-        EXPECT_EQ(L(f, 46), NombreEcran(Etat.Came->VitesseGaletMoyenne, "###.##"));
-        EXPECT_EQ(L(f, 49), NombreEcran(Etat.Came->VitesseGaletMaxi, "###.##"));
+        // The roller's speeds as they are, rounded by the mask (its whole rpm is the rows').
+        EXPECT_EQ(L(f, 46), NombreEcran(Etat.Came->VitesseGaletMoyenneExacte, "###.##"));
+        EXPECT_EQ(L(f, 49), NombreEcran(Etat.Came->VitesseGaletMaxiExacte, "###.##"));
+        EXPECT_NEAR(Etat.Came->VitesseGaletMaxiExacte, Etat.Came->VitesseGaletMaxi + 0.5, 0.5);
         EXPECT_EQ(L(f, 104), NombreEcran(Etat.Came->RayonCourbureMini, "##.##"));
         // The cam's inertia with the digits its data sheet prints, one rule for both.
         if (t.type != QLatin1String("Oscillation")) {

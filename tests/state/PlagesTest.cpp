@@ -71,6 +71,27 @@ TEST(Plages, MessageNommeLaValeurEtLaPlage)
     EXPECT_EQ(MessagePlage(QStringLiteral("x"), GrandeurPhysique::Force), "x [-10000000|10000000]");
 }
 
+// A number typed with a decimal comma is refused with its range and the word that the
+// decimal separator is the point; any other text that is no number, with its range alone.
+TEST(Plages, UneVirguleDecimaleDitQueLeSeparateurEstLePoint)
+{
+    Etat.Textes.clear();
+    for (int n = 0; n <= 2000; ++n)
+        Etat.Textes << QStringLiteral("%1 [%2|%3]");
+    Etat.Textes[1963] = QStringLiteral("POINT");
+    Etat.NbTextes = 2000;
+    const struct {
+        const char* texte;
+        bool note;
+    } cas[] = {{"3,5", true}, {" 0,25 ", true}, {",5", true}, {"-1,5e3", true}, {"3.5", false}, {"abc", false},
+               {"1,2,3", false}, {"3.5,1", false}, {"3,5x", false}, {",", false}, {"", false}};
+    for (const auto& c : cas) {
+        const QString m = MessagePlage(QString::fromLatin1(c.texte), GrandeurPhysique::Longueur);
+        EXPECT_EQ(m.endsWith(QStringLiteral(" POINT")), c.note) << c.texte << " -> " << m.toStdString();
+        EXPECT_TRUE(m.startsWith(QString::fromLatin1(c.texte).trimmed() + QStringLiteral(" [0.01|10000]"))) << c.texte;
+    }
+}
+
 // A value that passes "greater than 0" but describes no machine (a speed of 1e-300 rpm, an
 // arm of 1e-300 mm) is out of its range; the smallest sound values and a zero that keeps
 // its own refusal or means "none" pass.

@@ -148,7 +148,6 @@ std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCo
     const double J = d.MomentInertie + InertieAjoutee;
     c.VitesseEntree = d.AngleIndexageCame / d.FacteurTypeCame * std::numbers::pi / 180 / t;
     c.CoupleInertie = J * loi.Ca * pas / (t * t);
-    c.CoupleSortie = d.CoupleFriction + d.CoupleTravail + CoefficientTorsion * c.CoupleInertie;
     // The input torque from the power balance at every point of the law: friction and work
     // resist the motion, the inertia torque follows the output's acceleration.
     const int n = static_cast<int>(loi.Points.size()) - 1;
@@ -172,6 +171,13 @@ std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCo
         return couple * pas * p.Vitesse / t;
     };
     const double puissance = SommetAbsolu(puissanceEn, n);
+    // The output carries the largest |torque| of the index: a work torque that helps the load
+    // (Ct < 0) does not lessen the braking torque, it adds to it.
+    c.CoupleSortie = SommetAbsolu(
+        [&](double x) {
+            return d.CoupleFriction + d.CoupleTravail + CoefficientTorsion * J * pas * point(x).Acceleration / (t * t);
+        },
+        n);
     c.CoupleEntree = puissance / c.VitesseEntree;
     c.PuissancePointe = puissance / 1000;
     c.PuissanceMoyenne = MoyenneAbsolue(puissanceEn) / 1000;

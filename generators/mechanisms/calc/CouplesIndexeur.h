@@ -49,7 +49,7 @@ struct PointCouples {
 
 struct CouplesIndexeur {
     double CoupleInertie = 0;  // Ti, Nm, accelerates the load at the law's peak
-    double CoupleSortie = 0;   // Ts, Nm
+    double CoupleSortie = 0;   // Ts, Nm: the largest |output torque| of the index
     double CoupleEntree = 0;   // Te, Nm: the largest input torque of the index
     double PuissancePointe = 0; // kW: the largest power of the index
     double PuissanceMoyenne = 0; // kW: the mean of |power| over the indexing time

@@ -8,6 +8,7 @@
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
+#include "platform/Nombres.h"
 #include "support/CamesEnValeur.h"
 #include "support/Support.h"
 
@@ -192,10 +193,15 @@ TEST_F(Extremes, PoussoirCycloideLesCretesDeLaLoi)
     const Crete galetMaxi = Plus(galet, 0, 360);
     EXPECT_GT(galetMaxi.valeur, (60.0 - 8) * 100 / 8 * 1.5);
     EXPECT_EQ(came.VitesseGaletMaxi, std::floor(galetMaxi.valeur));
+    // The figure shown is the peak itself, rounded where it is shown, not its whole rpm.
+    EXPECT_NEAR(came.VitesseGaletMaxiExacte, galetMaxi.valeur, 1e-9 * galetMaxi.valeur);
+    EXPECT_EQ(NombreEcran(came.VitesseGaletMaxiExacte, QStringLiteral("###.##")),
+              NombreEcran(galetMaxi.valeur, QStringLiteral("###.##")));
     double somme = 0;
     for (int k = 0; k < 36000; ++k)
         somme += galet((k + 0.5) / 100);
     EXPECT_NEAR(came.VitesseGaletMoyenne, std::floor(somme / 36000), 1);
+    EXPECT_NEAR(came.VitesseGaletMoyenneExacte, somme / 36000, 1e-3 * somme / 36000);
 }
 
 // Every cam type, a cycloidal rise over 40 degrees and a dissymmetric cycloidal return
@@ -586,6 +592,7 @@ TEST_F(Extremes, VitesseGaletRoulementSansGlissement)
         const Crete pic = Plus(c.galet, 0, 360);
         EXPECT_NEAR(etude.VitesseGaletMaxi, std::floor(pic.valeur), 1);
         EXPECT_LE(etude.VitesseGaletMaxi, pic.valeur);
+        EXPECT_NEAR(etude.VitesseGaletMaxiExacte, pic.valeur, 0.005);
         double somme = 0;
         for (int k = 0; k < 36000; ++k)
             somme += c.galet((k + 0.5) / 100);

@@ -138,6 +138,51 @@ TEST(CouplesDeLIndexeur, CouplesEtPuissancesDeLExempleVerifieALaMain)
     EXPECT_NEAR(c2.CoupleFatigue, c2.CoupleSortie, 1e-12);
 }
 
+// The output torque is the largest |torque| the output carries over the index: with a work
+// torque that helps the load (Ct < 0) the braking end of the law governs, not Cf + Ct +
+// 1.4 Ti. The expectation sweeps the law in closed form; both signs, and the fatigue torque
+// that follows from it.
+TEST(CouplesDeLIndexeur, LeCoupleDeSortieEstLePlusGrandDeLIndexageQuelQueSoitSonSigne)
+{
+    const double pi = std::numbers::pi;
+    LoiCouples loi = Trapeze();
+    loi.Continue = TrapezeFerme;
+    for (const double Ct : {-50.0, 50.0, -3.0, 0.0}) {
+        SCOPED_TRACE(Ct);
+        DonneesIndexeur d;
+        d.MomentInertie = 0.8;
+        d.CoupleFriction = 3;
+        d.CoupleTravail = Ct;
+        d.NombreStops = 6;
+        d.AngleIndexageCame = 90;
+        d.TempsIndexage = 0.3;
+        d.DemarragesMinute = 30;
+        const double pas = 2 * pi / 6, t = 0.3, J = 0.81;
+        double sortie = 0, signee = 0;
+        for (int i = 0; i <= 200000; ++i) {
+            const double couple = 3 + Ct + 1.4 * J * pas * TrapezeFerme(i / 200000.0).Acceleration / (t * t);
+            if (std::fabs(couple) > sortie)
+                sortie = std::fabs(couple), signee = couple;
+        }
+        CouplesIndexeur c;
+        ASSERT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, c)), 0);
+        EXPECT_NEAR(c.CoupleSortie, sortie, 1e-6 * sortie);
+        EXPECT_NEAR(c.CoupleFatigue, sortie * std::pow(30.0 / 50, 0.3), 1e-6 * sortie);
+        if (Ct == -50) {
+            // Braking: 111.50 N·m, where the sum of the three gives 17.50.
+            EXPECT_LT(signee, 0);
+            EXPECT_NEAR(c.CoupleSortie, 111.497, 1e-3);
+            EXPECT_NEAR(c.CoupleFatigue, 95.655, 1e-3);
+            EXPECT_GT(c.CoupleSortie, 6 * (3 + Ct + 1.4 * c.CoupleInertie));
+        }
+        if (Ct == 50)
+            EXPECT_NEAR(c.CoupleSortie, 3 + Ct + 1.4 * c.CoupleInertie, 1e-6 * c.CoupleSortie);
+        // The input torque of the same index, from the power balance, bounds |Ts x output speed|.
+        EXPECT_GE(c.CoupleEntree * c.VitesseEntree * (1 + 1e-9),
+                  std::fabs(c.Points[360].CoupleSortie * c.Points[360].VitesseSortie));
+    }
+}
+
 TEST(CouplesDeLIndexeur, CoupleDEntreeParLeBilanDePuissanceEnChaquePoint)
 {
     const double pi = std::numbers::pi;
@@ -1244,6 +1289,48 @@ TEST_F(IndexeurFenetre, LeRapportPorteLaLoiLesSaisiesTellesQuellesEtLesValeursCa
         // The results are those of the unrounded time.
         EXPECT_NEAR(f->Couples().CoupleInertie, 1.21 * f->LoiDimensionnement().Ca * (2 * std::numbers::pi / 12) / (t * t),
                     1e-9);
+        FermeZezarododod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A work torque that helps the load: the output torque on screen and on paper, in each
+// language, is the braking torque of the law swept here, and the fatigue torque follows.
+TEST_F(IndexeurFenetre, UnCoupleDeTravailNegatifDonneLeCoupleDeFreinageEcranEtPapier)
+{
+    const double pi = std::numbers::pi, pas = pi / 3, t = 0.3, J = 0.81;
+    double sortie = 0;
+    for (int i = 0; i <= 200000; ++i)
+        sortie = std::max(sortie, std::fabs(3 - 50 + 1.4 * J * pas * TrapezeFerme(i / 200000.0).Acceleration / (t * t)));
+    const double fatigue = sortie * std::pow(30.0 / 50, 0.3);
+    for (const QString langue : {QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Español")}) {
+        SCOPED_TRACE(langue.toStdString());
+        Etat.LangueTravail = langue;
+        ChargeTextes();
+        ImpressionPdf pdf;
+        Indexeur* f = OuvreIndexeur();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Saisie(f, {{"Text1", "0.8"}, {"Text2", "3"}, {"Text3", "-50"}, {"Text4", "6"}, {"Text5", "90"},
+                   {"Text6", "0.3"}, {"Text8", "30"}});
+        EXPECT_NEAR(Val(Valeur(f, "Label26")), sortie, 0.005 + 1e-9);
+        EXPECT_NEAR(Val(Valeur(f, "Label30")), fatigue, 0.005 + 1e-9);
+        EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("111.5"));
+        ASSERT_TRUE(f->Imprimer->isEnabled());
+        QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        QStringList lignes;
+        for (const QString& l : LignesLues(pdf.Fichiers()[0]))
+            lignes << l.simplified();
+        auto valeur = [&lignes](int texte) {
+            const QString debut = Texte(texte).left(35).simplified();
+            for (const QString& l : lignes)
+                if (l.startsWith(debut) && l.contains(QStringLiteral(" : ")))
+                    return Val(l.section(QStringLiteral(" : "), 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
+            return -1.0;
+        };
+        EXPECT_NEAR(valeur(275), sortie, 0.005 + 1e-9) << lignes.join('\n').toStdString();
+        EXPECT_NEAR(valeur(236), fatigue, 0.005 + 1e-9);
         FermeZezarododod();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
