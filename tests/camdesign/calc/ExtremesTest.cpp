@@ -596,3 +596,82 @@ TEST_F(Extremes, VitesseGaletRoulementSansGlissement)
         }
     }
 }
+
+namespace {
+
+// A drum with an arm of 120 mm pivoted 110 mm off the generatrix, drum 100 mm at 60 rpm,
+// roller 8, arm inertia 0: the load on the groove's wall is the constant torque at O1 alone,
+// so one wall bears all along (by its sign) or, with no torque, neither. The arm swings
+// 10 degrees out fast (50 degrees of cam) and back slowly (130 degrees).
+struct CasFlanc {
+    const char* nom;
+    double couple; // N·m at O1
+};
+
+class FlancsTambourBras : public Extremes, public ::testing::WithParamInterface<CasFlanc> {};
+
+// The roller's speed on its pin, from the geometry: on the drum's surface its centre runs
+// R phi + L cos(beta) round and L sin(beta) along; the wall pushes square to that path, on
+// the side the arm's torque needs (the arm takes the push's share along (-sin, cos)); the
+// roller touches the wall on the far side from the push and rolls on it without slip, the
+// arm turning about an axis parallel to the pin's. With nothing pushing either wall may
+// drive it: the faster. rpm at 60 rpm of the cam (phi in degrees).
+TEST_P(FlancsTambourBras, VitesseGaletDuFlancQuiPorte)
+{
+    const CasFlanc c = GetParam();
+    came.VitesseCame = 60;
+    came.RayonGalet = 8;
+    came.PointsParDegre = 1;
+    came.DiametreCylindre = 100;
+    came.PivotX = 110;
+    came.LongueurBras = 120;
+    came.InertieO1 = 0;
+    came.CoupleO1 = c.couple;
+    Segments({Segment(0, 10, 50, "CYC"), Segment(10, 10, 90, "CYC"), Segment(10, 0, 130, "CYC"),
+              Segment(0, 0, 90, "CYC")});
+    ASSERT_TRUE(CalculeOscillation(came).Reussi);
+
+    const auto beta = [](double phi) {
+        if (phi <= 50)
+            return 10 * PositionCyc(std::max(0.0, phi) / 50) * Pi / 180;
+        if (phi <= 140)
+            return 10 * Pi / 180;
+        if (phi <= 270)
+            return 10 * (1 - PositionCyc((phi - 140) / 130)) * Pi / 180;
+        return 0.0;
+    };
+    const double h = 1e-4;
+    const auto derivee = [h](const std::function<double(double)>& f, double phi) {
+        return (f(phi + h * 180 / Pi) - f(phi - h * 180 / Pi)) / (2 * h);
+    };
+    const auto galet = [&](double phi) {
+        const auto x = [&](double p) { return 50 * p * Pi / 180 + 120 * std::cos(beta(p)); };
+        const auto y = [&](double p) { return 120 * std::sin(beta(p)); };
+        const double x1 = derivee(x, phi), y1 = derivee(y, phi), q1 = std::hypot(x1, y1);
+        const double b1 = derivee(beta, phi);
+        const double M = -c.couple;
+        if (M == 0)
+            return 60 * std::max(std::fabs(q1 / 8 + b1), std::fabs(q1 / 8 - b1));
+        const double nx = -y1 / q1, ny = x1 / q1;
+        const double pousse = M / (0.12 * (nx * -std::sin(beta(phi)) + ny * std::cos(beta(phi)))) > 0 ? 1 : -1;
+        const double rx = -8 * pousse * nx, ry = -8 * pousse * ny;
+        const double W = -(x1 * -ry + y1 * rx) / 64;
+        return 60 * std::fabs(W - b1);
+    };
+    // Every row, in whole rpm; the largest, between the rows.
+    for (int i = 0; i <= came.NbPoints; ++i) {
+        const double phi = came.PointsLoi[static_cast<size_t>(i)].AngleCame;
+        const double attendu = galet(phi);
+        // A row a hair from a whole rpm may fall either side with the differences' round-off.
+        if (std::fabs(attendu - std::round(attendu)) > 1e-4)
+            EXPECT_EQ(came.PointsLoi[static_cast<size_t>(i)].VitesseGalet, std::floor(attendu)) << i;
+    }
+    const Crete pic = Plus(galet, 0, 360);
+    EXPECT_EQ(came.VitesseGaletMaxi, std::floor(pic.valeur)) << pic.valeur << " at " << pic.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flancs, FlancsTambourBras,
+                         ::testing::Values(CasFlanc{"aucun", 0}, CasFlanc{"negatif", 0.3}, CasFlanc{"positif", -0.3}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+} // namespace
