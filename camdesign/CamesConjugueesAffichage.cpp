@@ -122,9 +122,9 @@ void CamesConjugeesOscillation::BrasDynamique()
 
 void CamesConjugeesOscillation::RemplitResultats()
 {
-    // The pressure angles are kept as the profile angle; shown as the angle from the
-    // radius, in degrees like their unit.
-    const auto pression = [](double a) { return EcranArrondi((a - std::numbers::pi / 2) * 180 / std::numbers::pi, 3); };
+    // The pressure angles are kept as the profile angle; shown as the size of the angle from
+    // the radius, in degrees like their unit.
+    const auto pression = [](double a) { return EcranArrondi(std::fabs(a - std::numbers::pi / 2) * 180 / std::numbers::pi, 3); };
     Label(31)->setText(NombreEcran(Etat.Came->VitesseCame));
     Label(63)->setText(EcranArrondi(Etat.Came->VitesseAngulaireMaxi, 3));
     Label(59)->setText(EcranArrondi(Etat.Came->PositionVitesseAngulaireMaxi, 3));

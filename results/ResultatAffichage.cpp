@@ -186,7 +186,7 @@ void Resultat::RemplitChamps()
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
     e(42)->setText(i >= 0 ? TexteAnglePressionPoint(i) : QString());
-    e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.Came->AnglePressionMaxi), QStringLiteral("##.##")));
+    e(105)->setText(NombreEcran(AnglePressionMaxiMontre(Etat.Came->Type, Etat.Came->AnglePressionMaxi), QStringLiteral("##.##")));
 
     e(8)->setText(NombreEcran(Etat.Came->VitesseCame));
     e(46)->setText(NombreEcran(Etat.Came->VitesseGaletMoyenne, QStringLiteral("###.##")));

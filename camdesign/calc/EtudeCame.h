@@ -8,6 +8,7 @@
 #include "platform/Plages.h"
 
 #include <QString>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -54,6 +55,12 @@ inline double AnglePressionMontre(TypeCame type, double anglePression)
     if (type == TypeCame::Lineaire)
         return 90 - d;
     return type == TypeCame::Angulaire ? d - 90 : d;
+}
+// The largest pressure angle as shown: its size, whichever way the follower moves there, so
+// that every cam type reads it alike (a row keeps its sign).
+inline double AnglePressionMaxiMontre(TypeCame type, double anglePressionMaxi)
+{
+    return std::fabs(AnglePressionMontre(type, anglePressionMaxi));
 }
 
 // The inputs of a single or conjugate cam calculation. Segments 1..NbSegments hold the spans

@@ -242,7 +242,8 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         // follower's rise reads positive, as every other cam's.
         const double champ = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi;
         const double pression = Etat.Came->Type == TypeCame::Lineaire ? 90 - champ : champ - (disque ? 90 : 0);
-        EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
+        // The largest shown as its size, wherever it stands.
+        EXPECT_EQ(L(f, 105), NombreEcran(std::fabs(pression), "##.##"));
         // One form for the pressure-angle label, at load as after the point moves.
         EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(0), "0.00"));
         // The fields read back exactly the values of the state.

@@ -312,6 +312,25 @@ TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
             EXPECT_NEAR(came.RayonMaxi, rayonMaxi.valeur, 1e-9 * rayonMaxi.valeur);
         }
     }
+    // A disc's largest pressure angle, shown as its size wherever it stands: the angle between the roller's motion and the normal of
+    // the roller-centre curve on the cam, whose tangent is v' + J v for the centre v seen
+    // from the cam centre (arm) or r' along and r across the radius (translating follower).
+    if (std::string(c.type) == "Angulaire" || std::string(c.type) == "Lineaire") {
+        const double w = 2 * Pi; // the cam's rad/s at 60 rpm
+        const auto pression = [&](double phi) {
+            const Loi l = loi(phi);
+            if (!bras)
+                return std::atan(std::fabs(l.vitesse / w) / l.position) * 180 / Pi;
+            const double t = l.position * radian, d1 = l.vitesse * radian / w;
+            const double vx = 80 * std::cos(t) - 120, vy = 80 * std::sin(t) - 30;
+            const double tx = -vy - 80 * d1 * std::sin(t), ty = vx + 80 * d1 * std::cos(t);
+            const double ux = -std::sin(t), uy = std::cos(t);
+            return std::acos(std::min(1.0, std::fabs(tx * uy - ty * ux) / std::hypot(tx, ty))) * 180 / Pi;
+        };
+        const Crete p = Plus(pression, 0, 360);
+        const TypeCame type = *TypeCameDeNom(QString::fromLatin1(c.type));
+        EXPECT_NEAR(AnglePressionMaxiMontre(type, came.AnglePressionMaxi), p.valeur, 1e-7);
+    }
     const Crete v = Plus(vitesse, 0, 360), acc = Plus(acceleration, 0, 360);
     EXPECT_NEAR(came.VitesseMaxi, v.valeur, 1e-9 * v.valeur);
     EXPECT_LE(std::fabs(came.PositionVitesseMaxi - v.x), 0.5);
@@ -329,6 +348,49 @@ INSTANTIATE_TEST_SUITE_P(Types, ExtremesTypes,
                                            CasType{"Cylindrique", CalculeCylindrique, 0, 30},
                                            CasType{"Oscillation", CalculeOscillation, 0, 30}),
                          [&](const auto& info) { return std::string(info.param.type); });
+
+// An arm of 80 mm pivoted at (120, -30) on a disc at 60 rpm, a cycloidal swing of 30 degrees
+// over 40 and back over 50: its largest pressure angle stands where the angle read with its
+// sign is negative, and is shown as its size, the largest angle between the roller's motion
+// (square to the arm) and the normal of the roller-centre curve on the cam (tangent v' + J v
+// for the centre v seen from the cam centre).
+TEST_F(Extremes, BrasSurDisqueAnglePressionMaxiEnGrandeur)
+{
+    came.VitesseCame = 60;
+    came.PointsParDegre = 1;
+    came.RayonGalet = 8;
+    came.PivotX = 120;
+    came.PivotY = -30;
+    came.LongueurBras = 80;
+    came.LongueurBrasA = 90;
+    came.MasseExterieure = 2;
+    came.MasseBras = came.MasseBrasA = 0.5;
+    came.InertieO1 = 0.02;
+    came.EpaisseurCame = 10;
+    Segments({Segment(20, 50, 40, "CYC"), Segment(50, 50, 140, "CYC"), Segment(50, 20, 50, "CYC"), Segment(20, 20, 130, "CYC")});
+    ASSERT_TRUE(CalculeAngulaire(came).Reussi);
+    const double radian = Pi / 180;
+    const auto pression = [&](double phi) {
+        // The arm's angle (degrees, then radians) and its derivative per radian of the cam.
+        double t = 20, d1 = 0;
+        if (phi <= 40) {
+            t = 20 + 30 * PositionCyc(phi / 40);
+            d1 = 30 * VitesseCyc(phi / 40) / 40;
+        } else if (phi <= 180) {
+            t = 50;
+        } else if (phi <= 230) {
+            t = 50 - 30 * PositionCyc((phi - 180) / 50);
+            d1 = -30 * VitesseCyc((phi - 180) / 50) / 50;
+        }
+        t *= radian;
+        const double vx = 80 * std::cos(t) - 120, vy = 80 * std::sin(t) + 30;
+        const double tx = -vy - 80 * d1 * std::sin(t), ty = vx + 80 * d1 * std::cos(t);
+        return std::acos(std::min(1.0, std::fabs(tx * std::cos(t) + ty * std::sin(t)) / std::hypot(tx, ty))) * 180 / Pi;
+    };
+    const Crete p = Plus(pression, 0, 360);
+    EXPECT_LT(AnglePressionMontre(TypeCame::Angulaire, came.AnglePressionMaxi), 0);
+    EXPECT_NEAR(AnglePressionMaxiMontre(TypeCame::Angulaire, came.AnglePressionMaxi), p.valeur, 1e-7);
+}
 
 // The mechanism does not change with the number of points: every maximum, and its cam
 // angle, is the same at 1, 2 and 10 points per degree (a special law, a modified sine, a
