@@ -26,7 +26,7 @@ void Valeur(const QString& libelle, int p, int n, const QString& unite, double v
 void Position(double valeur)
 {
     ImprimeLigneListe(Marge + Coupe(QString(), Texte(478), 40, 40) + QStringLiteral(" : ")
-                      + NombrePapier(valeur, QStringLiteral("###")));
+                      + NombrePapier(valeur, MasquePosition));
 }
 
 // Label, blanks up to a width shared with the unit, then the unit in brackets; a pair

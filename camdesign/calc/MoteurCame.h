@@ -75,20 +75,19 @@ inline bool EstOscillant(TypeCame typeCame)
 // Nearest whole number, halves to the even neighbour, without the 16-bit limit.
 inline double ArrondiPair(double valeur) { return std::nearbyint(valeur); }
 
-inline void Eleve(double valeur, double& maxi, int& position, double angleCame)
+inline void Eleve(double valeur, double& maxi, double& position, double angleCame)
 {
     if (std::fabs(valeur) > maxi) {
         maxi = std::fabs(valeur);
-        position = CInt(angleCame);
+        position = angleCame;
     }
 }
 
 // The largest magnitude of a quantity and the cam angle where it was met first, counted in
 // registers along a loop and given back to the state when the loop stops.
-// The cam angle of the largest is rounded once, when the loop gives it back.
 struct Extreme {
     double& maxiEtat;
-    int& positionEtat;
+    double& positionEtat;
     double maxi = maxiEtat;
     double angle = 0;
     bool eleve = false;
@@ -104,7 +103,7 @@ struct Extreme {
     {
         maxiEtat = maxi;
         if (eleve)
-            positionEtat = CInt(angle);
+            positionEtat = angle;
     }
 };
 
@@ -727,7 +726,7 @@ private:
     template <class Ligne, class Exacte>
     std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
     template <class Ligne, class Exacte>
-    bool AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte);
+    bool AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte);
     template <class Exacte>
     void AffineForces(Exacte forceCouple);
     void AffineCinematique();
@@ -1002,15 +1001,15 @@ std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Lig
     return meilleur;
 }
 
-// Raises maxi (and its position, the cam angle in whole degrees) to the peak between the rows.
+// Raises maxi (and its position, the cam angle where it stands) to the peak between the rows.
 template <class Ligne, class Exacte>
-bool CalculCame::AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte)
+bool CalculCame::AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte)
 {
     const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
     if (!sommet)
         return false;
     maxi = sommet->valeur;
-    position = CInt(AngleCameExact(*sommet->segment, sommet->x));
+    position = AngleCameExact(*sommet->segment, sommet->x);
     return true;
 }
 

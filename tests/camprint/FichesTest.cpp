@@ -89,7 +89,8 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         Etat.Came->AnglePressionMaxi = Etat.Came->AnglePressionMaxiGuide = Etat.Came->AnglePressionMaxiSuiveuse = 100 * std::numbers::pi / 180;
         Etat.Came->RayonMaxi = 69;
         Etat.Came->PositionForceMaxi = 0;
-        Etat.Came->PositionCoupleMaxi = 123;
+        // A peak between two rows: its cam angle to the hundredth.
+        Etat.Came->PositionCoupleMaxi = 56.6712;
         Etat.LigneImpression = 0;
         ImprimePointsRemarquables();
         EXPECT_EQ(Etat.LigneImpression, c.lignes) << c.type.toStdString();
@@ -102,7 +103,7 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         // Positions: 0 degrees prints 0, never an empty field.
         EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : 0"), c.positionsNulles) << c.type.toStdString();
         EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : "), 0) << c.type.toStdString();
-        EXPECT_TRUE(l.contains(B(15) + "T478" + B(36) + " : 123"));
+        EXPECT_TRUE(l.contains(B(15) + "T478" + B(36) + " : 56.67"));
     }
 }
 

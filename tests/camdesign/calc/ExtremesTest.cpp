@@ -417,7 +417,7 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
     const double a = c.debut, b = c.debut + c.course;
     struct Maxima {
         std::vector<double> valeurs, lignes;
-        std::vector<int> positions;
+        std::vector<double> positions;
     };
     std::vector<Maxima> parPas;
     for (int pas : {1, 2, 10}) {
@@ -451,7 +451,7 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
             EXPECT_NEAR(parPas[p].valeurs[i], parPas[0].valeurs[i], 1e-8 * std::max(1.0, std::fabs(parPas[0].valeurs[i])))
                 << p << " " << i;
         for (size_t i = 0; i < parPas[0].positions.size(); ++i)
-            EXPECT_LE(std::abs(parPas[p].positions[i] - parPas[0].positions[i]), 1) << p << " " << i;
+            EXPECT_LE(std::fabs(parPas[p].positions[i] - parPas[0].positions[i]), 1) << p << " " << i;
     }
 }
 
