@@ -458,6 +458,32 @@ std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, 
     return {x, -fx};
 }
 
+// The searches between the rows share their pieces: a segment too short for its rows to
+// place its turns is sampled on its exact motion at this many equal steps; a sample that
+// stands out from its two neighbours has its extreme found by MaximumBrent between them; a
+// place where a condition turns between two samples is found by halving.
+constexpr int EchantillonsSegmentCourt = 32;
+
+// The least size `taille` takes between xa and xc, about xb whose size b is below a and c
+// (the sizes at xa and xc): where, and the size.
+template <class F>
+std::pair<double, double> MoindreEntre(double xa, double xb, double xc, double a, double b, double c, F taille)
+{
+    const auto [x, f] = MaximumBrent(xa, xb, xc, -a, -b, -c, [&](double u) { return -taille(u); });
+    return {x, -f};
+}
+
+// Narrows [a, b] about where a condition turns, by halving while `large(a, b)` (`passes`
+// times at most): a midpoint where `commeA` holds replaces a, else b.
+template <class CommeA, class Large>
+void Moitie(double& a, double& b, CommeA commeA, Large large, int passes = 1 << 30)
+{
+    for (int n = 0; n < passes && large(a, b); ++n) {
+        const double m = (a + b) / 2;
+        (commeA(m) ? a : b) = m;
+    }
+}
+
 } // namespace moteurcame
 
 // A calculation under way on one study: its steps, in the order the entries run them,
@@ -862,7 +888,7 @@ template <class Ligne, class Exacte>
 std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne,
                                                                                  Exacte exacte) const
 {
-    constexpr int Echantillons = 32;
+    constexpr int Echantillons = moteurcame::EchantillonsSegmentCourt;
     struct Candidat {
         const SegmentParcouru* segment;
         double a, b, c, fa, fb, fc, estime;
