@@ -332,8 +332,8 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
         ASSERT_TRUE(nom == T(710) + " G1" || nom == T(710) + " G2") << nom.toStdString();
         const Maxi& m = maxi[nom.endsWith("G2") ? 1 : 0];
         EXPECT_EQ(f->Label(valeur)->text(), Conjuguees::EcranArrondi(m.force, 2)) << nom.toStdString();
-        // The row's, or the motion's own peak within a row of it.
-        EXPECT_LE(std::fabs(f->Label(position)->text().toDouble() - m.angle), 1.0 / Etat.Came->PointsParDegre)
+        // The row's, or the motion's own peak within a row of it, to the whole degree.
+        EXPECT_LE(std::fabs(f->Label(position)->text().toDouble() - m.angle), 0.5 + 1.0 / Etat.Came->PointsParDegre)
             << nom.toStdString();
     }
     EXPECT_NE(f->Label(93)->text(), f->Label(130)->text());
