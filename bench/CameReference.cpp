@@ -125,7 +125,7 @@ void RemetExtremesAngulaires()
     Etat.Came->PositionAccelerationAngulaireMaxi = 0;
 }
 
-void Eleve(double valeur, double& maxi, int& position, double angleCame)
+void Eleve(double valeur, double& maxi, double& position, double angleCame)
 {
     if (std::fabs(valeur) > maxi) {
         maxi = std::fabs(valeur);

@@ -122,14 +122,16 @@ void CamesConjugeesOscillation::BrasDynamique()
 
 void CamesConjugeesOscillation::RemplitResultats()
 {
-    // The pressure angles are kept as the profile angle; shown as the angle from the
-    // radius, in degrees like their unit.
-    const auto pression = [](double a) { return EcranArrondi((a - std::numbers::pi / 2) * 180 / std::numbers::pi, 3); };
+    // The pressure angles are kept as the profile angle; shown as the size of the angle from
+    // the radius, in degrees like their unit.
+    const auto pression = [](double a) { return EcranArrondi(std::fabs(a - std::numbers::pi / 2) * 180 / std::numbers::pi, 3); };
     Label(31)->setText(NombreEcran(Etat.Came->VitesseCame));
     Label(63)->setText(EcranArrondi(Etat.Came->VitesseAngulaireMaxi, 3));
-    Label(59)->setText(EcranArrondi(Etat.Came->PositionVitesseAngulaireMaxi, 3));
+    // The cam angles to the whole degree: the panel has no room for more in every language
+    // (the key-points paper gives them to the hundredth).
+    Label(59)->setText(EcranArrondi(Etat.Came->PositionVitesseAngulaireMaxi, 0));
     Label(64)->setText(EcranArrondi(Etat.Came->AccelerationAngulaireMaxi, 3));
-    Label(58)->setText(EcranArrondi(Etat.Came->PositionAccelerationAngulaireMaxi, 3));
+    Label(58)->setText(EcranArrondi(Etat.Came->PositionAccelerationAngulaireMaxi, 0));
     Label(105)->setText(pression(Etat.Came->AnglePressionMaxiGuide));
     Label(77)->setText(EcranArrondi(Etat.Came->RayonMaxiGuide, 3));
     Label(80)->setText(EcranArrondi(Etat.Came->RayonMiniGuide, 3));
@@ -151,17 +153,17 @@ void CamesConjugeesOscillation::RemplitResultats()
     };
     const ForceGalet couple = CoupleMaxiAffiche(*Etat.Came), force = ForceMaxiAffichee(*Etat.Came);
     Label(68)->setText(EcranArrondi(couple.force, 2));
-    angle(108, 109, NombreEcran(couple.angle), couple.porte);
+    angle(108, 109, EcranArrondi(couple.angle, 0), couple.porte);
     Label(92)->setText(EcranArrondi(force.force, 2));
     Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came));
-    angle(94, 95, EcranArrondi(force.angle, 2), force.porte);
+    angle(94, 95, EcranArrondi(force.angle, 0), force.porte);
     // The other roller's largest force: G1's when G2 carries the pair's largest, and so on.
     const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
     const ForceGalet f = ForceMaxiGalet(*Etat.Came, autre);
     const bool porte = f.porte && f.force > 0;
     Label(130)->setText(Texte(710) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")));
     Label(131)->setText(porte ? EcranArrondi(f.force, 2) : QStringLiteral("0"));
-    angle(133, 134, NombreEcran(f.angle), porte);
+    angle(133, 134, EcranArrondi(f.angle, 0), porte);
     Label(24)->setText(QStringLiteral("0"));
 
     // The scroll bar covers the cam angles computed, in whole degrees.

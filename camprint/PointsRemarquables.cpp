@@ -26,7 +26,7 @@ void Valeur(const QString& libelle, int p, int n, const QString& unite, double v
 void Position(double valeur)
 {
     ImprimeLigneListe(Marge + Coupe(QString(), Texte(478), 40, 40) + QStringLiteral(" : ")
-                      + NombrePapier(valeur, QStringLiteral("###")));
+                      + NombrePapier(valeur, MasquePosition));
 }
 
 // Label, blanks up to a width shared with the unit, then the unit in brackets; a pair
@@ -105,11 +105,11 @@ void ImprimePointsRemarquables()
     if (!cjg)
         ValeurEntiere(Texte(357), 28, QStringLiteral("(mm) : "), EtudeImprimee().RayonCourbureMini, QStringLiteral("##.##"));
     if (ang || lin || cyl || osc) {
-        Degres(Texte(358), 30, AnglePressionMontre(EtudeImprimee().Type, EtudeImprimee().AnglePressionMaxi),
+        Degres(Texte(358), 30, AnglePressionMaxiMontre(EtudeImprimee().Type, EtudeImprimee().AnglePressionMaxi),
                QStringLiteral("##.##"));
     } else if (cjg) {
-        // As the conjugate window shows them: from the arm's normal, to three decimals.
-        const auto pression = [](double a) { return (a - std::numbers::pi / 2) * 180 / std::numbers::pi; };
+        // As the conjugate window shows them: their size from the arm's normal, to three decimals.
+        const auto pression = [](double a) { return std::fabs(a - std::numbers::pi / 2) * 180 / std::numbers::pi; };
         Titre(647);
         Degres(Texte(358), 30, pression(EtudeImprimee().AnglePressionMaxiGuide), QStringLiteral("##.###"));
         Titre(648);

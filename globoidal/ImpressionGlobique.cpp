@@ -11,6 +11,8 @@ namespace {
 
 // "Zone angles A / B / C / D": the oscillator's cam turn, under the letters of its diagram.
 constexpr int TexteAnglesZones = 1961;
+// "Actual indexing angle"
+constexpr int TexteAngleIndexageReel = 1871;
 
 QString Blancs(int n) { return QString(n, QLatin1Char(' ')); }
 
@@ -107,7 +109,10 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         const auto& d = f.indexeur;
         nbGalets = d.NbGalets;
         Ligne(Texte(562), N(d.NbArrets));
-        Ligne(Texte(270), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + Texte(208));
+        // The angle typed, then the one the cam turns through per index: they differ when
+        // the stops outnumber the rollers (12 stops on 8 rollers: 180 typed gives 120).
+        Ligne(Texte(270), N(d.AngleIndexage) + QStringLiteral(" ") + Texte(208));
+        Ligne(Texte(TexteAngleIndexageReel), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + Texte(208));
         P.Print();
         // A law read from a point file is named by its file and has no coefficients.
         if (f.Loi == QStringLiteral("Fichier")) {

@@ -186,23 +186,23 @@ void Resultat::RemplitChamps()
 
     const int i = PointsCalcules() ? IndicePointAngle(HScroll1->value()) : -1;
     e(42)->setText(i >= 0 ? TexteAnglePressionPoint(i) : QString());
-    e(105)->setText(NombreEcran(AnglePressionAffiche(Etat.Came->AnglePressionMaxi), QStringLiteral("##.##")));
+    e(105)->setText(NombreEcran(AnglePressionMaxiMontre(Etat.Came->Type, Etat.Came->AnglePressionMaxi), QStringLiteral("##.##")));
 
     e(8)->setText(NombreEcran(Etat.Came->VitesseCame));
     e(46)->setText(NombreEcran(Etat.Came->VitesseGaletMoyenneExacte, QStringLiteral("###.##")));
     e(49)->setText(NombreEcran(Etat.Came->VitesseGaletMaxiExacte, QStringLiteral("###.##")));
     e(14)->setText(NombreEcran(Etat.Came->VitesseMaxi, QStringLiteral("##.##")));
-    e(34)->setText(NombreEcran(Etat.Came->PositionVitesseMaxi));
+    e(34)->setText(NombreEcran(Etat.Came->PositionVitesseMaxi, MasquePosition));
     e(15)->setText(NombreEcran(Etat.Came->AccelerationMaxi, QStringLiteral("##.##")));
-    e(36)->setText(NombreEcran(Etat.Came->PositionAccelerationMaxi));
+    e(36)->setText(NombreEcran(Etat.Came->PositionAccelerationMaxi, MasquePosition));
     e(60)->setText(NombreEcran(Etat.Came->VitesseAngulaireMaxi, QStringLiteral("##.##")));
-    e(35)->setText(NombreEcran(Etat.Came->PositionVitesseAngulaireMaxi));
+    e(35)->setText(NombreEcran(Etat.Came->PositionVitesseAngulaireMaxi, MasquePosition));
     e(61)->setText(NombreEcran(Etat.Came->AccelerationAngulaireMaxi, QStringLiteral("##.##")));
-    e(17)->setText(NombreEcran(Etat.Came->PositionAccelerationAngulaireMaxi));
+    e(17)->setText(NombreEcran(Etat.Came->PositionAccelerationAngulaireMaxi, MasquePosition));
     e(21)->setText(NombreEcran(Etat.Came->ForceMaxi, QStringLiteral("####.##")));
-    e(38)->setText(NombreEcran(Etat.Came->PositionForceMaxi, QStringLiteral("###")));
+    e(38)->setText(NombreEcran(Etat.Came->PositionForceMaxi, MasquePosition));
     e(22)->setText(NombreEcran(Etat.Came->CoupleMaxi, QStringLiteral("###.##")));
-    e(109)->setText(NombreEcran(Etat.Came->PositionCoupleMaxi));
+    e(109)->setText(NombreEcran(Etat.Came->PositionCoupleMaxi, MasquePosition));
     e(31)->setText(NombreEcran(Etat.Came->RayonMini, QStringLiteral("###.###")));
     e(32)->setText(NombreEcran(Etat.Came->RayonMaxi, QStringLiteral("###.###")));
     e(104)->setText(NombreEcran(Etat.Came->RayonCourbureMini, QStringLiteral("##.##")));

@@ -228,7 +228,7 @@ ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet)
         const double f = std::fabs(galet == 2 ? p.ForceSuiveur : p.ForceGuide);
         if (!m.porte || f > m.force) {
             m.force = f;
-            m.angle = CInt(p.AngleCame);
+            m.angle = p.AngleCame;
         }
         m.porte = true;
     }
@@ -241,7 +241,7 @@ ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet)
 }
 
 namespace {
-ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, double maxi, int position)
+ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, double maxi, double position)
 {
     ForceGalet vrai;
     const int n = std::min(c.NbPoints, static_cast<int>(c.PointsLoi.size()) - 1);
@@ -250,7 +250,7 @@ ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, doubl
         const double v = std::fabs(p.*champ);
         if (v > vrai.force) {
             vrai.force = v;
-            vrai.angle = CInt(p.AngleCame);
+            vrai.angle = p.AngleCame;
         }
     }
     vrai.porte = vrai.force > 0;

@@ -54,7 +54,7 @@ QString GaletPorteur(const ResultatsCame& c, int i);
 // roller carries no point. The pair's ForceMaxi is the larger of the two.
 struct ForceGalet {
     double force = 0;
-    int angle = 0;
+    double angle = 0; // cam angle, degrees
     bool porte = false;
 };
 ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet);

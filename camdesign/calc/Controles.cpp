@@ -416,7 +416,7 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
     if (n < 0 || res.PointsLoi.size() < rayons.size())
         return etendues;
     const auto texte = [&](double rho) { return TexteContreDepouille(rho, Rg, cylindre, conjugues); };
-    constexpr int Echantillons = 32;
+    constexpr int Echantillons = EchantillonsSegmentCourt;
     // Nothing can fail where every row is clear of four rollers and every moving segment has
     // rows enough to place its turns: the search below looks only about tighter rows.
     bool clair = segments.size() >= 2;
@@ -490,13 +490,13 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
                          c = std::fabs(echantillons[q + 1].rho);
             if (!(b < a && b <= c) || !(b < 4 * Rg))
                 continue;
-            const auto moins = [&](double x) {
+            const auto taille = [&](double x) {
                 const double rho = RayonCourbureExact(*s, x);
-                return std::isfinite(rho) ? -std::fabs(rho) : -1E+99;
+                return std::isfinite(rho) ? std::fabs(rho) : 1E+99;
             };
             const double xa = echantillons[q - 1].x, xb = echantillons[q].x, xc = echantillons[q + 1].x;
-            const auto [x, f] = MaximumBrent(xa, xb, xc, -a, -b, -c, moins);
-            if (-f < Rg && -f < b)
+            const auto [x, moindre] = MoindreEntre(xa, xb, xc, a, b, c, taille);
+            if (moindre < Rg && moindre < b)
                 creux.push_back(exact(*s, x));
         }
         for (const Echantillon& e : creux)
@@ -510,10 +510,8 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
             return texte(u.rho) != 0 ? u.angle : v.angle;
         const bool echoueU = texte(u.rho) != 0;
         double a = u.x, b = v.x;
-        while ((b - a) * u.segment->duree / came->PointsParDegre > 1e-4) {
-            const double m = (a + b) / 2;
-            ((texte(RayonCourbureExact(*u.segment, m)) != 0) == echoueU ? a : b) = m;
-        }
+        Moitie(a, b, [&](double m) { return (texte(RayonCourbureExact(*u.segment, m)) != 0) == echoueU; },
+               [&](double g, double d) { return (d - g) * u.segment->duree / came->PointsParDegre > 1e-4; });
         return AngleCameExact(*u.segment, echoueU ? a : b);
     };
     const Echantillon* avant = nullptr;
@@ -590,7 +588,7 @@ std::optional<std::pair<double, double>> CalculCame::ParoiEntreTours() const
     // The last point closes the groove on point 0: places up to it, not on it.
     // Samples of the first turn's places: the rows, and on a segment too short for its rows
     // to place its turns (as SommetEntreLignes samples it) its exact motion, seen from either turn.
-    constexpr int Echantillons = 32;
+    constexpr int Echantillons = EchantillonsSegmentCourt;
     const double fin = n - tour;
     std::vector<double> ts;
     for (int i = 0; i <= n - 1 - tour; ++i)
@@ -626,19 +624,17 @@ std::optional<std::pair<double, double>> CalculCame::ParoiEntreTours() const
             if (q + 1 < ts.size() && std::isfinite(es[q + 1]) && ((es[q] < 0 && es[q + 1] > 0) || (es[q] > 0 && es[q + 1] < 0))) {
                 // The turns cross between two samples: where, by halving.
                 double u = ts[q], v = ts[q + 1];
-                for (int iteration = 0; iteration < 60 && v - u > 1e-9; ++iteration) {
-                    const double m = (u + v) / 2;
-                    ((ecart(m) < 0) == (es[q] < 0) ? u : v) = m;
-                }
+                Moitie(u, v, [&](double m) { return (ecart(m) < 0) == (es[q] < 0); },
+                       [](double g, double d) { return d - g > 1e-9; }, 60);
                 note(-diametre, (u + v) / 2);
                 continue;
             }
             if (!(b <= a && b <= c))
                 continue;
             if (std::isfinite(a) && std::isfinite(c) && b < a) {
-                const auto [x, f] = MaximumBrent(ts[q - 1], ts[q], ts[q + 1], -a, -b, -c,
-                                                 [&](double t) { return -std::fabs(ecart(t)); });
-                note(-f - diametre, x);
+                const auto [x, moindre] =
+                    MoindreEntre(ts[q - 1], ts[q], ts[q + 1], a, b, c, [&](double t) { return std::fabs(ecart(t)); });
+                note(moindre - diametre, x);
             } else {
                 note(b - diametre, ts[q]);
             }

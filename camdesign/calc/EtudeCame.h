@@ -8,6 +8,7 @@
 #include "platform/Plages.h"
 
 #include <QString>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -55,6 +56,16 @@ inline double AnglePressionMontre(TypeCame type, double anglePression)
         return 90 - d;
     return type == TypeCame::Angulaire ? d - 90 : d;
 }
+// The largest pressure angle as shown: its size, whichever way the follower moves there, so
+// that every cam type reads it alike (a row keeps its sign).
+inline double AnglePressionMaxiMontre(TypeCame type, double anglePressionMaxi)
+{
+    return std::fabs(AnglePressionMontre(type, anglePressionMaxi));
+}
+
+// The cam angle where a maximum stands, as the window and the paper give it: to the
+// hundredth of a degree it was found at between the rows, not the nearest row's.
+inline const QString MasquePosition = QStringLiteral("##0.##");
 
 // The inputs of a single or conjugate cam calculation. Segments 1..NbSegments hold the spans
 // in degrees; the law point file is that of a segment whose law is "Fichier".
@@ -104,8 +115,9 @@ struct ResultatsCame {
     std::vector<PointCinematique> PointsAngulairesConjugues;
     double VitesseMaxi = 0;
     double AccelerationMaxi = 0;
-    int PositionVitesseMaxi = 0;
-    int PositionAccelerationMaxi = 0;
+    // The cam angle (degrees) where each maximum stands, on the motion itself.
+    double PositionVitesseMaxi = 0;
+    double PositionAccelerationMaxi = 0;
     double RayonMaxi = 0;
     double RayonMini = 0;
     double RayonMaxiGuide = 0;
@@ -131,17 +143,17 @@ struct ResultatsCame {
     double DeplacementAngulaireMini = 0;
     double VitesseAngulaireMaxi = 0;
     double AccelerationAngulaireMaxi = 0;
-    int PositionVitesseAngulaireMaxi = 0;
-    int PositionAccelerationAngulaireMaxi = 0;
+    double PositionVitesseAngulaireMaxi = 0;
+    double PositionAccelerationAngulaireMaxi = 0;
     double ForceMaxi = 0;
     double CoupleMaxi = 0;
-    int PositionForceMaxi = 0;
-    int PositionCoupleMaxi = 0;
+    double PositionForceMaxi = 0;
+    double PositionCoupleMaxi = 0;
     int GaletForceMaxi = 1;
     // Conjugate pair: the largest force each roller carries between the rows (index 1 G1, 2
-    // G2) and its cam angle in whole degrees; 0 where the rows' own is the largest.
+    // G2) and its cam angle; 0 where the rows' own is the largest.
     double ForceMaxiParGalet[3] = {0, 0, 0};
-    int PositionForceMaxiParGalet[3] = {0, 0, 0};
+    double PositionForceMaxiParGalet[3] = {0, 0, 0};
     double AnglePressionMaxi = 0;
     double AnglePressionMaxiGuide = 0;
     double AnglePressionMaxiSuiveuse = 0;

@@ -157,7 +157,7 @@ void CalculCame::AffineCinematique()
     }
     // The roller's speed on its pin at its peak: a whole number of rpm, as on the rows.
     double galet = res.VitesseGaletMaxi;
-    int sansPosition = 0;
+    double sansPosition = 0;
     if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
                    [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); })) {
         res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
@@ -270,7 +270,7 @@ void CalculCame::AffineCourbure()
     };
     const PointProfil* profil = res.PointsProfil.data();
     double moins = -res.RayonCourbureMini;
-    int sansPosition = 0;
+    double sansPosition = 0;
     if (AffineMaxi(moins, sansPosition,
                    [profil](int j) { return profil[j].RayonCourbure != 0 ? -std::fabs(profil[j].RayonCourbure) : -1E+99; },
                    rayon))
@@ -309,7 +309,7 @@ void CalculCame::AffineForcesConjuguees()
             SommetEntreLignes(res.ForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
                               [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.force); })) {
         res.ForceMaxi = sommet->valeur;
-        res.PositionForceMaxi = CInt(AngleCameExact(*sommet->segment, sommet->x));
+        res.PositionForceMaxi = AngleCameExact(*sommet->segment, sommet->x);
         res.GaletForceMaxi = porte(*sommet->segment, sommet->x).galet;
     }
     AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
@@ -332,7 +332,7 @@ void CalculCame::AffineForcesConjuguees()
                 return p.galet == galet ? std::fabs(p.contact.force) : 0.0;
             })) {
             res.ForceMaxiParGalet[galet] = sommet->valeur;
-            res.PositionForceMaxiParGalet[galet] = CInt(AngleCameExact(*sommet->segment, sommet->x));
+            res.PositionForceMaxiParGalet[galet] = AngleCameExact(*sommet->segment, sommet->x);
         }
     }
 }

@@ -257,7 +257,7 @@ bool CalculCame::ForcesOscillation()
     }
     MoyenneGalet();
     double galet = res.VitesseGaletMaxi;
-    int sansPosition = 0;
+    double sansPosition = 0;
     if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
                    [this](const SegmentParcouru& s, double x) {
                        const MouvementExact m = Mouvement(s, x);

@@ -75,20 +75,19 @@ inline bool EstOscillant(TypeCame typeCame)
 // Nearest whole number, halves to the even neighbour, without the 16-bit limit.
 inline double ArrondiPair(double valeur) { return std::nearbyint(valeur); }
 
-inline void Eleve(double valeur, double& maxi, int& position, double angleCame)
+inline void Eleve(double valeur, double& maxi, double& position, double angleCame)
 {
     if (std::fabs(valeur) > maxi) {
         maxi = std::fabs(valeur);
-        position = CInt(angleCame);
+        position = angleCame;
     }
 }
 
 // The largest magnitude of a quantity and the cam angle where it was met first, counted in
 // registers along a loop and given back to the state when the loop stops.
-// The cam angle of the largest is rounded once, when the loop gives it back.
 struct Extreme {
     double& maxiEtat;
-    int& positionEtat;
+    double& positionEtat;
     double maxi = maxiEtat;
     double angle = 0;
     bool eleve = false;
@@ -104,7 +103,7 @@ struct Extreme {
     {
         maxiEtat = maxi;
         if (eleve)
-            positionEtat = CInt(angle);
+            positionEtat = angle;
     }
 };
 
@@ -459,6 +458,32 @@ std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, 
     return {x, -fx};
 }
 
+// The searches between the rows share their pieces: a segment too short for its rows to
+// place its turns is sampled on its exact motion at this many equal steps; a sample that
+// stands out from its two neighbours has its extreme found by MaximumBrent between them; a
+// place where a condition turns between two samples is found by halving.
+constexpr int EchantillonsSegmentCourt = 32;
+
+// The least size `taille` takes between xa and xc, about xb whose size b is below a and c
+// (the sizes at xa and xc): where, and the size.
+template <class F>
+std::pair<double, double> MoindreEntre(double xa, double xb, double xc, double a, double b, double c, F taille)
+{
+    const auto [x, f] = MaximumBrent(xa, xb, xc, -a, -b, -c, [&](double u) { return -taille(u); });
+    return {x, -f};
+}
+
+// Narrows [a, b] about where a condition turns, by halving while `large(a, b)` (`passes`
+// times at most): a midpoint where `commeA` holds replaces a, else b.
+template <class CommeA, class Large>
+void Moitie(double& a, double& b, CommeA commeA, Large large, int passes = 1 << 30)
+{
+    for (int n = 0; n < passes && large(a, b); ++n) {
+        const double m = (a + b) / 2;
+        (commeA(m) ? a : b) = m;
+    }
+}
+
 } // namespace moteurcame
 
 // A calculation under way on one study: its steps, in the order the entries run them,
@@ -727,7 +752,7 @@ private:
     template <class Ligne, class Exacte>
     std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
     template <class Ligne, class Exacte>
-    bool AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte);
+    bool AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte);
     template <class Exacte>
     void AffineForces(Exacte forceCouple);
     void AffineCinematique();
@@ -863,7 +888,7 @@ template <class Ligne, class Exacte>
 std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne,
                                                                                  Exacte exacte) const
 {
-    constexpr int Echantillons = 32;
+    constexpr int Echantillons = moteurcame::EchantillonsSegmentCourt;
     struct Candidat {
         const SegmentParcouru* segment;
         double a, b, c, fa, fb, fc, estime;
@@ -1002,15 +1027,15 @@ std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Lig
     return meilleur;
 }
 
-// Raises maxi (and its position, the cam angle in whole degrees) to the peak between the rows.
+// Raises maxi (and its position, the cam angle where it stands) to the peak between the rows.
 template <class Ligne, class Exacte>
-bool CalculCame::AffineMaxi(double& maxi, int& position, Ligne ligne, Exacte exacte)
+bool CalculCame::AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte)
 {
     const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
     if (!sommet)
         return false;
     maxi = sommet->valeur;
-    position = CInt(AngleCameExact(*sommet->segment, sommet->x));
+    position = AngleCameExact(*sommet->segment, sommet->x);
     return true;
 }
 

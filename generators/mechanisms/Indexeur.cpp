@@ -44,6 +44,8 @@ constexpr int TexteInertieAjoutee = 821;
 constexpr int TexteValeurCalculee = 1100; // "(worked out)"
 // "The results of the open study are kept in no file ... Close the study?"
 constexpr int TexteResultatsSansFichier = 1400;
+// "Mean power over the index": the paper says what the mean is taken over, as the help does.
+constexpr int TextePuissanceMoyenneIndexage = 1870;
 
 // A worked-out value to four significant digits, no exponent, no trailing zeros.
 QString ChiffresLisibles(double v)
@@ -882,7 +884,7 @@ void Indexeur::Imprimer_Click()
     ligne(245, resultat("Label28"), QStringLiteral(" N·m"));
     ligne(236, resultat("Label30"), QStringLiteral(" N·m"));
     ligne(277, resultat("Label34"), QStringLiteral(" kW"));
-    ligne(278, resultat("Label37"), QStringLiteral(" kW"));
+    ligne(TextePuissanceMoyenneIndexage, resultat("Label37"), QStringLiteral(" kW"));
     p.EndDoc();
 }
 

@@ -136,21 +136,62 @@ std::optional<Avis> CalculParallele::ControleLooping()
     const double Q = d.Q, R = d.R;
     for (int k = 1; k <= nbPistes; ++k) {
         const double psi = (std::numbers::pi / d.M) * (2 * k - 1);
-        for (int theta = 0; theta <= d.A; ++theta) {
+        // The track's roller at input angle θ: within the stretch checked about the line of
+        // centres (δ from -t2 to t1, the bounds following the sign of φ''), past it, and B,
+        // the rate of the centre's polar angle on the cam times its squared distance.
+        struct Etat {
+            bool avant, apres;
+            double B;
+        };
+        const auto etat = [&](double theta) {
             double phi, v, w;
             Loi(theta, phi, v, w);
             const double delta = psi - phi;
-            if (delta > 0.1)
-                continue;
             const double t1 = w <= 0 ? 0.02 : 0.1, t2 = w <= 0 ? 0.1 : 0.2;
-            if (delta > t1)
-                continue;
-            if (delta <= -t2)
-                break;
             const double c = std::cos(delta);
-            const double B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
-            if (B <= 0)
-                return RefusParallele(1286, Lettre(k), {nbPistes, static_cast<double>(theta)});
+            return Etat{delta > t1, delta <= -t2, (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v)};
+        };
+        // Where a condition that holds at b and not at a starts, by halving.
+        const auto debut = [&](double a, double b, auto tient) {
+            for (int n = 0; n < 60 && b - a > 1e-9; ++n) {
+                const double m = (a + b) / 2;
+                (tient(m) ? b : a) = m;
+            }
+            return b;
+        };
+        // The whole degrees and the index's end: between two of them the stretch checked, and
+        // on it B's least value, searched on the motion itself.
+        std::vector<double> degres;
+        for (int theta = 0; theta <= d.A; ++theta)
+            degres.push_back(theta);
+        if (degres.empty() || degres.back() < d.A)
+            degres.push_back(d.A);
+        for (size_t i = 0; i < degres.size(); ++i) {
+            const double a = i > 0 ? degres[i - 1] : degres[0], b = degres[i];
+            const Etat ea = etat(a), eb = etat(b);
+            if (ea.apres)
+                break;
+            if (eb.avant)
+                continue;
+            // The stretch within [a, b]: from where δ comes down to t1 to where it passes -t2.
+            const double lo = ea.avant ? debut(a, b, [&](double t) { return !etat(t).avant; }) : a;
+            const double hi = eb.apres ? debut(lo, b, [&](double t) { return etat(t).apres; }) : b;
+            double x = lo, bx = etat(lo).B;
+            if (hi > lo) {
+                const EncadrementMinimum e = MinimumSectionDoree([&](double t) { return etat(t).B; }, lo, hi, 60,
+                                                                 [](double u, double v) { return v - u > 1e-9; });
+                const double m = (e.a + e.b) / 2, bm = etat(m).B;
+                for (const auto& [t, bt] : {std::pair{m, bm}, std::pair{hi, etat(hi).B}})
+                    if (bt < bx && !etat(t).avant && !etat(t).apres) {
+                        x = t;
+                        bx = bt;
+                    }
+            }
+            if (!(bx <= 0))
+                continue;
+            // The path loops back first where B comes down to 0.
+            const double premier = etat(lo).B <= 0 ? lo : debut(lo, x, [&](double t) { return etat(t).B <= 0; });
+            return RefusParallele(1286, Lettre(k), {nbPistes, premier});
         }
     }
     return std::nullopt;

@@ -436,7 +436,7 @@ TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurMontreLesNombresDeSaFenetre)
     const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
     // Each result: its caption's line gives the window's number whole, after " : ".
     const std::pair<int, const char*> resultats[] = {
-        {275, "Label26"}, {245, "Label28"}, {236, "Label30"}, {277, "Label34"}, {278, "Label37"}};
+        {275, "Label26"}, {245, "Label28"}, {236, "Label30"}, {277, "Label34"}, {1870, "Label37"}};
     for (const auto& [texte, label] : resultats) {
         const QString ecran = f->Label(QString::fromLatin1(label))->text();
         ASSERT_TRUE(EstNombre(ecran)) << label << " " << ecran.toStdString();
@@ -700,7 +700,7 @@ std::vector<EtudeGlobique> EtudesGlobiques()
                            [](FenetreGlobique* f) {
                                auto d = DonneesCommunes(f);
                                auto* i = static_cast<GlobiqueIndexeur*>(f);
-                               d.insert(d.end(), {{562, i->Text5}, {270, i->Text19}, {596, i->Text6}});
+                               d.insert(d.end(), {{562, i->Text5}, {270, i->Text7}, {1871, i->Text19}, {596, i->Text6}});
                                return d;
                            },
                            capacites};
@@ -1080,7 +1080,7 @@ TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurImprimeLesEntreesDeSesResultats)
     const std::tuple<int, double, const char*, const char*> resultats[] = {
         {275, c.CoupleSortie, "#####.##", "Label26"},   {245, c.CoupleEntree, "####.##", "Label28"},
         {236, c.CoupleFatigue, "####.##", "Label30"},   {277, c.PuissancePointe, "##.##", "Label34"},
-        {278, c.PuissanceMoyenne, "##.##", "Label37"}};
+        {1870, c.PuissanceMoyenne, "##.##", "Label37"}};
     for (const auto& [texte, valeur, masque, label] : resultats) {
         const QString attendu = NombrePapier(valeur, QString::fromLatin1(masque));
         EXPECT_EQ(lu(texte), attendu) << Texte(texte).toStdString();

@@ -311,7 +311,7 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
     EXPECT_EQ(f->Grille1->TextMatrix(0, 6).trimmed(), T(123));
     struct Maxi {
         double force = -1;
-        int angle = 0;
+        double angle = 0;
     } maxi[2];
     for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
         const PointLoi& p = Etat.Came->PointsLoi[static_cast<size_t>(i)];
@@ -321,7 +321,7 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
         Maxi& m = maxi[g2 ? 1 : 0];
         if (force > m.force) {
             m.force = force;
-            m.angle = static_cast<int>(std::lround(p.AngleCame));
+            m.angle = p.AngleCame;
         }
     }
     ASSERT_GE(maxi[0].force, 0) << "G1 carries some points";
@@ -332,7 +332,9 @@ TEST_F(FenetreConjuguee, ChaqueGaletASonEffortMaxiEtChaquePointSonGalet)
         ASSERT_TRUE(nom == T(710) + " G1" || nom == T(710) + " G2") << nom.toStdString();
         const Maxi& m = maxi[nom.endsWith("G2") ? 1 : 0];
         EXPECT_EQ(f->Label(valeur)->text(), Conjuguees::EcranArrondi(m.force, 2)) << nom.toStdString();
-        EXPECT_EQ(f->Label(position)->text().toDouble(), m.angle) << nom.toStdString();
+        // The row's, or the motion's own peak within a row of it, to the whole degree.
+        EXPECT_LE(std::fabs(f->Label(position)->text().toDouble() - m.angle), 0.5 + 1.0 / Etat.Came->PointsParDegre)
+            << nom.toStdString();
     }
     EXPECT_NE(f->Label(93)->text(), f->Label(130)->text());
     EXPECT_EQ(f->Label(30)->text(), T(74));

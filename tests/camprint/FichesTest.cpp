@@ -79,8 +79,8 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         int positionsNulles;
     };
     // A translating follower's tangent 100 degrees from the radius leans back: a return,
-    // shown negative as on every other cam.
-    const Cas cas[] = {{"Angulaire", 35, "10", 5}, {"Lineaire", 30, "-10", 3}, {"Cylindrique", 34, "100", 3},
+    // whose largest pressure angle is its size, as on every other cam.
+    const Cas cas[] = {{"Angulaire", 35, "10", 5}, {"Lineaire", 30, "10", 3}, {"Cylindrique", 34, "100", 3},
                        {"Oscillation", 33, "100", 5}, {"ConjuguesOscillation", 42, "10", 3}}; // the pair: the other roller's largest force too
     DonneTexte(1602, QStringLiteral("T1602"));
     for (const Cas& c : cas) {
@@ -89,7 +89,8 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         Etat.Came->AnglePressionMaxi = Etat.Came->AnglePressionMaxiGuide = Etat.Came->AnglePressionMaxiSuiveuse = 100 * std::numbers::pi / 180;
         Etat.Came->RayonMaxi = 69;
         Etat.Came->PositionForceMaxi = 0;
-        Etat.Came->PositionCoupleMaxi = 123;
+        // A peak between two rows: its cam angle to the hundredth.
+        Etat.Came->PositionCoupleMaxi = 56.6712;
         Etat.LigneImpression = 0;
         ImprimePointsRemarquables();
         EXPECT_EQ(Etat.LigneImpression, c.lignes) << c.type.toStdString();
@@ -102,7 +103,7 @@ TEST_F(Fiches, LaFicheDesPointsRemarquablesASesLignesParTypeDeCame)
         // Positions: 0 degrees prints 0, never an empty field.
         EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : 0"), c.positionsNulles) << c.type.toStdString();
         EXPECT_EQ(l.count(B(15) + "T478" + B(36) + " : "), 0) << c.type.toStdString();
-        EXPECT_TRUE(l.contains(B(15) + "T478" + B(36) + " : 123"));
+        EXPECT_TRUE(l.contains(B(15) + "T478" + B(36) + " : 56.67"));
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(Fiches, LesLonguesLegendesNeDemandentJamaisDeBlancsNegatifs)
     Etat.LigneImpression = 0;
     ImprimeDonneesLineaire();
     const QStringList remarquables = Lignes(Documents()[0].pages[0]);
-    EXPECT_TRUE(remarquables.contains(B(15) + QString(40, 'L') + "(T173) : -10"));
+    EXPECT_TRUE(remarquables.contains(B(15) + QString(40, 'L') + "(T173) : 10"));
     const QStringList fiche = Lignes(Documents()[1].pages[0]);
     EXPECT_TRUE(fiche.contains(B(15) + QString(30, 'V') + "(T401) :  100"));
 }
@@ -419,7 +420,7 @@ TEST_F(Fiches, ChaqueServiceImprimeLEtudeCalculee)
                                                {1602, Etat.Came->RayonMaxi},
                                                {1603, Etat.Came->RayonMini},
                                                {357, Etat.Came->RayonCourbureMini},
-                                               {358, Etat.Came->AnglePressionMaxi * degres - 90},
+                                               {358, std::fabs(Etat.Came->AnglePressionMaxi * degres - 90)},
                                                {477, Etat.Came->VitesseMaxi},
                                                {479, Etat.Came->AccelerationMaxi},
                                                {482, Etat.Came->VitesseAngulaireMaxi},

@@ -447,44 +447,64 @@ TEST(CalculIndexeur, AngleReelEtArbreDUneLoiFichier)
 // GLB 160, KR 30, 15 % preload, 4 stops on 8 rollers over 120 degrees, cycloidal law: the
 // nitrided cam's own limit is its layer's held between its contact limit and the hardened
 // cam's, shown so and marked where the bound governs; its B10 torque is the same share of
-// that limit as the hardened cam's of its own, at every share of inertia; and no limit of
-// the mechanism is above the limit of the cam it is made of.
+// that limit as the hardened cam's of its own (38.5 %, one stop per roller), at every share
+// of inertia, unless the roller's own B10 torque is lower. The roller's B10 torque goes
+// with its B10 capacity: a roller 100 times as strong as KR 30 leaves the cam's share in
+// force at every level, one of 1/100 governs at every level. And no limit of the mechanism
+// is above the limit of the cam it is made of.
 TEST(CalculIndexeur, CameNitrureeUneRegleATousLesNiveaux)
 {
     TextesNumerotes(1300);
-    EntreesIndexeur e = IndexeurSur({160, 118, 0.18, 480, 6}, {30, 14, 7600, 10700, 5}, 4, 8);
-    e.AngleIndexage = 120;
-    e.NomLoi = QStringLiteral("CYC");
-    e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
-    TravailIndexeur t;
-    const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
-    ASSERT_TRUE(r.accepte) << Message(r);
-    const ResultatsGlobiques c = Champs(r);
-    bool bornee = false;
-    for (int l = 0; l < NbNiveaux; ++l) {
-        const CapacitesNiveau& T = t.Capacites[l];
-        const CapacitesPasse& p = T.parties;
-        const double X = std::clamp(p.CoucheNitruree, p.LimiteCameNitruree, p.LimiteCameTrempee);
-        // The cam's B10 share of its limit: 38.5 % (the gains of the stops per roller aside).
-        const double part = p.DureeCameTrempee / p.LimiteCameTrempee;
-        EXPECT_NEAR(part, 0.385, 1e-12) << l;
-        EXPECT_NEAR(std::min(T.DureeNitruree, p.DureeGalet), std::min(part * X, p.DureeGalet), 1e-9 * X) << l;
-        // The details row: the nitrided cam's limit, marked where its layer's figure is not it.
-        const QString detail = c.at(QStringLiteral("Label%1").arg(126 + l)).texte;
-        const bool marque = detail.endsWith(MarqueCoucheBornee);
-        EXPECT_EQ(marque, X != p.CoucheNitruree) << l;
-        bornee = bornee || marque;
-        const double montre = Val(marque ? detail.chopped(1) : detail);
-        EXPECT_NEAR(montre, X * NmParLbfPouceGlobique, 0.005 + 1e-9 * X) << l;
-        // The mechanism's nitrided limit is no more than its cam's, nor its B10 than its limit.
-        const double limite = Val(c.at(QStringLiteral("Label%1").arg(164 + l)).texte);
-        EXPECT_LE(limite, montre + 0.005) << l;
-        QString duree = c.at(QStringLiteral("Label%1").arg(159 + l)).texte;
-        if (duree.endsWith(QLatin1Char('*')))
-            duree.chop(1);
-        EXPECT_LE(Val(duree), limite + 0.005) << l;
+    struct Cas {
+        double b10;
+        bool galetGouverne;
+    };
+    std::array<double, NbNiveaux> dureeGalet760000{};
+    for (const Cas cas : {Cas{760000, false}, Cas{76, true}}) {
+        SCOPED_TRACE(cas.b10);
+        EntreesIndexeur e = IndexeurSur({160, 118, 0.18, 480, 6}, {30, 14, cas.b10, 10700, 5}, 4, 8);
+        e.AngleIndexage = 120;
+        e.NomLoi = QStringLiteral("CYC");
+        e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        ASSERT_TRUE(r.accepte) << Message(r);
+        const ResultatsGlobiques c = Champs(r);
+        bool bornee = false;
+        for (int l = 0; l < NbNiveaux; ++l) {
+            const CapacitesNiveau& T = t.Capacites[l];
+            const CapacitesPasse& p = T.parties;
+            const double X = std::clamp(p.CoucheNitruree, p.LimiteCameNitruree, p.LimiteCameTrempee);
+            // The cam's B10 share of its limit: 38.5 % (fewer stops than rollers: no gain).
+            EXPECT_NEAR(p.DureeCameTrempee / p.LimiteCameTrempee, 0.385, 1e-12) << l;
+            const double cameNitruree = 0.385 * X;
+            // The roller's B10 torque is its capacity's share: 10000 times less for a capacity
+            // 10000 times less, on the same cam.
+            if (cas.galetGouverne)
+                EXPECT_NEAR(p.DureeGalet, dureeGalet760000[static_cast<size_t>(l)] * 76 / 760000,
+                            1e-12 * p.DureeGalet) << l;
+            else
+                dureeGalet760000[static_cast<size_t>(l)] = p.DureeGalet;
+            // Each side of the bound in turn, the figure itself never capped here.
+            ASSERT_EQ(p.DureeGalet < cameNitruree, cas.galetGouverne) << l << " " << p.DureeGalet << " " << cameNitruree;
+            EXPECT_NEAR(T.DureeNitruree, cas.galetGouverne ? p.DureeGalet : cameNitruree, 1e-9 * cameNitruree) << l;
+            // The details row: the nitrided cam's limit, marked where its layer's figure is not it.
+            const QString detail = c.at(QStringLiteral("Label%1").arg(126 + l)).texte;
+            const bool marque = detail.endsWith(MarqueCoucheBornee);
+            EXPECT_EQ(marque, X != p.CoucheNitruree) << l;
+            bornee = bornee || marque;
+            const double montre = Val(marque ? detail.chopped(1) : detail);
+            EXPECT_NEAR(montre, X * NmParLbfPouceGlobique, 0.005 + 1e-9 * X) << l;
+            // The mechanism's nitrided limit is no more than its cam's, nor its B10 than its limit.
+            const double limite = Val(c.at(QStringLiteral("Label%1").arg(164 + l)).texte);
+            EXPECT_LE(limite, montre + 0.005) << l;
+            QString duree = c.at(QStringLiteral("Label%1").arg(159 + l)).texte;
+            if (duree.endsWith(QLatin1Char('*')))
+                duree.chop(1);
+            EXPECT_LE(Val(duree), limite + 0.005) << l;
+        }
+        EXPECT_EQ(c.at(QStringLiteral("NoteCouche")).texte.isEmpty(), !bornee);
     }
-    EXPECT_EQ(c.at(QStringLiteral("NoteCouche")).texte.isEmpty(), !bornee);
 }
 
 // Rollers standing radially on the turret come closest at their roots, half their height

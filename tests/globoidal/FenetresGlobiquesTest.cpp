@@ -1262,6 +1262,51 @@ TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
     }
 }
 
+// GLB 250 with KR 47, cycloidal law: with more stops than rollers the cam moves the turret
+// on by one roller over several stops, so the angle it turns through per index is the one
+// typed times rollers over stops; the sheet prints the angle typed under its caption and
+// the one it gives under its own, and with as many stops as rollers the two are one.
+TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
+{
+    const struct {
+        const char *arrets, *galets, *angle;
+    } cas[] = {{"12", "8", "180"}, {"8", "8", "120"}, {"16", "8", "150"}};
+    DonneTexte(1871, T(1871));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.arrets) + " stops, " + c.galets + " rollers, " + c.angle);
+        GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+        MontreActive(f);
+        SaisitListe(f->DerouleModeles, QStringLiteral("GLB 250"));
+        Entree();
+        ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
+        SaisitEtQuitte({{f->Text5, c.arrets}, {f->Text6, c.galets}, {f->Text7, c.angle}});
+        ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        const std::vector<QString> dits = Messages();
+        ASSERT_TRUE(dits.empty()) << dits.front().toStdString();
+        const double arrets = Val(QString::fromLatin1(c.arrets)), galets = Val(QString::fromLatin1(c.galets));
+        const double tape = Val(QString::fromLatin1(c.angle));
+        const double reel = arrets > galets ? tape * galets / arrets : tape;
+        EXPECT_EQ(f->Text7->text(), QString::fromLatin1(c.angle));
+        EXPECT_DOUBLE_EQ(Val(f->Text19->text()), reel);
+
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        for (const auto& [texte, valeur] : {std::pair{270, tape}, std::pair{1871, reel}}) {
+            const int i = LigneAvec(lignes, {T(texte)});
+            ASSERT_GE(i, 0) << texte;
+            const QStringList jetons =
+                lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(jetons.size(), 2) << lignes[i].toStdString();
+            EXPECT_DOUBLE_EQ(Val(jetons[0]), valeur) << lignes[i].toStdString();
+            EXPECT_EQ(jetons[1], T(208)) << lignes[i].toStdString();
+        }
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
 // The largest pressure angle and the thinnest ribs, on the window and on the paper, are the
 // cam's own to their last digit: a fine scan of the closed-form geometry finds the same.
 TEST_F(FenetresGlobiques, ExtremesDeLaCameEcranEtPapier)

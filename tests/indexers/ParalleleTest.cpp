@@ -258,6 +258,77 @@ TEST_F(Parallele, GeometrieDArretEtLimitesALaMain)
     EXPECT_NEAR(r.TB50, r.TB10 * std::pow(4.0, 0.3), 1e-9);
 }
 
+// The looping check reads the motion between the whole degrees. Rollers of 30 mm radius,
+// 6 on the turret, 4 stops over 90 degrees (modified sine, Cvu 1.76): the least B over the
+// stretch checked (the first track, δ from -t2 to t1 about the line of centres), found here
+// on a scan every ten-thousandth of a degree, is 0 at the centre distance Q0 solved for by
+// halving. Just below Q0 the path loops back between two whole degrees, every whole degree
+// keeping B above 0, and is refused at the angle where B reaches 0; just above, it passes.
+TEST_F(Parallele, LeLoopingEntreDeuxDegresEstRefuse)
+{
+    const double R = 30, A = 90, psi = std::numbers::pi / 6;
+    struct Moindre {
+        double B, theta;
+        bool degresPositifs; // B above 0 at every whole degree of the stretch
+    };
+    const auto moindre = [&](double Q) {
+        Moindre m{INFINITY, 0, true};
+        loi.Remplit(4, A, 0, 1.76);
+        for (int i = 0; i <= 900000; ++i) {
+            const double theta = i * A / 900000;
+            double phi, v, w;
+            loi.Fqq(A, theta, 1.76, phi, v, w);
+            v *= 180 / std::numbers::pi;
+            const double delta = psi - phi, t1 = w <= 0 ? 0.02 : 0.1, t2 = w <= 0 ? 0.1 : 0.2;
+            if (delta <= -t2)
+                break;
+            if (delta > t1)
+                continue;
+            const double c = std::cos(delta), B = (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
+            if (B < m.B)
+                m = {B, theta, m.degresPositifs};
+            if (i % 10000 == 0 && !(B > 0))
+                m.degresPositifs = false;
+        }
+        return m;
+    };
+    double boucle = 60, libre = 90;
+    ASSERT_LE(moindre(boucle).B, 0);
+    ASSERT_GT(moindre(libre).B, 0);
+    for (int n = 0; n < 30; ++n) {
+        const double Q = (boucle + libre) / 2;
+        (moindre(Q).B <= 0 ? boucle : libre) = Q;
+    }
+    const Moindre limite = moindre(boucle);
+    ASSERT_TRUE(limite.degresPositifs) << "the least B stands on a whole degree: " << limite.theta;
+    EXPECT_NE(limite.theta, std::round(limite.theta));
+    for (const auto& [Q, refuse] : {std::pair{boucle - 1e-5, true}, std::pair{libre + 1e-5, false}}) {
+        SCOPED_TRACE(Q);
+        CalculParallele c({Q, R, 6, 4, A, 0, 1.76, 60, 16, 10, 5000, 6000, 1e6}, loi);
+        c.Prepare();
+        const auto refus = c.ControleLooping();
+        ASSERT_EQ(refus.has_value(), refuse);
+        if (!refus)
+            continue;
+        EXPECT_EQ(refus->Numero(), 1286);
+        const QStringList valeurs = ValeursRefus(*refus);
+        ASSERT_EQ(valeurs.size(), 3);
+        EXPECT_EQ(valeurs[0], "B");
+        // The angle named is where B comes down to 0, next to the least found here.
+        const double nomme = valeurs[2].toDouble();
+        EXPECT_NEAR(nomme, limite.theta, 0.05);
+        const auto B = [&](double t) {
+            double phi, v, w;
+            loi.Fqq(A, t, 1.76, phi, v, w);
+            v *= 180 / std::numbers::pi;
+            const double c = std::cos(psi - phi);
+            return (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v);
+        };
+        EXPECT_GT(B(nomme - 0.0006), 0);
+        EXPECT_LE(B(nomme + 0.0006), 0);
+    }
+}
+
 TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
 {
     // Rollers far out on a turret close to the cam: the first track's path loops back.
@@ -272,15 +343,23 @@ TEST_F(Parallele, LesControlesArretentSurBoucleDegagementEtVitesseDeGalet)
     EXPECT_EQ(bouclee[0], "B");
     EXPECT_EQ(bouclee[1], "1.5"); // 6 rollers over 4 stops
     {
-        // At the input angle named (whole degrees), the first track (ψ = π/6) has B ≤ 0:
-        // the path turns back.
+        // The input angle named (to a thousandth) is where the first track (ψ = π/6) is first
+        // seen looping back: B is below 0 from there on, and just before it either B is above
+        // 0 or the roller is not yet within the stretch checked (δ above t1).
         const double theta = bouclee[2].toDouble();
-        EXPECT_EQ(theta, std::round(theta));
-        double phi, v, w;
-        Fqq(4, 90, theta, 0, 1.76, phi, v, w);
-        v *= 180 / std::numbers::pi;
-        const double c = std::cos(std::numbers::pi / 6 - phi);
-        EXPECT_LE((60 * 60 - 60 * 30 * c) + (30 * 30 - 60 * 30 * c) * (1 + v), 0) << theta;
+        const auto B = [&](double t, bool& avant) {
+            double phi, v, w;
+            Fqq(4, 90, t, 0, 1.76, phi, v, w);
+            v *= 180 / std::numbers::pi;
+            const double delta = std::numbers::pi / 6 - phi;
+            avant = delta > (w <= 0 ? 0.02 : 0.1);
+            const double c = std::cos(delta);
+            return (60 * 60 - 60 * 30 * c) + (30 * 30 - 60 * 30 * c) * (1 + v);
+        };
+        bool avant = false;
+        EXPECT_LE(B(theta + 0.0006, avant), 0) << theta;
+        EXPECT_FALSE(avant);
+        EXPECT_TRUE(B(theta - 0.0006, avant) > 0 || avant) << theta;
     }
     // A large roller on a small turret cannot follow the path: undercut on track B.
     DonneesParallele gros{60, 20, 8, 4, 90, 0, 1.76, 60, 40, 10, 5000, 6000, 1e6};

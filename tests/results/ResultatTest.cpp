@@ -210,9 +210,9 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         EXPECT_EQ(f.Onglets()->tabText(4), Texte(292));
         EXPECT_EQ(L(f, 14), NombreEcran(Etat.Came->VitesseMaxi, "##.##"));
         EXPECT_EQ(L(f, 15), NombreEcran(Etat.Came->AccelerationMaxi, "##.##"));
-        EXPECT_EQ(L(f, 34), QString::number(Etat.Came->PositionVitesseMaxi));
+        EXPECT_EQ(L(f, 34), NombreEcran(Etat.Came->PositionVitesseMaxi, MasquePosition));
         EXPECT_EQ(L(f, 21), NombreEcran(Etat.Came->ForceMaxi, "####.##"));
-        EXPECT_EQ(L(f, 38), NombreEcran(Etat.Came->PositionForceMaxi, "###"));
+        EXPECT_EQ(L(f, 38), NombreEcran(Etat.Came->PositionForceMaxi, MasquePosition));
         EXPECT_EQ(L(f, 22), NombreEcran(Etat.Came->CoupleMaxi, "###.##"));
         // Captions that say whose force and torque these are.
         EXPECT_EQ(L(f, 19), Texte(710));
@@ -244,7 +244,8 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         // follower's rise reads positive, as every other cam's.
         const double champ = Etat.Came->AnglePressionMaxi * 180 / std::numbers::pi;
         const double pression = Etat.Came->Type == TypeCame::Lineaire ? 90 - champ : champ - (disque ? 90 : 0);
-        EXPECT_EQ(L(f, 105), NombreEcran(pression, "##.##"));
+        // The largest shown as its size, wherever it stands.
+        EXPECT_EQ(L(f, 105), NombreEcran(std::fabs(pression), "##.##"));
         // One form for the pressure-angle label, at load as after the point moves.
         EXPECT_EQ(L(f, 42), NombreEcran(AnglePressionAffiche(0), "0.00"));
         // The fields read back exactly the values of the state.
@@ -1228,9 +1229,10 @@ TEST_F(FenetreResultat, LesMaximaSontCeuxDuMouvementALEcranEtSurLePapier)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_NEAR(L(f, 14).toDouble(), vitesse, 1e-9);
-    EXPECT_EQ(L(f, 34).toInt(), 15);
+    EXPECT_EQ(L(f, 34), QStringLiteral("15"));
     EXPECT_EQ(L(f, 15), QStringLiteral("100.53"));
-    EXPECT_LE(std::fabs(L(f, 36).toInt() - 7.5), 0.5);
+    // The acceleration peaks a quarter into the rise, between two rows: its angle to the hundredth.
+    EXPECT_EQ(L(f, 36), QStringLiteral("7.5"));
 
     // The remarkable points: the acceleration line and the position under it.
     {
@@ -1250,7 +1252,7 @@ TEST_F(FenetreResultat, LesMaximaSontCeuxDuMouvementALEcranEtSurLePapier)
                 EXPECT_EQ(m.captured(2).trimmed(), QStringLiteral("100.53")) << l.toStdString();
                 lue = true;
             } else if (n == 478 && (precedent == 479 || precedent == 481)) {
-                EXPECT_LE(std::fabs(m.captured(2).trimmed().toDouble() - 7.5), 0.5) << l.toStdString();
+                EXPECT_EQ(m.captured(2).trimmed(), QStringLiteral("7.5")) << l.toStdString();
                 positionLue = true;
             }
             precedent = n;

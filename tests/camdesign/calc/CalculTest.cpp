@@ -556,9 +556,9 @@ struct CasLineaire {
     int pointsParDegre;
     std::vector<SegmentLoi> segments;
     double vitesseMaxi;
-    int positionVitesse;
+    double positionVitesse; // cam angle of the peak, degrees
     double accelerationMaxi;
-    int positionAcceleration;
+    double positionAcceleration;
 };
 
 TEST_F(Came, LineaireTableDeMecanismes)
@@ -573,7 +573,7 @@ TEST_F(Came, LineaireTableDeMecanismes)
          {S(50, 70, 120, "CYC"), S(70, 70, 60, "CYC"), S(70, 50, 120, "CYC"), S(50, 50, 60, "CYC")},
          0.02 * 2 / T120, 60, 0.02 * 2 * Pi / (T120 * T120), 30},
         {"special law, C = 25", 8, {S(50, 70, 120, "MS_Spe_ 25"), S(70, 50, 240, "CYC")},
-         0.02 * 1.4787815 / T120, 45, 0.02 * 6.1943056 / (T120 * T120), 11},
+         0.02 * 1.4787815 / T120, 45, 0.02 * 6.1943056 / (T120 * T120), 11.25},
         {"dissymmetric segment, C = 0.3", 1, {S(50, 70, 100, "CYC", 0.3), S(70, 50, 260, "SHM")},
          0.02 * 2 / T100, 30, 0.02 * (2 * Pi / 0.6) / (T100 * T100), 15},
     };
@@ -584,9 +584,9 @@ TEST_F(Came, LineaireTableDeMecanismes)
         Dit(CalculeLineaire(came));
         ASSERT_FALSE(Refusee);
         EXPECT_NEAR(came.VitesseMaxi, c.vitesseMaxi, 1e-6);
-        EXPECT_EQ(came.PositionVitesseMaxi, c.positionVitesse);
+        EXPECT_NEAR(came.PositionVitesseMaxi, c.positionVitesse, 1e-6);
         EXPECT_NEAR(came.AccelerationMaxi, c.accelerationMaxi, 1e-5);
-        EXPECT_EQ(came.PositionAccelerationMaxi, c.positionAcceleration);
+        EXPECT_NEAR(came.PositionAccelerationMaxi, c.positionAcceleration, 1e-6);
         EXPECT_DOUBLE_EQ(came.RayonMini, 50);
         EXPECT_DOUBLE_EQ(came.RayonMaxi, 70);
         EXPECT_DOUBLE_EQ(came.PointsLoi[came.NbPoints].Position, 50);

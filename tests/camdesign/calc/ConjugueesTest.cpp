@@ -141,10 +141,10 @@ TEST_F(Conjuguees, CoupleMaxiEtSonAngleDuMouvement)
     // Between the rows, off the whole degree.
     ASSERT_GT(std::fabs(anglePic - std::round(anglePic)), 0.1);
     EXPECT_NEAR(came.CoupleMaxi, pic, 1e-5 * pic);
-    EXPECT_EQ(came.PositionCoupleMaxi, static_cast<int>(std::lround(anglePic)));
+    EXPECT_NEAR(came.PositionCoupleMaxi, anglePic, 0.002);
     const ForceGalet montre = CoupleMaxiAffiche(came);
     EXPECT_NEAR(montre.force, pic, 1e-5 * pic);
-    EXPECT_EQ(montre.angle, static_cast<int>(std::lround(anglePic)));
+    EXPECT_NEAR(montre.angle, anglePic, 0.002);
 }
 
 TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)

@@ -318,6 +318,25 @@ TEST_P(ExtremesTypes, CretesDuMouvementEtLeurAngle)
             EXPECT_NEAR(came.RayonMaxi, rayonMaxi.valeur, 1e-9 * rayonMaxi.valeur);
         }
     }
+    // A disc's largest pressure angle, shown as its size wherever it stands: the angle between the roller's motion and the normal of
+    // the roller-centre curve on the cam, whose tangent is v' + J v for the centre v seen
+    // from the cam centre (arm) or r' along and r across the radius (translating follower).
+    if (std::string(c.type) == "Angulaire" || std::string(c.type) == "Lineaire") {
+        const double w = 2 * Pi; // the cam's rad/s at 60 rpm
+        const auto pression = [&](double phi) {
+            const Loi l = loi(phi);
+            if (!bras)
+                return std::atan(std::fabs(l.vitesse / w) / l.position) * 180 / Pi;
+            const double t = l.position * radian, d1 = l.vitesse * radian / w;
+            const double vx = 80 * std::cos(t) - 120, vy = 80 * std::sin(t) - 30;
+            const double tx = -vy - 80 * d1 * std::sin(t), ty = vx + 80 * d1 * std::cos(t);
+            const double ux = -std::sin(t), uy = std::cos(t);
+            return std::acos(std::min(1.0, std::fabs(tx * uy - ty * ux) / std::hypot(tx, ty))) * 180 / Pi;
+        };
+        const Crete p = Plus(pression, 0, 360);
+        const TypeCame type = *TypeCameDeNom(QString::fromLatin1(c.type));
+        EXPECT_NEAR(AnglePressionMaxiMontre(type, came.AnglePressionMaxi), p.valeur, 1e-7);
+    }
     const Crete v = Plus(vitesse, 0, 360), acc = Plus(acceleration, 0, 360);
     EXPECT_NEAR(came.VitesseMaxi, v.valeur, 1e-9 * v.valeur);
     EXPECT_LE(std::fabs(came.PositionVitesseMaxi - v.x), 0.5);
@@ -335,6 +354,49 @@ INSTANTIATE_TEST_SUITE_P(Types, ExtremesTypes,
                                            CasType{"Cylindrique", CalculeCylindrique, 0, 30},
                                            CasType{"Oscillation", CalculeOscillation, 0, 30}),
                          [&](const auto& info) { return std::string(info.param.type); });
+
+// An arm of 80 mm pivoted at (120, -30) on a disc at 60 rpm, a cycloidal swing of 30 degrees
+// over 40 and back over 50: its largest pressure angle stands where the angle read with its
+// sign is negative, and is shown as its size, the largest angle between the roller's motion
+// (square to the arm) and the normal of the roller-centre curve on the cam (tangent v' + J v
+// for the centre v seen from the cam centre).
+TEST_F(Extremes, BrasSurDisqueAnglePressionMaxiEnGrandeur)
+{
+    came.VitesseCame = 60;
+    came.PointsParDegre = 1;
+    came.RayonGalet = 8;
+    came.PivotX = 120;
+    came.PivotY = -30;
+    came.LongueurBras = 80;
+    came.LongueurBrasA = 90;
+    came.MasseExterieure = 2;
+    came.MasseBras = came.MasseBrasA = 0.5;
+    came.InertieO1 = 0.02;
+    came.EpaisseurCame = 10;
+    Segments({Segment(20, 50, 40, "CYC"), Segment(50, 50, 140, "CYC"), Segment(50, 20, 50, "CYC"), Segment(20, 20, 130, "CYC")});
+    ASSERT_TRUE(CalculeAngulaire(came).Reussi);
+    const double radian = Pi / 180;
+    const auto pression = [&](double phi) {
+        // The arm's angle (degrees, then radians) and its derivative per radian of the cam.
+        double t = 20, d1 = 0;
+        if (phi <= 40) {
+            t = 20 + 30 * PositionCyc(phi / 40);
+            d1 = 30 * VitesseCyc(phi / 40) / 40;
+        } else if (phi <= 180) {
+            t = 50;
+        } else if (phi <= 230) {
+            t = 50 - 30 * PositionCyc((phi - 180) / 50);
+            d1 = -30 * VitesseCyc((phi - 180) / 50) / 50;
+        }
+        t *= radian;
+        const double vx = 80 * std::cos(t) - 120, vy = 80 * std::sin(t) + 30;
+        const double tx = -vy - 80 * d1 * std::sin(t), ty = vx + 80 * d1 * std::cos(t);
+        return std::acos(std::min(1.0, std::fabs(tx * std::cos(t) + ty * std::sin(t)) / std::hypot(tx, ty))) * 180 / Pi;
+    };
+    const Crete p = Plus(pression, 0, 360);
+    EXPECT_LT(AnglePressionMontre(TypeCame::Angulaire, came.AnglePressionMaxi), 0);
+    EXPECT_NEAR(AnglePressionMaxiMontre(TypeCame::Angulaire, came.AnglePressionMaxi), p.valeur, 1e-7);
+}
 
 // The mechanism does not change with the number of points: every maximum, and its cam
 // angle, is the same at 1, 2 and 10 points per degree (a special law, a modified sine, a
@@ -361,7 +423,7 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
     const double a = c.debut, b = c.debut + c.course;
     struct Maxima {
         std::vector<double> valeurs, lignes;
-        std::vector<int> positions;
+        std::vector<double> positions;
     };
     std::vector<Maxima> parPas;
     for (int pas : {1, 2, 10}) {
@@ -395,7 +457,7 @@ TEST_P(ExtremesTypes, LesMaximaNeDependentPasDuPas)
             EXPECT_NEAR(parPas[p].valeurs[i], parPas[0].valeurs[i], 1e-8 * std::max(1.0, std::fabs(parPas[0].valeurs[i])))
                 << p << " " << i;
         for (size_t i = 0; i < parPas[0].positions.size(); ++i)
-            EXPECT_LE(std::abs(parPas[p].positions[i] - parPas[0].positions[i]), 1) << p << " " << i;
+            EXPECT_LE(std::fabs(parPas[p].positions[i] - parPas[0].positions[i]), 1) << p << " " << i;
     }
 }
 
@@ -603,3 +665,82 @@ TEST_F(Extremes, VitesseGaletRoulementSansGlissement)
         }
     }
 }
+
+namespace {
+
+// A drum with an arm of 120 mm pivoted 110 mm off the generatrix, drum 100 mm at 60 rpm,
+// roller 8, arm inertia 0: the load on the groove's wall is the constant torque at O1 alone,
+// so one wall bears all along (by its sign) or, with no torque, neither. The arm swings
+// 10 degrees out fast (50 degrees of cam) and back slowly (130 degrees).
+struct CasFlanc {
+    const char* nom;
+    double couple; // N·m at O1
+};
+
+class FlancsTambourBras : public Extremes, public ::testing::WithParamInterface<CasFlanc> {};
+
+// The roller's speed on its pin, from the geometry: on the drum's surface its centre runs
+// R phi + L cos(beta) round and L sin(beta) along; the wall pushes square to that path, on
+// the side the arm's torque needs (the arm takes the push's share along (-sin, cos)); the
+// roller touches the wall on the far side from the push and rolls on it without slip, the
+// arm turning about an axis parallel to the pin's. With nothing pushing either wall may
+// drive it: the faster. rpm at 60 rpm of the cam (phi in degrees).
+TEST_P(FlancsTambourBras, VitesseGaletDuFlancQuiPorte)
+{
+    const CasFlanc c = GetParam();
+    came.VitesseCame = 60;
+    came.RayonGalet = 8;
+    came.PointsParDegre = 1;
+    came.DiametreCylindre = 100;
+    came.PivotX = 110;
+    came.LongueurBras = 120;
+    came.InertieO1 = 0;
+    came.CoupleO1 = c.couple;
+    Segments({Segment(0, 10, 50, "CYC"), Segment(10, 10, 90, "CYC"), Segment(10, 0, 130, "CYC"),
+              Segment(0, 0, 90, "CYC")});
+    ASSERT_TRUE(CalculeOscillation(came).Reussi);
+
+    const auto beta = [](double phi) {
+        if (phi <= 50)
+            return 10 * PositionCyc(std::max(0.0, phi) / 50) * Pi / 180;
+        if (phi <= 140)
+            return 10 * Pi / 180;
+        if (phi <= 270)
+            return 10 * (1 - PositionCyc((phi - 140) / 130)) * Pi / 180;
+        return 0.0;
+    };
+    const double h = 1e-4;
+    const auto derivee = [h](const std::function<double(double)>& f, double phi) {
+        return (f(phi + h * 180 / Pi) - f(phi - h * 180 / Pi)) / (2 * h);
+    };
+    const auto galet = [&](double phi) {
+        const auto x = [&](double p) { return 50 * p * Pi / 180 + 120 * std::cos(beta(p)); };
+        const auto y = [&](double p) { return 120 * std::sin(beta(p)); };
+        const double x1 = derivee(x, phi), y1 = derivee(y, phi), q1 = std::hypot(x1, y1);
+        const double b1 = derivee(beta, phi);
+        const double M = -c.couple;
+        if (M == 0)
+            return 60 * std::max(std::fabs(q1 / 8 + b1), std::fabs(q1 / 8 - b1));
+        const double nx = -y1 / q1, ny = x1 / q1;
+        const double pousse = M / (0.12 * (nx * -std::sin(beta(phi)) + ny * std::cos(beta(phi)))) > 0 ? 1 : -1;
+        const double rx = -8 * pousse * nx, ry = -8 * pousse * ny;
+        const double W = -(x1 * -ry + y1 * rx) / 64;
+        return 60 * std::fabs(W - b1);
+    };
+    // Every row, in whole rpm; the largest, between the rows.
+    for (int i = 0; i <= came.NbPoints; ++i) {
+        const double phi = came.PointsLoi[static_cast<size_t>(i)].AngleCame;
+        const double attendu = galet(phi);
+        // A row a hair from a whole rpm may fall either side with the differences' round-off.
+        if (std::fabs(attendu - std::round(attendu)) > 1e-4)
+            EXPECT_EQ(came.PointsLoi[static_cast<size_t>(i)].VitesseGalet, std::floor(attendu)) << i;
+    }
+    const Crete pic = Plus(galet, 0, 360);
+    EXPECT_EQ(came.VitesseGaletMaxi, std::floor(pic.valeur)) << pic.valeur << " at " << pic.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flancs, FlancsTambourBras,
+                         ::testing::Values(CasFlanc{"aucun", 0}, CasFlanc{"negatif", 0.3}, CasFlanc{"positif", -0.3}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+} // namespace

@@ -707,9 +707,9 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
     EXPECT_TRUE(Contient(lignes, ligne(272, QStringLiteral("0.5 ") + Texte(287))));
     EXPECT_TRUE(Contient(lignes, ligne(275, QStringLiteral("40.96 N·m"))));
     EXPECT_TRUE(Contient(lignes, ligne(236, QStringLiteral("35.14 N·m"))));
-    // The mean of |power| over the index, as the window shows it.
+    // The mean of |power| over the index, as the window shows it, captioned as over the index.
     EXPECT_NEAR(Val(Valeur(f, "Label37")), MoyenneTrapeze(Exemple()), 5e-5);
-    EXPECT_TRUE(Contient(lignes, ligne(278, Valeur(f, "Label37") + QStringLiteral(" kW"))));
+    EXPECT_TRUE(Contient(lignes, ligne(1870, Valeur(f, "Label37") + QStringLiteral(" kW"))));
     for (const QString& l : lignes)
         if (l.contains(QStringLiteral(" : ")))
             EXPECT_EQ(l.indexOf(QStringLiteral(" : ")), 45) << l.toStdString();
