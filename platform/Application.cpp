@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Champs.h"
 #include "Dialogues.h"
 #include "Erreurs.h"
 
@@ -9,6 +10,7 @@ ApplicationProgramme::ApplicationProgramme(int& argc, char** argv, const QString
     : QApplication(argc, argv)
 {
     setApplicationName(nom);
+    SuitLeFocus();
 }
 
 bool ApplicationProgramme::notify(QObject* destinataire, QEvent* evenement)

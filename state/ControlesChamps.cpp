@@ -3,7 +3,9 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -66,15 +68,21 @@ void RendFocusAuChamp(QWidget* champ)
     if (!champ || !champ->isVisible() || !champ->isEnabled())
         return;
     champ->setFocus(Qt::OtherFocusReason);
-    // Selected, the next keys retype the value rather than add to it ("7" after 15). Again
-    // once the event that brought the refusal is over: a field refused as it is left loses
-    // its selection as that focus-out ends.
-    if (auto* ligne = qobject_cast<QLineEdit*>(champ)) {
+    // Selected, the next keys retype the value rather than add to it ("7" after 15, "MSC20"
+    // after a refused "MSC2" in a list one types in). Again once the event that brought the
+    // refusal is over: a field refused as it is left loses its selection as that focus-out
+    // ends.
+    QLineEdit* ligne = qobject_cast<QLineEdit*>(champ);
+    if (auto* liste = qobject_cast<QComboBox*>(champ))
+        ligne = liste->lineEdit();
+    if (ligne) {
         ligne->selectAll();
+        QPointer<QWidget> c(champ);
         QMetaObject::invokeMethod(
             ligne,
-            [ligne] {
-                if (ligne->window()->focusWidget() == ligne)
+            [ligne, c] {
+                const QWidget* f = c ? c->window()->focusWidget() : nullptr;
+                if (f && (f == c || c->isAncestorOf(f)))
                     ligne->selectAll();
             },
             Qt::QueuedConnection);
@@ -82,8 +90,7 @@ void RendFocusAuChamp(QWidget* champ)
     // Only the refused field is marked: the one the user was going to, which took the
     // focus while the box was on its way, is not. Its window may not be active again yet:
     // the entry colours show all the same.
-    for (QWidget* autre : champ->window()->findChildren<QWidget*>())
-        ColoreSelonFocus(autre);
+    ColoreSelonFocus(champ);
 }
 
 namespace {
