@@ -618,7 +618,7 @@ void CylindriqueIndexeur::GardeModele_Click()
     const QString modele = DerouleModeles->currentText();
     if (modele.isEmpty()) {
         MsgBox(Texte(546), Icone::Information);
-        DerouleModeles->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(DerouleModeles);
         return;
     }
     // What the calculation would refuse, the catalogue does not keep: the same ranges, then
@@ -738,7 +738,7 @@ void CylindriqueIndexeur::Calculer_Click()
         return;
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);
-        DerouleLois->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(DerouleLois);
         return;
     }
     // A mechanism that cannot be made is said before a law file is asked for.

@@ -43,6 +43,12 @@ QString LegendeChamp(const QWidget* champ)
     return {};
 }
 
+QString MessageDonneeNulle(const QWidget* champ)
+{
+    const auto* ligne = qobject_cast<const QLineEdit*>(champ);
+    return Texte(ligne && ligne->text().trimmed().isEmpty() ? TexteDonneeVide : 69);
+}
+
 QString MessageDuChamp(const QString& legende, const QString& message)
 {
     // The caption, the working language's colon, then the message in its own words.
@@ -124,6 +130,31 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
     return false;
 }
 
+void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus)
+{
+    if (!champ || !refus)
+        return;
+    SurEvenement(champ, QEvent::FocusOut, [champ, refus = std::move(refus)] {
+        // Not while a refusal is on its way (its box takes the focus), nor as the window closes.
+        static bool enCours = false;
+        if (enCours || !champ->isVisible() || !champ->isEnabled())
+            return;
+        enCours = true;
+        struct Fin {
+            ~Fin() { enCours = false; }
+        } fin;
+        RefusSortie(champ, refus(champ->text()));
+    });
+}
+
+void ControleALaSortie(const ChampsGrandeurs& champs)
+{
+    for (const auto& [champ, g] : champs)
+        ControleALaSortie(champ, [g](const QString& texte) {
+            return texte.trimmed().isEmpty() || LitGrandeur(texte, g) ? QString() : MessagePlage(texte, g);
+        });
+}
+
 bool ValeurDejaRefusee(const QLineEdit* champ)
 {
     if (!champ)
@@ -136,6 +167,12 @@ bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
+    // Refused as it was left, a click on Calculate after it is not a second box: the focus
+    // goes back to it, its text selected.
+    if (ValeurDejaRefusee(champ)) {
+        RendFocusAuChamp(champ);
+        return false;
+    }
     RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
@@ -148,7 +185,7 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
     return false;
 }
 
-bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, GrandeurPhysique>> champs)
+bool ControleChamps(const ChampsGrandeurs& champs)
 {
     for (const auto& [champ, g] : champs)
         if (!ControleChamp(champ, g))
