@@ -322,11 +322,6 @@ void ModeleFenetreLoi::MontreRefus(const Avis& refus)
     // A refusal of a field names it by its caption and gives it the focus back.
     const QString nom = NomChampLoi(refus);
     QWidget* champ = nom.isEmpty() ? nullptr : findChild<QWidget*>(nom);
-    // Refused as it was left and unchanged since: not said a second time.
-    if (auto* ligne = qobject_cast<QLineEdit*>(champ); ligne && ValeurDejaRefusee(ligne)) {
-        RendFocusAuChamp(ligne);
-        return;
-    }
     const QString message = refus.Numero() == 69 && champ ? MessageDonneeNulle(champ) : refus.Texte();
     const QString titre = refus.Titre();
     if (champ && !message.isEmpty() && titre.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -102,6 +103,38 @@ void RendFocusAuChamp(QWidget* champ)
 namespace {
 // The text of the field last refused on leaving, on the field itself.
 constexpr const char* TexteRefuse = "texteRefuseALaSortie";
+
+// A field left by a press of the mouse (on Calculate, "+", another field) and refused: that
+// press is the one that moved the focus, and it goes no further. Else the button it fell on
+// would run its command on the value just refused, and say it a second time.
+class AvalePression : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::MouseButtonPress && evenement->type() != QEvent::MouseButtonDblClick)
+            return false;
+        deleteLater();
+        qApp->removeEventFilter(this);
+        return true;
+    }
+};
+
+void AvaleLaPressionEnCours()
+{
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    auto* filtre = new AvalePression(qApp);
+    qApp->installEventFilter(filtre);
+    // The press is delivered as soon as the focus move ends; none came: nothing is kept.
+    QMetaObject::invokeMethod(
+        filtre,
+        [filtre] {
+            qApp->removeEventFilter(filtre);
+            filtre->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
 } // namespace
 
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
@@ -127,6 +160,7 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
         MsgBox(refus, icone);
         RendFocusAuChamp(champ);
     }
+    AvaleLaPressionEnCours();
     return false;
 }
 
@@ -167,12 +201,6 @@ bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
-    // Refused as it was left, a click on Calculate after it is not a second box: the focus
-    // goes back to it, its text selected.
-    if (ValeurDejaRefusee(champ)) {
-        RendFocusAuChamp(champ);
-        return false;
-    }
     RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
