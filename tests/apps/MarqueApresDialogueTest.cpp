@@ -194,3 +194,22 @@ TEST_F(MarqueZezarododod, ApresChaqueDialogueLeChiffreVaAuSeulChampMarque)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
 }
+
+// Print with no study window says there is nothing to print, as Save does; with a study
+// open and nothing computed, that it is to be calculated first.
+TEST_F(MarqueTornavel, ImprimerSansEtudeDitQuIlNYARienAImprimer)
+{
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    DialoguesScriptes::Efface();
+    principale->FicImprimerImprimer_Click();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(1921));
+    EXPECT_FALSE(Texte(1921).isEmpty());
+    QuelLoi::Image13_Click();
+    QApplication::processEvents();
+    DialoguesScriptes::Efface();
+    principale->FicImprimerImprimer_Click();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(24));
+}
