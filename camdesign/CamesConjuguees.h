@@ -4,6 +4,7 @@
 // their arms and rollers at any cam angle, animated on request. One instance at a time.
 #pragma once
 
+#include "state/ControlesChamps.h"
 #include "AnimationCame.h"
 #include "state/CalculGardeFenetre.h"
 #include "state/SaisieNotee.h"
@@ -50,6 +51,8 @@ public:
     void Control2();
     // Every mechanism field and the count against the range of its quantity.
     bool ControleGrandeurs();
+    // The mechanism's fields, each with its quantity (the segment count apart).
+    ChampsGrandeurs Grandeurs() const;
     // The mechanism as its fields show it now, into the program state.
     void LitMecanisme();
     void Text8_LostFocus();

@@ -85,20 +85,26 @@ void CamesConjugeesOscillation::Text8_GotFocus()
     Frame1->setEnabled(false);
 }
 
-bool CamesConjugeesOscillation::ControleGrandeurs()
+ChampsGrandeurs CamesConjugeesOscillation::Grandeurs() const
 {
     using E = DonneesEtudeCame;
-    return ControleChamps({{Text1, GrandeurDe(&E::PivotX)},
-                           {Text15, GrandeurDe(&E::PivotY)},
-                           {Text2, GrandeurDe(&E::LongueurBrasGuide)},
-                           {Text3, GrandeurDe(&E::RayonGaletGuide)},
-                           {Text4, GrandeurDe(&E::LongueurBrasSuiveur)},
-                           {Text5, GrandeurDe(&E::RayonGaletSuiveur)},
-                           {Text6, GrandeurDe(&E::AngleBrasConjugues)},
-                           {Text7, GrandeurDe(&E::VitesseCame)},
-                           {Text13, GrandeurDe(&E::InertieO1)},
-                           {Text16, GrandeurDe(&E::CoupleO1)},
-                           {Text8, GrandeurPhysique::NbSegments}});
+    return {{Text1, GrandeurDe(&E::PivotX)},
+            {Text15, GrandeurDe(&E::PivotY)},
+            {Text2, GrandeurDe(&E::LongueurBrasGuide)},
+            {Text3, GrandeurDe(&E::RayonGaletGuide)},
+            {Text4, GrandeurDe(&E::LongueurBrasSuiveur)},
+            {Text5, GrandeurDe(&E::RayonGaletSuiveur)},
+            {Text6, GrandeurDe(&E::AngleBrasConjugues)},
+            {Text7, GrandeurDe(&E::VitesseCame)},
+            {Text13, GrandeurDe(&E::InertieO1)},
+            {Text16, GrandeurDe(&E::CoupleO1)}};
+}
+
+bool CamesConjugeesOscillation::ControleGrandeurs()
+{
+    ChampsGrandeurs champs = Grandeurs();
+    champs.push_back({Text8, GrandeurPhysique::NbSegments});
+    return ControleChamps(champs);
 }
 
 void CamesConjugeesOscillation::Text8_LostFocus()
@@ -239,7 +245,7 @@ void CamesConjugeesOscillation::Calculer_Click()
     const QString pas = Combo2->currentText();
     if (!PasConjugueAdmis(pas)) {
         MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
-        Combo2->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Combo2);
         return;
     }
     if (!ControleGrandeurs())
@@ -249,7 +255,7 @@ void CamesConjugeesOscillation::Calculer_Click()
     // results on show stay those of the last calculation, marked as not the fields'.
     for (QLineEdit* champ : {Text2, Text4, Text7})
         if (Val(champ->text()) == 0) {
-            RefuseChamp(champ, Texte(69));
+            RefuseChamp(champ, MessageDonneeNulle(champ));
             return;
         }
     Etat.Came->PointsParDegre = CInt(Val(pas));

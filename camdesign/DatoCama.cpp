@@ -209,7 +209,7 @@ bool DatoCama::CompleteSegment(int n)
     SegmentLoi& s = Etat.Came->Segments[static_cast<size_t>(n)];
     // The radius of the arm divides by its length.
     if (Etat.Came->LongueurBras == 0) {
-        RefuseChamp(Text4, Texte(69));
+        RefuseChamp(Text4, MessageDonneeNulle(Text4));
         return false;
     }
     const std::optional<double> debut =

@@ -140,12 +140,13 @@ bool PageComplete(const PageSegment& page)
         RendFocusAuChamp(page.c);
         return false;
     }
+    // The rotation and the law are named with what is wrong: nothing stops Next unsaid.
     if (Val(page.duree->text()) == 0) {
-        page.duree->setFocus(Qt::OtherFocusReason);
+        RefuseChamp(page.duree, MessageDonneeNulle(page.duree));
         return false;
     }
-    if (page.loi->currentText().isEmpty()) {
-        page.loi->setFocus(Qt::OtherFocusReason);
+    if (page.loi->currentText().trimmed().isEmpty()) {
+        RefuseChamp(page.loi, Texte(538));
         return false;
     }
     return true;
@@ -159,7 +160,7 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         const double v = reponse ? Val(*reponse) : 0;
         if (!reponse || v < 1 || v > 99) {
             MsgBox(Texte(416), Icone::Information);
-            loi->setFocus(Qt::OtherFocusReason);
+            RendFocusAuChamp(loi);
             return false;
         }
         segment.NomLoi = nom + QLatin1Char('_') + Str(v);
@@ -172,13 +173,12 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         if (Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi == nom)
             connue = true;
     if (!connue) {
-        MsgBox(Texte(765), Icone::Information);
-        loi->setFocus(Qt::OtherFocusReason);
+        RefuseChamp(loi, Texte(765), Icone::Information);
         return false;
     }
     if (LoiAllerRetour(nom)) {
         MsgBox(RefusLoiAllerRetour(nom).Redige(), Icone::Information);
-        loi->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(loi);
         return false;
     }
     return true;
@@ -470,7 +470,7 @@ void FenetreDonnees::BrancheMecanisme(const std::vector<QWidget*>& champs)
             if (!champ->text().trimmed().isEmpty() && !ControleChamp(champ, g))
                 return;
         if (!ChampVitesse()->text().trimmed().isEmpty() && Val(ChampVitesse()->text()) == 0) {
-            RefuseChamp(ChampVitesse(), Texte(69));
+            RefuseChamp(ChampVitesse(), MessageDonneeNulle(ChampVitesse()));
             return;
         }
         for (QWidget* champ : champs)
@@ -583,14 +583,17 @@ void FenetreDonnees::AccepteNbSegments()
 
 void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)); }
 
-void FenetreDonnees::RetourLoi()
+void FenetreDonnees::RetourLoi(const QString& garde)
 {
     // After a message box or a file dialog the focus comes back with the window's
     // activation, which runs no handler: the entry is put here, selected, so that the
     // next keys retype the law.
-    const auto rend = [this] {
+    const auto rend = [this, garde] {
         RendFocusAuChamp(Combo1);
-        Combo1_GotFocus();
+        if (garde.isEmpty())
+            Combo1_GotFocus();
+        else
+            Combo1->setEditText(garde);
         if (Combo1->lineEdit())
             Combo1->lineEdit()->selectAll();
     };
@@ -646,8 +649,11 @@ void FenetreDonnees::Combo1_LostFocus()
     lois->SetIndex(QStringLiteral("NomLoi"));
     lois->Seek(QStringLiteral("="), nom);
     if (lois->NoMatch()) {
-        MsgBox(Texte(103) + QLatin1Char(' ') + Texte(521), Icone::Information);
-        RetourLoi();
+        // The law box and the name typed are said, and the name stays to be corrected.
+        const QString tape = Combo1->currentText();
+        MsgBox(MessageDuChamp(LegendeChamp(Combo1), QStringLiteral("\"") + tape + QStringLiteral("\" ") + Texte(521)),
+               Icone::Information);
+        RetourLoi(tape);
         return;
     }
     champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
@@ -674,7 +680,7 @@ void FenetreDonnees::Suivante_Click()
     // The segment time divides by the speed, which may have been set to 0 after the
     // panel was enabled.
     if (Etat.Came->VitesseCame == 0) {
-        RefuseChamp(ChampVitesse(), Texte(69));
+        RefuseChamp(ChampVitesse(), MessageDonneeNulle(ChampVitesse()));
         return;
     }
     if (Etat.Came->Segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
@@ -774,7 +780,7 @@ bool FenetreDonnees::Calculer_Click()
     const QString pas = Combo2->currentText();
     if (Val(pas) == 0 || !PasAdmis.contains(pas)) {
         MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
-        Combo2->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Combo2);
         return false;
     }
     if (!ControleGrandeurs())

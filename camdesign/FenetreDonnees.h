@@ -59,7 +59,9 @@ public:
     void Combo1_GotFocus();
     void Combo1_LostFocus();
     // The focus back in the law field after a refusal, with the list's second entry in it.
-    void RetourLoi();
+    // The focus back in the law box, its text selected: the list's own first law, or
+    // `garde` when given (a name typed and refused stays to be corrected).
+    void RetourLoi(const QString& garde = QString());
     void Combo1_KeyPress(int touche); // Enter: on to the coefficient C
     void Combo2_Click();
     void HScroll1_Change(int valeur);

@@ -10,6 +10,8 @@
 #include "state/Services.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QCursor>
 
 namespace {
@@ -136,10 +138,29 @@ void RouteSauvegarde()
         AppelleService(Services.AfficheSeleSauv);
 }
 
+namespace {
+constexpr int TexteRienAImprimer = 1921;
+
+// A window of a study or a law is open in the work area (a main window without one says
+// nothing: taken as open).
+bool EtudeOuverte()
+{
+    QWidget* principale = ParentDialogues();
+    auto* zone = principale ? principale->findChild<QMdiArea*>() : nullptr;
+    if (!zone)
+        return true;
+    for (const QMdiSubWindow* cadre : zone->subWindowList())
+        if (cadre->isVisible())
+            return true;
+    return false;
+}
+} // namespace
+
 void RouteImpression(const OptionsImpression& options)
 {
     if (!Etat.ResultatsPrets) {
-        MsgBox(Texte(24), Icone::Information);
+        // With no study open there is nothing to calculate first: said as Save says it.
+        MsgBox(Texte(EtudeOuverte() ? 24 : TexteRienAImprimer), Icone::Information);
         return;
     }
     if (Etat.CalculGlobiqueIndexeurFait)

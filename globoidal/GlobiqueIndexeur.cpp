@@ -292,12 +292,31 @@ void GlobiqueIndexeur::ConstruitResultats()
 
 }
 
+ChampsGrandeurs GlobiqueIndexeur::Plages() const
+{
+    return {{Text1, GrandeurPhysique::Longueur},
+            {Text2, GrandeurPhysique::Longueur},
+            {Text3, GrandeurPhysique::InertieTourelle},
+            {Text12, GrandeurPhysique::CoupleCapacite},
+            {Text20, GrandeurPhysique::Longueur},
+            {Text21, GrandeurPhysique::Longueur},
+            {Text4, GrandeurPhysique::Pourcentage},
+            {Text5, GrandeurPhysique::ArretsIndexeurGlobique},
+            {Text8, GrandeurPhysique::DimensionGalet},
+            {Text9, GrandeurPhysique::DimensionGalet},
+            {Text10, GrandeurPhysique::Charge},
+            {Text11, GrandeurPhysique::Charge},
+            {Text13, GrandeurPhysique::CoefficientC}};
+}
+
 void GlobiqueIndexeur::Branche()
 {
     // Manners of the fields.
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
                          Text14, Text15, Text16, Text20, Text21})
         ColoreAuFocus(c);
+    // A value out of its range is said as its field is left, once, with that range.
+    ControleALaSortie(Plages());
     ChaineEntree({Text1, Text2, Text3, Text12, Text20, Text21, Text4, Text5, Text6, Text7, DerouleGalets});
     ChaineEntree({Text8, Text9, Text10, Text11, DerouleLois});
     EntreeVers(Text13, Calculer);
@@ -338,19 +357,7 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
         return false;
     };
     // Absurd values first, each with its range; then the checks of the mechanism.
-    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
-                         {Text2, GrandeurPhysique::Longueur},
-                         {Text3, GrandeurPhysique::InertieTourelle},
-                         {Text12, GrandeurPhysique::CoupleCapacite},
-                         {Text20, GrandeurPhysique::Longueur},
-                         {Text21, GrandeurPhysique::Longueur},
-                         {Text4, GrandeurPhysique::Pourcentage},
-                         {Text5, GrandeurPhysique::ArretsIndexeurGlobique},
-                         {Text8, GrandeurPhysique::DimensionGalet},
-                         {Text9, GrandeurPhysique::DimensionGalet},
-                         {Text10, GrandeurPhysique::Charge},
-                         {Text11, GrandeurPhysique::Charge},
-                         {Text13, GrandeurPhysique::CoefficientC}})
+    if (!ControleChamps(Plages())
         || !ControleNombre(Text6, GrandeurPhysique::GaletsIndexeurGlobique) || !ControleNombre(Text7, GrandeurPhysique::AngleTour))
         return false;
     // A required value empty or zero, named with its field's range, in the order of the form:
@@ -562,7 +569,7 @@ void GlobiqueIndexeur::Text13_LostFocus()
 {
     const double c = Val(Text13->text());
     if (c <= 0 || c >= 1)
-        Text13->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text13);
 }
 
 void GlobiqueIndexeur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }

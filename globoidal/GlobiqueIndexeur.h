@@ -2,6 +2,7 @@
 // calculation and its three tabs of results.
 #pragma once
 
+#include "state/ControlesChamps.h"
 #include "globoidal/calc/CalculGlobique.h"
 #include "FenetreGlobique.h"
 #include "indexers/calc/DonneesIndexeurs.h"
@@ -50,6 +51,8 @@ private:
     void Construit();
     void ConstruitResultats();
     void Branche();
+    // The fields with a range of their own, each with its quantity.
+    ChampsGrandeurs Plages() const;
     bool ControleDonneesIndexeur();
     // False when refused; the state takes the inputs and the window the results only on success.
     bool CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d);

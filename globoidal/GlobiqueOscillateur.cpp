@@ -348,11 +348,34 @@ void GlobiqueOscillateur::ConstruitResultats()
 
 }
 
+ChampsGrandeurs GlobiqueOscillateur::Plages() const
+{
+    return {{Text1, GrandeurPhysique::Longueur},
+            {Text2, GrandeurPhysique::Longueur},
+            {Text3, GrandeurPhysique::InertieTourelle},
+            {Text12, GrandeurPhysique::CoupleCapacite},
+            {Text20, GrandeurPhysique::Longueur},
+            {Text21, GrandeurPhysique::Longueur},
+            {Text4, GrandeurPhysique::Pourcentage},
+            {Text8, GrandeurPhysique::DimensionGalet},
+            {Text9, GrandeurPhysique::DimensionGalet},
+            {Text10, GrandeurPhysique::Charge},
+            {Text11, GrandeurPhysique::Charge},
+            {Text27, GrandeurPhysique::AngleTour},
+            {Text7, GrandeurPhysique::AngleTour},
+            {Text19, GrandeurPhysique::AngleTour},
+            {Text22, GrandeurPhysique::AngleTour},
+            {Text13, GrandeurPhysique::CoefficientC},
+            {Text23, GrandeurPhysique::CoefficientC}};
+}
+
 void GlobiqueOscillateur::Branche()
 {
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
                          Text14, Text15, Text16, Text19, Text20, Text21, Text22, Text23, Text24, Text25, Text26, Text27})
         ColoreAuFocus(c);
+    // A value out of its range is said as its field is left, once, with that range.
+    ControleALaSortie(Plages());
     ChaineEntree({Text1, Text2, Text12, Text20, Text21, Text3, Text4, DerouleGalets});
     ChaineEntree({Text8, Text9, Text10, Text11, Text6, Text27, Text5, Text7, Text19, Text22, DerouleLois1});
     EntreeVers(Text13, DerouleLois2);
@@ -498,7 +521,7 @@ void GlobiqueOscillateur::Text13_LostFocus()
 {
     const double c = Val(Text13->text());
     if (c <= 0 || c >= 1)
-        Text13->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text13);
 }
 
 bool GlobiqueOscillateur::LitFichierLoi(std::vector<PointCinematique>& points)
@@ -539,23 +562,7 @@ bool GlobiqueOscillateur::LitDonneesOscillateur(SaisieOscillateur& s)
     if (d.Modele.isEmpty())
         return refuse(Texte(809), DerouleModeles);
     // Absurd values first, each with its range; then the checks of the mechanism.
-    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
-                         {Text2, GrandeurPhysique::Longueur},
-                         {Text3, GrandeurPhysique::InertieTourelle},
-                         {Text12, GrandeurPhysique::CoupleCapacite},
-                         {Text20, GrandeurPhysique::Longueur},
-                         {Text21, GrandeurPhysique::Longueur},
-                         {Text4, GrandeurPhysique::Pourcentage},
-                         {Text8, GrandeurPhysique::DimensionGalet},
-                         {Text9, GrandeurPhysique::DimensionGalet},
-                         {Text10, GrandeurPhysique::Charge},
-                         {Text11, GrandeurPhysique::Charge},
-                         {Text27, GrandeurPhysique::AngleTour},
-                         {Text7, GrandeurPhysique::AngleTour},
-                         {Text19, GrandeurPhysique::AngleTour},
-                         {Text22, GrandeurPhysique::AngleTour},
-                         {Text13, GrandeurPhysique::CoefficientC},
-                         {Text23, GrandeurPhysique::CoefficientC}})
+    if (!ControleChamps(Plages())
         || !ControleNombre(Text6, GrandeurPhysique::GaletsOscillateurGlobique)
         || !ControleChamp(Text5, GrandeurPhysique::AngleSortieGlobique))
         return false;

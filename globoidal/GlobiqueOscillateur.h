@@ -2,6 +2,7 @@
 // cam turn, a law for the swing out and one for the swing back, and the results.
 #pragma once
 
+#include "state/ControlesChamps.h"
 #include "globoidal/calc/CalculGlobique.h"
 #include "FenetreGlobique.h"
 #include "indexers/calc/DonneesIndexeurs.h"
@@ -61,6 +62,8 @@ private:
     void Construit();
     void ConstruitResultats();
     void Branche();
+    // The fields with a range of their own, each with its quantity.
+    ChampsGrandeurs Plages() const;
     QLabel* Libelle(const QString& texte, int numero = 0);
     QWidget* PanneauLoi(const QString& nom, QLineEdit*& a, QLineEdit*& b, QLineEdit*& c, QPushButton*& ok,
                         const QString& nomOk, int premier, std::array<QLabel*, 4>& legendes);

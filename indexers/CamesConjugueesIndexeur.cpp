@@ -288,7 +288,7 @@ bool CamesConjugueesIndexeur::Combo1_LostFocus()
     }
     GardeGalet->show();
     MsgBox(Texte(799), Icone::Information);
-    Text6->setFocus(Qt::OtherFocusReason);
+    RendFocusAuChamp(Text6);
     return false;
 }
 

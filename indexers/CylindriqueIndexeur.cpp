@@ -635,7 +635,7 @@ void CylindriqueIndexeur::GardeModele_Click()
     const QString modele = DerouleModeles->currentText();
     if (modele.isEmpty()) {
         MsgBox(Texte(546), Icone::Information);
-        DerouleModeles->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(DerouleModeles);
         return;
     }
     // What the calculation would refuse, the catalogue does not keep: the same ranges, then
@@ -757,7 +757,7 @@ void CylindriqueIndexeur::Calculer_Click()
         return;
     if (DerouleLois->currentText().isEmpty()) {
         MsgBox(Texte(538), Icone::Information);
-        DerouleLois->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(DerouleLois);
         return;
     }
     EntreesIndexeurCylindrique entrees;

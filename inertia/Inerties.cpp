@@ -450,6 +450,15 @@ void Inerties::BrancheChamps()
         QLineEdit* c = this->*e.champ;
         ColoreAuFocus(c);
         const QString n = QString::fromLatin1(e.nom);
+        // A text that is no number of the field's range (letters, 1e999 pasted) is said as the
+        // field is left, with that range: the results it blanked are not blanked unsaid.
+        ControleALaSortie(c, [this, n](const QString& texte) {
+            if (texte.trimmed().isEmpty())
+                return QString();
+            LitChamps();
+            const auto [nom, refus] = calc.ChampHorsPlage();
+            return nom == n ? refus : QString();
+        });
         EntreeLance(c, [this, n] {
             LitChamps();
             const QString suivant = calc.SuivantEntree(n);

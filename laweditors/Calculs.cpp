@@ -742,15 +742,24 @@ void CalculeCoefs(const QString& nomChoisi, const QString& texte5, DefinitionLoi
     e.Cv = k.Cv;
 }
 
+std::optional<Avis> RefusCoefficientC(const QString& texte)
+{
+    // C lies strictly between 0 and 1: a text that is no number (",5"), 1.5 and 1 are all
+    // refused with that one range and the text typed.
+    const double C = Val(texte);
+    if (LitGrandeur(texte, GrandeurPhysique::CoefficientC) && C > 0 && C < 1)
+        return std::nullopt;
+    constexpr int TexteEntreBornesExclues = 1922;
+    return Avis(Tx(TexteEntreBornesExclues).arg({texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("1")}),
+                Icone::Exclamation);
+}
+
 std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, ResultatLoiMouv& res)
 {
     res = ResultatLoiMouv{};
-    // A text that is no number (",5") is named with its range; 0 and 1 keep their own text.
-    if (auto refus = HorsPlage({{s.Text0, GrandeurPhysique::CoefficientC, ChampLoi::Text0}}))
-        return refus;
+    if (auto refus = RefusCoefficientC(s.Text0))
+        return refus->Sur(ChampLoi::Text0);
     const double C = Val(s.Text0);
-    if (C <= 0 || C >= 1)
-        return Avis(Tx(779), Icone::Aucune, Tx(522)).Sur(ChampLoi::Text0);
     const int k = s.Indice;
     // A law the table does not hold cannot be evaluated.
     if (k == 0 && s.NomChoisi != QLatin1String("MS_Spe"))

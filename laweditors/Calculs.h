@@ -135,6 +135,10 @@ DefinitionLoi PrepareLoiEdition(const QString& nomChoisi, int indice, const std:
 // For "MS_Spe": the name "MS_Spe_" + share and the widths and coefficients of the share.
 void CalculeCoefs(const QString& nomChoisi, const QString& texte5, DefinitionLoi& edition);
 
+// The symmetry coefficient C of a law window, which lies strictly between 0 and 1: a text
+// that is no such number is refused with that range and the text typed.
+std::optional<Avis> RefusCoefficientC(const QString& texte);
+
 struct SaisieLoiMouv {
     QString Text0, Text1, Text2, Text3, Text4, Text5, Combo;
     bool Text5Visible = false;

@@ -6,7 +6,9 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
+#include "laweditors/Calculs.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -118,6 +120,16 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
             Calculer->setFocus(Qt::TabFocusReason);
     });
     EntreeVers(Text5, Calculer);
+    // Each value is judged as it is left, with the range the calculation would give it.
+    ControleALaSortie(Text0, [](const QString& texte) {
+        const auto refus = texte.trimmed().isEmpty() ? std::nullopt : RefusCoefficientC(texte);
+        return refus ? refus->Texte() : QString();
+    });
+    ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
+                       {Text2, GrandeurPhysique::Course},
+                       {Text3, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::VitesseRotation},
+                       {Text5, GrandeurPhysique::Pourcentage}});
     connect(Option1, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { MiseJourUnites(); }); });
     connect(Option2, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { MiseJourUnites(); }); });
     connect(Combo1, &QComboBox::activated, this, [this] { ExecuteCommande([this] { Combo1_Click(); }); });

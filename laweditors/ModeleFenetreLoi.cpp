@@ -322,7 +322,8 @@ void ModeleFenetreLoi::MontreRefus(const Avis& refus)
     // A refusal of a field names it by its caption and gives it the focus back.
     const QString nom = NomChampLoi(refus);
     QWidget* champ = nom.isEmpty() ? nullptr : findChild<QWidget*>(nom);
-    const QString message = refus.Texte(), titre = refus.Titre();
+    const QString message = refus.Numero() == 69 && champ ? MessageDonneeNulle(champ) : refus.Texte();
+    const QString titre = refus.Titre();
     if (champ && !message.isEmpty() && titre.isEmpty()) {
         RefuseChamp(champ, message, refus.icone);
         return;
@@ -458,7 +459,7 @@ void ModeleFenetreLoi::Enregistrer_Click()
     if (Option3->isChecked()) {
         if (Val(Combo1->currentText()) != 2) {
             MsgBox(Texte(768), Icone::Information, Boutons::Ok, QString());
-            Combo1->setFocus(Qt::OtherFocusReason);
+            RendFocusAuChamp(Combo1);
             return;
         }
         // What is written here every reader takes back: a value beyond their range is said now.

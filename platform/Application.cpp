@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Champs.h"
 #include "Dialogues.h"
 #include "EcritureSure.h"
 #include "Erreurs.h"
@@ -19,6 +20,7 @@ ApplicationProgramme::ApplicationProgramme(int& argc, char** argv, const QString
 {
     setApplicationName(nom);
     PrepareProgramme();
+    SuitLeFocus();
 }
 
 bool ApplicationProgramme::notify(QObject* destinataire, QEvent* evenement)

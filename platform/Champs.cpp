@@ -2,13 +2,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPalette>
+#include <QPointer>
+#include <QWindow>
+#include <QHash>
 
 namespace {
 const QColor Cyan(0, 255, 255);
@@ -18,6 +23,9 @@ const QColor Blanc(255, 255, 255);
 void Peins(QWidget* champ, const QColor& couleur)
 {
     QPalette p = champ->palette();
+    if (p.color(QPalette::Active, QPalette::Base) == couleur && p.color(QPalette::Inactive, QPalette::Base) == couleur
+        && p.isBrushSet(QPalette::Active, QPalette::Base))
+        return;
     p.setColor(QPalette::Active, QPalette::Base, couleur);
     p.setColor(QPalette::Inactive, QPalette::Base, couleur);
     champ->setPalette(p);
@@ -25,15 +33,133 @@ void Peins(QWidget* champ, const QColor& couleur)
 } // namespace
 
 namespace {
-// The field has the focus, or will have it as soon as its window is active again.
-bool FocusDeSaFenetre(const QWidget* champ) { return champ->hasFocus() || champ->window()->focusWidget() == champ; }
+// The window whose focus a field follows: its frame in a workspace (each frame keeps its own
+// focus field), else its top-level window.
+QWidget* CadreDuChamp(QWidget* champ)
+{
+    if (champ->isWindow())
+        return champ;
+    for (QWidget* p = champ->parentWidget(); p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p))
+            return p;
+    return champ->window();
+}
+
+// The field is its window's focus field: the one that has the focus, or that will have it
+// as soon as its window is active again (an inner widget of it, a combo's line, counts).
+bool FocusDeSaFenetre(QWidget* champ)
+{
+    QWidget* f = CadreDuChamp(champ)->focusWidget();
+    return f && (f == champ || champ->isAncestorOf(f));
+}
+
+// Every marked field, and the windows whose focus they follow. The mark is computed from
+// the focus each time it may have moved, never kept: a focus given while a dialog held the
+// activation, a popup, a window closing or an event that never came leave no second mark.
+class Marques : public QObject {
+public:
+    static Marques& Instance()
+    {
+        static QPointer<Marques> m;
+        if (!m) {
+            m = new Marques(qApp);
+            connect(qApp, &QApplication::focusChanged, m, [] { Instance().Remarque(); });
+            qApp->installEventFilter(m);
+        }
+        return *m;
+    }
+
+    void Ajoute(QWidget* champ)
+    {
+        champs.push_back(champ);
+        Suit(champ);
+        Remarque();
+    }
+
+    // A window that marks one field marks every field one types in: its lines and its lists
+    // one types in (not a read-only line, nor the line inside a list, a spin box or a grid).
+    void Balaye(QWidget* champ)
+    {
+        QWidget* cadre = CadreDuChamp(champ);
+        if (cadre == champ)
+            return;
+        for (QLineEdit* ligne : cadre->findChildren<QLineEdit*>()) {
+            bool interne = ligne->isReadOnly();
+            for (QWidget* p = ligne->parentWidget(); p && p != cadre && !interne; p = p->parentWidget())
+                interne = qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)
+                          || qobject_cast<QAbstractItemView*>(p);
+            if (!interne && CadreDuChamp(ligne) == cadre)
+                ColoreAuFocus(ligne);
+        }
+        for (QComboBox* liste : cadre->findChildren<QComboBox*>())
+            if (liste->isEditable() && CadreDuChamp(liste) == cadre)
+                ColoreAuFocus(liste);
+    }
+
+    // The window of `champ` tells every move of its focus, also while it is not active.
+    void Suit(QWidget* champ)
+    {
+        QWindow* w = champ->window()->windowHandle();
+        if (!w || fenetres.contains(w))
+            return;
+        fenetres.insert(w);
+        connect(w, &QWindow::focusObjectChanged, this, [this] { Remarque(); });
+        connect(w, &QObject::destroyed, this, [this, w] { fenetres.remove(w); });
+    }
+
+    void Remarque()
+    {
+        if (enCours)
+            return;
+        enCours = true;
+        std::erase_if(champs, [](const QPointer<QWidget>& c) { return c.isNull(); });
+        for (const QPointer<QWidget>& c : champs)
+            Peins(c, c->isEnabled() && FocusDeSaFenetre(c) ? Cyan : Blanc);
+        enCours = false;
+    }
+
+    // A modal window that closes gives the activation back to the window that had it: no
+    // window manager may do it, and an inactive window's fields get no focus events (their
+    // leaving checks would not run, a Tab would select nothing).
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type t = evenement->type();
+        if (t != QEvent::Show && t != QEvent::Hide)
+            return false;
+        auto* fenetre = qobject_cast<QWidget*>(objet);
+        if (!fenetre || !fenetre->isWindow() || !fenetre->isModal())
+            return false;
+        if (t == QEvent::Show) {
+            QWidget* active = QApplication::activeWindow();
+            if (active && active != fenetre)
+                avant[fenetre] = active;
+            return false;
+        }
+        const QPointer<QWidget> retour = avant.take(fenetre);
+        if (retour && retour->isVisible() && retour->isEnabled())
+            QMetaObject::invokeMethod(
+                this,
+                [retour] {
+                    const QWidget* active = QApplication::activeWindow();
+                    if (retour && retour->isVisible() && (!active || !active->isVisible()))
+                        retour->activateWindow();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    std::vector<QPointer<QWidget>> champs;
+    QSet<QWindow*> fenetres;
+    QHash<QWidget*, QPointer<QWidget>> avant;
+    bool enCours = false;
+};
 } // namespace
 
-void ColoreSelonFocus(QWidget* champ)
-{
-    if (champ && champ->findChild<FiltreCouleurFocus*>(QString(), Qt::FindDirectChildrenOnly) && champ->isEnabled())
-        Peins(champ, FocusDeSaFenetre(champ) ? Cyan : Blanc);
-}
+void ColoreSelonFocus(QWidget*) { Marques::Instance().Remarque(); }
+
+void SuitLeFocus() { Marques::Instance(); }
 
 bool FocusHorsSaisie(const QEvent* evenement)
 {
@@ -48,17 +174,22 @@ bool FocusHorsSaisie(const QEvent* evenement)
 bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (auto* champ = qobject_cast<QWidget*>(objet)) {
-        // Any focus coming in is shown, also the one a window gives its field as it
-        // opens; the focus lent to a message box or a popup keeps the colour.
-        if (evenement->type() == QEvent::FocusIn)
-            Peins(champ, Cyan);
-        // A field that took the focus back while it was leaving (a refusal of its value)
-        // has it again: it stays cyan.
-        else if (evenement->type() == QEvent::FocusOut && !FocusHorsSaisie(evenement) && !FocusDeSaFenetre(champ))
-            Peins(champ, Blanc);
-        // Disabled while a message box held the focus: no focus-out will come to clear it.
-        else if (evenement->type() == QEvent::EnabledChange && !champ->isEnabled())
-            Peins(champ, Blanc);
+        switch (evenement->type()) {
+        case QEvent::Show:
+            Marques::Instance().Balaye(champ);
+            [[fallthrough]];
+        case QEvent::ParentChange:
+            Marques::Instance().Suit(champ);
+            [[fallthrough]];
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::EnabledChange:
+        case QEvent::Hide:
+            Marques::Instance().Remarque();
+            break;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -82,8 +213,11 @@ void ColoreAuFocus(QWidget* champ)
 {
     if (!champ)
         return;
+    // Once per field.
+    if (champ->findChild<FiltreCouleurFocus*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
     champ->installEventFilter(new FiltreCouleurFocus(champ));
-    Peins(champ, champ->hasFocus() ? Cyan : Blanc);
+    Marques::Instance().Ajoute(champ);
 }
 
 QColor CouleurChamp(const QWidget* champ) { return champ->palette().color(QPalette::Base); }

@@ -1,6 +1,6 @@
-// Manners of the input fields: a field is cyan (0,255,255) while it has the focus and
-// white after, and Enter in a field moves on along a chain of widgets or runs the
-// field's own handler. Both are event filters, so a window keeps plain QLineEdits.
+// Manners of the input fields: a field is cyan (0,255,255) while it is its window's focus
+// field and white otherwise, and Enter in a field moves on along a chain of widgets or runs
+// the field's own handler. Both work through filters, so a window keeps plain QLineEdits.
 #pragma once
 
 #include <QEvent>
@@ -15,7 +15,9 @@ class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 
-// Installs the focus colours on a field (and paints it white at once).
+// Installs the focus colours on a field (a line or an editable list): it is marked cyan
+// whenever it is the focus field of its window (its frame in a workspace), whatever moved the
+// focus, so that each window shows one mark, on the field its keys go to.
 void ColoreAuFocus(QWidget* champ);
 template <typename... T>
 void ColoreAuFocus(QWidget* premier, T*... autres)
@@ -24,9 +26,13 @@ void ColoreAuFocus(QWidget* premier, T*... autres)
     (ColoreAuFocus(autres), ...);
 }
 
-// Paints a field with focus colours as its focus stands now: given back by a refusal while
-// a message box still held the window's activation, it shows cyan at once.
-void ColoreSelonFocus(QWidget* champ);
+// Paints the marked fields as the focus stands now (the field given is one of them): given
+// back by a refusal while a message box still held the window's activation, it shows cyan
+// at once.
+void ColoreSelonFocus(QWidget* champ = nullptr);
+// Starts following the focus for the whole program: the marks, and the activation given back
+// to the window a modal window (a dialog, a message box, a chooser) came over once it closes.
+void SuitLeFocus();
 
 // The background colour a field shows now (what the focus colours set).
 QColor CouleurChamp(const QWidget* champ);

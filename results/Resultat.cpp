@@ -182,6 +182,7 @@ void Resultat::Construit()
     // the other values shown there are the study's inputs and look like the other inputs.
     resultats.push_back(etiquettes[91]);
     suivi.Suit({champs[2], champs[3], champs[4], champs[5], champs[6], champs[7], champs[8]});
+    ControleALaSortie(Grandeurs());
     // The study lives in the program state: another calculation of it since, or other inputs,
     // and these results are not its.
     suivi.SuitValeur(TexteEntreesCameEtat);

@@ -5,6 +5,7 @@
 // the tests reach them.
 #pragma once
 
+#include "state/ControlesChamps.h"
 #include "camdesign/AnimationCame.h"
 #include "state/CalculGardeFenetre.h"
 
@@ -83,6 +84,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // The inputs of a recalculation, each with its quantity.
+    ChampsGrandeurs Grandeurs();
     explicit Resultat(QWidget* parent = nullptr);
     ~Resultat() override;
 

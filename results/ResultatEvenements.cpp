@@ -146,17 +146,19 @@ void Resultat::Toolbar1_ButtonClick(const QString& cle) { animation.ChoisitSens(
 // ---------------------------------------------------------------------------------------
 // Recalculation
 
+ChampsGrandeurs Resultat::Grandeurs()
+{
+    using E = DonneesEtudeCame;
+    return {{champs[2], GrandeurDe(&E::MasseExterieure)}, {champs[3], GrandeurDe(&E::ForceExterieureX)},
+            {champs[4], GrandeurDe(&E::ForceExterieureY)}, {champs[5], GrandeurDe(&E::RayonGalet)},
+            {champs[6], GrandeurDe(&E::VitesseCame)},      {champs[7], GrandeurDe(&E::InertieO1)},
+            {champs[8], GrandeurDe(&E::CoupleO1)}};
+}
+
 void Resultat::Recalcul_Click()
 {
     // New values out of their ranges are refused before anything is recomputed.
-    using E = DonneesEtudeCame;
-    if (!ControleChamps({{champs[2], GrandeurDe(&E::MasseExterieure)},
-                         {champs[3], GrandeurDe(&E::ForceExterieureX)},
-                         {champs[4], GrandeurDe(&E::ForceExterieureY)},
-                         {champs[5], GrandeurDe(&E::RayonGalet)},
-                         {champs[6], GrandeurDe(&E::VitesseCame)},
-                         {champs[7], GrandeurDe(&E::InertieO1)},
-                         {champs[8], GrandeurDe(&E::CoupleO1)}})) {
+    if (!ControleChamps(Grandeurs())) {
         suivi.Marque();
         return;
     }
@@ -174,7 +176,8 @@ void Resultat::Recalcul_Click()
     if (c.RayonGalet * c.VitesseCame == 0) {
         // Refused with the zero field named and the focus on it ("-0" is a zero too), and
         // the results no longer look like those of the fields.
-        RefuseChamp(Val(champs[5]->text()) == 0 ? champs[5] : champs[6], Texte(69));
+        QLineEdit* nul = Val(champs[5]->text()) == 0 ? champs[5] : champs[6];
+        RefuseChamp(nul, MessageDonneeNulle(nul));
         suivi.Marque();
         return;
     }

@@ -244,7 +244,7 @@ void SeleSauv::Sauvegarde_Click()
     }
     if (!Check1->isChecked()) {
         MsgBox(Texte(517), Icone::Information);
-        Check1->setFocus();
+        RendFocusAuChamp(Check1);
         return;
     }
     // The boxes as they stand now decide, whatever an earlier save chose.

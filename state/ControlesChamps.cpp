@@ -3,7 +3,10 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -41,6 +44,12 @@ QString LegendeChamp(const QWidget* champ)
     return {};
 }
 
+QString MessageDonneeNulle(const QWidget* champ)
+{
+    const auto* ligne = qobject_cast<const QLineEdit*>(champ);
+    return Texte(ligne && ligne->text().trimmed().isEmpty() ? TexteDonneeVide : 69);
+}
+
 QString MessageDuChamp(const QString& legende, const QString& message)
 {
     // The caption, the working language's colon, then the message in its own words.
@@ -66,15 +75,21 @@ void RendFocusAuChamp(QWidget* champ)
     if (!champ || !champ->isVisible() || !champ->isEnabled())
         return;
     champ->setFocus(Qt::OtherFocusReason);
-    // Selected, the next keys retype the value rather than add to it ("7" after 15). Again
-    // once the event that brought the refusal is over: a field refused as it is left loses
-    // its selection as that focus-out ends.
-    if (auto* ligne = qobject_cast<QLineEdit*>(champ)) {
+    // Selected, the next keys retype the value rather than add to it ("7" after 15, "MSC20"
+    // after a refused "MSC2" in a list one types in). Again once the event that brought the
+    // refusal is over: a field refused as it is left loses its selection as that focus-out
+    // ends.
+    QLineEdit* ligne = qobject_cast<QLineEdit*>(champ);
+    if (auto* liste = qobject_cast<QComboBox*>(champ))
+        ligne = liste->lineEdit();
+    if (ligne) {
         ligne->selectAll();
+        QPointer<QWidget> c(champ);
         QMetaObject::invokeMethod(
             ligne,
-            [ligne] {
-                if (ligne->window()->focusWidget() == ligne)
+            [ligne, c] {
+                const QWidget* f = c ? c->window()->focusWidget() : nullptr;
+                if (f && (f == c || c->isAncestorOf(f)))
                     ligne->selectAll();
             },
             Qt::QueuedConnection);
@@ -82,13 +97,44 @@ void RendFocusAuChamp(QWidget* champ)
     // Only the refused field is marked: the one the user was going to, which took the
     // focus while the box was on its way, is not. Its window may not be active again yet:
     // the entry colours show all the same.
-    for (QWidget* autre : champ->window()->findChildren<QWidget*>())
-        ColoreSelonFocus(autre);
+    ColoreSelonFocus(champ);
 }
 
 namespace {
 // The text of the field last refused on leaving, on the field itself.
 constexpr const char* TexteRefuse = "texteRefuseALaSortie";
+
+// A field left by a press of the mouse (on Calculate, "+", another field) and refused: that
+// press is the one that moved the focus, and it goes no further. Else the button it fell on
+// would run its command on the value just refused, and say it a second time.
+class AvalePression : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::MouseButtonPress && evenement->type() != QEvent::MouseButtonDblClick)
+            return false;
+        deleteLater();
+        qApp->removeEventFilter(this);
+        return true;
+    }
+};
+
+void AvaleLaPressionEnCours()
+{
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    auto* filtre = new AvalePression(qApp);
+    qApp->installEventFilter(filtre);
+    // The press is delivered as soon as the focus move ends; none came: nothing is kept.
+    QMetaObject::invokeMethod(
+        filtre,
+        [filtre] {
+            qApp->removeEventFilter(filtre);
+            filtre->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
 } // namespace
 
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
@@ -114,7 +160,33 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
         MsgBox(refus, icone);
         RendFocusAuChamp(champ);
     }
+    AvaleLaPressionEnCours();
     return false;
+}
+
+void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus)
+{
+    if (!champ || !refus)
+        return;
+    SurEvenement(champ, QEvent::FocusOut, [champ, refus = std::move(refus)] {
+        // Not while a refusal is on its way (its box takes the focus), nor as the window closes.
+        static bool enCours = false;
+        if (enCours || !champ->isVisible() || !champ->isEnabled())
+            return;
+        enCours = true;
+        struct Fin {
+            ~Fin() { enCours = false; }
+        } fin;
+        RefusSortie(champ, refus(champ->text()));
+    });
+}
+
+void ControleALaSortie(const ChampsGrandeurs& champs)
+{
+    for (const auto& [champ, g] : champs)
+        ControleALaSortie(champ, [g](const QString& texte) {
+            return texte.trimmed().isEmpty() || LitGrandeur(texte, g) ? QString() : MessagePlage(texte, g);
+        });
 }
 
 bool ValeurDejaRefusee(const QLineEdit* champ)
@@ -141,7 +213,7 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
     return false;
 }
 
-bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, GrandeurPhysique>> champs)
+bool ControleChamps(const ChampsGrandeurs& champs)
 {
     for (const auto& [champ, g] : champs)
         if (!ControleChamp(champ, g))

@@ -6,8 +6,10 @@
 #include "platform/Plages.h"
 #include "platform/Dialogues.h"
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -15,11 +17,17 @@ class QWidget;
 
 // The window check: each field read as its quantity; the first one refused gets the
 // message and the focus, and the check answers false.
-bool ControleChamps(std::initializer_list<std::pair<QLineEdit*, GrandeurPhysique>> champs);
+using ChampsGrandeurs = std::vector<std::pair<QLineEdit*, GrandeurPhysique>>;
+bool ControleChamps(const ChampsGrandeurs& champs);
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g);
 // Only a text that is no finite number is refused (letters, "nan", "inf", 1e400), with the
 // range of its quantity: a number goes on to the window's own check and its own text.
 bool ControleNombre(QLineEdit* champ, GrandeurPhysique g);
+
+// The refusal of a required value that is zero (text 69), or that is not there at all: an
+// empty field is said to be empty.
+QString MessageDonneeNulle(const QWidget* champ);
+constexpr int TexteDonneeVide = 1920;
 
 // Makes `legende` the caption of `champ`, the one its refusals name; returns `legende`.
 QLabel* LieLegende(QLabel* legende, QWidget* champ);
@@ -40,5 +48,12 @@ void RendFocusAuChamp(QWidget* champ);
 // the user in the field. After the field's caption unless the message names what it
 // refuses itself (`legende` false). True: the field may be left.
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);
+// Each field judged as the user leaves it (Tab, Enter along its chain, a click on another
+// field): a text that is no number of its quantity's range is refused once, with that range
+// (RefusSortie), before the window's Calculate or Next meets it. An empty field waits for the
+// step that needs it.
+void ControleALaSortie(const ChampsGrandeurs& champs);
+// The same with the field's own rule: `refus` gives the refusal of a text, empty to accept it.
+void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus);
 // True while the field holds, unchanged, the text RefusSortie last refused in it.
 bool ValeurDejaRefusee(const QLineEdit* champ);

@@ -191,6 +191,8 @@ void FenetreMecanisme::Construit()
         champ->setObjectName(c.champ);
         champ->setFixedWidth(80);
         ColoreAuFocus(champ);
+        // A value out of its range is said as the field is left, not first at Calculate.
+        ControleALaSortie({{champ, c.grandeur}});
         champs.push_back(champ);
         g->addWidget(champ, ligne, 1);
         // A refusal names the field by the caption of its own row.
@@ -496,7 +498,7 @@ void FenetreMecanisme::RefuseCalcul(const Avis& refus)
     if (refus.Numero() == TexteDonneeNulle)
         for (QLineEdit* c : champs)
             if (Val(c->text()) == 0) {
-                RefuseChamp(c, refus.Texte());
+                RefuseChamp(c, MessageDonneeNulle(c));
                 return;
             }
     QString message = refus.Texte();

@@ -175,10 +175,13 @@ TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
     DoProfil* f = DoProfilPret(1);
     EXPECT_EQ(f->Combo1->findText(T(755)), -1);
     TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(765)});
+    EXPECT_EQ(Messages(), std::vector<QString>{MessageDuChamp(LegendeChamp(f->Combo1), Texte(765))});
     f->Combo1->setEditText(QStringLiteral("Fichier"));
     f->Combo1_LostFocus();
-    EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
+    // The law box and the name typed are said, and the name stays.
+    EXPECT_EQ(Messages(), std::vector<QString>{MessageDuChamp(LegendeChamp(f->Combo1),
+                                                              QStringLiteral("\"Fichier\" ") + T(521))});
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("Fichier"));
 }
 
 TEST_F(FenetresCame, DoCylUneEtudeSeCalcule)
@@ -696,10 +699,15 @@ TEST_F(FenetresCame, LaLoiRefuseeGardeLeFocus)
                 else
                     Tab();
                 QApplication::processEvents();
-                EXPECT_EQ(boites.Textes(), QStringList{T(103) + ' ' + T(521)});
+                EXPECT_EQ(boites.Textes(), QStringList{MessageDuChamp(LegendeChamp(f->Combo1),
+                                                                      QStringLiteral("\"Inconnue\" ") + T(521))});
             }
             QApplication::processEvents();
             EXPECT_EQ(Focus(), f->Combo1);
+            // The name typed stays, selected, to be corrected: not replaced by the list's own.
+            EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("Inconnue"));
+            EXPECT_EQ(f->Combo1->lineEdit()->selectedText(), QStringLiteral("Inconnue"));
+            EXPECT_EQ(FondAffiche(f->Combo1->lineEdit()), QColor(Qt::cyan));
             EXPECT_EQ(f->ChampC()->text(), QStringLiteral("0.3"));
             EXPECT_NE(FondAffiche(f->ChampC()), QColor(Qt::cyan));
             ::Tape(QStringLiteral("CYC"));

@@ -1,3 +1,4 @@
+#include "state/ControlesChamps.h"
 #include "Outils.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "support/Evenements.h"
@@ -319,9 +320,10 @@ TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeGardeLesSegments)
     EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].PositionDebut, *RayonBrasAtteint(102, 0, 80, 30, 0));
 }
 
-// Every refusal of a page: which text it shows (none for some), and the page stays.
+// Every refusal of a page: which text it shows, and the page stays.
 TEST_F(FenetresCame, DatoCamaRefusDUnePage)
 {
+    DonneTexte(TexteDonneeVide, T(TexteDonneeVide));
     struct Cas {
         const char* nom;
         std::function<void(DatoCama*)> prepare;
@@ -334,8 +336,10 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"C un", {}, {"30", "45", "180", "MS", "1"}, Texte(779)},
         {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, Texte(779)},
         {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, Texte(779)},
-        {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, {}},
-        {"sans loi", {}, {"30", "45", "180", "", "0.5"}, {}},
+        // Nothing stops Next unsaid: a rotation of zero, none, or no law are named.
+        {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, T(69)},
+        {"rotation vide", {}, {"30", "45", "", "MS", "0.5"}, T(TexteDonneeVide)},
+        {"sans loi", {}, {"30", "45", "180", "", "0.5"}, T(538)},
         {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},
         {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, Texte(765)},
         // A rise-and-return law would compute as MS in a segment: refused, with its name and why.
@@ -472,12 +476,13 @@ TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
     EXPECT_EQ(f->Text19->text(), QStringLiteral("0.5"));
     f->Combo1->setEditText(QStringLiteral("Inconnue"));
     f->Combo1_LostFocus();
-    EXPECT_EQ(Messages(), std::vector<QString>{T(103) + ' ' + T(521)});
+    EXPECT_EQ(Messages(), std::vector<QString>{MessageDuChamp(LegendeChamp(f->Combo1),
+                                                              QStringLiteral("\"Inconnue\" ") + T(521))});
 }
 
-// The shown window: a law name refused as the field is left, and a law point file that
-// cannot be read, each closed with Enter, give the field back with the list's second
-// entry in it.
+// The shown window: a law name refused as the field is left gives the field back with the
+// name typed in it, selected, to be corrected; a law point file that cannot be read gives it
+// back with the list's second entry. Each box is closed with Enter.
 TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
 {
     const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
@@ -493,9 +498,11 @@ TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
         BoitesAuClavier boites;
         ::Tape(QStringLiteral("Inconnue"));
         Tab();
-        ASSERT_EQ(boites.Textes(), QStringList{T(103) + ' ' + T(521)});
+        ASSERT_EQ(boites.Textes(), QStringList{MessageDuChamp(LegendeChamp(f->Combo1),
+                                                              QStringLiteral("\"Inconnue\" ") + T(521))});
     }
-    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("Inconnue"));
+    EXPECT_EQ(f->Combo1->lineEdit()->selectedText(), QStringLiteral("Inconnue"));
 
     // The import of a file too short.
     f->Text15->setText(QStringLiteral("45"));

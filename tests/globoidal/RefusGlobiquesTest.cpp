@@ -353,6 +353,8 @@ TEST_F(RefusGlobiques, LeCatalogueGardeCeQueCalculerPrend)
         oscillateur->DerouleGalets->setEditText(nom);
         ASSERT_TRUE(oscillateur->GardeGalets->isEnabled());
         ASSERT_TRUE(oscillateur->GardeGalets->isVisible());
+        // A value out of its range was said as its field was left; the catalogue says it again.
+        Messages();
         Clique(oscillateur->GardeGalets);
         const std::vector<QString> m = Messages();
         ASSERT_EQ(m.size(), 1u);

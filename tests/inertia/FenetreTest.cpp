@@ -1111,7 +1111,6 @@ TEST_F(Fenetre, LeCoefficientDeFrottementRefuseSeNommeEnEspagnol)
     EXPECT_GE(legende->width(), legende->sizeHint().width());
 }
 
-
 // A density is never a mass. With no kind chosen the mass field is a mass and "+" adds
 // nothing; a kind given by its mass (arm, out-of-balance mass, given values,
 // out-of-balance load, conveyor) offers no density, before "+" and after it, and the
@@ -1242,5 +1241,39 @@ TEST_F(Fenetre, LesEntetesDeLaFeuilleNeSeCollentDansAucuneLangue)
             // A word of its own: a blank before it.
             EXPECT_EQ(t[h - 1], QLatin1Char(' ')) << t.toStdString();
         }
+    }
+}
+
+// A value no number of its range, pasted (1e999) or typed (1x0): said with its range as the
+// field is left, once, the focus back on it with its text selected; the press on "+" that
+// left it adds nothing.
+TEST_F(Fenetre, UneValeurColleeHorsPlageEstRefuseeEnQuittantLeChamp)
+{
+    Etat.TypeObjet = 0;
+    Inerties f;
+    MontreActive(&f);
+    f.ChoixSolide(1);
+    for (const char* texte : {"1e999", "1x0"}) {
+        SCOPED_TRACE(texte);
+        for (QLineEdit* champ : {f.Text5, f.Text6, f.Text7, f.Text8})
+            if (champ->isVisible())
+                Frappe(champ, "50");
+        Frappe(f.Text3, "10");
+        const int lignes = f.Grille1->Rows();
+        Clique(f.Text6);
+        f.Text6->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(texte));
+        QTest::keyClick(f.Text6, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(f.Text6->text(), QString::fromLatin1(texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, MessagePlage(QString::fromLatin1(texte), f.Etats().GrandeurLigne(1)),
+                                      f.Text6, &raison))
+            << raison.toStdString();
+        EXPECT_EQ(f.Text6->selectedText(), QString::fromLatin1(texte));
+        EXPECT_EQ(f.Grille1->Rows(), lignes);
     }
 }

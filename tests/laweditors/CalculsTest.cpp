@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         TextesNumerotes();
+        TextesDesRefus();
         Etat.Came->Segments.assign(1, SegmentLoi{});
     }
 };
@@ -684,8 +685,12 @@ TEST_F(LoisTable, Refus)
         QString message;
         const char* champ;
     } cas[] = {
-        {Saisie("MS", "0", "90", "0", "30", "60"), Texte(779), "Text0"},
-        {Saisie("MS", "1", "90", "0", "30", "60"), Texte(779), "Text0"},
+        // C lies strictly between 0 and 1: one range for a bound, a value beyond and a text
+        // that is no number.
+        {Saisie("MS", "0", "90", "0", "30", "60"), Texte(1922).arg("0", "0", "1"), "Text0"},
+        {Saisie("MS", "1", "90", "0", "30", "60"), Texte(1922).arg("1", "0", "1"), "Text0"},
+        {Saisie("MS", "1.5", "90", "0", "30", "60"), Texte(1922).arg("1.5", "0", "1"), "Text0"},
+        {Saisie("MS", ",5", "90", "0", "30", "60"), Texte(1922).arg(",5", "0", "1"), "Text0"},
         {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(101) + "\n" + Texte(102), "Text2"},
         // Each zero names its own field.
         {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text4"},

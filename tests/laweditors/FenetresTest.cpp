@@ -388,14 +388,19 @@ TEST_F(Fenetres, LoiStandardDissymetriqueMontreSesCoefficients)
         const double attendue = table.Ca * c.facteur * 0.030 / (0.25 * 0.25);
         EXPECT_NEAR(Val(f->Label16->text()), attendue, 5e-3 * attendue);
     }
-    for (const char* c : {"0", "1"}) {
+    // Both bounds and a value beyond are refused once, with the one range 0 < C < 1, the C
+    // field named and given back.
+    for (const char* c : {"0", "1", "1.5"}) {
         Clique(f->Text0);
         f->Text0->selectAll();
         ::Tape(QString::fromLatin1(c));
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << c;
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(779));
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                      Texte(1922).arg(QString::fromLatin1(c), "0", "1"), f->Text0, &raison))
+            << raison.toStdString();
     }
 }
 
@@ -893,7 +898,8 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(713)},
         // A speed that only passes "greater than 0"; a rotation backwards; a C that is no number.
         {"Hesser", "Text4", "1e-300", Texte(712)},  {"LoiMouv", "Text4", "1e-300", Texte(712)},
-        {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(712) + QLatin1Char(' ') + Texte(1963)},
+        {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(1922).arg(",5", "0", "1")},
+        {"LoiMouv", "Text0", "1.5", Texte(1922).arg("1.5", "0", "1")},
         // The indexing angle: with its range, whether negative, no number or too small for a point.
         {"MSH", "Text1", "-3", Texte(713)},         {"MSH", "Text1", "abc", Texte(713)},
         {"MSH", "Text1", "1e-300", Texte(712)},     {"MSH", "Text4", "0", Texte(69)},
@@ -901,7 +907,9 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         {"Hesser", "Text4", "0", Texte(69)},        {"Liquide", "Text4", "0", Texte(69)},
         {"MSHDis", "Text4", "0", Texte(69)},        {"AvanceRapide", "Text5", "0", Texte(69)},
         {"Liquide", "Text2", "0", Texte(69)},       {"MSHDis", "Text3", "0", Texte(69)},
-        {"AvanceRapide", "Text4", "0", Texte(69)},  {"AvanceRapide", "Text2", "", Texte(69)},
+        {"AvanceRapide", "Text4", "0", Texte(69)},
+        // An empty required value is said to be empty.
+        {"AvanceRapide", "Text2", "", Texte(1920)}, {"Hesser", "Text4", "", Texte(1920)},
         // The fast advance: angles 0 to 360 whatever the wrong text, a stroke as a stroke.
         {"AvanceRapide", "Text1", "-3", Texte(712)}, {"AvanceRapide", "Text2", "361", Texte(712)},
         {"AvanceRapide", "Text3", "1e20", Texte(712)}, {"MSHDis", "Text2", "-3", Texte(712)},

@@ -1,4 +1,5 @@
 #include "platform/Champs.h"
+#include "support/Evenements.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
 
@@ -196,17 +197,29 @@ TEST(Grille, LePlusLargeDeMilliersDeNombres)
     EXPECT_EQ(LargeurTexteMaxi(*g.Modele(), 0, fm), attendu);
 }
 
+// The mark follows the window's focus field, also in a window that is not active (its
+// fields then get no focus events), and a focus event alone does not make a second mark.
 TEST(Champs, CyanAuFocusBlancApres)
 {
-    QLineEdit champ;
-    ColoreAuFocus(&champ);
-    EXPECT_EQ(CouleurChamp(&champ), QColor(255, 255, 255));
+    QWidget fenetre;
+    auto* a = new QLineEdit(&fenetre);
+    auto* b = new QLineEdit(&fenetre);
+    ColoreAuFocus(a, b);
+    EXPECT_EQ(CouleurChamp(a), QColor(255, 255, 255));
+    fenetre.show();
+    // Another window holds the activation, as a dialog does.
+    QWidget autre;
+    MontreActive(&autre);
+    a->setFocus();
+    EXPECT_EQ(CouleurChamp(a), QColor(0, 255, 255));
+    EXPECT_EQ(CouleurChamp(b), QColor(255, 255, 255));
+    b->setFocus();
+    EXPECT_EQ(CouleurChamp(a), QColor(255, 255, 255));
+    EXPECT_EQ(CouleurChamp(b), QColor(0, 255, 255));
     QFocusEvent entree(QEvent::FocusIn);
-    QApplication::sendEvent(&champ, &entree);
-    EXPECT_EQ(CouleurChamp(&champ), QColor(0, 255, 255));
-    QFocusEvent sortie(QEvent::FocusOut);
-    QApplication::sendEvent(&champ, &sortie);
-    EXPECT_EQ(CouleurChamp(&champ), QColor(255, 255, 255));
+    QApplication::sendEvent(a, &entree);
+    EXPECT_EQ(CouleurChamp(a), QColor(255, 255, 255));
+    EXPECT_EQ(CouleurChamp(b), QColor(0, 255, 255));
 }
 
 TEST(Champs, EntreeSuitLaChaineEtLanceLaFin)

@@ -1,6 +1,7 @@
 // The results window opened on cams computed by the calculation entries, checked
 // against the program state: labels, fields, grids, drawings, the point scroll bar,
 // the animation and the recalculation.
+#include "state/ControlesChamps.h"
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
@@ -836,6 +837,7 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
 // study and its results stay as they were.
 TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
 {
+    DonneTexte(TexteDonneeVide, QStringLiteral("<vide>"));
     const struct {
         int champ;
         const char* texte;
@@ -843,7 +845,9 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
     } cas[] = {{5, "-5", Texte(712)},     {6, "1e308", Texte(712)}, {6, "nan", Texte(712)}, {2, "inf", Texte(803)},
                {3, "abc", Texte(712)},    {4, "1e20", Texte(712)},  {5, "0", Texte(712)},
                // A zero speed, however written, is named as the speed's.
-               {6, "-0", Texte(69)},      {6, "0", Texte(69)},      {6, "", Texte(69)}, {6, "-0.0", Texte(69)}};
+               {6, "-0", Texte(69)},      {6, "0", Texte(69)},      {6, "-0.0", Texte(69)},
+               // An empty one is said to be empty.
+               {6, "", Texte(TexteDonneeVide)}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.texte);
         Resultat& f = Ouvre(Types[1], 2);
@@ -869,6 +873,7 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
 
 TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
 {
+    DonneTexte(TexteDonneeVide, QStringLiteral("<vide>"));
     Resultat& f = Ouvre(Types[3]);
     const double vitesse = Etat.Came->VitesseCame, inertie = Etat.Came->InertieO1;
     const double forceMaxi = Etat.Came->ForceMaxi;
@@ -877,10 +882,12 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     f.Champ(7)->setText("5");
     DialoguesScriptes::Efface();
     f.Recalcul_Click();
-    // Refused with the speed named; the results on show are marked as those of other values.
+    // Refused with the speed named and said empty; the results on show are marked as those of
+    // other values.
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     const QString m = DialoguesScriptes::Messages()[0].texte;
-    EXPECT_TRUE(m.endsWith(Texte(808) + QLatin1Char(' ') + Texte(69)) && !m.startsWith(Texte(808))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(Texte(808) + QLatin1Char(' ') + Texte(TexteDonneeVide)) && !m.startsWith(Texte(808)))
+        << m.toStdString();
     EXPECT_FALSE(f.Onglets()->widget(1)->isEnabled());
     EXPECT_EQ(Etat.Came->VitesseCame, vitesse);
     EXPECT_EQ(Etat.Came->InertieO1, inertie);

@@ -6,6 +6,8 @@
 #include "support/Support.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,4 +138,102 @@ TEST_F(ControlesChamps, LeChampRefuseReprendLeFocusEtSaCouleur)
             EXPECT_EQ(CouleurChamp(suivant), QColor(255, 255, 255));
         }
     }
+}
+
+// A value judged as it is left: by Tab, by Enter along the chain and by a click on the
+// window's button, it is refused once with its range, the focus back on it with its text
+// selected and only it marked; the click that left it runs no command. Left again unchanged,
+// it goes through.
+TEST_F(ControlesChamps, LaValeurRefuseeALaSortieUneFoisQuelQueSoitLeChemin)
+{
+    for (const char* chemin : {"Tab", "Entree", "Clic"}) {
+        SCOPED_TRACE(chemin);
+        QWidget fenetre;
+        auto* grille = new QGridLayout(&fenetre);
+        auto* rayon = new QLineEdit;
+        auto* suivant = new QLineEdit;
+        auto* calculer = new QPushButton(QStringLiteral("Calculer"));
+        grille->addWidget(LieLegende(new QLabel(QStringLiteral("Roller radius:")), rayon), 0, 0);
+        grille->addWidget(rayon, 0, 1);
+        grille->addWidget(LieLegende(new QLabel(QStringLiteral("Speed:")), suivant), 1, 0);
+        grille->addWidget(suivant, 1, 1);
+        grille->addWidget(calculer, 2, 1);
+        ColoreAuFocus(rayon, suivant);
+        ChaineEntree({rayon, suivant, calculer});
+        ControleALaSortie({{rayon, GrandeurPhysique::Longueur}, {suivant, GrandeurPhysique::VitesseRotation}});
+        int calculs = 0;
+        QObject::connect(calculer, &QPushButton::clicked, [&] { ++calculs; });
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        rayon->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(rayon, QStringLiteral("1x0"));
+        DialoguesScriptes::Efface();
+        const auto quitte = [&] {
+            if (std::string(chemin) == "Tab")
+                QTest::keyClick(rayon, Qt::Key_Tab);
+            else if (std::string(chemin) == "Entree")
+                QTest::keyClick(rayon, Qt::Key_Return);
+            else
+                QTest::mouseClick(calculer, Qt::LeftButton);
+            QApplication::processEvents();
+        };
+        quitte();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith("Roller radius: T712 1x0"))
+            << DialoguesScriptes::Messages()[0].texte.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), rayon);
+        EXPECT_EQ(rayon->selectedText(), QStringLiteral("1x0"));
+        EXPECT_EQ(CouleurChamp(rayon), QColor(0, 255, 255));
+        EXPECT_EQ(CouleurChamp(suivant), QColor(255, 255, 255));
+        EXPECT_EQ(calculs, 0);
+        // The next keys retype it.
+        QTest::keyClicks(rayon, QStringLiteral("8"));
+        EXPECT_EQ(rayon->text(), QStringLiteral("8"));
+        // A value refused and left again unchanged goes through: the refusal holds nobody.
+        QTest::keyClick(rayon, Qt::Key_Backspace);
+        QTest::keyClicks(rayon, QStringLiteral("1x0"));
+        quitte();
+        DialoguesScriptes::Efface();
+        if (std::string(chemin) == "Clic")
+            QTest::mouseClick(calculer, Qt::LeftButton);
+        else
+            QTest::keyClick(rayon, Qt::Key_Tab);
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        EXPECT_NE(QApplication::focusWidget(), rayon);
+    }
+}
+
+// A list one types in, refused: its text is selected, so that the next keys retype it
+// ("MSC2" refused, "MSC20" typed gives "MSC20"), and it alone is marked.
+TEST_F(ControlesChamps, UneListeRefuseeSelectionneSonTexte)
+{
+    QWidget fenetre;
+    auto* v = new QVBoxLayout(&fenetre);
+    auto* loi = new QComboBox;
+    loi->setEditable(true);
+    loi->addItems({QStringLiteral("MS"), QStringLiteral("CYC")});
+    auto* c = new QLineEdit;
+    v->addWidget(LieLegende(new QLabel(QStringLiteral("Law:")), loi));
+    v->addWidget(loi);
+    v->addWidget(c);
+    ColoreAuFocus(loi, c);
+    SurEvenement(loi, QEvent::FocusOut, [loi] {
+        if (loi->findText(loi->currentText()) < 0)
+            RefuseChamp(loi, QStringLiteral("not found"));
+    });
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    loi->setFocus(Qt::MouseFocusReason);
+    loi->lineEdit()->selectAll();
+    QTest::keyClicks(loi->lineEdit(), QStringLiteral("MSC2"));
+    DialoguesScriptes::Efface();
+    QTest::keyClick(loi, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), loi);
+    EXPECT_EQ(loi->lineEdit()->selectedText(), QStringLiteral("MSC2"));
+    EXPECT_EQ(CouleurChamp(loi), QColor(0, 255, 255));
+    EXPECT_EQ(CouleurChamp(c), QColor(255, 255, 255));
+    QTest::keyClicks(loi->lineEdit(), QStringLiteral("MSC20"));
+    EXPECT_EQ(loi->currentText(), QStringLiteral("MSC20"));
 }

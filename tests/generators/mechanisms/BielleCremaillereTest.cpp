@@ -1,6 +1,7 @@
 // Crank, rod and rack: its kinematics against hand-checked values and its symmetries,
 // its refusals, and its window offscreen.
 #include "platform/EcritureSure.h"
+#include "state/ControlesChamps.h"
 #include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
@@ -171,7 +172,7 @@ TEST_F(BielcreFenetre, LesRefusGardentLesResultatsPrecedents)
     const struct {
         const char *r, *l, *c;
         int texte;
-    } cas[] = {{"10", "20", "30", 70}, {"0", "20", "50", 69}, {"10", "20", "", 69}};
+    } cas[] = {{"10", "20", "30", 70}, {"0", "20", "50", 69}, {"10", "20", "", TexteDonneeVide}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text4", c.c}});

@@ -277,14 +277,15 @@ TEST_F(CroixMalteFenetre, LesRefusNommentLeurChampEtGardentLesResultatsPrecedent
     } cas[] = {{"0", "2", "60", 0, QStringLiteral("2"), "Text2"},
                {"50", "", "60", 0, QString(), "Text2"},
                {"0", "4", "60", 69, QString(), "Text1"},
-               {"50", "4", "", 69, QString(), "Text3"}};
+               {"50", "4", "", TexteDonneeVide, QString(), "Text3"}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.n}, {"Text3", c.v}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
-        // A count of stops refused says its range; a zero says it is required.
+        // A count of stops refused says its range; a zero says it is required, an empty
+        // value that it is empty.
         const QString message =
             c.texte ? Texte(c.texte) + c.suite : MessagePlage(c.suite, GrandeurPhysique::ArretsCroixMalte);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(champ), message));

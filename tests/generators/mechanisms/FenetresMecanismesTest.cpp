@@ -172,7 +172,7 @@ TEST_F(FenetresMecanismes, LesEntreesRefuseesMontrentLeurTexteEtGardentLesResult
     const struct {
         const char *r, *l, *n;
         int texte;
-    } cas[] = {{"0", "200", "1000", 69}, {"", "200", "1000", 69}, {"50", "200", "0", 69},
+    } cas[] = {{"0", "200", "1000", 69}, {"", "200", "1000", TexteDonneeVide}, {"50", "200", "0", 69},
                {"50", "50", "1000", 70}, {"60", "50", "1000", 70}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
@@ -386,13 +386,15 @@ TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
         const char* champ; // the field the refusal names
         QString message;   // its beginning
     } cas[] = {
-        {"BielPist", {{"Text1", "10"}, {"Text2", "-3"}, {"Text3", "100"}}, "Text2",
+        // A value out of its range is refused as its field is left (typed last here, left by
+        // the click on Calculate), once.
+        {"BielPist", {{"Text1", "10"}, {"Text3", "100"}, {"Text2", "-3"}}, "Text2",
          MessagePlage(QStringLiteral("-3"), GrandeurPhysique::Longueur)},
         {"BielPist", {{"Text1", "10"}, {"Text2", "5"}, {"Text3", "100"}}, "Text2", geometrie + '\n'},
         {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "30"}, {"Text5", "100"}}, "Text4", geometrie + '\n'},
         {"Croixmal", {{"Text1", "50"}, {"Text2", ""}, {"Text3", "60"}}, "Text2",
          MessagePlage(QString(), GrandeurPhysique::ArretsCroixMalte)},
-        {"Croixmal", {{"Text1", "-50"}, {"Text2", "4"}, {"Text3", "60"}}, "Text1",
+        {"Croixmal", {{"Text2", "4"}, {"Text3", "60"}, {"Text1", "-50"}}, "Text1",
          MessagePlage(QStringLiteral("-50"), GrandeurPhysique::Longueur)},
     };
     for (const auto& c : cas) {

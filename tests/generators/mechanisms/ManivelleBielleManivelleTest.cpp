@@ -1,6 +1,7 @@
 // The crank-rocker: its kinematics against hand-checked values and its own consistency,
 // the linkages it cannot assemble, and its window offscreen.
 #include "platform/EcritureSure.h"
+#include "state/ControlesChamps.h"
 #include "support/Support.h"
 #include "platform/Nombres.h"
 #include "FenetreOuverte.h"
@@ -257,7 +258,7 @@ TEST_F(ManBiManFenetre, UnMecanismeImpossibleAMonterGardeLesResultatsPrecedents)
     const struct {
         const char *r, *l, *b, *c;
         int texte;
-    } cas[] = {{"30", "40", "20", "60", 70}, {"20", "40", "20", "50", 70}, {"20", "", "40", "60", 69}};
+    } cas[] = {{"30", "40", "20", "60", 70}, {"20", "40", "20", "50", 70}, {"20", "", "40", "60", TexteDonneeVide}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text3", c.b}, {"Text4", c.c}});
