@@ -139,7 +139,7 @@ std::optional<Avis> CalculParallele::ControleLooping()
         // The track's roller at input angle θ: within the stretch checked about the line of
         // centres (δ from -t2 to t1, the bounds following the sign of φ''), past it, and B,
         // the rate of the centre's polar angle on the cam times its squared distance.
-        struct Etat {
+        struct Galet {
             bool avant, apres;
             double B;
         };
@@ -149,7 +149,7 @@ std::optional<Avis> CalculParallele::ControleLooping()
             const double delta = psi - phi;
             const double t1 = w <= 0 ? 0.02 : 0.1, t2 = w <= 0 ? 0.1 : 0.2;
             const double c = std::cos(delta);
-            return Etat{delta > t1, delta <= -t2, (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v)};
+            return Galet{delta > t1, delta <= -t2, (Q * Q - Q * R * c) + (R * R - Q * R * c) * (1 + v)};
         };
         // Where a condition that holds at b and not at a starts, by halving.
         const auto debut = [&](double a, double b, auto tient) {
@@ -168,7 +168,7 @@ std::optional<Avis> CalculParallele::ControleLooping()
             degres.push_back(d.A);
         for (size_t i = 0; i < degres.size(); ++i) {
             const double a = i > 0 ? degres[i - 1] : degres[0], b = degres[i];
-            const Etat ea = etat(a), eb = etat(b);
+            const Galet ea = etat(a), eb = etat(b);
             if (ea.apres)
                 break;
             if (eb.avant)
