@@ -6,6 +6,7 @@
 #include "platform/Dialogues.h"
 #include "state/CalculCame.h"
 #include "state/CalculGarde.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -112,7 +113,7 @@ void RouteSauvegarde()
 {
     // A cam study read from its file and computed has nothing new for its own file, but
     // its point file and scripts are still to be written: the save panel opens for it.
-    const bool cameCalculee = Etat.FenetreLoi.isEmpty() && CalculCameCourant();
+    const bool cameCalculee = Etat.FenetreLoi.isEmpty() && (Etat.Document->Calculee() || CalculCameCourant());
     if (!Etat.DonneesASauver && !cameCalculee) {
         MsgBox(Texte(23), Icone::Information);
         return;
@@ -134,7 +135,7 @@ void RouteSauvegarde()
 
 void RouteImpression(const OptionsImpression& options)
 {
-    if (!Etat.ResultatsPrets) {
+    if (!Etat.ResultatsPrets && !Etat.Document->Calculee()) {
         MsgBox(Texte(24), Icone::Information);
         return;
     }
