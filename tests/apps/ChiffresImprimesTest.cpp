@@ -5,6 +5,7 @@
 // indexing-drive sheet are printed from their windows and read against what the windows
 // show, with each table heading over its column.
 #include "camdesign/calc/EtudeCame.h"
+#include "support/QuestionEnregistrer.h"
 #include "camprint/ImpressionCames.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/calc/CouplesIndexeur.h"
@@ -797,7 +798,7 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
     for (const EtudeGlobique& etude : EtudesGlobiques()) {
         SCOPED_TRACE(etude.nom);
         FenetreGlobique* f = etude.calcule();
-        ASSERT_TRUE(Etat.ResultatsPrets);
+        ASSERT_TRUE(Etat.Document->Calculee());
         for (int onglet = 0; onglet < f->SSTab1->count(); ++onglet) {
             f->SSTab1->setCurrentIndex(onglet);
             QApplication::processEvents();

@@ -2,6 +2,7 @@
 // no visible caption left in another language, every control inside its window, and a
 // picture of each written under the build folder (captures/<language>/) for review.
 #include "camdesign/CamesConjuguees.h"
+#include "support/QuestionEnregistrer.h"
 #include "camdesign/Enregistrement.h"
 #include "camprint/Enregistrement.h"
 #include "frame/Demarrage.h"
@@ -554,7 +555,7 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
             ++k;
         }
         // A study read from its file is a computed one: left without saving.
-        if (Etat.DonneesASauver)
+        if (EtudeAEnregistrer())
             DialoguesScriptes::AjouteReponse(Reponse::Non);
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

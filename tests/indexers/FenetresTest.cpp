@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        FermeFenetres();
+        FermeFenetresAdmises(); // what a test left open goes, unasked
         Services = ServicesProgramme{};
         IndexeurTest::TearDown();
     }
@@ -164,6 +164,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_TRUE(f->GardeModele->isEnabled());
     EXPECT_TRUE(f->GardeGalets->isEnabled());
 
+    DialoguesScriptes::AjouteReponse(Reponse::Ok); // the values typed are let go
     FermeFenetres();
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
 }
@@ -1074,7 +1075,7 @@ TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
             TapeDans(c, "0.25");
         QApplication::processEvents();
         EXPECT_EQ(ControlesCoupes(f).join(" | ").toStdString(), "");
-        FermeFenetres();
+        FermeFenetresAdmises(); // the values typed go with the window, unasked
         QApplication::processEvents();
     }
 }

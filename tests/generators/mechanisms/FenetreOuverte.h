@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        FermeZezarododod();
+        FermeZezarodododAdmis(); // what a test left open goes, unasked
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ImprimanteScriptee::Desactive();
         Services = ServicesProgramme{};
