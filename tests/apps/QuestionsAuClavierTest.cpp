@@ -473,7 +473,7 @@ TEST_F(QuestionsAuClavierZezarododod, ApresUnRefusLeChampRefuseSeulMarqueEtSelec
         QTest::keyClick(refuse, Qt::Key_7);
         EXPECT_EQ(refuse->text(), QStringLiteral("7"));
         EtudeCommeEnregistree();
-        FermeZezarododod();
+        FermeZezarodododAdmis(); // the value refused goes with the window, unasked
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
