@@ -554,10 +554,9 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
             inspecteur.Fenetre(n + QLatin1Char('/') + cadre->widget()->objectName(), cadre->widget(), principale);
             ++k;
         }
-        // A study read from its file is a computed one: left without saving.
-        if (EtudeAEnregistrer())
-            DialoguesScriptes::AjouteReponse(Reponse::Non);
-        FermeFenetres();
+        // Whatever each window holds (a study read from its file is a computed one) is left
+        // without a question: only its looks are checked here.
+        FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (const char* type : {"Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation",
