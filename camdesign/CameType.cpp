@@ -8,6 +8,7 @@
 #include "TraduitCamDesign.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -232,9 +233,8 @@ void CameType::Image9_Click() { Choisit("CylindriqueIndexeur"); }
 
 void CameType::Quitter_Click()
 {
+    // Quit cancels the chooser: the open study, computed or not, saved or not, stays as it was.
     Decharge();
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
 }
 
 void ChoixCameType(const QString& choix)

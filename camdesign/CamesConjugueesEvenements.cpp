@@ -14,6 +14,7 @@
 #include "platform/Nombres.h"
 #include "state/CalculCame.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/SaisieNotee.h"
 #include "state/ControlesChamps.h"
@@ -80,6 +81,9 @@ void CamesConjugeesOscillation::Control1()
 
 void CamesConjugeesOscillation::Text8_GotFocus()
 {
+    // Pages under way are kept: only the count that is left decides what changes.
+    if (saisieCommencee)
+        return;
     for (QLineEdit* champ : {Text9, Text10, Text11, Text12})
         champ->clear();
     Frame1->setEnabled(false);
@@ -109,16 +113,28 @@ bool CamesConjugeesOscillation::ControleGrandeurs()
 
 void CamesConjugeesOscillation::Text8_LostFocus()
 {
-    Control1();
+    if (!saisieCommencee)
+        Control1();
     if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
         return;
     const int n = CInt(Val(Text8->text()));
-    Etat.Came->NbSegments = n;
     if (n < 1) {
         MsgBox(Texte(72), Icone::Information);
         RendFocusAuChamp(Text8);
         return;
     }
+    // Pages under way or read from a file are kept: the count adds or removes pages at the end.
+    if (saisieCommencee && Etat.Came->NbSegments >= 1) {
+        const PageSegment page{Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer};
+        if (!RecompteSegments(page, Grille, Text8, Etat.Came->NbSegments, n, true))
+            return;
+        OublieSiPerime();
+        if (parEntree)
+            (Frame1->isEnabled() ? static_cast<QWidget*>(Text9->isEnabled() ? Text9 : Text10) : Calculer)
+                ->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Etat.Came->NbSegments = n;
     Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     Etat.Came->SegmentsConjugues.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     PrepareDatos();
@@ -131,6 +147,7 @@ void CamesConjugeesOscillation::Text8_LostFocus()
 
 void CamesConjugeesOscillation::PrepareDatos()
 {
+    saisieCommencee = true;
     Etat.SegmentCourant = 1;
     Frame1->setEnabled(true);
     Frame1->setTitle(Texte(187) + QStringLiteral(" 1"));
@@ -229,6 +246,7 @@ void CamesConjugeesOscillation::RemplitDepuisEtat()
         EcritLigneSegment(Grille, i, s.AngleDebut, s.AngleFin, s);
     }
     saisie.Note(this);
+    saisieCommencee = true;
     MontreFenetreEtude(this);
     Calculer->setEnabled(true);
     Calculer_Click();
@@ -369,8 +387,7 @@ void CamesConjugeesOscillation::Quitter_Click()
     // Only the user's Quit and close box come here: the closers have asked already.
     if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
         return;
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
+    Etat.Document->Ferme();
     Decharge();
 }
 

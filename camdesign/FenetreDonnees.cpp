@@ -10,6 +10,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 #include "state/ListesLois.h"
@@ -202,6 +203,68 @@ bool PassePage(const PageSegment& page, int n, double fin)
     page.calculer->setEnabled(true);
     page.calculer->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+int SegmentsAcceptes(int nb)
+{
+    const std::vector<SegmentLoi>& s = Etat.Came->Segments;
+    int k = 0;
+    while (k < nb && static_cast<size_t>(k) + 1 < s.size() && s[static_cast<size_t>(k) + 1].SegmentValide)
+        ++k;
+    return k;
+}
+
+namespace {
+// "Remove the segments after segment %1, and what was entered in them?"
+constexpr int TexteRetireSegments = 1470;
+} // namespace
+
+bool RecompteSegments(const PageSegment& page, ::Grille* grille, QLineEdit* champNb, int avant, int n, bool enAngles)
+{
+    CameEnCalcul& c = *Etat.Came;
+    if (n == avant)
+        return true;
+    const int acceptes = SegmentsAcceptes(avant);
+    // The page on screen while the entry goes on: typed when any of its own fields holds text.
+    const bool pageTapee = acceptes < avant
+                           && ((page.debut->isEnabled() && !page.debut->text().isEmpty()) || !page.fin->text().isEmpty()
+                               || !page.duree->text().isEmpty() || !page.loi->currentText().isEmpty());
+    if (n < avant && (acceptes > n || (pageTapee && acceptes + 1 > n))
+        && Question(Texte(TexteRetireSegments).arg(n), Boutons::OkAnnuler, Reponse::Annuler) != Reponse::Ok) {
+        champNb->setText(NombreChamp(avant));
+        RendFocusAuChamp(champNb);
+        return false;
+    }
+    c.NbSegments = n;
+    const size_t taille = static_cast<size_t>(n) + 1;
+    for (std::vector<SegmentLoi>* liste : {&c.Segments, &c.SegmentsConjugues})
+        if (n < avant ? liste->size() > taille : liste->size() < taille)
+            liste->resize(taille);
+    grille->setRows(std::max(2, n + 1));
+    const int gardes = std::min(acceptes, n);
+    if (gardes == n) {
+        // Every page left was accepted: on to the calculation.
+        Etat.SegmentCourant = n;
+        page.cadre->setEnabled(false);
+        page.suivante->setEnabled(false);
+        page.calculer->setEnabled(true);
+        return true;
+    }
+    if (acceptes < avant)
+        return true; // the page being typed is still one of the study's: it stays as it is
+    // The entry was over: it goes on at the first page added, where the last one ends.
+    const SegmentLoi& dernier = c.Segments[static_cast<size_t>(gardes)];
+    Etat.SegmentCourant = gardes + 1;
+    page.cadre->setEnabled(true);
+    page.cadre->setTitle(Texte(187) + QLatin1Char(' ') + NombreEcran(gardes + 1));
+    page.debut->setEnabled(false);
+    page.debut->setText(NombreChamp(enAngles ? dernier.AngleFin : dernier.PositionFin));
+    page.fin->clear();
+    page.duree->clear();
+    page.loi->setEditText(QString());
+    page.suivante->setEnabled(true);
+    page.calculer->setEnabled(false);
+    return true;
 }
 
 void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const SegmentLoi& s)
@@ -533,6 +596,9 @@ void FenetreDonnees::InitialiseSegments()
 {
     saisieCommencee = true;
     Etat.SegmentCourant = 1;
+    // The pages start again: none of those before counts as accepted any more.
+    for (size_t k = 1; k < Etat.Came->Segments.size(); ++k)
+        Etat.Came->Segments[k].SegmentValide = false;
     Frame1->setEnabled(true);
     Frame1->setTitle(Texte(187) + disposition.numeroPremierePage);
     champDebut->setEnabled(true);
@@ -559,12 +625,41 @@ void FenetreDonnees::AccepteNbSegments()
     if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
         return;
     const int n = CInt(Val(champNb->text()));
-    Etat.Came->NbSegments = n;
     if (n < 1) {
         MsgBox(Texte(72), Icone::Information);
         RendFocusAuChamp(champNb);
         return;
     }
+    // An entry under way keeps its pages: the count only adds or removes pages at the end.
+    const bool enCours = saisieCommencee && Etat.SegmentCourant >= 1 && compteSaisi >= 1;
+    if (enCours && n == compteSaisi) {
+        if (accepteParEntree)
+            Combo2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (enCours) {
+        if (!RecompteSegments(Page(), Grille, champNb, compteSaisi, n, disposition.enAngles))
+            return;
+        compteSaisi = n;
+        MetLoiFichierALaListe(n);
+        // Enter goes on where the entry stands; a click elsewhere keeps the focus it gave.
+        if (accepteParEntree) {
+            if (!Frame1->isEnabled())
+                Calculer->setFocus(Qt::OtherFocusReason);
+            else
+                (champDebut->isEnabled() ? champDebut : champFin)->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    Etat.Came->NbSegments = compteSaisi = n;
+    MetLoiFichierALaListe(n);
+    Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    InitialiseSegments();
+    Combo2->setFocus(Qt::OtherFocusReason);
+}
+
+void FenetreDonnees::MetLoiFichierALaListe(int n)
+{
     if (disposition.offreFichier) {
         // "Fichier" stands for a whole turn, so only a one-segment study offers it, once.
         const int i = Combo1->findData(LoiFichier);
@@ -573,12 +668,9 @@ void FenetreDonnees::AccepteNbSegments()
         for (int j = Combo1->count() - 1; n != 1 && j >= 0; --j)
             if (Combo1->itemData(j).toString() == LoiFichier)
                 Combo1->removeItem(j);
-        if (n != 1)
+        if (n != 1 && Combo1->currentText() == Texte(755))
             Combo1->setEditText(QString());
     }
-    Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
-    InitialiseSegments();
-    Combo2->setFocus(Qt::OtherFocusReason);
 }
 
 void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)); }
@@ -800,9 +892,6 @@ bool FenetreDonnees::Calculer_Click()
         return false;
     if (!Calcule())
         return false;
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = false;
-    Etat.ResultatsPrets = true;
     if (Services.AfficheResultat) {
         CacheFenetreEtude(this);
         Services.AfficheResultat();
@@ -818,8 +907,7 @@ void FenetreDonnees::Retour_Click()
     if (!AccepteAbandonSaisie(saisie.Modifiee(this)) || !AccepteAbandonEtude())
         return;
     Etat.SegmentCourant = 0;
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
+    Etat.Document->Ferme();
     SeDecharge();
 }
 

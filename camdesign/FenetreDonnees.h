@@ -45,6 +45,14 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi);
 // After page n: the next page, starting at `fin`, or the calculation when n was the last.
 // True when a page follows.
 bool PassePage(const PageSegment& page, int n, double fin);
+// The pages accepted one after another from segment 1, at most `nb`.
+int SegmentsAcceptes(int nb);
+// An entry under way of `avant` pages given the count n: the same count keeps every
+// page; a larger one adds pages at the end (an entry that was over goes on at the first of
+// them); a smaller one removes the last pages, after a question when any of them was
+// accepted or is being typed (Cancel, the default, puts the count back and selects it).
+// False: the count was put back.
+bool RecompteSegments(const PageSegment& page, ::Grille* grille, QLineEdit* champNb, int avant, int n, bool enAngles);
 // Row n of the summary grid: start, end, duration, law, C.
 void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const SegmentLoi& s);
 
@@ -165,6 +173,8 @@ protected:
     // A mechanism field left: its value refused once when out of its range.
     void SortieMecanisme(QLineEdit* champ);
     void AccepteNbSegments();
+    // "Fichier" in the law list for a one-segment study only.
+    void MetLoiFichierALaListe(int n);
 
     QLineEdit* champNb = nullptr;
     QLineEdit* champDebut = nullptr;
@@ -178,6 +188,7 @@ private:
     bool accepteParEntree = false;
     bool refusEnCours = false;   // a mechanism field's refusal is being said
     bool saisieCommencee = false; // the pages were opened in this window
+    int compteSaisi = 0;          // the count of pages this window's entry holds, once given
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
     SaisieNotee saisie;                // the fields as the program last showed them
 };

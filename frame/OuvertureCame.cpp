@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "platform/EcritureFichier.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/ListesLois.h"
 #include "state/Services.h"
@@ -276,7 +277,8 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
         Services.AfficheCamesConjuguees();
         // The window computed the pair just as it was saved: nothing new to save, as for a
         // single cam read from its file.
-        Etat.DonneesASauver = false;
+        if (Etat.Document->Calculee())
+            Etat.Document->NoteOuverture(chemin);
         return true;
     }
 
@@ -295,8 +297,7 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
         Services.AfficheResultat();
     if (Services.TitreResultat)
         Services.TitreResultat(Texte(118) + ' ' + Etat.NomFichier);
-    Etat.ResultatsPrets = true;
-    Etat.DonneesASauver = false;
+    Etat.Document->NoteOuverture(chemin);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Dialogues.h"
 #include "state/CalculCame.h"
 #include "state/CalculGarde.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 
@@ -114,7 +115,7 @@ void RouteSauvegarde()
 {
     // A cam study read from its file and computed has nothing new for its own file, but
     // its point file and scripts are still to be written: the save panel opens for it.
-    const bool cameCalculee = Etat.FenetreLoi.isEmpty() && CalculCameCourant();
+    const bool cameCalculee = Etat.FenetreLoi.isEmpty() && (Etat.Document->Calculee() || CalculCameCourant());
     if (!Etat.DonneesASauver && !cameCalculee) {
         // Results on show of other data than typed: what Print says of them, not "nothing".
         if (Etat.FenetreLoi.isEmpty() && Etat.ResultatsPrets && CalculCameMontre())
@@ -158,7 +159,7 @@ bool EtudeOuverte()
 
 void RouteImpression(const OptionsImpression& options)
 {
-    if (!Etat.ResultatsPrets) {
+    if (!Etat.ResultatsPrets && !Etat.Document->Calculee()) {
         // With no study open there is nothing to calculate first: said as Save says it.
         MsgBox(Texte(EtudeOuverte() ? 24 : TexteRienAImprimer), Icone::Information);
         return;

@@ -107,6 +107,9 @@ Reponse Boite(const QString& texte, Icone icone, Boutons boutons, const QString&
             S().reponses.pop_front();
             return r;
         }
+        // Nothing queued: the answer Enter gives, so a test that meant another one fails.
+        if (defaut)
+            return *defaut;
         return boutons == Boutons::OuiNon || boutons == Boutons::OuiNonAnnuler ? Reponse::Oui : Reponse::Ok;
     }
     QMessageBox::Icon ic = QMessageBox::NoIcon;

@@ -84,7 +84,8 @@ struct Message {
     QString titre;
 };
 // Scripted mode on: nothing is shown; answers come from the queues below, and when a
-// queue is empty: Ok/Oui for message boxes, a cancelled input box or file dialog.
+// queue is empty: a question's stated default, Ok/Oui for message boxes, a cancelled input
+// box or file dialog.
 void Active();
 void Desactive();
 bool EstActif();

@@ -5,6 +5,7 @@
 #include "platform/Nombres.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "camdesign/calc/FichierLoi.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/ListesLois.h"
 
@@ -324,7 +325,7 @@ void EcritFichierCame(const QString& chemin, const QDate& date)
         EcritFichierSur(chemin, etude);
     }
     // Saved means the study file itself was written, not a point file or a script.
-    Etat.EtudeEnregistree = true;
+    Etat.Document->NoteEnregistrement(chemin);
 }
 void EcritFichierPoints(const QString& chemin) { EcritFichierTexte(chemin, ContenuFichierPoints()); }
 void EcritScriptExterieur(const QString& chemin) { EcritFichierTexte(chemin, ContenuScriptExterieur()); }

@@ -19,6 +19,7 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "state/ControlesChamps.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
@@ -119,8 +120,7 @@ void Resultat::Quitter_Click()
         retour = &Services.AfficheDoCylOsc;
     if (retour && *retour)
         (*retour)();
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
+    Etat.Document->OublieCalcul();
     Ferme();
 }
 
@@ -214,7 +214,6 @@ void Resultat::Recalcul_Click()
     }
     MontreAvis(avis);
     RendALEtat(std::move(c));
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = false;
+    Etat.Document->NoteCalcul();
     recharge();
 }

@@ -1,6 +1,7 @@
 #include "Etat.h"
 
 #include "camdesign/calc/EtudeCame.h"
+#include "state/DocumentCame.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 
 #include "platform/Erreurs.h"

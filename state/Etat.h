@@ -14,6 +14,7 @@
 class Base;
 class Recordset;
 struct CameEnCalcul;
+class DocumentCame;
 struct DonneesIndexeurs;
 
 struct EtatProgramme {
@@ -41,7 +42,8 @@ struct EtatProgramme {
     QStringList Textes; // element n = text number n of the working language
     int NbTextes = 0;
 
-    // Study identity, routing and flags.
+    // Study identity, routing and flags. The flags are those of the law, indexer and
+    // mechanism windows; the cam study's are comparisons its document makes (Document).
     QString NomFichier;
     bool DonneesASauver = false;
     bool EtudeEnregistree = false; // a file of the computed study was saved since its calculation
@@ -65,6 +67,9 @@ struct EtatProgramme {
     // segment being entered. The law windows keep their laws to themselves.
     Indirect<CameEnCalcul> Came;
     int SegmentCourant = 0;
+    // The open cam study as a document (state/DocumentCame.h): what was computed and saved
+    // of it, and its file.
+    Indirect<DocumentCame> Document;
 
     // The globoidal oscillator's laws (rows 1 and 2), and the law point file last read (its
     // name and coefficients, NomLoi "Fichier", Ca, Cv; its points are the study's PointsLoiFichier).

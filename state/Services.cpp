@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include "Etat.h"
+#include "DocumentCame.h"
 #include "SaisieNotee.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -22,9 +23,17 @@ namespace {
 constexpr int TexteResultatsPerdus = 1400;
 } // namespace
 
+namespace {
+// Work computed and not in its file: the cam study's by its document, another window's by its flags.
+bool EtudeAEnregistrer()
+{
+    return Etat.Document->ModifieeDepuisEnregistrement() || (Etat.DonneesASauver && !Etat.EtudeEnregistree);
+}
+} // namespace
+
 bool AccepteAbandonEtude()
 {
-    if (Etat.DonneesASauver && !Etat.EtudeEnregistree && Services.EnregistreEtude) {
+    if (EtudeAEnregistrer() && Services.EnregistreEtude) {
         // Enter keeps the study open: a key typed ahead for the next window neither saves it
         // nor throws it away.
         switch (Question(Texte(818), Boutons::OuiNonAnnuler, Reponse::Annuler)) {
@@ -32,7 +41,7 @@ bool AccepteAbandonEtude()
             return true;
         case Reponse::Oui:
             Services.EnregistreEtude();
-            return Etat.EtudeEnregistree;
+            return !EtudeAEnregistrer();
         default:
             return false;
         }
@@ -65,6 +74,7 @@ void FermeFenetresAdmises()
             ferme();
     Etat.DonneesASauver = false;
     Etat.EtudeEnregistree = false;
+    Etat.Document->Ferme();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 
 #include <memory>
@@ -73,6 +74,8 @@ IssueCame CalculeSurCopie(TypeCame type)
     const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
     IssueCame issue = CalculeEnPlace(c, *lois, type);
     RendALEtat(std::move(c));
+    if (issue.Reussi)
+        Etat.Document->NoteCalcul();
     return issue;
 }
 
@@ -85,18 +88,15 @@ IssueCame CalculeCameOscillation() { return CalculeSurCopie(TypeCame::Oscillatio
 
 CalculConjugue CalculeCamesConjuguees()
 {
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
     // Computed on a copy: a run-time error leaves the state's study as it was. What a pair
     // that failed a check computed goes back, for its window shows the cams it has.
     CameEnCalcul c = CameDeLEtat();
     const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
     const CalculConjugue issue = CalculeConjugueeEnPlace(c, *lois);
     RendALEtat(std::move(c));
-    if (issue.Reussi) {
-        Etat.DonneesASauver = true;
-        Etat.EtudeEnregistree = false;
-        Etat.ResultatsPrets = true;
-    }
+    // A pair refused keeps the calculation before it in the document: its results are no
+    // longer current, and what was not saved is still asked about.
+    if (issue.Reussi)
+        Etat.Document->NoteCalcul();
     return issue;
 }

@@ -29,6 +29,7 @@
 #include "platform/Grille.h"
 #include "results/Resultat.h"
 #include "results/SeleSauv.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
@@ -137,6 +138,7 @@ QString Readme(const char* nom) { return Sources + QStringLiteral("/docs/images/
 void FermeEtudes()
 {
     Etat.DonneesASauver = false;
+    Etat.Document->Ferme();
     Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = false;
     FermeFenetres();
 }
@@ -181,7 +183,7 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
         f->Combo2->setEditText(QStringLiteral("2"));
         f->Calculer_Click();
     }
-    Resultat* r = Etat.ResultatsPrets ? Resultat::Instance() : nullptr;
+    Resultat* r = Etat.Document->Calculee() ? Resultat::Instance() : nullptr;
     if (r) {
         r->Onglets()->setCurrentIndex(4);
         QStringList chemins{Aide(langue, "resultat_came.png")};

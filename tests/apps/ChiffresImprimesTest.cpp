@@ -5,6 +5,7 @@
 // indexing-drive sheet are printed from their windows and read against what the windows
 // show, with each table heading over its column.
 #include "camdesign/calc/EtudeCame.h"
+#include "support/QuestionEnregistrer.h"
 #include "camprint/ImpressionCames.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/calc/CouplesIndexeur.h"

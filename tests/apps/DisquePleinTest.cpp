@@ -19,6 +19,7 @@
 #include "support/Support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -48,6 +49,8 @@ std::vector<Ecrivain> Ecrivains(ModeleGrille& grille)
          [&grille](const QString& c) {
              Etat.SauvePoints = Etat.SauveScripts = false;
              DialoguesScriptes::AjouteFichier(c);
+             if (QFile::exists(c))
+                 DialoguesScriptes::AjouteReponse(Reponse::Oui); // the old file is to be replaced
              SauvegardeIndexeur(ChampsIndexeur{}, grille);
          }},
         {"mouvement.txt", [](const QString& c) { EcritTableauMouvement(c, QByteArray(5000, 'x')); }},

@@ -4,6 +4,7 @@
 // read-only file, reached directly or through a link, is refused by name and kept; on a
 // full disk the old file is kept and the failure said.
 #include "EtudePoints.h"
+#include "support/QuestionEnregistrer.h"
 #include "results/FichiersCameEtudes.h"
 
 #include "camdesign/Enregistrement.h"
@@ -164,7 +165,7 @@ protected:
     }
     void TearDown() override
     {
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeZezarododod();
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
@@ -235,6 +236,8 @@ TEST_F(Ecrasement, UnFichierEnLectureSeuleEstRefuseEtGarde)
             if (parLien)
                 ASSERT_TRUE(QFile::link(fichier, chemin));
             DialoguesScriptes::Efface();
+            // Replacing it is allowed where it is asked: the write is what refuses.
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
             k.sauve(chemin);
             const QString message = MessageSur(chemin, Texte(831));
             EXPECT_FALSE(message.isEmpty());

@@ -43,8 +43,12 @@ protected:
     // dialogs that follow answer with `fichiers`, the point file and the scripts ticked.
     void EnregistreParLeMenu(const QString& nom, const QStringList& fichiers, bool pointsEtScripts)
     {
-        for (const QString& f : fichiers)
+        for (const QString& f : fichiers) {
             DialoguesScriptes::AjouteFichier(f);
+            // A file of that name is replaced: asked, and allowed.
+            if (QFile::exists(f))
+                DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        }
         bool vue = false;
         QTimer minuterie;
         QObject::connect(&minuterie, &QTimer::timeout, [&] {
@@ -96,10 +100,10 @@ TEST_F(EnregistrementEtudes, LeDrapeauDitVraiApresEnregistrementEtOuverture)
     MontreActive(FenetrePrincipale());
     for (const Fenetre& w : fenetres) {
         SCOPED_TRACE(w.nom);
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeFenetres();
         w.calcule();
-        ASSERT_TRUE(Etat.DonneesASauver);
+        ASSERT_TRUE(EtudeAEnregistrer());
         EXPECT_TRUE(DemandeAvantDAbandonner());
 
         const QString etude = Profil(QStringLiteral("etude.") + w.extension);
@@ -113,13 +117,13 @@ TEST_F(EnregistrementEtudes, LeDrapeauDitVraiApresEnregistrementEtOuverture)
         EXPECT_FALSE(DemandeAvantDAbandonner()) << "asked after File > Save";
 
         // Opened again and left as it is: nothing to save.
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DialoguesScriptes::AjouteFichier(etude);
         Action(QStringLiteral("FichierOuvrir"))->trigger();
         QApplication::processEvents();
-        ASSERT_TRUE(Etat.ResultatsPrets);
+        ASSERT_TRUE(Etat.Document->Calculee());
         EXPECT_FALSE(DemandeAvantDAbandonner()) << "asked after opening the file";
     }
 }
@@ -171,7 +175,7 @@ TEST_F(EnregistrementEtudes, LeTitreDesResultatsSuitLEnregistrementSous)
         CalculeDisqueAuClavier(f);
         EnregistreParLeMenu(QStringLiteral("etude"), {etude}, false);
     }
-    Etat.DonneesASauver = false;
+    EtudeCommeEnregistree();
     FermeFenetres();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DialoguesScriptes::AjouteFichier(etude);
@@ -183,7 +187,7 @@ TEST_F(EnregistrementEtudes, LeTitreDesResultatsSuitLEnregistrementSous)
     MontreActive(r);
     Saisit(r->Champ(5), QStringLiteral("12"));
     Clique(r->findChild<QPushButton*>(QStringLiteral("Recalcul")));
-    ASSERT_TRUE(Etat.DonneesASauver);
+    ASSERT_TRUE(EtudeAEnregistrer());
     EXPECT_EQ(r->windowTitle(), Texte(118) + QStringLiteral(" etude.Ang"));
     EnregistreParLeMenu(QStringLiteral("t1"), {Profil(QStringLiteral("t1"))}, false);
     ASSERT_TRUE(QFile::exists(Profil(QStringLiteral("t1.Ang"))));
@@ -234,6 +238,9 @@ TEST_F(EnregistrementEtudes, SeulLeFichierDEtudeEcritVautEnregistrement)
         DialoguesScriptes::Efface();
         for (const QString& fichier : c.fichiers)
             DialoguesScriptes::AjouteFichier(fichier);
+        // Replacing a study file that is there is allowed; its write is then refused.
+        if (QFile::exists(c.fichiers.front()))
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         bool vue = false;
         QTimer minuterie;
         QObject::connect(&minuterie, &QTimer::timeout, [&] {
@@ -267,7 +274,7 @@ TEST_F(EnregistrementEtudes, SeulLeFichierDEtudeEcritVautEnregistrement)
         Action(QStringLiteral("FichierOuvrir"))->trigger();
         QApplication::processEvents();
         EXPECT_TRUE(QuestionPosee()) << "the unsaved study was dropped without the question";
-        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_TRUE(EtudeAEnregistrer());
         EXPECT_TRUE(Resultat::Instance());
     }
     QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner);
@@ -287,13 +294,13 @@ TEST_F(EnregistrementEtudes, ApresOuvertureLePanneauEcritLesPointsEtLesScripts)
     EnregistreParLeMenu(QStringLiteral("etude"), {etude}, false);
     ASSERT_TRUE(QFile::exists(etude));
     const QByteArray octets = LitFichier(etude);
-    Etat.DonneesASauver = false;
+    EtudeCommeEnregistree();
     FermeFenetres();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DialoguesScriptes::AjouteFichier(etude);
     Action(QStringLiteral("FichierOuvrir"))->trigger();
     ASSERT_TRUE(Resultat::Instance());
-    ASSERT_FALSE(Etat.DonneesASauver);
+    ASSERT_FALSE(EtudeAEnregistrer());
     DialoguesScriptes::Efface();
     const QStringList ecrits = {Profil(QStringLiteral("etude.Pnt")), Profil(QStringLiteral("etude_Ext.Scr")),
                                 Profil(QStringLiteral("etude_Int.Scr"))};

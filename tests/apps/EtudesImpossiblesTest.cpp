@@ -3,6 +3,7 @@
 // window's Recalcul. Each is refused or warned about with the values that make it
 // impossible; the sound study beside it computes with none of those words.
 #include "EtudesTapees.h"
+#include "support/QuestionEnregistrer.h"
 
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/DatoCama.h"
@@ -203,8 +204,8 @@ void OuvreLeFichier(const Etude& e, const QString& dossier)
 bool Calculee(const Etude& e)
 {
     if (QLatin1String(e.type) == QLatin1String("ConjuguesOscillation"))
-        return Etat.ResultatsPrets && CamesConjugeesOscillation::Instance()->CamesCalculees() == 2;
-    return Etat.ResultatsPrets && Resultat::Instance() && Resultat::Instance()->isVisible()
+        return Etat.Document->Calculee() && CamesConjugeesOscillation::Instance()->CamesCalculees() == 2;
+    return Etat.Document->Calculee() && Resultat::Instance() && Resultat::Instance()->isVisible()
            && Resultat::Instance()->Onglets()->widget(1)->isEnabled();
 }
 

@@ -2,6 +2,7 @@
 // no visible caption left in another language, every control inside its window, and a
 // picture of each written under the build folder (captures/<language>/) for review.
 #include "camdesign/CamesConjuguees.h"
+#include "support/QuestionEnregistrer.h"
 #include "camdesign/Enregistrement.h"
 #include "camprint/Enregistrement.h"
 #include "frame/Demarrage.h"
@@ -553,10 +554,9 @@ TEST_P(FenetresTornavel, ChaqueFenetreParleLaLangueEtPorteSesControles)
             inspecteur.Fenetre(n + QLatin1Char('/') + cadre->widget()->objectName(), cadre->widget(), principale);
             ++k;
         }
-        // A study read from its file is a computed one: left without saving.
-        if (Etat.DonneesASauver)
-            DialoguesScriptes::AjouteReponse(Reponse::Non);
-        FermeFenetres();
+        // Whatever each window holds (a study read from its file is a computed one) is left
+        // without a question: only its looks are checked here.
+        FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (const char* type : {"Angulaire", "Lineaire", "Cylindrique", "Oscillation", "ConjuguesOscillation",

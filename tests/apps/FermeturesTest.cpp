@@ -103,8 +103,7 @@ public:
         CalculeDisqueAuClavier(f);
         ASSERT_TRUE(Resultat::Instance());
         MontreActive(Resultat::Instance());
-        ASSERT_TRUE(Etat.DonneesASauver);
-        ASSERT_FALSE(Etat.EtudeEnregistree);
+        ASSERT_TRUE(EtudeAEnregistrer());
     }
     void SetUp() override
     {
@@ -115,7 +114,7 @@ public:
         enregistre = dossier->Fichier(QStringLiteral("Profils/enregistre.Ang"));
         CalculeCameDisque();
         EcritFichierCame(autre);
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeFenetres();
         // Yes saves through the save dialog, which writes the cam data file.
         Services.AfficheSeleSauv = [this] {
@@ -194,7 +193,7 @@ TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeAvant)
     for (const CommandeTornavel& c : CommandesTornavel) {
         for (const Reaction& r : Reactions) {
             SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
-            Etat.DonneesASauver = false;
+            EtudeCommeEnregistree();
             FermeFenetres();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QFile::remove(enregistre);
@@ -212,14 +211,14 @@ TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeAvant)
             if (!r.poursuit) {
                 // Kept: on screen and still the study to save.
                 EXPECT_TRUE(Resultat::Instance() && Resultat::Instance()->isVisible());
-                EXPECT_TRUE(Etat.DonneesASauver);
+                EXPECT_TRUE(EtudeAEnregistrer());
             } else {
-                EXPECT_FALSE(Etat.DonneesASauver);
+                EXPECT_FALSE(EtudeAEnregistrer());
             }
             // Whatever the command left open, closing it now asks nothing more.
             DialoguesScriptes::Efface();
             if (!r.poursuit)
-                Etat.DonneesASauver = false;
+                EtudeCommeEnregistree();
             FermeFenetres();
             EXPECT_FALSE(QuestionPosee());
         }
@@ -312,7 +311,7 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 if (r.reponse == Reponse::Oui && !w.enregistrable)
                     continue;
                 SCOPED_TRACE(std::string(w.nom) + (caseCadre ? ", case du cadre: " : ", bouton: ") + r.nom);
-                Etat.DonneesASauver = false;
+                EtudeCommeEnregistree();
                 FermeFenetres();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QFile::remove(enregistre);
@@ -320,7 +319,7 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 QWidget* f = w.ouvre(*this, r.calculee);
                 if (!f)
                     continue;
-                ASSERT_EQ(Etat.DonneesASauver, r.calculee);
+                ASSERT_EQ(EtudeAEnregistrer(), r.calculee);
                 DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
                 if (r.reponse)
                     DialoguesScriptes::AjouteReponse(*r.reponse);
@@ -341,11 +340,11 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 EXPECT_EQ(QFile::exists(enregistre) || QFile::exists(conjuguees) || QFile::exists(loi),
                           r.reponse == Reponse::Oui);
                 QFile::remove(conjuguees);
-                EXPECT_EQ(Etat.DonneesASauver, !r.poursuit);
+                EXPECT_EQ(EtudeAEnregistrer(), !r.poursuit);
                 // Nothing left to ask about once it is closed.
                 DialoguesScriptes::Efface();
                 if (!r.poursuit)
-                    Etat.DonneesASauver = false;
+                    EtudeCommeEnregistree();
                 FermeFenetres();
                 EXPECT_FALSE(QuestionPosee());
             }
@@ -403,7 +402,7 @@ TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
     for (const CommandeTornavel& c : CommandesTornavel) {
         for (const auto& r : reactions) {
             SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
-            Etat.DonneesASauver = false;
+            EtudeCommeEnregistree();
             FermeFenetres();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // What the commands open is told by the type and the file name: neither is the
@@ -455,7 +454,7 @@ TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDeFermerUnOscillate
 {
     for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
         SCOPED_TRACE(reponse == Reponse::Oui ? "oui" : "non");
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // GLO 160 with KR 26 rollers, four rollers 40 degrees apart, 60 degrees of swing, the
@@ -634,7 +633,7 @@ TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeDAbordPourLaSaisie
             QFile::remove(enregistre);
             const QPointer<QLineEdit> champ = TapePourLeCas(*this, k.ou);
             const QString tape = champ ? champ->text() : QString();
-            ASSERT_EQ(Etat.DonneesASauver, k.ou != Tapee::DansLesDonnees);
+            ASSERT_EQ(EtudeAEnregistrer(), k.ou != Tapee::DansLesDonnees);
             DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
             for (const Reponse r : k.reponses)
                 DialoguesScriptes::AjouteReponse(r);
@@ -650,11 +649,11 @@ TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeDAbordPourLaSaisie
                 ASSERT_FALSE(champ.isNull());
                 EXPECT_TRUE(champ->isVisible());
                 EXPECT_EQ(champ->text(), tape);
-                EXPECT_EQ(Etat.DonneesASauver, k.ou != Tapee::DansLesDonnees);
+                EXPECT_EQ(EtudeAEnregistrer(), k.ou != Tapee::DansLesDonnees);
                 EXPECT_EQ(Etat.LangueTravail, LangueAvant);
             } else {
                 EXPECT_TRUE(champ.isNull() || !champ->isVisible());
-                EXPECT_FALSE(Etat.DonneesASauver);
+                EXPECT_FALSE(EtudeAEnregistrer());
             }
         }
     }
@@ -689,7 +688,7 @@ TEST_F(FermeturesTornavel, QuitterDemandeDAbordPourLaSaisie)
             ASSERT_FALSE(champ.isNull());
             EXPECT_TRUE(champ->isVisible());
             EXPECT_EQ(champ->text(), tape);
-            EXPECT_EQ(Etat.DonneesASauver, k.ou != Tapee::DansLesDonnees);
+            EXPECT_EQ(EtudeAEnregistrer(), k.ou != Tapee::DansLesDonnees);
             EXPECT_TRUE(Principale()->isVisible());
         }
     }
@@ -748,7 +747,7 @@ public:
             Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         f->FinitAnimation();
-        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_TRUE(EtudeAEnregistrer());
         return f;
     }
     QWidget* Bouton(int index) { return Principale()->Toolbar1()->widgetForAction(Principale()->Bouton(index)); }
@@ -789,7 +788,7 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
     for (const auto& c : commandes) {
         for (const Reaction& r : Reactions) {
             SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
-            Etat.DonneesASauver = false;
+            EtudeCommeEnregistree();
             FermeZezarododod();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (r.calculee)
@@ -806,7 +805,7 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
             EXPECT_EQ(QuestionPosee(), r.calculee);
             EXPECT_EQ(c.faite(), r.poursuit);
             EXPECT_EQ(QFile::exists(table), r.reponse == Reponse::Oui);
-            EXPECT_EQ(Etat.DonneesASauver, !r.poursuit);
+            EXPECT_EQ(EtudeAEnregistrer(), !r.poursuit);
             EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !r.poursuit);
         }
     }
@@ -825,7 +824,7 @@ TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureAnnulesGardentLeMecanism
     };
     for (const auto& c : commandes) {
         SCOPED_TRACE(c.nom);
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeZezarododod();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_NE(Calcule(), nullptr);
@@ -834,11 +833,11 @@ TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureAnnulesGardentLeMecanism
         c.lance(*this);
         QApplication::processEvents();
         EXPECT_TRUE(QuestionPosee());
-        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_TRUE(EtudeAEnregistrer());
         EXPECT_NE(FenetreOuverte(QStringLiteral("BielPist")), nullptr);
         EXPECT_TRUE(Principale()->isVisible());
     }
-    Etat.DonneesASauver = false;
+    EtudeCommeEnregistree();
 }
 
 // Typed values of a linkage, not computed, are asked about by every command that closes it,
@@ -895,7 +894,7 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeDAbordPour
             if (!k.poursuit) {
                 ASSERT_TRUE(f);
                 EXPECT_EQ(f->Champ(QStringLiteral("Text2"))->text(), QStringLiteral("210"));
-                EXPECT_EQ(Etat.DonneesASauver, k.calcule);
+                EXPECT_EQ(EtudeAEnregistrer(), k.calcule);
             }
         }
     }
@@ -931,3 +930,75 @@ TEST_F(FermeturesZezarododod, QuitterDemandeDAbordPourLaSaisie)
 }
 
 } // namespace
+
+// The cam type chooser's Quit cancels it: a computed disc cam not saved, the chooser opened
+// from File > New and quit with a click, is still the study to save. Every command on it
+// after that asks in a real box, and Enter (its default) keeps the study and its results on
+// screen; Escape in the results closes nothing.
+TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
+{
+    const struct {
+        const char* nom;
+        std::function<void(FermeturesTornavel&, BoitesAuClavier&)> lance;
+        bool question;
+    } cas[] = {
+        {"Quitter des resultats",
+         [](FermeturesTornavel&, BoitesAuClavier&) { Clique(Resultat::Instance()->findChild<QPushButton*>(QStringLiteral("Quitter"))); },
+         true},
+        {"case du cadre des resultats", [](FermeturesTornavel&, BoitesAuClavier&) { CliqueCaseFermeture(Resultat::Instance()); }, true},
+        {"Echap dans les resultats", [](FermeturesTornavel&, BoitesAuClavier&) { QTest::keyClick(Resultat::Instance(), Qt::Key_Escape); },
+         false},
+        {"Fichier > Nouveau, puis un type",
+         [](FermeturesTornavel& t, BoitesAuClavier&) {
+             PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
+                            [](QDialog* d) {
+                                if (auto* c = qobject_cast<CameType*>(d))
+                                    QTest::mouseClick(c->Image2, Qt::LeftButton);
+                            });
+         },
+         true},
+        {"Fichier > Ouvrir",
+         [](FermeturesTornavel& t, BoitesAuClavier& b) {
+             b.AjouteFichier(t.autre);
+             t.Action(QStringLiteral("FichierOuvrir"))->trigger();
+         },
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EtudeCommeEnregistree();
+        FermeFenetres();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CalculeCameDisque();
+        const double vitesseMaxi = Etat.Came->VitesseMaxi;
+        PeutEtreModale([this] { Action(QStringLiteral("FichierNouveau"))->trigger(); },
+                       [](QDialog* d) {
+                           if (auto* choix = qobject_cast<CameType*>(d))
+                               QTest::mouseClick(choix->Quitter, Qt::LeftButton);
+                       });
+        QApplication::processEvents();
+        ASSERT_TRUE(Resultat::Instance() && Resultat::Instance()->isVisible());
+        EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
+        EXPECT_TRUE(Etat.Document->ResultatsCourants());
+        ASSERT_TRUE(EtudeAEnregistrer());
+        MontreActive(Resultat::Instance());
+        QStringList textes;
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            c.lance(*this, boites);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            textes = boites.Textes();
+        }
+        EXPECT_EQ(textes, c.question ? QStringList{Texte(818)} : QStringList{});
+        ASSERT_TRUE(Resultat::Instance());
+        EXPECT_TRUE(Resultat::Instance()->isVisible());
+        EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
+        EXPECT_EQ(Etat.NomFichier, QStringLiteral("Essai"));
+        EXPECT_EQ(Etat.Came->VitesseMaxi, vitesseMaxi);
+        EXPECT_TRUE(Etat.Document->ResultatsCourants());
+        EXPECT_TRUE(EtudeAEnregistrer());
+    }
+    EtudeCommeEnregistree();
+    FermeFenetres();
+}

@@ -108,7 +108,7 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     QApplication::processEvents();
     Resultat* r = Resultat::Instance();
     ASSERT_TRUE(r);
-    ASSERT_TRUE(Etat.DonneesASauver);
+    ASSERT_TRUE(EtudeAEnregistrer());
     MontreActive(r);
 
     const EtudeEnMemoire avant = EtudeDuProgramme();
@@ -186,7 +186,7 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     // The study and its results as they were.
     EXPECT_TRUE(EtudeDuProgramme() == avant);
     EXPECT_EQ(Etat.Came->RayonGalet, galetAvant);
-    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.Document->Calculee());
     // The law point file in memory is still the one read before.
     EXPECT_EQ(Etat.NomFichierLoi, loiAvant);
     ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), pointsLoiAvant.size());

@@ -2,6 +2,7 @@
 // registers them: start-up, a new disc cam typed into its window, calculation, results,
 // save, print, and the saved study opened again.
 #include "camdesign/CamesConjuguees.h"
+#include "support/QuestionEnregistrer.h"
 #include "camdesign/DatoCama.h"
 #include "camdesign/Enregistrement.h"
 #include "camdesign/Fenetres.h"
@@ -93,8 +94,8 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
     }
     f->Combo2->setEditText(QStringLiteral("2"));
     ASSERT_TRUE(f->Calculer_Click());
-    ASSERT_TRUE(Etat.DonneesASauver);
-    ASSERT_TRUE(Etat.ResultatsPrets);
+    ASSERT_TRUE(EtudeAEnregistrer());
+    ASSERT_TRUE(Etat.Document->Calculee());
     ASSERT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_TRUE(FenetreEtudeVisible(Resultat::Instance()));
     const Instantane calcule = Prend();
@@ -119,8 +120,8 @@ TEST_F(Parcours, UneCameAngulaireDuChoixALaReouverture)
     Etat.Came->RayonMaxi = 0;
     DialoguesScriptes::AjouteFichier(fichier);
     RouteOuvrir();
-    ASSERT_TRUE(Etat.ResultatsPrets);
-    EXPECT_FALSE(Etat.DonneesASauver);
+    ASSERT_TRUE(Etat.Document->Calculee());
+    EXPECT_FALSE(EtudeAEnregistrer());
     const Instantane relu = Prend();
     EXPECT_EQ(relu.NbPoints, calcule.NbPoints);
     for (auto champ : {&Instantane::RayonMaxi, &Instantane::RayonMini, &Instantane::VitesseMaxi,

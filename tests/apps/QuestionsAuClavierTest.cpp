@@ -2,6 +2,7 @@
 // the real window, answered with Enter. Enter is the answer that loses nothing: the list,
 // the language, the file on disk, the values typed stay as they were. One row per window.
 #include "EtudesTapees.h"
+#include "support/QuestionEnregistrer.h"
 #include "ProgrammesLances.h"
 
 #include "camdesign/CamesConjuguees.h"
@@ -147,8 +148,7 @@ const Ligne Lignes[] = {
          CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
          MontreActive(f);
          CalculeConjugueesAuClavier(f);
-         Etat.EtudeEnregistree = true; // saved: only the edit is at stake
-         Etat.DonneesASauver = false;
+         EtudeCommeEnregistree(); // saved: only the edit is at stake
          SaisitEtQuitte(f->Text2, QStringLiteral("95"));
          return f;
      },
@@ -186,8 +186,7 @@ const Ligne Lignes[] = {
          CalculeDisqueAuClavier(d);
          Resultat* r = Resultat::Instance();
          MontreActive(r);
-         Etat.EtudeEnregistree = true;
-         Etat.DonneesASauver = false;
+         EtudeCommeEnregistree();
          SaisitEtQuitte(ChampResultats(r), QStringLiteral("12"));
          return r;
      },
@@ -203,7 +202,7 @@ TEST_F(QuestionsAuClavier, EntreeNePerdRien)
     const QString profils = dossier->Fichier(QStringLiteral("Profils"));
     for (const Ligne& l : Lignes) {
         SCOPED_TRACE(l.nom);
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DialoguesScriptes::Efface();
@@ -247,7 +246,7 @@ TEST_F(QuestionsAuClavier, EntreeNePerdRien)
             p->close();
         } else if (qobject_cast<Inerties*>(f.data()))
             delete f.data();
-        Etat.DonneesASauver = false;
+        EtudeCommeEnregistree();
         FermeFenetres();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -300,8 +299,9 @@ TEST_F(QuestionsAuClavier, FenetresDeLoiEtIndexeursGardentLaSaisie)
     };
     auto champ = [](QWidget* f, const char* nom) { return f->findChild<QLineEdit*>(QString::fromLatin1(nom)); };
     auto ouvre = [](const auto& l) -> QWidget* {
-        Etat.DonneesASauver = false;
-        FermeFenetres();
+        // What the case before kept on screen goes, unasked.
+        EtudeCommeEnregistree();
+        FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QWidget* f = l.ouvre();
         if (f)
@@ -347,7 +347,7 @@ TEST_F(QuestionsAuClavier, FenetresDeLoiEtIndexeursGardentLaSaisie)
         }
         {
             BoitesAuClavier boites(Qt::Key_Return);
-            Etat.DonneesASauver = false;
+            EtudeCommeEnregistree();
             Clique(f->findChild<QPushButton*>(QString::fromLatin1(l.retour)));
             QApplication::processEvents();
             EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
@@ -383,7 +383,7 @@ TEST_F(QuestionsAuClavier, FenetresDeLoiEtIndexeursGardentLaSaisie)
             EXPECT_TRUE(f.isNull() || !f->isVisible());
         }
     }
-    Etat.DonneesASauver = false;
+    EtudeCommeEnregistree();
     FermeFenetres();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -423,7 +423,7 @@ TEST_F(QuestionsAuClavierZezarododod, EntreeGardeLesValeursTapees)
         QApplication::processEvents();
         {
             BoitesAuClavier boites(Qt::Key_Return);
-            Etat.DonneesASauver = false;
+            EtudeCommeEnregistree();
             Clique(f->Quitter);
             QApplication::processEvents();
             EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
@@ -472,8 +472,8 @@ TEST_F(QuestionsAuClavierZezarododod, ApresUnRefusLeChampRefuseSeulMarqueEtSelec
                 EXPECT_EQ(FondAffiche(c) == cyan, c == refuse) << c->objectName().toStdString();
         QTest::keyClick(refuse, Qt::Key_7);
         EXPECT_EQ(refuse->text(), QStringLiteral("7"));
-        Etat.DonneesASauver = false;
-        FermeZezarododod();
+        EtudeCommeEnregistree();
+        FermeZezarodododAdmis(); // the value refused goes with the window, unasked
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

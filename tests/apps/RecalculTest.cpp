@@ -5,6 +5,7 @@
 // file says its refusal once, after what the calculation only told; a study whose law point
 // file comes back to its start goes on from there by every path.
 #include "EtudesTapees.h"
+#include "support/QuestionEnregistrer.h"
 
 #include "camdesign/DoCyl.h"
 #include "camdesign/DoCylOsc.h"
@@ -104,6 +105,7 @@ protected:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Etat.ResultatsPrets = Etat.DonneesASauver = false;
+        Etat.Document->Ferme();
     }
 
     // Fields of the results window typed, then Recalcul clicked.
@@ -159,7 +161,7 @@ TEST_F(Recalcul, LeTambourDuFichierSeRecalcule)
 {
     Ouvre(QStringLiteral("tambour.Osc"), FichierTambour("10", "90"));
     ASSERT_TRUE(Resultat::Instance()) << TexteDesMessages().toStdString();
-    ASSERT_TRUE(Etat.ResultatsPrets);
+    ASSERT_TRUE(Etat.Document->Calculee());
     const Figures fichier = Montrees();
     ASSERT_GT(fichier.forceMaxi, 0);
     FermeTout();
@@ -201,7 +203,7 @@ TEST_F(Recalcul, UnRefusDitSaRaisonEtGardeLesChamps)
     };
     Ouvre(QStringLiteral("rainure.Cyl"), fichier("16", "90"));
     const QString refusFichier = TexteDesMessages();
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
     ASSERT_TRUE(refusFichier.contains(Texte(430))) << refusFichier.toStdString();
     FermeTout();
 
@@ -265,7 +267,7 @@ TEST_F(Recalcul, UnFichierRefuseDitSonRefusUneFois)
     // Two points per degree: the fewest the 2-degree cycloids take.
     l << QStringLiteral("2");
     Ouvre(QStringLiteral("raide.Cyl"), l);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
     const auto& boites = DialoguesScriptes::Messages();
     ASSERT_GE(boites.size(), 2u) << TexteDesMessages().toStdString();
 
@@ -316,14 +318,14 @@ TEST_F(Recalcul, ApresUnFichierAllerRetourLaSuiteSeCalculeDuDepart)
     EcritFichier(profils + QStringLiteral("continue.Lin.Lmi"), loi);
 
     Ouvre(QStringLiteral("marche.Lin"), lignes("65"));
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
     const QString jump = Texte(850).arg(QStringLiteral("65 mm"), QStringLiteral("1"), QStringLiteral("40 mm"),
                                         QStringLiteral("25 mm"));
     EXPECT_TRUE(TexteDesMessages().contains(jump)) << TexteDesMessages().toStdString();
     FermeTout();
 
     Ouvre(QStringLiteral("continue.Lin"), lignes("40"));
-    ASSERT_TRUE(Etat.ResultatsPrets) << TexteDesMessages().toStdString();
+    ASSERT_TRUE(Etat.Document->Calculee()) << TexteDesMessages().toStdString();
     EXPECT_FALSE(TexteDesMessages().contains(Texte(187) + QStringLiteral(" 2:"))) << TexteDesMessages().toStdString();
     const auto suitLaLoi = [&] {
         ASSERT_EQ(Etat.Came->NbPoints, 360);

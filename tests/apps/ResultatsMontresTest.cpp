@@ -56,7 +56,8 @@ TEST_F(ResultatsLaissesDeCote, LImpressionRefuseUneCameQuAucuneFenetreNeMontre)
     QStringList dits;
     for (const auto& m : DialoguesScriptes::Messages())
         dits << m.texte;
-    EXPECT_TRUE(dits.contains(Texte(TexteCalculerDAbord))) << dits.join(QLatin1Char('\n')).toStdString();
+    // The study was let go with its windows: there is nothing to print.
+    EXPECT_TRUE(dits.contains(Texte(24))) << dits.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

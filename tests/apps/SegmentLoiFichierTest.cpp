@@ -3,6 +3,7 @@
 // real keys, File > Open of its cam data file, the results window's Recalcul), naming the
 // segment, the law and the fewest intervals; one interval more computes.
 #include "EtudesTapees.h"
+#include "support/QuestionEnregistrer.h"
 
 #include "camdesign/DatoCama.h"
 #include "camdesign/Enregistrement.h"
@@ -80,7 +81,7 @@ void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
 bool Calculee()
 {
-    return Etat.ResultatsPrets && Resultat::Instance() && Resultat::Instance()->isVisible()
+    return Etat.Document->Calculee() && Resultat::Instance() && Resultat::Instance()->isVisible()
            && Resultat::Instance()->Onglets()->widget(1)->isEnabled();
 }
 

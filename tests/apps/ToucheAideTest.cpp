@@ -196,9 +196,10 @@ TEST_P(ToucheAideTornavel, F1DepuisChaqueFenetreOuvreLAideDeLaLangueALaPageDeLaF
                        QTest::keyClicks(inerties->Text1, QStringLiteral("abc"));
                        QTest::mouseClick(inerties->Plus, Qt::LeftButton);
                    });
+                   DialoguesScriptes::AjouteReponse(Reponse::Ok); // the value typed goes with the window
                });
         EXPECT_EQ(vue, "inerties.html");
-        FermeFenetres();
+        FermeFenetresAdmises(); // the values typed go with the windows, unasked
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

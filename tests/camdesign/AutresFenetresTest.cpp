@@ -43,6 +43,21 @@ F* Ouvre()
     return f;
 }
 
+DatoCama* DatoCamaPret(int n)
+{
+    auto* f = Ouvre<DatoCama>();
+    const std::pair<QLineEdit*, const char*> champs[] = {
+        {f->Text1, "100"}, {f->Text2, "0"}, {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
+        {f->Text6, "10"},  {f->Text7, "2"}, {f->Text8, "1"},  {f->Text9, "20"}, {f->Text10, "1"},
+        {f->Text11, "0"},  {f->Text12, "0"}, {f->Text18, "60"}};
+    for (const auto& [champ, texte] : champs)
+        champ->setText(QString::fromLatin1(texte));
+    f->LitDonneesMecanisme();
+    f->Text13->setText(QString::number(n));
+    f->Text13_LostFocus();
+    return f;
+}
+
 DoProfil* DoProfilPret(int n)
 {
     auto* f = Ouvre<DoProfil>();
@@ -103,7 +118,7 @@ TEST_F(FenetresCame, DoProfilUneEtudeSeCalcule)
 
     EXPECT_TRUE(f->Calculer_Click());
     EXPECT_TRUE(resultatsAffiches);
-    EXPECT_TRUE(Etat.DonneesASauver && Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement() && Etat.Document->ResultatsCourants());
     EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
     EXPECT_DOUBLE_EQ(Etat.Came->EpaisseurCame, 20);
     EXPECT_EQ(Etat.Came->NbPoints, 360);
@@ -208,7 +223,7 @@ TEST_F(FenetresCame, DoCylRefuseUnDiametreNul)
     f->Calculer_Click();
     EXPECT_EQ(Messages(), std::vector<QString>{T(419)});
     EXPECT_FALSE(resultatsAffiches);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
 }
 
 // The law point file of DoCyl goes the same sound way as DatoCama's.
@@ -270,7 +285,7 @@ TEST_F(FenetresCame, DoCylOscProposeLaCoteA)
         EXPECT_TRUE(calcule);
         EXPECT_EQ(Etat.Came->Type, TypeCame::Oscillation);
         EXPECT_DOUBLE_EQ(Etat.Came->InertieO1, 0.1);
-        EXPECT_TRUE(Etat.ResultatsPrets);
+        EXPECT_TRUE(Etat.Document->Calculee());
         DoCylOsc::Decharge();
     }
 }
@@ -434,20 +449,7 @@ TEST_F(FenetresCame, UneVitesseCorrigeeGardeLesSegmentsTapes)
         Page pages[3];
     };
     const Cas cas[] = {
-        {"DatoCama",
-         [] {
-             auto* f = Ouvre<DatoCama>();
-             const std::pair<QLineEdit*, const char*> champs[] = {
-                 {f->Text1, "100"}, {f->Text2, "0"}, {f->Text3, "60"}, {f->Text4, "80"}, {f->Text5, "0"},
-                 {f->Text6, "10"},  {f->Text7, "2"}, {f->Text8, "1"},  {f->Text9, "20"}, {f->Text10, "1"},
-                 {f->Text11, "0"},  {f->Text12, "0"}, {f->Text18, "60"}};
-             for (const auto& [champ, texte] : champs)
-                 champ->setText(QString::fromLatin1(texte));
-             f->LitDonneesMecanisme();
-             f->Text13->setText(QStringLiteral("3"));
-             f->Text13_LostFocus();
-             return static_cast<FenetreDonnees*>(f);
-         },
+        {"DatoCama", [] { return static_cast<FenetreDonnees*>(DatoCamaPret(3)); },
          [](FenetreDonnees* f) { return static_cast<DatoCama*>(f)->Text18; }, nullptr,
          {{"30", "45", "120", "MS", "0.5"}, {"", "30", "120", "CYC", "0.5"}, {"", "30", "120", "MS", "0.5"}}},
         {"DoProfil", [] { return static_cast<FenetreDonnees*>(DoProfilPret(3)); },
@@ -795,4 +797,117 @@ TEST_F(FenetresCame, EntreeEnFinDeMecanismeDitCeQuiRetientLesSegments)
     EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
     EXPECT_TRUE(f->Picture5->isEnabled());
     DechargeTout();
+}
+
+// The count of every data window's segments, clicked into and out of or entered unchanged,
+// raised or lowered, with two pages accepted or all three: no accepted page goes unasked,
+// and the question's default (Enter on the real box) keeps them all.
+TEST_F(FenetresCame, LeNombreDeSegmentsGardeLesPagesAcceptees)
+{
+    struct Fenetre {
+        const char* nom;
+        std::function<FenetreDonnees*()> ouvre; // at page 1 of 3
+        Page pages[3];
+        QLineEdit* (*ailleurs)(FenetreDonnees*); // a field of the mechanism, clicked to leave the count
+    };
+    const Fenetre fenetres[] = {
+        {"DatoCama", [] { return static_cast<FenetreDonnees*>(DatoCamaPret(3)); },
+         {{"30", "45", "120", "MS", "0.5"}, {"", "30", "120", "CYC", "0.5"}, {"", "30", "120", "MS", "0.5"}},
+         [](FenetreDonnees* f) { return static_cast<DatoCama*>(f)->Text1; }},
+        {"DoProfil", [] { return static_cast<FenetreDonnees*>(DoProfilPret(3)); },
+         {{"40", "60", "120", "MS", "0.5"}, {"", "40", "120", "CYC", "0.5"}, {"", "40", "120", "MS", "0.5"}},
+         [](FenetreDonnees* f) { return static_cast<DoProfil*>(f)->Text1; }},
+        {"DoCyl", [] { return static_cast<FenetreDonnees*>(DoCylPret(3)); },
+         {{"0", "30", "120", "MS", "0.5"}, {"", "0", "120", "CYC", "0.5"}, {"", "0", "120", "MS", "0.5"}},
+         [](FenetreDonnees* f) { return static_cast<DoCyl*>(f)->Text1; }},
+        {"DoCylOsc", [] { return static_cast<FenetreDonnees*>(DoCylOscPret(3)); },
+         {{"0", "20", "120", "MS", "0.5"}, {"", "0", "120", "CYC", "0.5"}, {"", "0", "120", "MS", "0.5"}},
+         [](FenetreDonnees* f) { return static_cast<DoCylOsc*>(f)->Text1; }},
+    };
+    enum class Geste { CliqueDedansDehors, EntreeInchangee, PlusGrand, PlusPetitEntree, PlusPetitOk };
+    struct Cas {
+        const char* nom;
+        Geste geste;
+        int nbApres;     // the count the study holds afterwards
+        bool question;   // the question about the pages removed was asked
+    };
+    const Cas cas[] = {
+        {"clicked in and out", Geste::CliqueDedansDehors, 3, false},
+        {"Enter, unchanged", Geste::EntreeInchangee, 3, false},
+        {"4", Geste::PlusGrand, 4, false},
+        {"1, Enter on the question", Geste::PlusPetitEntree, 3, true},
+        {"1, OK", Geste::PlusPetitOk, 1, true},
+    };
+    for (const Fenetre& w : fenetres)
+        for (const bool toutes : {false, true})
+            for (const Cas& c : cas) {
+                SCOPED_TRACE(std::string(w.nom) + (toutes ? ", 3 pages accepted, " : ", 2 pages accepted, ") + c.nom);
+                FenetreDonnees* f = w.ouvre();
+                MontreActive(f);
+                const int acceptees = toutes ? 3 : 2;
+                for (int k = 0; k < acceptees; ++k)
+                    TapePage(f, w.pages[k]);
+                ASSERT_EQ(f->Calculer->isEnabled(), toutes);
+                std::vector<QString> lignes;
+                for (int k = 1; k <= acceptees; ++k)
+                    lignes.push_back(f->Grille->TextMatrix(k, 1) + f->Grille->TextMatrix(k, 3));
+                Messages();
+                QLineEdit* nb = f->ChampNbSegments();
+                switch (c.geste) {
+                case Geste::CliqueDedansDehors:
+                    Clique(nb);
+                    Clique(w.ailleurs(f));
+                    EXPECT_EQ(Focus(), w.ailleurs(f));
+                    break;
+                case Geste::EntreeInchangee:
+                    Clique(nb);
+                    Entree();
+                    break;
+                case Geste::PlusGrand:
+                    Saisit(nb, QStringLiteral("4"));
+                    Tab();
+                    break;
+                case Geste::PlusPetitEntree: {
+                    BoitesAuClavier boites(Qt::Key_Return);
+                    Saisit(nb, QStringLiteral("1"));
+                    Tab();
+                    EXPECT_EQ(boites.Textes(), QStringList{T(1470)});
+                    EXPECT_EQ(Focus(), nb);
+                    EXPECT_EQ(nb->selectedText(), QStringLiteral("3"));
+                    break;
+                }
+                case Geste::PlusPetitOk:
+                    DialoguesScriptes::AjouteReponse(Reponse::Ok);
+                    Saisit(nb, QStringLiteral("1"));
+                    Tab();
+                    break;
+                }
+                const std::vector<QString> vus = Messages();
+                EXPECT_EQ(std::count(vus.begin(), vus.end(), T(1470)), c.question && c.geste == Geste::PlusPetitOk ? 1 : 0);
+                EXPECT_EQ(Etat.Came->NbSegments, c.nbApres);
+                EXPECT_EQ(nb->text().toInt(), c.nbApres);
+                const int gardees = std::min(acceptees, c.nbApres);
+                for (int k = 1; k <= gardees; ++k) {
+                    EXPECT_TRUE(Etat.Came->Segments[static_cast<size_t>(k)].SegmentValide) << k;
+                    EXPECT_EQ(f->Grille->TextMatrix(k, 1) + f->Grille->TextMatrix(k, 3), lignes[static_cast<size_t>(k) - 1]) << k;
+                }
+                EXPECT_EQ(Etat.Came->Segments.size(), static_cast<size_t>(c.nbApres) + 1);
+                EXPECT_EQ(f->Grille->Rows(), std::max(2, c.nbApres + 1));
+                // Every page there is accepted: on to the calculation; else the entry goes on at
+                // the first page not accepted, starting where the last accepted one ends.
+                const bool finie = gardees == c.nbApres;
+                EXPECT_EQ(f->Calculer->isEnabled(), finie);
+                EXPECT_EQ(f->Frame1->isEnabled(), !finie);
+                if (!finie) {
+                    EXPECT_EQ(Etat.SegmentCourant, gardees + 1);
+                    EXPECT_EQ(f->Frame1->title(), T(187) + QLatin1Char(' ') + QString::number(gardees + 1));
+                    EXPECT_FALSE(f->ChampDebut()->isEnabled());
+                    EXPECT_DOUBLE_EQ(f->ChampDebut()->text().toDouble(),
+                                     QString::fromLatin1(w.pages[gardees - 1].fin).toDouble());
+                }
+                DatoCama::Decharge();
+                DoProfil::Decharge();
+                DoCyl::Decharge();
+                DoCylOsc::Decharge();
+            }
 }

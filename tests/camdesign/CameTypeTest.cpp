@@ -3,6 +3,8 @@
 #include "camdesign/Enregistrement.h"
 #include "camdesign/Fenetres.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "support/Evenements.h"
+#include "support/QuestionEnregistrer.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -56,6 +58,7 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
         Etat.NomFichier = QStringLiteral("ancien.Ang");
         Etat.DonneesASauver = Etat.ResultatsPrets = true;
         MontreFenetreEtude(DoCylOsc::Instance());
+        DialoguesScriptes::AjouteReponse(Reponse::Non); // the study before is dropped
         appele.clear();
         auto* choix = new CameType;
         choix->show();
@@ -108,18 +111,23 @@ TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
     EXPECT_NE(DatoCama::Chargee(), nullptr);
 }
 
+// Quit cancels the chooser: the study open before it, computed and not saved, is left as it
+// was, and letting it go later still asks.
 TEST_F(FenetresCame, QuitterLeSelecteur)
 {
     Etat.Came->Type = TypeCame::Cylindrique;
     Etat.NomFichier = QStringLiteral("a.Cyl");
-    Etat.DonneesASauver = Etat.ResultatsPrets = true;
+    Etat.Document->NoteCalcul();
+    Services.EnregistreEtude = [] {};
     auto* choix = new CameType;
-    choix->show();
-    choix->Quitter_Click();
+    MontreActive(choix);
+    Clique(choix->Quitter);
     EXPECT_EQ(CameType::Ouverte(), nullptr);
-    EXPECT_FALSE(Etat.DonneesASauver || Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement());
+    EXPECT_TRUE(Etat.Document->ResultatsCourants());
     EXPECT_EQ(Etat.Came->Type, TypeCame::Cylindrique);
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("a.Cyl"));
+    EXPECT_TRUE(DemandeAvantDAbandonner());
 }
 
 TEST_F(FenetresCame, LeSurvolNommeLeType)

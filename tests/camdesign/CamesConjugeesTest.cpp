@@ -158,8 +158,8 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
     f->Calculer->click();
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(f->CamesCalculees(), 2);
-    EXPECT_TRUE(Etat.DonneesASauver);
-    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement());
+    EXPECT_TRUE(Etat.Document->ResultatsCourants());
     EXPECT_EQ(f->SSTab1->currentIndex(), 3);
     EXPECT_EQ(f->Grille1->Rows(), 362);
     EXPECT_EQ(f->Grille1->TextMatrix(91, 0), "90");
@@ -229,8 +229,8 @@ TEST_F(FenetreConjuguee, EtudeSaisieCalculeeDessineeEtAnimee)
 
     f->Quitter->click();
     EXPECT_EQ(CamesConjugeesOscillation::Instance(), nullptr);
-    EXPECT_FALSE(Etat.DonneesASauver);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->ModifieeDepuisEnregistrement());
+    EXPECT_FALSE(Etat.Document->Calculee());
 }
 
 // The remarkable points of the pair, printed, read as the window shows them: the
@@ -676,7 +676,8 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
          72, [](auto* f) { return !f->Suivante->isEnabled(); }},
         {"a law the table lacks",
          [](auto* f) {
-             TapeEtude(f);
+             TapeMecanisme(f);
+             f->Text8->setText("2");
              f->Text8_LostFocus();
              f->Text9->setText("20");
              TapePage(f, "50", "Inconnue");
@@ -684,7 +685,8 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
          765, [](auto*) { return Etat.SegmentCourant == 1; }},
         {"a special law with its share out of range",
          [](auto* f) {
-             TapeEtude(f);
+             TapeMecanisme(f);
+             f->Text8->setText("2");
              f->Text8_LostFocus();
              f->Text9->setText("20");
              DialoguesScriptes::AjouteSaisie(QStringLiteral("150"));
@@ -697,7 +699,7 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
              f->Combo2->setEditText("3");
              f->Calculer->click();
          },
-         519, [](auto* f) { return f->CamesCalculees() == 0 && !Etat.ResultatsPrets; }},
+         519, [](auto* f) { return f->CamesCalculees() == 0 && !Etat.Document->Calculee(); }},
         {"nothing computed yet: no animation",
          [](auto* f) {
              TapeEtude(f);
@@ -711,7 +713,7 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
              f->Calculer->click();
          },
          655, [](auto* f) {
-             return f->CamesCalculees() == 1 && !Etat.ResultatsPrets && !Etat.DonneesASauver
+             return f->CamesCalculees() == 1 && !Etat.Document->Calculee() && !Etat.Document->ModifieeDepuisEnregistrement()
                     && f->Grille1->Rows() == 362 && f->Grille3->TextMatrix(2, 2).isEmpty();
          }},
     };
@@ -760,7 +762,7 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
         champ->selectAll();
         QTest::keyClick(champ, Qt::Key_Delete);
         QTest::keyClicks(champ, QString::fromLatin1(c.texte));
-        Etat.ResultatsPrets = false;
+        Etat.Document->Ferme();
         if (f->Calculer->isEnabled())
             QTest::mouseClick(f->Calculer, Qt::LeftButton);
         std::vector<QString> m = Messages();
@@ -775,7 +777,7 @@ TEST_F(FenetreConjuguee, ValeursAbsurdesRefuseesParCalculer)
         EXPECT_TRUE(m.front().endsWith(Texte(808) + QLatin1Char(' ') + c.message) && !m.front().startsWith(Texte(808)))
             << m.front().toStdString();
         EXPECT_EQ(f->CamesCalculees(), 0);
-        EXPECT_FALSE(Etat.ResultatsPrets);
+        EXPECT_FALSE(Etat.Document->Calculee());
         f->Decharge();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -1157,3 +1159,89 @@ TEST_F(DessinsConjugues, ChaqueCourbeASonPropreMaximum)
 }
 
 } // namespace
+
+// The count of segments, with one page accepted or both: clicked into and out of, passed
+// by Tab from the torque field, raised or lowered. No accepted page goes unasked, and the
+// question's default (Enter on the real box) keeps them all.
+TEST_F(FenetreConjuguee, LeNombreDeSegmentsGardeLesPagesAcceptees)
+{
+    enum class Geste { CliqueDedansDehors, TabDepuisLeCouple, PlusGrand, PlusPetitEntree, PlusPetitOk };
+    struct Cas {
+        const char* nom;
+        Geste geste;
+        int nbApres;
+    };
+    const Cas cas[] = {
+        {"clicked in and out", Geste::CliqueDedansDehors, 2},
+        {"Tab from the torque", Geste::TabDepuisLeCouple, 2},
+        {"3", Geste::PlusGrand, 3},
+        {"1, Enter on the question", Geste::PlusPetitEntree, 2},
+        {"1, OK", Geste::PlusPetitOk, 1},
+    };
+    const char* fins[] = {"50", "20"};
+    for (const int acceptees : {1, 2})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::to_string(acceptees) + " accepted, " + c.nom);
+            CamesConjugeesOscillation* f = Ouvre();
+            TapeMecanisme(f);
+            MontreActive(f->window());
+            f->Text8->setText(QStringLiteral("2"));
+            f->Text8_LostFocus();
+            f->Text9->setText(QStringLiteral("20"));
+            for (int k = 0; k < acceptees; ++k)
+                TapePage(f, fins[k]);
+            Messages();
+            switch (c.geste) {
+            case Geste::CliqueDedansDehors:
+                Clique(f->Text8);
+                Clique(f->Text1);
+                EXPECT_EQ(Focus(), f->Text1);
+                break;
+            case Geste::TabDepuisLeCouple:
+                Clique(f->Text16);
+                Tab();
+                Tab();
+                break;
+            case Geste::PlusGrand:
+                Saisit(f->Text8, QStringLiteral("3"));
+                Tab();
+                break;
+            case Geste::PlusPetitEntree: {
+                BoitesAuClavier boites(Qt::Key_Return);
+                Saisit(f->Text8, QStringLiteral("1"));
+                Tab();
+                EXPECT_EQ(boites.Textes().size(), acceptees > 1 ? 1 : 0);
+                EXPECT_EQ(Focus(), acceptees > 1 ? static_cast<QWidget*>(f->Text8) : Focus());
+                break;
+            }
+            case Geste::PlusPetitOk:
+                DialoguesScriptes::AjouteReponse(Reponse::Ok);
+                Saisit(f->Text8, QStringLiteral("1"));
+                Tab();
+                break;
+            }
+            // With one page accepted, "1" removes none: nothing to ask, the count follows.
+            const int nbApres = c.geste == Geste::PlusPetitEntree && acceptees == 1 ? 1 : c.nbApres;
+            const std::vector<QString> vus = Messages();
+            EXPECT_EQ(std::count(vus.begin(), vus.end(), T(1470)), c.geste == Geste::PlusPetitOk && acceptees > 1 ? 1 : 0);
+            EXPECT_EQ(Etat.Came->NbSegments, nbApres);
+            EXPECT_EQ(f->Text8->text().toInt(), nbApres);
+            const int gardees = std::min(acceptees, nbApres);
+            for (int k = 1; k <= gardees; ++k) {
+                EXPECT_TRUE(Etat.Came->Segments[static_cast<size_t>(k)].SegmentValide) << k;
+                EXPECT_EQ(Etat.Came->SegmentsConjugues[static_cast<size_t>(k)].AngleFin, QString::fromLatin1(fins[k - 1]).toDouble()) << k;
+                EXPECT_EQ(f->Grille->TextMatrix(k, 1), QString::fromLatin1(fins[k - 1])) << k;
+            }
+            EXPECT_EQ(f->Grille->Rows(), std::max(2, nbApres + 1));
+            const bool finie = gardees == nbApres;
+            EXPECT_EQ(f->Calculer->isEnabled(), finie);
+            if (!finie) {
+                EXPECT_TRUE(f->Frame1->isEnabled());
+                EXPECT_EQ(Etat.SegmentCourant, gardees + 1);
+                EXPECT_EQ(f->Frame1->title(), T(187) + QLatin1Char(' ') + QString::number(gardees + 1));
+                EXPECT_EQ(f->Text9->text(), QString::fromLatin1(fins[gardees - 1]));
+            }
+            f->Decharge();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+}

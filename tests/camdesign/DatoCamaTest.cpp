@@ -136,8 +136,8 @@ TEST_F(FenetresCame, DatoCamaUneEtudeTapeeSeCalcule)
 
     f->Combo2->setEditText(QStringLiteral("2"));
     EXPECT_TRUE(f->Calculer_Click());
-    EXPECT_TRUE(Etat.DonneesASauver);
-    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement());
+    EXPECT_TRUE(Etat.Document->ResultatsCourants());
     EXPECT_TRUE(resultatsAffiches);
     EXPECT_FALSE(FenetreEtudeVisible(f)); // hidden, not unloaded
     EXPECT_EQ(DatoCama::Chargee(), f);
@@ -179,7 +179,7 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
     const auto messages = Messages();
     EXPECT_TRUE(std::find(messages.begin(), messages.end(), T(427)) != messages.end());
     EXPECT_FALSE(resultatsAffiches);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
 }
 
 // The radii the segment grid shows are those the data sheet prints, digit for digit, and
@@ -237,9 +237,9 @@ TEST_F(FenetresCame, DatoCamaSuiveurBloqueRefuse)
     ASSERT_TRUE(f->Calculer->isEnabled());
     Messages();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
     EXPECT_FALSE(resultatsAffiches);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
     const std::vector<QString> messages = Messages();
     const auto refus = std::find_if(messages.begin(), messages.end(), [](const QString& m) { return m.startsWith(T(825)); });
     ASSERT_NE(refus, messages.end());
@@ -265,7 +265,7 @@ TEST_F(FenetresCame, DatoCamaLesAvisDuCalculArriventDansLOrdre)
     ASSERT_TRUE(f->Calculer->isEnabled());
     Messages();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.Document->Calculee());
     EXPECT_TRUE(resultatsAffiches);
     const std::vector<QString> messages = Messages();
     ASSERT_GE(messages.size(), 2u);
@@ -742,7 +742,7 @@ TEST_F(FenetresCame, DatoCamaFichierTapeDansUneEtudeDePlusieursSegments)
     EXPECT_EQ(f->Combo1->findText(T(755)), f->Combo1->count() - 1);
     ASSERT_TRUE(f->Calculer->isEnabled());
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.Document->Calculee());
     EXPECT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[360].Position, 60, 1e-6);
     EXPECT_NEAR(Etat.Came->PointsAngulaires[720].Position, 45, 1e-6);
@@ -784,12 +784,13 @@ TEST_F(FenetresCame, CadranDeGravite)
 
 TEST_F(FenetresCame, DatoCamaRetourOublieLEtude)
 {
-    Etat.DonneesASauver = Etat.ResultatsPrets = true;
+    Etat.Document->NoteCalcul();
     DatoCama* f = PagePremiere(1);
+    DialoguesScriptes::AjouteReponse(Reponse::Ok); // the values typed are let go
     f->Retour_Click();
     EXPECT_EQ(Etat.SegmentCourant, 0);
-    EXPECT_FALSE(Etat.DonneesASauver);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
+    EXPECT_FALSE(Etat.Document->ModifieeDepuisEnregistrement());
     EXPECT_EQ(DatoCama::Chargee(), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "camdesign/DoProfil.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"

@@ -191,7 +191,7 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
         ASSERT_TRUE(f->Calculer->isEnabled());
         ASSERT_TRUE(Messages().empty());
         resultatsAffiches = false;
-        Etat.ResultatsPrets = false;
+        Etat.Document->Ferme();
         Etat.Came->NbPoints = 0;
 
         QLineEdit* champ = Champ(f, c.champ);
@@ -213,7 +213,7 @@ TEST_F(FenetresCame, ValeursAbsurdesRefuseesAvantLeCalcul)
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(m.front(), c.message, champ, &raison)) << raison.toStdString();
         EXPECT_FALSE(resultatsAffiches);
-        EXPECT_FALSE(Etat.ResultatsPrets);
+        EXPECT_FALSE(Etat.Document->Calculee());
         EXPECT_EQ(Etat.Came->NbPoints, 0);
         DatoCama::Decharge();
         DoProfil::Decharge();

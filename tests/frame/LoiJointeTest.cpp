@@ -13,6 +13,7 @@
 #include "platform/EcritureSure.h"
 #include "results/FichiersCame.h"
 #include "results/SeleSauv.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "study/CalculEtat.h"
@@ -107,6 +108,9 @@ protected:
     void Enregistre(const QString& etude)
     {
         DialoguesScriptes::AjouteFichier(etude);
+        // An older file of the study is replaced.
+        if (QFile::exists(etude))
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         DonneesDepart(QFileInfo(etude).completeBaseName());
     }
 
@@ -333,7 +337,7 @@ TEST_F(LoiJointe, UneLoiQuiNEstPasCelleDeLEtudeEstNommee)
             EcritFichier(EmpreinteLoiJointe(a), empreinteA);
             c.change();
             const QByteArray loiVue = LitFichier(FichierLoiJoint(a));
-            Etat.ResultatsPrets = false;
+            Etat.Document->Ferme();
             DialoguesScriptes::Efface();
             DialoguesScriptes::AjouteFichier(a);
             DialoguesScriptes::AjouteReponse(reponse);
@@ -350,11 +354,11 @@ TEST_F(LoiJointe, UneLoiQuiNEstPasCelleDeLEtudeEstNommee)
             EXPECT_TRUE(dit.contains(c.nomme));
             EXPECT_TRUE(dit.contains(Texte(1344)));
             EXPECT_EQ(ouverte, reponse == Reponse::Oui);
-            EXPECT_EQ(Etat.ResultatsPrets, ouverte);
+            EXPECT_EQ(Etat.Document->Calculee(), ouverte);
             // Nothing of either file changed by the question.
             EXPECT_EQ(LitFichier(FichierLoiJoint(a)), loiVue);
         }
-        ASSERT_TRUE(Etat.ResultatsPrets);
+        ASSERT_TRUE(Etat.Document->Calculee());
         EXPECT_NEAR(Etat.Came->PointsAngulaires[static_cast<size_t>(90 * Etat.Came->PointsParDegre)].Position,
                     BrasAuQuart(c.cycloide), 1e-9);
     }
@@ -370,7 +374,7 @@ TEST_F(LoiJointe, EntreeNeCalculePasAvecUneLoiEtrangere)
     EtudeAvecLoi(Cycloide());
     EcritFichierCame(a, DateEtude);
     EcritFichier(FichierLoiJoint(a), LitFichier(FichierLoiJoint(b)));
-    Etat.ResultatsPrets = false;
+    Etat.Document->Ferme();
     bool ouverte = true;
     {
         BoitesAuClavier boites(Qt::Key_Return);
@@ -380,7 +384,7 @@ TEST_F(LoiJointe, EntreeNeCalculePasAvecUneLoiEtrangere)
         EXPECT_TRUE(boites.Textes()[0].contains(Texte(1344)));
     }
     EXPECT_FALSE(ouverte);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.Document->Calculee());
 }
 
 // Only a regular file no larger than the largest law is read as a law: a pipe (which would

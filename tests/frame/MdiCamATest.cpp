@@ -11,6 +11,7 @@
 #include "results/FichiersCame.h"
 #include "state/CalculCame.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -279,23 +280,24 @@ const CasAbandon CasAbandons[] = {
 // The study as the case has it; the save dialog writes a file of the study when the case saves.
 void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& journal)
 {
-    Etat.DonneesASauver = c.calculee;
-    Etat.EtudeEnregistree = c.dejaEnregistree;
+    Etat.Came->Type = TypeCame::Lineaire;
+    Etat.Came->NbSegments = 1;
+    Etat.Came->Segments.assign(2, SegmentLoi{});
+    Etat.Came->Segments[1].NomLoi = QStringLiteral("MS");
+    Etat.Document->Ferme();
+    if (c.calculee)
+        Etat.Document->NoteCalcul();
+    if (c.dejaEnregistree)
+        Etat.Document->NoteEnregistrement(fichier);
     MontreResultatsCame();
     Etat.FenetreLoi.clear();
     if (c.reponse)
         DialoguesScriptes::AjouteReponse(*c.reponse);
     Services.AfficheSeleSauv = [&journal, fichier, c] {
         journal << "SeleSauv";
-        if (c.enregistrementFait) {
-            // The study file itself, as the save dialog's writer writes it: only that
-            // counts as saved.
-            Etat.Came->Type = TypeCame::Lineaire;
-            Etat.Came->NbSegments = 1;
-            Etat.Came->Segments.assign(2, SegmentLoi{});
-            Etat.Came->Segments[1].NomLoi = QStringLiteral("MS");
+        // The study file itself, as the save dialog's writer writes it: only that counts as saved.
+        if (c.enregistrementFait)
             EcritFichierCame(fichier);
-        }
     };
 }
 
@@ -333,7 +335,7 @@ TEST_F(FenetreMdiCamA, LesChoixDeLoisDemandentAvantDeFermerUneEtudeCalculeeNonEn
                 attendu << (std::string(commande) == "bouton des lois" ? "QuelLoi" : "QuelLoiSpe");
             EXPECT_EQ(journal, attendu);
             // A study kept open is still the one to save; a closed one asks nothing more.
-            EXPECT_EQ(Etat.DonneesASauver, c.calculee && !c.poursuit);
+            EXPECT_EQ(Etat.Document->ModifieeDepuisEnregistrement(), c.calculee && !c.poursuit);
         }
     }
 }
@@ -362,7 +364,7 @@ TEST_F(FenetreMdiCamA, LeChangementDeLangueDemandeAvantDeFermerUneEtudeCalculeeN
         EXPECT_EQ(journal, c.reponse == Reponse::Oui ? QStringList{"SeleSauv"} : QStringList{});
         EXPECT_EQ(Etat.LangueTravail != avant, c.poursuit);
         // A study kept open is still the one to save; a closed one asks nothing more.
-        EXPECT_EQ(Etat.DonneesASauver, c.calculee && !c.poursuit);
+        EXPECT_EQ(Etat.Document->ModifieeDepuisEnregistrement(), c.calculee && !c.poursuit);
     }
 }
 
@@ -430,8 +432,7 @@ TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
         Etat.NomFichier = QStringLiteral("avant.Ang");
         Etat.Came->Type = TypeCame::Angulaire;
         Etat.Came->NbSegments = 0;
-        Etat.ResultatsPrets = false;
-        Etat.DonneesASauver = false;
+        Etat.Document->Ferme();
 
         DialoguesScriptes::Efface();
         if (c.dialogue)
@@ -443,7 +444,7 @@ TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
         EXPECT_EQ(Etat.NomFichier, QStringLiteral("avant.Ang"));
         EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
         EXPECT_EQ(Etat.Came->NbSegments, 0);
-        EXPECT_FALSE(Etat.ResultatsPrets);
+        EXPECT_FALSE(Etat.Document->Calculee());
 
         DialoguesScriptes::Efface();
         if (c.dialogue)
@@ -455,8 +456,9 @@ TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
         EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
         ASSERT_EQ(Etat.Came->NbSegments, 4);
         EXPECT_EQ(Etat.Came->Segments[3].NomLoi, QStringLiteral("MSC25"));
-        EXPECT_TRUE(Etat.ResultatsPrets);
-        EXPECT_FALSE(Etat.DonneesASauver);
+        EXPECT_TRUE(Etat.Document->ResultatsCourants());
+        EXPECT_FALSE(Etat.Document->ModifieeDepuisEnregistrement());
+        EXPECT_EQ(Etat.Document->Fichier(), etude);
     }
 }
 

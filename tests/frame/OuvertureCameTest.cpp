@@ -14,6 +14,7 @@
 #include "results/SeleSauv.h"
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/FichierLoi.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
@@ -72,8 +73,7 @@ protected:
         Etat.Came->DiametreCylindre = 44;
         Etat.Came->PivotX = 55;
         Etat.NomFichier = QStringLiteral("avant.Lin");
-        Etat.ResultatsPrets = true;
-        Etat.DonneesASauver = true;
+        Etat.Document->NoteCalcul();
     }
     void VerifieEtudePrecedente()
     {
@@ -86,8 +86,8 @@ protected:
         EXPECT_EQ(Etat.Came->Segments.size(), 5u);
         EXPECT_EQ(Etat.Came->Segments[3].NomLoi, QStringLiteral("MSC25"));
         EXPECT_EQ(Etat.Came->PointsParDegre, 1);
-        EXPECT_TRUE(Etat.ResultatsPrets);
-        EXPECT_TRUE(Etat.DonneesASauver);
+        EXPECT_TRUE(Etat.Document->ResultatsCourants());
+        EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement());
         EXPECT_EQ(resultatsAffiches, 0);
         EXPECT_TRUE(titres.isEmpty());
         EXPECT_EQ(conjuguesAffiches, 0);
@@ -150,8 +150,8 @@ TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
         } else {
             EXPECT_EQ(resultatsAffiches, 1);
             EXPECT_EQ(titres, QStringList{Texte(118) + ' ' + QString::fromLatin1(e.fichier)});
-            EXPECT_TRUE(Etat.ResultatsPrets);
-            EXPECT_FALSE(Etat.DonneesASauver);
+            EXPECT_TRUE(Etat.Document->ResultatsCourants());
+            EXPECT_FALSE(Etat.Document->ModifieeDepuisEnregistrement());
             EXPECT_GT(Etat.Came->NbPoints, 0);
         }
         if (type == QLatin1String("Angulaire")) {

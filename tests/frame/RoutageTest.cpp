@@ -147,6 +147,7 @@ TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
         {"an indexer closed by FermeFenetres no longer takes the print", [] {
              Cam("Angulaire");
              Etat.CalculGlobiqueIndexeurFait = Etat.CalculCylindriqueIndexeurFait = Etat.CalculHesFait = true;
+             DialoguesScriptes::AjouteReponse(Reponse::Oui); // its results, in no file, let go
              FermeFenetres();
          },
          {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",

@@ -269,6 +269,9 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
     f->Calculer_Click();
     Messages();
     EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    // The value refused is let go, then the results no file keeps.
+    DialoguesScriptes::AjouteReponse(Reponse::Ok);
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
     f->Quitter_Click();
     EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
     EXPECT_FALSE(Etat.ResultatsPrets);
@@ -975,6 +978,7 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
         QPointer<FenetreGlobique> ferme(f);
+        DialoguesScriptes::AjouteReponse(Reponse::Oui); // the results no file keeps are let go
         f->close(); // what the title bar's close box asks
         QApplication::processEvents();
         EXPECT_FALSE(Etat.ResultatsPrets);
@@ -1977,6 +1981,8 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
             if (change) {
                 champ->setText(QStringLiteral("100"));
                 DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+            } else {
+                DialoguesScriptes::AjouteReponse(Reponse::Oui); // the results no file keeps are let go
             }
             EXPECT_EQ(f->Quitter_Click(), !change);
             const auto m = Messages();

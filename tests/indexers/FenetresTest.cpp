@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        FermeFenetres();
+        FermeFenetresAdmises(); // what a test left open goes, unasked
         Services = ServicesProgramme{};
         IndexeurTest::TearDown();
     }
@@ -169,6 +169,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_TRUE(f->GardeModele->isEnabled());
     EXPECT_TRUE(f->GardeGalets->isEnabled());
 
+    DialoguesScriptes::AjouteReponse(Reponse::Ok); // the values typed are let go
     FermeFenetres();
     EXPECT_FALSE(CylindriqueIndexeur::Chargee());
 }
@@ -1239,7 +1240,7 @@ TEST_F(Fenetres, IndexeurATambourLePanneauDeLoiSpecialeNEcraseRien)
             TapeDans(c, "0.25");
         QApplication::processEvents();
         EXPECT_EQ(ControlesCoupes(f).join(" | ").toStdString(), "");
-        FermeFenetres();
+        FermeFenetresAdmises(); // the values typed go with the window, unasked
         QApplication::processEvents();
     }
 }

@@ -172,6 +172,9 @@ TEST_F(Fichiers, LeTitreDuDialogueEstDansLaLangueDeTravail)
         Etat.SauvePoints = Etat.SauveScripts = false;
         DialoguesScriptes::Efface();
         DialoguesScriptes::AjouteFichier(dossier->Fichier("titre"));
+        // The file of the language before is replaced.
+        if (QFile::exists(dossier->Fichier("titre.Tam")))
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         SauvegardeIndexeur(Champs(), grille);
         ASSERT_EQ(DialoguesScriptes::Enregistrements().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Enregistrements()[0].titre, QString::fromUtf8(c.titre));

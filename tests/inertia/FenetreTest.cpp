@@ -487,6 +487,7 @@ TEST_F(Fenetre, OuverteModaleParLaFenetrePrincipaleNeuveAChaqueFois)
             f->Etats().CalculeObjet();
             f->Plus_Click();
             EXPECT_EQ(f->Grille1->Rows(), 2);
+            DialoguesScriptes::AjouteReponse(Reponse::Oui); // the list is let go
             f->Ok->click();
         });
         Services.AfficheInerties();

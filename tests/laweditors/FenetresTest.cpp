@@ -84,6 +84,9 @@ protected:
     {
         const QString chemin = programme.dossier.Fichier(QStringLiteral("Profils/") + nom);
         DialoguesScriptes::AjouteFichier(chemin);
+        // A file of an earlier case is replaced.
+        if (QFile::exists(chemin))
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         enregistre();
         return LitFichier(chemin);
     }

@@ -71,6 +71,26 @@ TEST(DialoguesScriptes, ReponsesEnFileEtValeursParDefaut)
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 4u);
 }
 
+// A question nothing was queued for is answered as Enter answers it, its stated default: a
+// test that means another answer has to say so, and a default changed to one that loses
+// work fails the test that relied on it.
+TEST(DialoguesScriptes, UneQuestionSansReponseEnFilePrendSonDefaut)
+{
+    Scriptes s;
+    const struct {
+        Boutons boutons;
+        Reponse defaut;
+    } cas[] = {{Boutons::OuiNon, Reponse::Non},       {Boutons::OuiNon, Reponse::Oui},
+               {Boutons::OuiNonAnnuler, Reponse::Annuler}, {Boutons::OuiNonAnnuler, Reponse::Non},
+               {Boutons::OkAnnuler, Reponse::Annuler},     {Boutons::OkAnnuler, Reponse::Ok}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(Question(QStringLiteral("Close?"), c.boutons, c.defaut), c.defaut);
+        // A queued answer still comes first.
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        EXPECT_EQ(Question(QStringLiteral("Close?"), c.boutons, c.defaut), Reponse::Oui);
+    }
+}
+
 // What waits for the end of a command runs once, when the outermost command ends,
 // also after an error; outside any command nothing is kept.
 TEST(ExecuteCommande, LaFinAttendLaCommandeLaPlusExterieure)
@@ -211,6 +231,9 @@ TEST(DialogueEnregistrerSous, LeFichierEcritPorteLExtensionDeCeQuIlContient)
         ancien.close();
         DialoguesScriptes::Efface();
         DialoguesScriptes::AjouteFichier(tape);
+        // When it is the one written, replacing it is asked, and allowed.
+        if (QLatin1String(n.tape) == QLatin1String(n.ecrit))
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         const QString ecrit = DialogueEnregistrerSous(QStringLiteral("T"), d.path(), QStringLiteral("F"),
                                                       QString::fromLatin1(n.extension));
         EXPECT_EQ(ecrit, d.filePath(QString::fromLatin1(n.ecrit)));

@@ -463,6 +463,8 @@ TEST_F(DialogueSauvegarde, UneSauvegardeRefuseeDitSIlYAvaitUnAncienFichier)
         SeleSauv d;
         d.Text1->setText(QStringLiteral("came"));
         DialoguesScriptes::AjouteFichier(chemin);
+        if (c.ancien)
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
         d.Sauvegarde->click();
         // The old file is first asked about (and replacing it allowed).
         ASSERT_EQ(DialoguesScriptes::Messages().size(), c.ancien ? 2u : 1u);

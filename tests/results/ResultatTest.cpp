@@ -13,6 +13,7 @@
 #include "results/DessinsResultat.h"
 #include "results/Resultat.h"
 #include "results/SurfaceDessin.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -703,12 +704,13 @@ TEST_F(FenetreResultat, QuitterRetourneALaFenetreDeDonnees)
     int montree = 0;
     Services.AfficheDatoCama = [&] { ++montree; };
     Resultat* f = &Ouvre(Types[0]);
-    Etat.DonneesASauver = Etat.ResultatsPrets = true;
+    Etat.Document->NoteCalcul();
     f->Quitter_Click();
     EXPECT_EQ(montree, 1);
     EXPECT_EQ(Resultat::Instance(), nullptr);
-    EXPECT_FALSE(Etat.DonneesASauver);
-    EXPECT_FALSE(Etat.ResultatsPrets);
+    // The results are let go with their window; the data window keeps what was typed.
+    EXPECT_FALSE(Etat.Document->Calculee());
+    EXPECT_FALSE(Etat.Document->ModifieeDepuisEnregistrement());
 
     // Opened from a cam data file of its own type: back to the bare main window, also
     // after a recalculation.
@@ -750,7 +752,8 @@ TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
     EXPECT_EQ(Etat.Came->VitesseCame, 120);
     EXPECT_EQ(Etat.Came->MasseExterieure, 3.5);
     EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Temps, 120.0 / 120 / 6);
-    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement());
+    EXPECT_TRUE(Etat.Document->ResultatsCourants());
     EXPECT_EQ(L(f, 8), "120");
     EXPECT_EQ(L(f, 14), NombreEcran(Etat.Came->VitesseMaxi, "##.##"));
     EXPECT_EQ(L(f, 31), NombreEcran(rayonAvant, "###.###"));
@@ -797,7 +800,7 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         SCOPED_TRACE(c.nom);
         Resultat& f = Ouvre(c.type, 2);
         const CameEnCalcul avant = *Etat.Came;
-        const bool aSauverAvant = Etat.DonneesASauver;
+        const bool aSauverAvant = Etat.Document->ModifieeDepuisEnregistrement();
         const QString vitesseMaxi = L(f, 14);
         const QString rangee = Cellule(f, "Grille1", 200, 1);
         f.Champ(5)->setText(c.rayonGalet);
@@ -810,7 +813,7 @@ TEST_F(FenetreResultat, RecalculRefuseGardeLesResultatsPrecedents)
         EXPECT_FALSE(MessageMontre(75));
         EXPECT_TRUE(MessageMontre(509));
         // Refused, the study is the one shown before: saved or not as it was.
-        EXPECT_EQ(Etat.DonneesASauver, aSauverAvant);
+        EXPECT_EQ(Etat.Document->ModifieeDepuisEnregistrement(), aSauverAvant);
         EXPECT_EQ(Etat.Came->RayonGalet, avant.RayonGalet);
         EXPECT_EQ(Etat.Came->MasseExterieure, avant.MasseExterieure);
         EXPECT_EQ(Etat.Came->NbPoints, avant.NbPoints);
@@ -852,7 +855,6 @@ TEST_F(FenetreResultat, RecalculRefuseLesValeursAbsurdes)
         SCOPED_TRACE(c.texte);
         Resultat& f = Ouvre(Types[1], 2);
         const CameEnCalcul avant = *Etat.Came;
-        const bool aSauverAvant = Etat.DonneesASauver;
         const QString vitesseMaxi = L(f, 14);
         f.Champ(c.champ)->setText(QString::fromLatin1(c.texte));
         DialoguesScriptes::Efface();
@@ -877,7 +879,7 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     Resultat& f = Ouvre(Types[3]);
     const double vitesse = Etat.Came->VitesseCame, inertie = Etat.Came->InertieO1;
     const double forceMaxi = Etat.Came->ForceMaxi;
-    Etat.DonneesASauver = false;
+    const bool aSauverAvant = Etat.Document->ModifieeDepuisEnregistrement();
     f.Champ(6)->setText("");
     f.Champ(7)->setText("5");
     DialoguesScriptes::Efface();
@@ -892,7 +894,7 @@ TEST_F(FenetreResultat, RecalculSansVitesseNeFaitRien)
     EXPECT_EQ(Etat.Came->VitesseCame, vitesse);
     EXPECT_EQ(Etat.Came->InertieO1, inertie);
     EXPECT_EQ(Etat.Came->ForceMaxi, forceMaxi);
-    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_EQ(Etat.Document->ModifieeDepuisEnregistrement(), aSauverAvant);
     EXPECT_EQ(f.Champ(6)->text(), ""); // the field keeps what was typed
 }
 

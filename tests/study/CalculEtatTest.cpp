@@ -8,6 +8,7 @@
 #include "laws/Lois.h"
 #include "platform/Avis.h"
 #include "platform/Erreurs.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "support/CamesEnValeur.h"
 #include "support/PairesConjuguees.h"
@@ -256,25 +257,26 @@ TEST_F(CalculEtat, UnRefusLaisseLesResultatsPrecedents)
     }
 }
 
-// The conjugate pair on the open study: the program's flags of a computed study are set
-// only when both cams passed every check; a refusal, a failed check or a follower that
-// jams clears them, whatever they were.
-TEST_F(CalculEtat, PaireConjugueeDrapeauxDUneEtudeCalculee)
+// The conjugate pair on the open study: a pair that passes every check is noted computed in
+// the study's document; a refusal, a failed check or a follower that jams notes nothing, so
+// the pair computed before is still the one to save, its results no longer the inputs'.
+TEST_F(CalculEtat, PaireConjugueeNoteeCalculeeQuandElleReussit)
 {
     MecanismeConjugue(*Etat.Came);
-    const CalculConjugue saine = CalculeCamesConjuguees();
-    ASSERT_TRUE(saine.Reussi);
-    EXPECT_TRUE(Etat.DonneesASauver);
-    EXPECT_TRUE(Etat.ResultatsPrets);
+    ASSERT_TRUE(CalculeCamesConjuguees().Reussi);
+    EXPECT_TRUE(Etat.Document->ResultatsCourants());
+    EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement());
     for (const RefusConjugue& r : RefusConjugues()) {
+        Etat.Document->Ferme();
         MecanismeConjugue(*Etat.Came);
+        ASSERT_TRUE(CalculeCamesConjuguees().Reussi) << r.cas;
         r.prepare(*Etat.Came);
-        Etat.DonneesASauver = Etat.ResultatsPrets = true;
         const CalculConjugue issue = CalculeCamesConjuguees();
         EXPECT_FALSE(issue.Reussi) << r.cas;
         EXPECT_EQ(issue.Cames, r.cames) << r.cas;
-        EXPECT_FALSE(Etat.DonneesASauver) << r.cas;
-        EXPECT_FALSE(Etat.ResultatsPrets) << r.cas;
+        EXPECT_TRUE(Etat.Document->Calculee()) << r.cas;
+        EXPECT_FALSE(Etat.Document->ResultatsCourants()) << r.cas;
+        EXPECT_TRUE(Etat.Document->ModifieeDepuisEnregistrement()) << r.cas;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/Dialogues.h"
 #include "platform/Textes.h"
+#include "state/DocumentCame.h"
+#include "state/Etat.h"
 #include "state/Services.h"
 
 // Whether the question was asked since the scripted messages were last cleared.
@@ -25,4 +27,21 @@ inline bool DemandeAvantDAbandonner()
     DialoguesScriptes::Efface();
     DialoguesScriptes::Active();
     return posee;
+}
+
+// Whether there is computed work no file holds: the cam study's by its document, another
+// window's by its flags, as the closing question sees it.
+inline bool EtudeAEnregistrer()
+{
+    return Etat.Document->ModifieeDepuisEnregistrement() || (Etat.DonneesASauver && !Etat.EtudeEnregistree);
+}
+
+// The open study taken as saved as it stands: letting it go asks nothing about it. Results
+// no longer those of the inputs are let go.
+inline void EtudeCommeEnregistree()
+{
+    Etat.DonneesASauver = false;
+    if (Etat.Document->Calculee() && !Etat.Document->ResultatsCourants())
+        Etat.Document->OublieCalcul();
+    Etat.Document->NoteEnregistrement(Etat.Document->Fichier());
 }

@@ -417,7 +417,7 @@ TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
         const QString attendu = LegendeChamp(champ) + Texte(808) + ' ';
         EXPECT_TRUE(recu.startsWith(attendu + c.message)) << recu.toStdString();
         EXPECT_EQ(QApplication::focusWidget(), champ);
-        FermeZezarododod();
+        FermeZezarodododAdmis(); // the values refused go with the window
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -493,7 +493,7 @@ TEST_F(FenetresMecanismes, LesValeursAbsurdesSontRefuseesAvecLeurPlage)
                                       MessagePlage(QString::fromLatin1(c.texte), c.grandeur), champ, &raison))
             << raison.toStdString();
         EXPECT_FALSE(f->Imprimer->isEnabled());
-        FermeZezarododod();
+        FermeZezarodododAdmis(); // the values refused go with the window
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

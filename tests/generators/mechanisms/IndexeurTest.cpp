@@ -594,6 +594,7 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
 
+    DialoguesScriptes::AjouteReponse(Reponse::Ok); // the time typed, not computed, is let go
     f->Quitter_Click();
     EXPECT_TRUE(ficImprimer);
     EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
