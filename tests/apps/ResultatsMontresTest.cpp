@@ -26,7 +26,7 @@ protected:
 };
 
 // The study's windows closed by another command (the standard laws, its study let go at the
-// question): File > Print has no cam on show to print, and says to compute first.
+// question): File > Print has no cam on show to print, and says there is nothing to print.
 TEST_F(ResultatsLaissesDeCote, LImpressionRefuseUneCameQuAucuneFenetreNeMontre)
 {
     MontreActive(FenetrePrincipale());
@@ -57,7 +57,7 @@ TEST_F(ResultatsLaissesDeCote, LImpressionRefuseUneCameQuAucuneFenetreNeMontre)
     for (const auto& m : DialoguesScriptes::Messages())
         dits << m.texte;
     // The study was let go with its windows: there is nothing to print.
-    EXPECT_TRUE(dits.contains(Texte(24))) << dits.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(dits.contains(Texte(1921))) << dits.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 685: {
             const int ligne = nombre(QStringLiteral("^.*\\r\\nT685 %1 %2 %3 (\\d+): "));
             Exige(ligne >= 1 && ligne <= 721);
-            Exige(n.size() == 2);
+            // A value written with a decimal comma is told the separator too.
+            Exige(n.size() == 2 || (n.size() == 3 && n[2] == 1963));
             Exige(n[1] == TexteLigneSansPointVirgule || n[1] == 712 || n[1] == 713 || n[1] == 714 || n[1] == 803);
             break;
         }

@@ -506,6 +506,8 @@ class IndexeurFenetre : public LoiDeLIndexeur {
 protected:
     Indexeur* OuvreIndexeur()
     {
+        // A drive computed by the case before is let go unasked: each case starts afresh.
+        FermeZezarodododAdmis();
         EXPECT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
         return IndexeurOuvert();
     }
