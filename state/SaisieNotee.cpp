@@ -31,6 +31,27 @@ std::vector<SaisieSuivie>& ResultatsSuivis()
     return suivis;
 }
 
+struct TravailFenetre {
+    QPointer<const QWidget> fenetre;
+    TravailSuivi travail;
+};
+
+std::vector<TravailFenetre>& TravauxSuivis()
+{
+    static std::vector<TravailFenetre> suivis;
+    return suivis;
+}
+
+bool UnTravailMontre(bool (*lequel)(const TravailSuivi&))
+{
+    // A copy: a window may go while another is asked. A hidden window still holds its work.
+    const std::vector<TravailFenetre> copie = TravauxSuivis();
+    for (const TravailFenetre& t : copie)
+        if (t.fenetre && lequel(t.travail))
+            return true;
+    return false;
+}
+
 void Suit(std::vector<SaisieSuivie>& suivies, const QWidget* fenetre, std::function<bool()> enCours)
 {
     std::erase_if(suivies, [](const SaisieSuivie& s) { return !s.fenetre; });
@@ -95,3 +116,19 @@ void SuitResultatsSansFichier(const QWidget* fenetre, std::function<bool()> resu
 }
 
 bool ResultatsSansFichierDansUneFenetre() { return UneFenetreMontree(ResultatsSuivis()); }
+
+void SuitTravail(const QWidget* fenetre, TravailSuivi travail)
+{
+    std::erase_if(TravauxSuivis(), [](const TravailFenetre& t) { return !t.fenetre; });
+    TravauxSuivis().push_back({fenetre, std::move(travail)});
+}
+
+bool TravailCalculeDansUneFenetre()
+{
+    return UnTravailMontre([](const TravailSuivi& t) { return t.calcule && t.calcule(); });
+}
+
+bool TravailHorsFichierDansUneFenetre()
+{
+    return UnTravailMontre([](const TravailSuivi& t) { return t.horsFichier && t.horsFichier(); });
+}

@@ -39,3 +39,18 @@ bool SaisieEnCoursDansUneFenetre();
 void SuitResultatsSansFichier(const QWidget* fenetre, std::function<bool()> resultats);
 // A shown window holds results that closing it would lose.
 bool ResultatsSansFichierDansUneFenetre();
+
+// A window whose computed work a file of its own keeps (the drum study, a law, a linkage's
+// motion table) tells, for as long as it lives, how to know it holds computed work and
+// whether its file holds that work: Save, Print and the commands that close every window ask
+// these, so no window sets or clears a flag. Both are comparisons of values the window keeps
+// (inputs computed against inputs saved), never records of events.
+struct TravailSuivi {
+    std::function<bool()> calcule;    // results of the inputs shown, ready to print and save
+    std::function<bool()> horsFichier; // computed work no file holds: closing loses it
+};
+void SuitTravail(const QWidget* fenetre, TravailSuivi travail);
+// A living window (shown or hidden) holds computed work.
+bool TravailCalculeDansUneFenetre();
+// A living window holds computed work that no file holds.
+bool TravailHorsFichierDansUneFenetre();
