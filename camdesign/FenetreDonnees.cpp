@@ -229,11 +229,15 @@ bool RecompteSegments(const PageSegment& page, ::Grille* grille, QLineEdit* cham
     const bool pageTapee = acceptes < avant
                            && ((page.debut->isEnabled() && !page.debut->text().isEmpty()) || !page.fin->text().isEmpty()
                                || !page.duree->text().isEmpty() || !page.loi->currentText().isEmpty());
-    if (n < avant && (acceptes > n || (pageTapee && acceptes + 1 > n))
-        && Question(Texte(TexteRetireSegments).arg(n), Boutons::OkAnnuler, Reponse::Annuler) != Reponse::Ok) {
-        champNb->setText(NombreChamp(avant));
-        RendFocusAuChamp(champNb);
-        return false;
+    if (n < avant && (acceptes > n || (pageTapee && acceptes + 1 > n))) {
+        ClicRetenu clic;
+        if (Question(Texte(TexteRetireSegments).arg(n), Boutons::OkAnnuler, Reponse::Annuler) != Reponse::Ok) {
+            champNb->setText(NombreChamp(avant));
+            RendFocusAuChamp(champNb);
+            return false;
+        }
+        // Removed as asked: the click that left the count goes where it was aimed.
+        clic.Rend();
     }
     c.NbSegments = n;
     const size_t taille = static_cast<size_t>(n) + 1;

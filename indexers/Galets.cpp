@@ -130,7 +130,11 @@ bool RemplacementAdmis(const QComboBox* liste, const std::vector<QLineEdit*>& ch
     }
     if (!tape)
         return true;
-    return Question(Texte(TexteRemplacerSaisie).arg(nom), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
+    // Either answer lets the user go on: a click that left the name still does what it aimed at.
+    ClicRetenu clic;
+    const bool remplace = Question(Texte(TexteRemplacerSaisie).arg(nom), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
+    clic.Rend();
+    return remplace;
 }
 
 void NoteRemplissage(QComboBox* liste, const std::vector<QLineEdit*>& champs)

@@ -3,6 +3,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -120,9 +121,11 @@ public:
     }
 };
 
-void AvaleLaPressionEnCours()
+// `pression`: a button was down as the field was left, noted before any box: the box's own
+// event loop takes the release, so the buttons read afterwards say nothing of it.
+void AvaleLaPression(bool pression)
 {
-    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+    if (!pression)
         return;
     auto* filtre = new AvalePression(qApp);
     qApp->installEventFilter(filtre);
@@ -154,13 +157,14 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
     QObject::connect(
         champ, &QLineEdit::textChanged, champ, [champ] { champ->setProperty(TexteRefuse, QVariant()); },
         Qt::SingleShotConnection);
+    const bool pression = QGuiApplication::mouseButtons() != Qt::NoButton;
     if (legende)
         RefuseChamp(champ, refus, icone);
     else {
         MsgBox(refus, icone);
         RendFocusAuChamp(champ);
     }
-    AvaleLaPressionEnCours();
+    AvaleLaPression(pression);
     return false;
 }
 
@@ -219,4 +223,40 @@ bool ControleChamps(const ChampsGrandeurs& champs)
         if (!ControleChamp(champ, g))
             return false;
     return true;
+}
+
+ClicRetenu::ClicRetenu()
+{
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    // The press has already given the focus to what it fell on, and is not delivered yet.
+    pression = true;
+    cible = QApplication::focusWidget();
+}
+
+void ClicRetenu::Rend()
+{
+    if (!pression)
+        return;
+    pression = false;
+    AvaleLaPression(true);
+    QPointer<QWidget> w = cible;
+    QMetaObject::invokeMethod(
+        qApp,
+        [w] {
+            if (!w || !w->isVisible() || !w->isEnabled())
+                return;
+            if (auto* bouton = qobject_cast<QAbstractButton*>(w.data()))
+                bouton->click();
+            else
+                w->setFocus(Qt::MouseFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+ClicRetenu::~ClicRetenu()
+{
+    // Not given back: the press goes nowhere (the user stays where the question left them).
+    if (pression)
+        AvaleLaPression(true);
 }

@@ -6,6 +6,9 @@
 #include "platform/Plages.h"
 #include "platform/Dialogues.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -55,5 +58,22 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Ex
 void ControleALaSortie(const ChampsGrandeurs& champs);
 // The same with the field's own rule: `refus` gives the refusal of a text, empty to accept it.
 void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus);
+// A question asked as a field is left by a click: the click's release goes to the question's
+// box, so the press is held back. Made before the question; after an answer that lets the
+// user go on, Rend() gives the click where it fell (the button runs, the field clicked takes
+// the focus); otherwise the press goes nowhere.
+class ClicRetenu {
+public:
+    ClicRetenu();
+    ~ClicRetenu();
+    ClicRetenu(const ClicRetenu&) = delete;
+    ClicRetenu& operator=(const ClicRetenu&) = delete;
+    void Rend();
+
+private:
+    bool pression = false;
+    QPointer<QWidget> cible;
+};
+
 // True while the field holds, unchanged, the text RefusSortie last refused in it.
 bool ValeurDejaRefusee(const QLineEdit* champ);

@@ -245,4 +245,47 @@ TEST_F(SaisieGardee, LesCataloguesNeVidentJamaisDesValeursTapees)
     }
 }
 
+// A catalogue name typed over figures typed by hand, then a click elsewhere: the question
+// comes as the name is left, and the click's release goes to its box. Answered (Enter: the
+// typed figures stay), the click then does what it aimed at, once: the field clicked takes
+// the focus, the button clicked runs (Quit, which asks about the typed values, and Enter
+// keeps the window); no button stays down.
+TEST_F(SaisieGardee, LeClicQuiQuitteUnNomDuCatalogueVaOuIlVisait)
+{
+    DonneTexte(TexteRemplacerSaisie, QStringLiteral("remplacer par %1 ?"));
+    constexpr int TexteSaisiePerdue = 1500;
+    for (const bool bouton : {false, true}) {
+        SCOPED_TRACE(bouton ? "Quit" : "another field");
+        CylindriqueIndexeur* f = Montre();
+        ASSERT_TRUE(f);
+        SaisitEtQuitte({{f->Text8, "21"}, {f->Text9, "12"}, {f->Text10, "4000"}, {f->Text11, "5000"}});
+        SaisitListe(f->DerouleGalets, QStringLiteral("KR 22"));
+        QWidget* cible = bouton ? static_cast<QWidget*>(f->Quitter) : f->Text7;
+        QStringList textes;
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            boites.RelacheDansLaBoite(cible);
+            QTest::mousePress(cible, Qt::LeftButton, {}, cible->rect().center());
+            QApplication::processEvents();
+            QApplication::processEvents();
+            textes = boites.Textes();
+        }
+        ASSERT_GE(textes.size(), 1);
+        EXPECT_EQ(textes[0], Texte(TexteRemplacerSaisie).arg(QStringLiteral("KR 22")));
+        EXPECT_EQ(f->Text8->text(), QStringLiteral("21"));
+        if (bouton) {
+            ASSERT_EQ(textes.size(), 2) << "Quit did not run after the question";
+            EXPECT_EQ(textes[1], Texte(TexteSaisiePerdue));
+            EXPECT_FALSE(f->Quitter->isDown());
+            EXPECT_TRUE(f->isVisible());
+        } else {
+            EXPECT_EQ(textes.size(), 1);
+            EXPECT_EQ(Focus(), f->Text7);
+        }
+        DialoguesScriptes::Efface();
+        FermeFenetresAdmises();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace

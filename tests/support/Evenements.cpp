@@ -161,6 +161,7 @@ struct BoitesAuClavier::Etat {
     QPointer<QWidget> derniere;    // the box answered last
     QPointer<QWidget> horsBoite;   // the last widget with the focus outside any box
     QPointer<QWidget> fenetre;     // the window active before, active again after the boxes
+    QPointer<QWidget> relache;     // where a pressed button comes up while the next box shows
     QMetaObject::Connection suivi;
 };
 
@@ -206,6 +207,10 @@ BoitesAuClavier::BoitesAuClavier(int touche) : etat(new Etat)
             return;
         e->derniere = boite;
         e->textes << boite->text();
+        if (e->relache) {
+            QTest::mouseRelease(e->relache, Qt::LeftButton, {}, e->relache->rect().center());
+            e->relache = nullptr;
+        }
         QWidget* cible = boite->focusWidget() ? boite->focusWidget() : boite;
         QTest::keyPress(cible, static_cast<Qt::Key>(e->touche));
         QTimer::singleShot(0, [e] {
@@ -240,6 +245,8 @@ const QStringList& BoitesAuClavier::Textes() const { return etat->textes; }
 void BoitesAuClavier::AjouteFichier(const QString& chemin) { etat->fichiers << chemin; }
 
 void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << texte; }
+
+void BoitesAuClavier::RelacheDansLaBoite(QWidget* w) { etat->relache = w; }
 
 void CliqueCaseFermeture(QWidget* fenetre)
 {

@@ -64,6 +64,9 @@ public:
     void AjouteFichier(const QString& chemin);
     // The next input box gets this text typed in and Enter.
     void AjouteSaisie(const QString& texte);
+    // The mouse button pressed on `w` comes up while the next message box is on screen, as
+    // a quick click does when the press opened the box: the box's loop takes the release.
+    void RelacheDansLaBoite(QWidget* w);
 
 private:
     struct Etat;
