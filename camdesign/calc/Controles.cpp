@@ -426,10 +426,9 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
         clair = !(std::fabs(rayons[j]) < 4 * Rg);
     if (clair)
         return etendues;
-    // The curve sampled in order of cam angle: the rows, and on a moving segment the exact
-    // motion where its rows are too few to place its turns (as SommetEntreLignes samples it),
-    // its own value at its last row (which the arrays give to the next segment), and the
-    // tightest place near each row that is tighter than its neighbours.
+    // The curve sampled in order of cam angle: a dwell's rows, a moving segment's samples
+    // (its own value at its last row, which the arrays give to the next segment), and the
+    // tightest place near each sample that is tighter than its neighbours.
     struct Echantillon {
         double angle, rho;
         const SegmentParcouru* segment;
@@ -465,40 +464,33 @@ std::vector<CalculCame::EtendueContreDepouille> CalculCame::EtenduesContreDepoui
             continue;
         }
         n0 += duree;
-        const int dernier = s->lignes - 1;
-        if (dernier < 1 || !(s->duree > 0))
-            continue;
         const size_t debut = echantillons.size();
-        if (dernier < Echantillons) {
-            for (int q = 0; q <= Echantillons; ++q)
-                echantillons.push_back(exact(*s, static_cast<double>(q) / Echantillons));
-        } else {
-            for (int r = 0; r < dernier; ++r) {
-                Echantillon e = ligne(s->premier + r);
-                e.segment = s;
-                e.x = r / s->duree;
-                echantillons.push_back(e);
-            }
-            echantillons.push_back(exact(*s, 1.0));
-        }
+        EchantillonneSegment(*s, 1, [&](double x, int r) {
+            if (r < 0 || r == s->lignes - 1)
+                return echantillons.push_back(exact(*s, x));
+            Echantillon e = ligne(s->premier + r);
+            e.segment = s;
+            e.x = x;
+            echantillons.push_back(e);
+        });
         // The tightest place about each sample tighter than both its neighbours, searched on
         // the exact motion where it could pass below the roller; put in its place after.
-        const size_t fin = echantillons.size();
+        const int dernier = static_cast<int>(echantillons.size() - debut) - 1;
+        const auto taille = [&](int q) { return std::fabs(echantillons[debut + static_cast<size_t>(q)].rho); };
         std::vector<Echantillon> creux;
-        for (size_t q = debut + 1; q + 1 < fin; ++q) {
-            const double a = std::fabs(echantillons[q - 1].rho), b = std::fabs(echantillons[q].rho),
-                         c = std::fabs(echantillons[q + 1].rho);
-            if (!(b < a && b <= c) || !(b < 4 * Rg))
-                continue;
-            const auto taille = [&](double x) {
+        Saillants(dernier, [&](int q) { return -taille(q); }, [&](int q) {
+            if (q == 0 || q == dernier || !(taille(q) < 4 * Rg))
+                return;
+            const auto exacte = [&](double x) {
                 const double rho = RayonCourbureExact(*s, x);
                 return std::isfinite(rho) ? std::fabs(rho) : 1E+99;
             };
-            const double xa = echantillons[q - 1].x, xb = echantillons[q].x, xc = echantillons[q + 1].x;
-            const auto [x, moindre] = MoindreEntre(xa, xb, xc, a, b, c, taille);
-            if (moindre < Rg && moindre < b)
-                creux.push_back(exact(*s, x));
-        }
+            const auto x = [&](int i) { return echantillons[debut + static_cast<size_t>(i)].x; };
+            const auto [ou, moindre] =
+                MoindreEntre(x(q - 1), x(q), x(q + 1), taille(q - 1), taille(q), taille(q + 1), exacte);
+            if (moindre < Rg && moindre < taille(q))
+                creux.push_back(exact(*s, ou));
+        });
         for (const Echantillon& e : creux)
             echantillons.insert(std::upper_bound(echantillons.begin() + static_cast<long>(debut), echantillons.end(), e,
                                                  [](const Echantillon& u, const Echantillon& v) { return u.x < v.x; }),
@@ -586,23 +578,20 @@ std::optional<std::pair<double, double>> CalculCame::ParoiEntreTours() const
         return res.PointsLoi[static_cast<size_t>(std::clamp(static_cast<int>(std::round(t)), 0, n))].Position;
     };
     // The last point closes the groove on point 0: places up to it, not on it.
-    // Samples of the first turn's places: the rows, and on a segment too short for its rows
-    // to place its turns (as SommetEntreLignes samples it) its exact motion, seen from either turn.
-    constexpr int Echantillons = EchantillonsSegmentCourt;
+    // Samples of the first turn's places: the rows, and where a segment's rows are too few to
+    // place its turns, the exact samples of every search, seen from either turn.
     const double fin = n - tour;
     std::vector<double> ts;
     for (int i = 0; i <= n - 1 - tour; ++i)
         ts.push_back(i);
-    for (const SegmentParcouru& s : parcourus) {
-        if (s.lignes - 1 >= Echantillons || !(s.duree > 0))
-            continue;
-        for (int q = 0; q <= Echantillons; ++q) {
-            const double t = s.debut + s.duree * q / Echantillons;
-            for (double u = t; u >= 0; u -= tour)
+    for (const SegmentParcouru& s : parcourus)
+        EchantillonneSegment(s, 1, [&](double x, int r) {
+            if (r >= 0)
+                return;
+            for (double u = s.debut + s.duree * x; u >= 0; u -= tour)
                 if (u < fin)
                     ts.push_back(u);
-        }
-    }
+        });
     std::sort(ts.begin(), ts.end());
     ts.erase(std::unique(ts.begin(), ts.end()), ts.end());
     std::optional<std::pair<double, double>> mince;
@@ -612,33 +601,34 @@ std::optional<std::pair<double, double>> CalculCame::ParoiEntreTours() const
     };
     for (int k = 1; k * tour < n; ++k) {
         const auto ecart = [&](double t) { return position(t + k * tour) - position(t); };
+        // The gap at each place whose later turn is still on the cam.
         std::vector<double> es;
-        es.reserve(ts.size());
-        for (double t : ts)
-            es.push_back(t + k * tour < n ? ecart(t) : NAN);
-        for (size_t q = 0; q < ts.size(); ++q) {
-            if (!std::isfinite(es[q]))
-                continue;
-            const double a = q > 0 ? std::fabs(es[q - 1]) : INFINITY, b = std::fabs(es[q]);
-            const double c = q + 1 < ts.size() && std::isfinite(es[q + 1]) ? std::fabs(es[q + 1]) : INFINITY;
-            if (q + 1 < ts.size() && std::isfinite(es[q + 1]) && ((es[q] < 0 && es[q + 1] > 0) || (es[q] > 0 && es[q + 1] < 0))) {
+        for (size_t q = 0; q < ts.size() && ts[q] + k * tour < n; ++q)
+            es.push_back(ecart(ts[q]));
+        const int dernier = static_cast<int>(es.size()) - 1;
+        const auto taille = [&](int q) { return std::fabs(es[static_cast<size_t>(q)]); };
+        const auto place = [&](int q) { return ts[static_cast<size_t>(q)]; };
+        Saillants(
+            dernier, [&](int q) { return -taille(q); },
+            [&](int q) {
+                // An end's own gap: nothing beyond it to search.
+                if (q == 0 || q == dernier)
+                    return note(taille(q) - diametre, place(q));
+                const auto [x, moindre] = MoindreEntre(place(q - 1), place(q), place(q + 1), taille(q - 1), taille(q),
+                                                       taille(q + 1), [&](double t) { return std::fabs(ecart(t)); });
+                note(moindre - diametre, x);
+            },
+            [&](int q) {
                 // The turns cross between two samples: where, by halving.
-                double u = ts[q], v = ts[q + 1];
-                Moitie(u, v, [&](double m) { return (ecart(m) < 0) == (es[q] < 0); },
+                const double a = es[static_cast<size_t>(q)], b = es[static_cast<size_t>(q) + 1];
+                if (!((a < 0 && b > 0) || (a > 0 && b < 0)))
+                    return false;
+                double u = place(q), v = place(q + 1);
+                Moitie(u, v, [&](double m) { return (ecart(m) < 0) == (a < 0); },
                        [](double g, double d) { return d - g > 1e-9; }, 60);
                 note(-diametre, (u + v) / 2);
-                continue;
-            }
-            if (!(b <= a && b <= c))
-                continue;
-            if (std::isfinite(a) && std::isfinite(c) && b < a) {
-                const auto [x, moindre] =
-                    MoindreEntre(ts[q - 1], ts[q], ts[q + 1], a, b, c, [&](double t) { return std::fabs(ecart(t)); });
-                note(moindre - diametre, x);
-            } else {
-                note(b - diametre, ts[q]);
-            }
-        }
+                return true;
+            });
     }
     return mince;
 }

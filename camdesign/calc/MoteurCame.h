@@ -15,6 +15,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <algorithm>
@@ -458,11 +459,45 @@ std::pair<double, double> MaximumBrent(double a, double b, double c, double fa, 
     return {x, -fx};
 }
 
-// The searches between the rows share their pieces: a segment too short for its rows to
-// place its turns is sampled on its exact motion at this many equal steps; a sample that
-// stands out from its two neighbours has its extreme found by MaximumBrent between them; a
-// place where a condition turns between two samples is found by halving.
+// Every search between the rows is one walk: samples of the motion in order (a segment's
+// rows, or its exact motion where they are too few to place its turns), each sample that
+// stands out from its neighbours refined between them on the exact motion (MaximumBrent,
+// MoindreEntre), and a place where a condition turns between two samples found by halving.
 constexpr int EchantillonsSegmentCourt = 32;
+
+// The samples a search takes of a moving segment, in order, as prend(x, r): every `pas`-th
+// row r at x = r / duree, then its last row at x = 1; or, where the rows are too few, the
+// exact motion at EchantillonsSegmentCourt equal steps (r = -1).
+template <class Segment, class Prend>
+void EchantillonneSegment(const Segment& s, int pas, Prend prend)
+{
+    const int dernier = s.lignes - 1;
+    if (dernier < 1 || !(s.duree > 0))
+        return;
+    if (dernier < EchantillonsSegmentCourt) {
+        for (int q = 0; q <= EchantillonsSegmentCourt; ++q)
+            prend(static_cast<double>(q) / EchantillonsSegmentCourt, -1);
+        return;
+    }
+    for (int q = 0, nombre = dernier / pas; q < nombre; ++q)
+        prend(q * pas / s.duree, q * pas);
+    prend(1.0, dernier);
+}
+
+// The walk over samples 0..n of values v(q): each that stands out (above the one before, not
+// below the one after; an end, against its one neighbour) goes to affine(q); a search for the
+// least walks minus its sizes. entre(q) looks first between q and the next, and takes q when
+// a condition turns there.
+template <class Valeur, class Affine, class Entre = decltype([](int) { return false; })>
+void Saillants(int n, Valeur v, Affine affine, Entre entre = {})
+{
+    for (int q = 0; q <= n; ++q) {
+        if (q < n && entre(q))
+            continue;
+        if ((q == 0 || v(q) > v(q - 1)) && (q == n || v(q) >= v(q + 1)))
+            affine(q);
+    }
+}
 
 // The least size `taille` takes between xa and xc, about xb whose size b is below a and c
 // (the sizes at xa and xc): where, and the size.
@@ -749,12 +784,13 @@ private:
     void AffineCourbure();
 
     double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
-    template <class Ligne, class Exacte>
-    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
-    template <class Ligne, class Exacte>
-    bool AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte);
-    template <class Exacte>
-    void AffineForces(Exacte forceCouple);
+    // A quantity at row j, and on a segment's exact motion at x (0 to 1): one search, built
+    // once, for every quantity.
+    using ValeurLigne = std::function<double(int)>;
+    using ValeurExacte = std::function<double(const SegmentParcouru&, double)>;
+    std::optional<Sommet> SommetEntreLignes(double maxi, const ValeurLigne& ligne, const ValeurExacte& exacte) const;
+    bool AffineMaxi(double& maxi, double& position, const ValeurLigne& ligne, const ValeurExacte& exacte);
+    void AffineForces(const std::function<std::pair<double, double>(const SegmentParcouru&, double)>& forceCouple);
     void AffineCinematique();
     void AffinePression();
     RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
@@ -851,13 +887,6 @@ inline void CalculCame::EleveBras(const PointCinematique& bras, double angleCame
 
 inline double CalculCame::VitessePeripherique() const { return 2 * came->VitesseCame * std::numbers::pi / 60 * came->DiametreCylindre / 2 / 1000; }
 
-
-// The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
-// drum, about a pivot O1 on a radius of the drum, at distance 'a' from the generatrix the
-// roller tracks. Its centre runs L sin(theta) along the axis and L cos(theta) - a across
-// that generatrix, round the drum. Relative to the drum's surface it moves along
-// (R Omega - L w sin(theta), L w cos(theta)) (around, along the axis); the groove wall's
-
 inline moteurcame::RainureBras CalculCame::RainureOscillante(int i) const
 {
     return RainureOscillanteDe(res.PointsAngulaires[static_cast<size_t>(i)]);
@@ -873,182 +902,4 @@ inline moteurcame::RainureBras CalculCame::RainureOscillanteDe(const PointCinema
     const double v = std::hypot(autour, axial);
     return {std::atan2(axial, autour), v > 0 ? RO * std::cos(theta) / v : std::cos(theta),
             L * std::cos(theta) - came->PivotX};
-}
-
-// The searches of the extremes between the rows, which the force steps call with their own formulas.
-
-// The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
-// or its size). Each row that stands above its neighbours, within a tenth of the largest,
-// has its peak estimated by the parabola through it and them; the peak the parabola puts
-// highest is searched on the exact motion `exacte(segment, x)`, then every other whose
-// estimate comes within 2 % of it. A segment too short for its rows to place its peaks is
-// sampled on the exact motion first. A later peak must pass the earlier by more than
-// round-off: on a tie the earliest keeps it.
-template <class Ligne, class Exacte>
-std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne,
-                                                                                 Exacte exacte) const
-{
-    constexpr int Echantillons = moteurcame::EchantillonsSegmentCourt;
-    struct Candidat {
-        const SegmentParcouru* segment;
-        double a, b, c, fa, fb, fc, estime;
-    };
-    std::vector<Candidat> candidats;
-    const double seuil = maxi - 0.1 * std::fabs(maxi);
-    for (const SegmentParcouru& s : parcourus) {
-        const int dernier = s.lignes - 1;
-        if (dernier < 1 || !(s.duree > 0))
-            continue;
-        const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
-        // The arrays hold the next segment's value at a shared last point: good enough to
-        // look for peaks, not to search one.
-        const auto rangee = [&](int r) { return static_cast<double>(ligne(s.premier + r)); };
-        double fin = 0;
-        bool finConnue = false;
-        const auto propre = [&](int r) {
-            if (r < dernier)
-                return rangee(r);
-            if (!finConnue) {
-                fin = exacte(s, xLigne(r));
-                finConnue = true;
-            }
-            return fin;
-        };
-        const bool court = dernier < Echantillons;
-        const int pas = court ? 1 : dernier / Echantillons;
-        const int nombre = court ? Echantillons : dernier / pas;
-        // Grid q = 0..nombre: rows q * pas (and the last), or samples of the exact motion.
-        double xs[Echantillons * 2 + 2], vs[Echantillons * 2 + 2];
-        for (int q = 0; q <= nombre; ++q) {
-            if (court) {
-                xs[q] = static_cast<double>(q) / Echantillons;
-                vs[q] = exacte(s, xs[q]);
-            } else {
-                const int r = q == nombre ? dernier : q * pas;
-                xs[q] = xLigne(r);
-                vs[q] = rangee(r);
-            }
-        }
-        int rAvant = -1;
-        for (int q = 0; q <= nombre; ++q) {
-            const double v = vs[q];
-            if (!(v >= seuil) || (q > 0 && !(v > vs[q - 1])) || (q < nombre && !(v >= vs[q + 1])))
-                continue;
-            // Three points about the peak: the rows about the highest near it, or the samples.
-            Candidat k{&s, 0, 0, 0, 0, 0, 0, 0};
-            if (court) {
-                if (q == 0 || q == nombre) {
-                    const int autre = q == 0 ? 1 : nombre - 1;
-                    k.a = std::min(xs[q], xs[autre]);
-                    k.c = std::max(xs[q], xs[autre]);
-                    k.b = (k.a + k.c) / 2;
-                    k.fa = q == 0 ? v : vs[autre];
-                    k.fc = q == 0 ? vs[autre] : v;
-                    k.fb = exacte(s, k.b);
-                } else {
-                    k.a = xs[q - 1], k.b = xs[q], k.c = xs[q + 1];
-                    k.fa = vs[q - 1], k.fb = v, k.fc = vs[q + 1];
-                }
-            } else {
-                int r = q == nombre ? dernier : q * pas;
-                while (r < dernier && rangee(r + 1) > rangee(r))
-                    ++r;
-                while (r > 0 && rangee(r - 1) > rangee(r))
-                    --r;
-                if (r == rAvant)
-                    continue;
-                rAvant = r;
-                if (r == 0 || r == dernier) {
-                    const int autre = r == 0 ? 1 : dernier - 1;
-                    const int gauche = std::min(r, autre), droite = std::max(r, autre);
-                    k.a = xLigne(gauche);
-                    k.c = xLigne(droite);
-                    k.fa = propre(gauche);
-                    k.fc = propre(droite);
-                    // A peak at the segment's end needs no search.
-                    k.b = (k.a + k.c) / 2;
-                    k.fb = std::max(k.fa, k.fc);
-                    if (k.fb < seuil)
-                        continue;
-                    k.fb = exacte(s, k.b);
-                } else {
-                    k.a = xLigne(r - 1), k.b = xLigne(r), k.c = xLigne(r + 1);
-                    k.fa = propre(r - 1), k.fb = propre(r), k.fc = propre(r + 1);
-                }
-            }
-            k.estime = std::max({k.fa, k.fb, k.fc});
-            if (k.fb >= k.fa && k.fb >= k.fc) {
-                // The parabola's top.
-                const double d1 = k.b - k.a, d2 = k.b - k.c, e1 = k.fb - k.fc, e2 = k.fb - k.fa;
-                const double den = d1 * e1 - d2 * e2;
-                if (den != 0) {
-                    const double x = k.b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
-                    const double la = (x - k.b) * (x - k.c) / ((k.a - k.b) * (k.a - k.c));
-                    const double lb = (x - k.a) * (x - k.c) / ((k.b - k.a) * (k.b - k.c));
-                    const double lc = (x - k.a) * (x - k.b) / ((k.c - k.a) * (k.c - k.b));
-                    const double sommet = k.fa * la + k.fb * lb + k.fc * lc;
-                    if (std::isfinite(sommet))
-                        k.estime = std::max(k.estime, sommet);
-                }
-            }
-            candidats.push_back(k);
-        }
-    }
-    if (candidats.empty())
-        return std::nullopt;
-    const auto cherche = [&](const Candidat& k) {
-        Sommet m{k.fb, k.b, k.segment};
-        if (k.fa > m.valeur)
-            m = {k.fa, k.a, k.segment};
-        if (k.fc > m.valeur)
-            m = {k.fc, k.c, k.segment};
-        if (k.fb >= k.fa && k.fb >= k.fc) {
-            const auto [x, fx] =
-                moteurcame::MaximumBrent(k.a, k.b, k.c, k.fa, k.fb, k.fc, [&](double u) { return exacte(*k.segment, u); });
-            if (fx > m.valeur)
-                m = {fx, x, k.segment};
-        }
-        return m;
-    };
-    const auto plusHaut = std::max_element(candidats.begin(), candidats.end(),
-                                           [](const Candidat& u, const Candidat& v) { return u.estime < v.estime; });
-    const Sommet premier = cherche(*plusHaut);
-    std::optional<Sommet> meilleur;
-    double haut = maxi;
-    for (auto k = candidats.begin(); k != candidats.end(); ++k) {
-        if (k != plusHaut && !(k->estime > premier.valeur * 0.98))
-            continue;
-        const Sommet m = k == plusHaut ? premier : cherche(*k);
-        if (m.valeur > haut + 1e-12 * std::fabs(haut)) {
-            haut = m.valeur;
-            meilleur = m;
-        }
-    }
-    return meilleur;
-}
-
-// Raises maxi (and its position, the cam angle where it stands) to the peak between the rows.
-template <class Ligne, class Exacte>
-bool CalculCame::AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte)
-{
-    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
-    if (!sommet)
-        return false;
-    maxi = sommet->valeur;
-    position = AngleCameExact(*sommet->segment, sommet->x);
-    return true;
-}
-
-// The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
-// gives both by the force step's own formulas.
-template <class Exacte>
-void CalculCame::AffineForces(Exacte forceCouple)
-{
-    if (parcourus.empty())
-        return;
-    const PointLoi* loi = res.PointsLoi.data();
-    AffineMaxi(res.ForceMaxi, res.PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
-               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
-    AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
-               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
 }

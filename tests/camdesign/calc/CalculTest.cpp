@@ -1271,6 +1271,41 @@ TEST_F(Came, RainureQuiEmpieteEntreDeuxPoints)
     }
 }
 
+// An open spiral of two turns whose second rises more or less than the first: the wall
+// between them, 40 + (h2 - 40) cyc(t / 360) mm less the roller, is thinnest at the first
+// place the search walks (t = 0) or at its last (t = 359: point 360 closes the groove on
+// point 0). A roller just wider than that is refused with the wall and its place; one just
+// narrower passes.
+TEST_F(Came, RainureLaPlusMinceAuxBoutsDesPlaces)
+{
+    came.DiametreCylindre = 100;
+    const auto cyc = [](double x) { return x - std::sin(2 * Pi * x) / (2 * Pi); };
+    DonneTexte(1791, QStringLiteral("<1791> %1"));
+    const struct {
+        const char* nom;
+        double seconde; // the second turn's rise, mm
+        double angle;   // where the wall is thinnest
+    } cas[] = {{"first place", 45, 0}, {"last place", 35, 359}};
+    for (const auto& c : cas) {
+        const double paroi = 40 + (c.seconde - 40) * cyc(c.angle / 360);
+        for (const double diametre : {paroi - 0.001, paroi + 0.5}) {
+            SCOPED_TRACE(std::string(c.nom) + (diametre < paroi ? ", roller narrower" : ", roller wider"));
+            came.RayonGalet = diametre / 2;
+            Segments({Segment(0, 40, 360, "CYC"), Segment(40, 40 + c.seconde, 360, "CYC")});
+            releve.Prend();
+            Dit(CalculeCylindrique(came));
+            EXPECT_EQ(Refusee, diametre > paroi);
+            if (!Refusee)
+                continue;
+            QString dit;
+            for (const auto& m : releve.Liste())
+                dit += m.Texte();
+            EXPECT_TRUE(dit.contains(QStringLiteral("<815> %1 <173>").arg(c.angle, 0, 'f', 1))) << dit.toStdString();
+            EXPECT_TRUE(dit.contains(QStringLiteral("<1791> %1").arg(paroi - diametre, 0, 'f', 3))) << dit.toStdString();
+        }
+    }
+}
+
 // --- Curvature check ---------------------------------------------------------------------------
 
 // Rows the check is given alone (no walk of the motion): one row or two side by side below

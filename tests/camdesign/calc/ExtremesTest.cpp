@@ -533,6 +533,39 @@ struct CasGalet {
 
 } // namespace
 
+// A peak at a segment's very end, past its last row but one: a fast harmonic rise of 2 mm
+// from radius 100, then a dwell, at 100 rpm, the dial turned so that the weight adds to the
+// deceleration. The contact force peaks where the rise ends, 1.4 M h pi^2 / (2 T^2) + M g
+// along the motion (the pressure angle is nil there), and stands at the rise's last angle;
+// the row there holds the dwell's force, the row before falls short. A short rise is searched
+// on its exact samples, a long one on its rows.
+TEST_F(Extremes, CreteAuBoutDuSegment)
+{
+    const struct {
+        const char* nom;
+        int pointsParDegre;
+        double montee; // degrees
+    } cas[] = {{"short: exact samples", 1, 20}, {"long: rows", 10, 60}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        came = NouvelleCame();
+        came.VitesseCame = 100;
+        came.PointsParDegre = c.pointsParDegre;
+        came.RayonGalet = 8;
+        came.MasseExterieure = 3;
+        came.AngleMontage = 90;
+        came.EpaisseurCame = 10;
+        Segments({Segment(100, 102, c.montee, "SHM"), Segment(102, 102, 180 - c.montee, "SHM"),
+                  Segment(102, 100, 150, "SHM"), Segment(100, 100, 30, "SHM")});
+        ASSERT_TRUE(CalculeLineaire(came).Reussi);
+        const double T = c.montee / 600, h = 0.002, M = 3;
+        const double crete = 1.4 * M * h * Pi * Pi / (2 * T * T) + M * g;
+        EXPECT_NEAR(came.ForceMaxi, crete, 1e-9 * crete);
+        EXPECT_NEAR(came.PositionForceMaxi, c.montee, 1e-9);
+        EXPECT_LT(LignesPlus([&](int i) { return came.PointsLoi[static_cast<size_t>(i)].Force; }), crete * (1 - 1e-7));
+    }
+}
+
 // Every cam type, a cycloidal rise and return: the largest roller speed is the peak of the
 // rolling motion between the rows, and its mean that over the turn. The translating disc is
 // the one from radius 40 rising 22 mm over 30 degrees at 150 rpm with a roller 8: 1697 rpm
