@@ -81,12 +81,6 @@ std::optional<Avis> ControleEcartGalets(double rayonTourelle, int nbGalets, cons
 // Thickness of the dwell zone between two rollers at rest, mm: the rib between them is
 // thinnest at their inner ends, where it is the gap between them.
 double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g);
-// The rib of cam between two neighbouring rollers standing at turret angles haut > bas
-// (radians), in their plane: its thickness along the cam's axis at equal depth, the least
-// over the rollers' whole height within the cam (mm); none when no depth holds both.
-std::optional<double> EpaisseurEntreGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, double haut,
-                                           double bas);
-
 // The turret's motion over any number of cam turns: at cam angle a (degrees) it has turned
 // through Tours(a) indexes, the law's positions between its points of a degree included.
 struct MouvementTourelle {
