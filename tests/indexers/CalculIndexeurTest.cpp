@@ -1295,14 +1295,31 @@ TEST_F(Calcul, LesGorgesBalayeesDoiventLaisserUneNervure)
         const PositionsGalets p = ::CalculePositionsGalets(d, g, loi, 1);
         ASSERT_TRUE(p.NervureMini);
         const double a0 = p.AngleNervureMini;
+        double section = a0;
         const auto angle = [&](int galet, double psi) {
-            const double a = a0 + psi / rad;
+            const double a = section + psi / rad;
             const double tour = std::floor(a / 360), u = std::min(1.0, (a - 360 * tour) / duree);
             const double cycloide = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
             return (P / 2 - P * (galet - 1) + I * (tour + cycloide)) * rad;
         };
         const double nervure = NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12);
         EXPECT_NEAR(*p.NervureMini, nervure, 0.02);
+        // The thinnest of the motion, not of the rows: the whole degrees around it where both
+        // rollers stand in the band (chord between two rollers plus one roller) leave more.
+        const double demiBande = R * std::sin(P / 2 * rad) + 13;
+        int voisines = 0;
+        for (double ligne : {std::floor(a0) - 1, std::floor(a0), std::ceil(a0), std::ceil(a0) + 1}) {
+            section = ligne;
+            bool dansLaBande = true;
+            for (int galet : {p.GaletNervureMini, p.GaletNervureMini + 1})
+                dansLaBande = dansLaBande && std::fabs(R * std::sin(angle(galet, 0))) <= demiBande;
+            if (!dansLaBande)
+                continue;
+            ++voisines;
+            EXPECT_GE(NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12), *p.NervureMini - 0.02) << ligne;
+        }
+        EXPECT_GE(voisines, 2);
+        section = a0;
         // Thinner than the sections leave, and than at rest.
         const double repos = EcartGaletsDansLEspace(R, 12, 26, 12);
         EXPECT_LT(nervure, repos - 5);
