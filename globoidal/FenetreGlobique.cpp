@@ -471,7 +471,9 @@ void FenetreGlobique::GardeGalets_Click()
     ControlesGalet c{DerouleGalets, Text8, Text9, Text10, Text11, SuivantGalet(), {}};
     // The roller as both globoidal calculations take it, refused in their words.
     c.RegleCalcul = [this](const Galet& g) -> bool {
-        const auto refus = RefusGaletGlobique(g.DiametreGalet, g.HauteurGalet, g.CapaciteB10, g.CapaciteLimite);
+        auto refus = RefusGaletGlobique(g.DiametreGalet, g.HauteurGalet, g.CapaciteB10, g.CapaciteLimite);
+        if (!refus)
+            refus = RegleGaletTourelle(g);
         if (!refus)
             return true;
         QLineEdit* champ = Text8;
@@ -516,6 +518,12 @@ void FenetreGlobique::GardeModele_Click()
                     Icone::Information);
         return;
     }
+    // Its turret must leave room between the roots of two of the window's rollers.
+    if (const double diametre = Val(Text8->text()); diametre > 0)
+        if (const auto refus = RegleGaletTourelle(Galet{DerouleGalets->currentText(), diametre, Val(Text9->text()), 0, 0, 0})) {
+            RefuseChamp(Text2, refus->Texte(), Icone::Information);
+            return;
+        }
     Recordset* r = Etat.RecordsetMecanismesGlobique;
     if (!r)
         throw ErreurExecution(QStringLiteral("The housing table is not open."));

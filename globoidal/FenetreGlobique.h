@@ -103,6 +103,9 @@ protected:
     // The control after a found roller.
     virtual QWidget* SuivantGalet() const = 0;
     virtual bool Oscillateur() const = 0;
+    // The turret's own rule on a roller about to be saved, with the window's counts: none by
+    // default.
+    virtual std::optional<Avis> RegleGaletTourelle(const Galet&) const { return std::nullopt; }
     // Unloads the window's single instance.
     virtual void SeDecharge() = 0;
     // Still the window's single instance (not already being unloaded).

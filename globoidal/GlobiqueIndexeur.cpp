@@ -431,6 +431,25 @@ void GlobiqueIndexeur::Calculer_Click()
     }
 }
 
+std::optional<Avis> GlobiqueIndexeur::RegleGaletTourelle(const Galet& g) const
+{
+    // The calculation's root gap, on the housing and the counts of the window when they are
+    // given, as the drum's "Save the rollers" does.
+    EntreesIndexeur e;
+    e.Entraxe = Val(Text1->text());
+    e.RayonTourelle = Val(Text2->text());
+    e.NbArrets = Val(Text5->text());
+    e.NbGalets = Val(Text6->text());
+    e.AngleIndexage = Val(Text7->text());
+    e.DiametreGalet = g.DiametreGalet;
+    e.HauteurGalet = g.HauteurGalet;
+    if (!(e.Entraxe > 0 && e.RayonTourelle > 0)
+        || !DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
+        return std::nullopt;
+    e.Boitier = CodeBoitierDesCotes(e.Entraxe, e.RayonTourelle);
+    return RefusEcartPiedGlobique(e);
+}
+
 bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
 {
     EntreesIndexeur e;

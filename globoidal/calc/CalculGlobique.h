@@ -394,6 +394,12 @@ struct ResultatsIndexeurGlobique : ResultatsCommunsGlobiques {
     bool Finis() const;
 };
 
+// Refused (text 1816, naming the roots' radius, the pitch, the roller, the gap and the count)
+// when two neighbouring rollers of the indexer, on the pitch radius the housing gives them,
+// touch or overlap at their roots: no cam passes between them. The calculation and the
+// catalogue's "Save the rollers" apply it alike.
+std::optional<Avis> RefusEcartPiedGlobique(const EntreesIndexeur& e);
+
 struct ResultatIndexeur {
     bool accepte = false;
     std::optional<Avis> refus;

@@ -573,6 +573,27 @@ void CapacitesDuMecanisme(const Indexeur& x, double arbre, TravailIndexeur& t)
 
 } // namespace
 
+std::optional<Avis> RefusEcartPiedGlobique(const EntreesIndexeur& e)
+{
+    if (!(e.NbGalets > 0))
+        return std::nullopt;
+    const Indexeur x = IndexeurDe(e);
+    if (!(x.rp > 0))
+        return std::nullopt;
+    const double rp = x.rp * PouceMm, psi = 360 / e.NbGalets;
+    ResultatsIndexeurGlobique R;
+    EnveloppeStatique(e, psi, rp, R);
+    // The rollers stand radially: neighbours come closest at their roots. Touching or
+    // overlapping there, no cam passes between them.
+    if (R.EcartPied > 0)
+        return std::nullopt;
+    return Avis(Tx(1816).arg({Libelle(TexteNombre(ArrondiGlobique(rp - e.HauteurGalet / 2, 3))),
+                              Libelle(TexteNombre(ArrondiGlobique(psi, 3))), Libelle(TexteNombre(e.DiametreGalet)),
+                              Libelle(TexteNombre(ArrondiGlobique(R.EcartPied, 3))),
+                              Libelle(TexteNombre(e.NbGalets))}))
+        .Sur(E::DiametreGalet);
+}
+
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)
 {
     if (const auto refus = RefusEntrees(e))
@@ -585,15 +606,8 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
         return Refus(RefusGeometrieGlobique(E::RayonTourelle));
     R.RayonPrimitif = x.rp * PouceMm;
     EnveloppeStatique(e, 360 / e.NbGalets, R.RayonPrimitif, R);
-    // The rollers stand radially: neighbours come closest at their roots. Touching or
-    // overlapping there, no cam passes between them.
-    if (!(R.EcartPied > 0))
-        return Refus(Avis(Tx(1816).arg({Libelle(TexteNombre(ArrondiGlobique(R.RayonPrimitif - e.HauteurGalet / 2, 3))),
-                                        Libelle(TexteNombre(ArrondiGlobique(360 / e.NbGalets, 3))),
-                                        Libelle(TexteNombre(e.DiametreGalet)),
-                                        Libelle(TexteNombre(ArrondiGlobique(R.EcartPied, 3))),
-                                        Libelle(TexteNombre(e.NbGalets))}))
-                         .Sur(E::DiametreGalet));
+    if (const auto refus = RefusEcartPiedGlobique(e))
+        return Refus(*refus);
 
     // The law.
     const bool fichier = e.NomLoi == QStringLiteral("Fichier");

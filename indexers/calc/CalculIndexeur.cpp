@@ -186,71 +186,6 @@ double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g)
     return EcartGalets(d.RayonTourelle, d.NbGalets, g);
 }
 
-namespace {
-// A roller in the plane of the rollers: X from the turret's axis toward the cam's, Y along
-// the cam's axis. Its section there is the rectangle of its height by its diameter.
-struct SectionGalet {
-    double x[4], y[4];
-    SectionGalet(double theta, double rayon, const Galet& g)
-    {
-        const double c = std::cos(theta), s = std::sin(theta), r = g.DiametreGalet / 2;
-        const double rho[4] = {rayon - g.HauteurGalet / 2, rayon + g.HauteurGalet / 2, rayon + g.HauteurGalet / 2,
-                               rayon - g.HauteurGalet / 2};
-        const double e[4] = {-r, -r, r, r};
-        for (int k = 0; k < 4; ++k) {
-            x[k] = rho[k] * c - e[k] * s;
-            y[k] = rho[k] * s + e[k] * c;
-        }
-    }
-    double XMin() const { return std::min({x[0], x[1], x[2], x[3]}); }
-    double XMax() const { return std::max({x[0], x[1], x[2], x[3]}); }
-    // Its lowest and highest Y at depth X (within XMin to XMax).
-    void Etendue(double X, double& bas, double& haut) const
-    {
-        bas = 1e300;
-        haut = -1e300;
-        for (int k = 0; k < 4; ++k) {
-            const int l = (k + 1) % 4;
-            const double x0 = x[k], x1 = x[l];
-            if (X < std::min(x0, x1) - 1e-12 || X > std::max(x0, x1) + 1e-12)
-                continue;
-            // An edge square to the depth holds both its ends at that depth.
-            const bool debout = std::fabs(x1 - x0) < 1e-12;
-            const double t = debout ? 0 : std::clamp((X - x0) / (x1 - x0), 0.0, 1.0);
-            const double ya = y[k] + t * (y[l] - y[k]), yb = debout ? y[l] : ya;
-            bas = std::min({bas, ya, yb});
-            haut = std::max({haut, ya, yb});
-        }
-    }
-};
-} // namespace
-
-std::optional<double> EpaisseurEntreGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, double haut,
-                                           double bas)
-{
-    const SectionGalet a(haut, d.RayonTourelle, g), b(bas, d.RayonTourelle, g);
-    // Only within the cam: from its surface to its axis.
-    const double debut = std::max({a.XMin(), b.XMin(), d.Entraxe - d.CameDiam / 2});
-    const double fin = std::min({a.XMax(), b.XMax(), d.Entraxe});
-    if (debut > fin)
-        return std::nullopt;
-    // The gap is the lower edge of one section less the upper edge of the other: a convex
-    // function of X, whose least lies at a corner of either section or an end of the range.
-    std::vector<double> profondeurs{debut, fin};
-    for (int k = 0; k < 4; ++k)
-        for (double x : {a.x[k], b.x[k]})
-            if (x > debut && x < fin)
-                profondeurs.push_back(x);
-    double mince = 1e300;
-    for (double X : profondeurs) {
-        double basA, hautA, basB, hautB;
-        a.Etendue(X, basA, hautA);
-        b.Etendue(X, basB, hautB);
-        mince = std::min(mince, basA - hautB);
-    }
-    return mince;
-}
-
 double InertieTotaleIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g)
 {
     // Steel rollers, kgm² per in⁵; lengths in inches.
@@ -479,6 +414,145 @@ std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d
     return Refus(debut + Libelle(" ") + suite, ChampIndexeur::Text7);
 }
 
+MouvementTourelle::MouvementTourelle(const MecanismeIndexeurCylindrique& d, const LoiTambour& loi)
+    : Duree(d.DureeLoi), AngleIndexage(d.AngleIndexage)
+{
+    if (!loi.Continue || !(Duree > 0))
+        return;
+    // Fine enough that a straight line between two steps stays within a micrometre of the law.
+    const int n = std::max(1000, CInt(std::ceil(Duree * 100)));
+    Pas = Duree / n;
+    Positions.resize(static_cast<size_t>(n) + 1);
+    for (int k = 0; k <= n; ++k)
+        Positions[static_cast<size_t>(k)] = loi.Continue(static_cast<double>(k) / n).Position;
+}
+
+double MouvementTourelle::Tours(double angleCame) const
+{
+    const double tour = std::floor(angleCame / 360);
+    const double a = angleCame - 360 * tour;
+    if (Positions.empty())
+        return tour;
+    if (a >= Duree)
+        return tour + Positions.back();
+    const double t = a / Pas;
+    const size_t k = std::min(Positions.size() - 2, static_cast<size_t>(t));
+    return tour + Positions[k] + (t - static_cast<double>(k)) * (Positions[k + 1] - Positions[k]);
+}
+
+double MouvementTourelle::AngleGalet(const MecanismeIndexeurCylindrique& d, int j, double angleCame) const
+{
+    return Rad * (d.AngleEntreGalets / 2 - d.AngleEntreGalets * (j - 1) + AngleIndexage * Tours(angleCame));
+}
+
+namespace {
+// The cam section standing in the rollers' plane at some cam angle, seen at depth rho from
+// the cam's axis and z out of that plane: there it has turned by asin(z / rho) further, and
+// lies sqrt(rho² − z²) from the cam's axis in the rollers' plane's direction. The range along
+// the cam's axis that a roller at turret angle theta covers there (false: none).
+bool EtendueGaletHorsPlan(const MecanismeIndexeurCylindrique& d, const Galet& g, double theta, double rho, double z,
+                          double& bas, double& haut)
+{
+    const double r = g.DiametreGalet / 2;
+    const double w2 = r * r - z * z;
+    if (w2 < 0 || std::fabs(z) > rho)
+        return false;
+    const double w = std::sqrt(w2);
+    const double dx = std::sqrt(rho * rho - z * z) - d.Entraxe; // from the turret's axis
+    const double c = std::cos(theta), s = std::sin(theta);
+    if (!(c > 0))
+        return false;
+    // Within the roller's radius of its axis, and between its two ends along it.
+    bas = (-w - dx * s) / c;
+    haut = (w - dx * s) / c;
+    const double s0 = d.RayonTourelle - g.HauteurGalet / 2, s1 = d.RayonTourelle + g.HauteurGalet / 2;
+    if (std::fabs(s) < 1e-12) {
+        if (-dx * c < s0 || -dx * c > s1)
+            return false;
+    } else {
+        double a = (s0 + dx * c) / s, b = (s1 + dx * c) / s;
+        if (a > b)
+            std::swap(a, b);
+        bas = std::max(bas, a);
+        haut = std::min(haut, b);
+    }
+    return bas <= haut;
+}
+
+// The largest of f over [a, b], f smooth but for kinks: a coarse look, then the golden
+// section between the neighbours of the best. Points where f has no value give -inf.
+template<class F> double Plus(F f, double a, double b, int pas = 16)
+{
+    double meilleur = -1e300, xm = a;
+    for (int k = 0; k <= pas; ++k) {
+        const double x = a + (b - a) * k / pas;
+        const double v = f(x);
+        if (v > meilleur) {
+            meilleur = v;
+            xm = x;
+        }
+    }
+    if (meilleur <= -1e300)
+        return meilleur;
+    double lo = std::max(a, xm - (b - a) / pas), hi = std::min(b, xm + (b - a) / pas);
+    const double ig = (std::sqrt(5.0) - 1) / 2;
+    double c = hi - ig * (hi - lo), e = lo + ig * (hi - lo);
+    double fc = f(c), fe = f(e);
+    for (int n = 0; n < 40; ++n) {
+        if (fc > fe) {
+            hi = e;
+            e = c;
+            fe = fc;
+            c = hi - ig * (hi - lo);
+            fc = f(c);
+        } else {
+            lo = c;
+            c = e;
+            fc = fe;
+            e = lo + ig * (hi - lo);
+            fe = f(e);
+        }
+    }
+    return std::max({meilleur, fc, fe});
+}
+} // namespace
+
+std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                       const MouvementTourelle& m, double angleCame, int j)
+{
+    const double r = g.DiametreGalet / 2;
+    const double rhoHaut = d.CameDiam / 2;
+    // No roller reaches deeper than its outer corner on the line of centres.
+    const double rhoBas = std::max(1e-6, d.Entraxe - std::hypot(d.RayonTourelle + g.HauteurGalet / 2, r));
+    if (rhoBas >= rhoHaut)
+        return std::nullopt;
+    // The edge of a roller's groove at depth rho: the extreme over the section's passage
+    // through the roller, the turret turning meanwhile.
+    const auto bord = [&](int galet, double rho, bool dessous) {
+        const double zMax = std::min(r, rho);
+        return Plus(
+            [&](double z) {
+                const double theta = m.AngleGalet(d, galet, angleCame + std::asin(z / rho) / Rad);
+                double bas, haut;
+                if (!EtendueGaletHorsPlan(d, g, theta, rho, z, bas, haut))
+                    return -1e300;
+                return dessous ? -bas : haut;
+            },
+            -zMax, zMax);
+    };
+    // Rib at depth rho; +inf where either groove is absent.
+    const auto nervure = [&](double rho) {
+        const double a = bord(j, rho, true), b = bord(j + 1, rho, false);
+        if (a <= -1e300 || b <= -1e300)
+            return 1e300;
+        return -a - b;
+    };
+    const double plusMince = -Plus([&](double rho) { return -nervure(rho); }, rhoBas, rhoHaut, 48);
+    if (plusMince >= 1e299)
+        return std::nullopt;
+    return plusMince;
+}
+
 PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi,
                                        int cote)
 {
@@ -492,18 +566,37 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         r.Lignes[static_cast<size_t>(i)].Angle = i;
         r.Lignes[static_cast<size_t>(i)].Galets.assign(static_cast<size_t>(std::max(0, N)), std::nullopt);
     }
-    // The rollers' turret angles as on the right-hand cam, for the rib between them.
-    std::vector<double> angle(static_cast<size_t>(std::max(0, N)) + 1, 0);
+    // The rib between two rollers in mesh, as their grooves leave it in the row's section.
+    const MouvementTourelle m(d, loi);
+    const double rhoBas = std::max(1e-6, d.Entraxe - std::hypot(R + g.HauteurGalet / 2, g.DiametreGalet / 2));
+    // A section meets the rollers for as long as it passes within a roller's radius of their
+    // plane: beyond that of the index, a row of the dwell has the dwell's rib.
+    const double passage = std::asin(std::min(1.0, g.DiametreGalet / 2 / rhoBas)) / Rad;
+    std::optional<double> nervureArret;
+    bool arretConnu = false;
     const auto epaisseurLigne = [&](LigneDeveloppee& ligne) {
         if (ligne.Angle >= 360)
             return;
+        const bool arret = ligne.Angle - passage >= L && ligne.Angle + passage <= 360;
         for (int c = 1; c < N; ++c) {
             if (!ligne.Galets[static_cast<size_t>(c - 1)] || !ligne.Galets[static_cast<size_t>(c)])
                 continue;
-            const std::optional<double> e =
-                EpaisseurEntreGalets(d, g, angle[static_cast<size_t>(c)], angle[static_cast<size_t>(c + 1)]);
+            std::optional<double> e;
+            if (arret) {
+                if (!arretConnu)
+                    nervureArret = EpaisseurNervure(d, g, m, ligne.Angle, c);
+                arretConnu = true;
+                e = nervureArret;
+            } else {
+                e = EpaisseurNervure(d, g, m, ligne.Angle, c);
+            }
             if (e && (!ligne.Epaisseur || *e < *ligne.Epaisseur))
                 ligne.Epaisseur = e;
+            if (e && (!r.NervureMini || *e < *r.NervureMini)) {
+                r.NervureMini = e;
+                r.AngleNervureMini = ligne.Angle;
+                r.GaletNervureMini = c;
+            }
         }
     };
     const auto& p = loi.ParDegre;
@@ -521,7 +614,6 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
             if (std::fabs(Y) > W / 2)
                 continue;
             r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::fabs(Y));
-            angle[static_cast<size_t>(j)] = theta;
             ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
         }
         epaisseurLigne(ligne);
@@ -553,12 +645,62 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         for (int j = std::max(1, N - 1); j <= N; ++j) {
             const double theta = Rad * (P / 2 - P * (j - 1)) + Rad * I;
             const double Y = R * std::sin(theta);
-            angle[static_cast<size_t>(j)] = theta;
             ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
         }
         epaisseurLigne(ligne);
     }
+    // The thinnest rib between the rows too: the motion's own, around the thinnest row, where
+    // both rollers stay in the band.
+    if (r.NervureMini) {
+        const int c = r.GaletNervureMini;
+        const double demiBande = DemiBande(d, g);
+        const auto mince = [&](double a) {
+            if (a < 0 || a > 360 || !DansLaBande(d, demiBande, m.AngleGalet(d, c, a))
+                || !DansLaBande(d, demiBande, m.AngleGalet(d, c + 1, a)))
+                return -1e300;
+            const std::optional<double> e = EpaisseurNervure(d, g, m, a, c);
+            return e ? -*e : -1e300;
+        };
+        const double a0 = r.AngleNervureMini;
+        double lo = std::max(0.0, a0 - 1), hi = std::min(360.0, a0 + 1);
+        const double ig = (std::sqrt(5.0) - 1) / 2;
+        double x1 = hi - ig * (hi - lo), x2 = lo + ig * (hi - lo);
+        double f1 = mince(x1), f2 = mince(x2);
+        for (int n = 0; n < 30; ++n) {
+            if (f1 > f2) {
+                hi = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = hi - ig * (hi - lo);
+                f1 = mince(x1);
+            } else {
+                lo = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = lo + ig * (hi - lo);
+                f2 = mince(x2);
+            }
+        }
+        for (const auto& [a, f] : {std::pair{x1, f1}, std::pair{x2, f2}})
+            if (f > -1e300 && -f < *r.NervureMini) {
+                r.NervureMini = -f;
+                r.AngleNervureMini = a;
+            }
+    }
     return r;
+}
+
+std::optional<Avis> ControleNervures(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                     const PositionsGalets& positions)
+{
+    if (!positions.NervureMini || *positions.NervureMini > 0)
+        return std::nullopt;
+    const int c = positions.GaletNervureMini;
+    return Refus(Tx(1964).arg({Libelle(QString::number(c)), Libelle(QString::number(c + 1)),
+                               Nombre(ArrondiPair(positions.AngleNervureMini, 2)),
+                               Nombre(ArrondiPair(*positions.NervureMini, 3)),
+                               Nombre(ArrondiPair(EcartGalets(d.RayonTourelle, d.NbGalets, g), 3))}),
+                 ChampIndexeur::Text7);
 }
 
 std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique& e, const CatalogueLois& lois,
@@ -587,6 +729,11 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
         return refus;
     }
     PositionsGalets positions = CalculePositionsGalets(d, g, loi, e.Cote);
+    if (auto refus = ControleNervures(d, g, positions)) {
+        if (e.LoiFichier)
+            refus->Sur(ChampIndexeur::DerouleLois);
+        return refus;
+    }
     d.LargeurBande = 2 * positions.OrdonneeMaxi;
     d.AnglePressionMaxi = pression.Angle;
     d.AnglePressionBout = pression.AngleBout;

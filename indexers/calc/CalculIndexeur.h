@@ -81,11 +81,25 @@ std::optional<Avis> ControleEcartGalets(double rayonTourelle, int nbGalets, cons
 // Thickness of the dwell zone between two rollers at rest, mm: the rib between them is
 // thinnest at their inner ends, where it is the gap between them.
 double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g);
-// The rib of cam between two neighbouring rollers standing at turret angles haut > bas
-// (radians), in their plane: its thickness along the cam's axis at equal depth, the least
-// over the rollers' whole height within the cam (mm); none when no depth holds both.
-std::optional<double> EpaisseurEntreGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, double haut,
-                                           double bas);
+// The turret's motion over any number of cam turns: at cam angle a (degrees) it has turned
+// through Tours(a) indexes, the law's positions between its points of a degree included.
+struct MouvementTourelle {
+    MouvementTourelle(const MecanismeIndexeurCylindrique& d, const LoiTambour& loi);
+    double Tours(double angleCame) const;
+    // Turret angle of roller j (1 for the first in mesh), radians.
+    double AngleGalet(const MecanismeIndexeurCylindrique& d, int j, double angleCame) const;
+    double Duree = 0, AngleIndexage = 0, Pas = 1;
+    std::vector<double> Positions;
+};
+// The rib of cam between the grooves of rollers j and j + 1 in the section of the cam that
+// stands in the rollers' plane at cam angle angleCame (degrees). A roller cuts that section
+// for as long as the section passes within its radius of the rollers' plane, and while it
+// indexes the turret turns meanwhile: the groove it sweeps is wider than its section, by
+// about 1 / cos of the groove's lead where it moves. The rib's thickness along the cam's
+// axis at equal depth, the least over the depths both grooves reach within the cam (mm);
+// none when no depth holds both.
+std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                       const MouvementTourelle& m, double angleCame, int j);
 
 // Inertia of the turret with its rollers, kgm²: the turret inertia typed plus every roller
 // about the turret axis at the turret radius, as the globoidal indexers count it.
@@ -129,8 +143,8 @@ struct CentreGalet {
     double X = 0, Y = 0;
 };
 // One row of the development: cam angle i degrees, the roller centres of the rollers in
-// mesh (columns 1 to NbGaletsUtilises) and the thinnest rib between two of them
-// (EpaisseurEntreGalets).
+// mesh (columns 1 to NbGaletsUtilises) and the thinnest rib between two of them, as their
+// grooves leave it (EpaisseurNervure).
 struct LigneDeveloppee {
     int Angle = 0;
     std::vector<std::optional<CentreGalet>> Galets;
@@ -141,7 +155,17 @@ struct LigneDeveloppee {
 struct PositionsGalets {
     std::vector<LigneDeveloppee> Lignes;
     double OrdonneeMaxi = 0;
+    // The thinnest rib over the turn, between the rows too: its cam angle (degrees) and the
+    // first of its two rollers.
+    std::optional<double> NervureMini;
+    double AngleNervureMini = 0;
+    int GaletNervureMini = 0;
 };
+// Refused (text 1964, naming the rollers, the cam angle, the rib and the gap the rollers
+// leave at rest) when the grooves two rollers sweep while indexing leave no rib between
+// them: at that instant they lose their cam over part of their height.
+std::optional<Avis> ControleNervures(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                     const PositionsGalets& positions);
 PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi,
                                        int cote);
 

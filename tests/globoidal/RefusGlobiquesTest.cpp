@@ -2,6 +2,7 @@
 // by events, a law point file, a catalogue save. Each is refused naming its field and values;
 // the sound study beside it computes or is saved, and says so.
 #include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/calc/CalculGlobique.h"
 #include "globoidal/GlobiqueOscillateur.h"
 #include "localisation/Textes.h"
 #include "platform/Base.h"
@@ -14,6 +15,7 @@
 #include "support/Evenements.h"
 #include "support/Support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -780,6 +782,91 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
                                                        EntreeGlobique::CapaciteB10, EntreeGlobique::CapaciteLimite};
                     EXPECT_EQ(ChampRefus<EntreeGlobique>(res.refus), attendue[k.champ]);
                 }
+            }
+        }
+    }
+}
+
+// Rollers that overlap at their roots leave no cam between them, whichever way they come:
+// the calculation, "Save the rollers" with the window's turret and counts, and "Save the
+// model" with the window's roller say the same words. GLB 180 R103 carries KR 80's size on
+// its own 103 mm pitch radius; built in space, the two roots' rim points facing each other
+// stand (rp − H/2)·sin(π/n) − r·cos(π/n) from the rollers' bisector: 8 rollers overlap,
+// 6 leave room.
+TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
+{
+    DonneTexte(1816, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
+    enum class Chemin { Calcul, Galet, Modele };
+    int n = 0;
+    for (int galets : {8, 6}) {
+        const double rp = 4.055 * 25.4, pied = rp - 35.0 / 2, a = std::numbers::pi / galets;
+        const double ecart = 2 * (pied * std::sin(a) - 40 * std::cos(a));
+        const bool refuse = ecart <= 0;
+        ASSERT_EQ(refuse, galets == 8);
+        const QString attendu = QStringLiteral("pied %1 psi %2 D 80 e %3 n %4")
+                                    .arg(TexteNombre(ArrondiGlobique(pied, 3)), TexteNombre(360 / galets),
+                                         TexteNombre(ArrondiGlobique(ecart, 3)), QString::number(galets));
+        for (Chemin chemin : {Chemin::Calcul, Chemin::Galet, Chemin::Modele}) {
+            SCOPED_TRACE(std::to_string(galets) + " chemin " + std::to_string(static_cast<int>(chemin)));
+            GlobiqueIndexeur::Decharge();
+            GlobiqueIndexeur* f = IndexeurRempli();
+            MontreActive(f);
+            Messages();
+            f->SSTab1->setCurrentIndex(0);
+            for (auto [champ, texte] :
+                 {std::pair{f->Text1, "180"}, std::pair{f->Text2, "103"}, std::pair{f->Text5, ""},
+                  std::pair{f->Text6, ""}, std::pair{f->Text8, "80"}, std::pair{f->Text9, "35"},
+                  std::pair{f->Text10, "45000"}, std::pair{f->Text11, "81000"}})
+                Tape(champ, QString::fromLatin1(texte));
+            // The catalogue buttons come with a first calculation: 6 rollers computed, then the
+            // count of the case typed.
+            if (chemin != Chemin::Calcul) {
+                Tape(f->Text5, "6");
+                Tape(f->Text6, "6");
+                Clique(f->Calculer);
+                ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                ASSERT_TRUE(f->GardeGalets->isEnabled());
+                Messages();
+                f->SSTab1->setCurrentIndex(0);
+            }
+            Tape(f->Text5, QString::number(galets));
+            Tape(f->Text6, QString::number(galets));
+            const QString nom = QStringLiteral("Pied %1").arg(++n);
+            Etat.CalculGlobiqueIndexeurFait = false;
+            if (chemin == Chemin::Calcul) {
+                Clique(f->Calculer);
+            } else if (chemin == Chemin::Galet) {
+                f->DerouleGalets->setEditText(nom);
+                Clique(f->GardeGalets);
+            } else {
+                Tape(f->Text3, "0.12");
+                Tape(f->Text12, "420");
+                f->DerouleModeles->setEditText(nom);
+                Clique(f->GardeModele);
+            }
+            const std::vector<QString> m = Messages();
+            Recordset* r = chemin == Chemin::Modele ? Etat.RecordsetMecanismesGlobique : Etat.RecordsetGalets;
+            r->SetIndex(chemin == Chemin::Modele ? QStringLiteral("Modele") : QStringLiteral("ReferenceGalet"));
+            r->Seek(QStringLiteral("="), nom);
+            const bool garde = !r->NoMatch();
+            if (refuse) {
+                ASSERT_EQ(m.size(), 1u);
+                // A catalogue save names the refused field first.
+                if (chemin == Chemin::Calcul)
+                    EXPECT_EQ(m[0], attendu);
+                else
+                    EXPECT_TRUE(m[0].endsWith(QStringLiteral(": ") + attendu)) << m[0].toStdString();
+                EXPECT_FALSE(garde);
+                if (chemin == Chemin::Calcul)
+                    EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_EQ(QApplication::focusWidget(), chemin == Chemin::Modele ? f->Text2 : f->Text8);
+            } else {
+                for (const QString& x : m)
+                    EXPECT_NE(x, attendu);
+                if (chemin == Chemin::Calcul)
+                    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                else
+                    EXPECT_TRUE(garde);
             }
         }
     }

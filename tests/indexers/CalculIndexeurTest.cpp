@@ -355,7 +355,7 @@ TEST_F(Calcul, EpaisseurSeulementEntreDeuxGaletsDeLaBande)
             EXPECT_TRUE(epaisseur.isEmpty()) << k - 1 << ": " << epaisseur.toStdString();
         } else if (premiere) {
             ++paires;
-            EXPECT_GT(Val(epaisseur), 0) << k - 1;
+            EXPECT_FALSE(epaisseur.isEmpty()) << k - 1;
         }
     }
     EXPECT_GT(seules, 0); // the rows of one roller in the band were met
@@ -1129,6 +1129,7 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
         ASSERT_FALSE(CalculeSegment(*Etat.Lois, loiMs, s));
         const double P = 45, I = 45, rad = std::numbers::pi / 180;
         const double demiBande = b.R * std::sin(P / 2 * rad) + b.galet.DiametreGalet / 2;
+        int verifiees = 0;
         for (int i = 0; i <= 360; ++i) {
             const double alpha = i * rad;
             std::vector<std::optional<Point3>> centres(static_cast<size_t>(N) + 1);
@@ -1165,18 +1166,35 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
                 EXPECT_NEAR(AbscisseCellule(cellule), X, 5.001e-4) << i << " roller " << j;
                 EXPECT_NEAR(OrdonneeCellule(cellule), Y, 5.001e-4) << i << " roller " << j;
                 ligne << cellule;
-                if (j > 1 && centres[static_cast<size_t>(j - 1)]) {
-                    const double e = NervureEntre(angles[static_cast<size_t>(j - 1)], angles[static_cast<size_t>(j)], b.Q,
-                                                  b.R, b.came, b.galet.DiametreGalet, b.galet.HauteurGalet);
-                    if (!std::isnan(e))
+                // The rib as the two grooves leave it, on rows through the index and the dwell.
+                if (j > 1 && centres[static_cast<size_t>(j - 1)] && i % 30 == 0) {
+                    const auto angle = [&](int galet, double psi) {
+                        const double a = i + psi / rad;
+                        const double tour = std::floor(a / 360), dansTour = a - 360 * tour;
+                        const double p = dansTour < 200 ? CalculePointDissymetrique(loiMs, dansTour / 200).Position : 1;
+                        return (P / 2 - P * (galet - 1) + I * (tour + p)) * rad;
+                    };
+                    const double e = NervureBalayee(angle, j - 1, b.Q, b.R, b.came, b.galet.DiametreGalet,
+                                                    b.galet.HauteurGalet);
+                    if (e < 1e299)
                         mince = mince ? std::min(*mince, e) : e;
                 }
             }
             const QString epaisseur = g.Cellule(i + 1, N + 1);
-            if (i == 360 || !mince) {
+            if (i == 360) {
                 EXPECT_TRUE(epaisseur.isEmpty()) << i;
-            } else {
-                EXPECT_NEAR(Val(epaisseur), *mince, 5.001e-4) << i;
+            } else if (mince) {
+                EXPECT_NEAR(Val(epaisseur), *mince, 0.02) << i;
+                // Sweeping never widens a rib: never more than the rollers' sections leave.
+                double section = 1e300;
+                for (int j = 2; j <= N; ++j)
+                    if (centres[static_cast<size_t>(j - 1)] && centres[static_cast<size_t>(j)])
+                        if (const double e = NervureEntre(angles[static_cast<size_t>(j - 1)], angles[static_cast<size_t>(j)],
+                                                          b.Q, b.R, b.came, b.galet.DiametreGalet, b.galet.HauteurGalet);
+                            !std::isnan(e))
+                            section = std::min(section, e);
+                EXPECT_LE(Val(epaisseur), section + 5e-4) << i;
+                ++verifiees;
             }
             ligne << epaisseur;
             // The point file's row of this angle: the same cells, over the indexing.
@@ -1186,14 +1204,15 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
             }
         }
         EXPECT_EQ(fichier.size(), 1 + 1 + 201 + 1); // heading, column headings, rows 0 to 200, the end
+        EXPECT_GT(verifiees, 5);
     }
 }
 
 // The report's case: CI 100 with a typed roller Ø 49.55 / Ht 12, 4 stations, 8 rollers, CYC,
 // 200°. The developed view of the centres took the profile to −0.972 mm where a roller
 // reaches the band's edge; but two rollers are rigid on the turret: built in space they stay
-// 3.205 mm apart at their inner ends, and the rib every row shows is never thinner than that
-// gap, which the dwell rows show. A roller of 53.1 mm closes the gap and is refused; 52.9 passes.
+// 3.205 mm apart at their inner ends, the rib the dwell rows show; while indexing the grooves
+// they sweep only make it thinner. A roller of 53.1 mm closes the gap and is refused; 52.9 passes.
 TEST_F(Calcul, LaNervureDesLignesNeDescendJamaisSousLEcartDesGalets)
 {
     DonneTexte(805, QStringLiteral("D %1 H %2 R %3 n %4 e %5"));
@@ -1229,12 +1248,95 @@ TEST_F(Calcul, LaNervureDesLignesNeDescendJamaisSousLEcartDesGalets)
             if (cellule.isEmpty())
                 continue;
             ++lignes;
-            EXPECT_GE(Val(cellule), espace - 1e-3) << r - 1;
+            // The grooves the rollers sweep while indexing only take from the rib.
+            EXPECT_LE(Val(cellule), espace + 1e-3) << r - 1;
             // The dwell: the two rollers at rest frame the rib at its thinnest.
             if (r - 1 > 200)
                 EXPECT_NEAR(Val(cellule), espace, 1e-3) << r - 1;
         }
         EXPECT_GT(lignes, 300);
+    }
+}
+
+// A roller that moves while indexing sweeps a groove wider than its section (by about
+// 1 / cos of its lead), so the rib between two neighbours is thinner than their sections
+// leave. CI 100 / KR 26 / 12 rollers on 12 stations, cycloidal: the rollers at rest stand
+// 8.015 mm apart at their inner ends and the pressure angle passes over 120° and 150°, but
+// over 120° the grooves leave no rib: refused, naming the rollers, the cam angle, the rib and
+// the gap at rest. Over 150° a rib is left. The thinnest rib is the cam's own, built in
+// space with the cycloid's closed form.
+TEST_F(Calcul, LesGorgesBalayeesDoiventLaisserUneNervure)
+{
+    DonneTexte(1964, QStringLiteral("galets %1 %2 angle %3 nervure %4 arret %5"));
+    const double Q = 100, R = 70, Dc = 95, P = 30, I = 30, rad = std::numbers::pi / 180;
+    const Galet g{QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
+    for (double duree : {120.0, 150.0}) {
+        SCOPED_TRACE(duree);
+        EntreesIndexeurCylindrique e;
+        MecanismeIndexeurCylindrique& m = e.Mecanisme;
+        m.Modele = QStringLiteral("CI 100");
+        m.Entraxe = Q;
+        m.RayonTourelle = R;
+        m.InertieTourelle = 0.1;
+        m.CapaciteArbreEntree = 140;
+        m.CameDiam = Dc;
+        m.CameMaxLarg = 300;
+        m.NbArrets = 12;
+        m.NbGalets = 12;
+        m.DureeLoi = duree;
+        m.NomLoi = QStringLiteral("CYC");
+        m.CoefS = 0.5;
+        e.GaletChoisi = g;
+        // The positions the calculation finds its thinnest rib on.
+        MecanismeIndexeurCylindrique d = m;
+        ASSERT_FALSE(::ControleDonneesIndexeur(d, g));
+        LoiTambour loi;
+        ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loi));
+        const PositionsGalets p = ::CalculePositionsGalets(d, g, loi, 1);
+        ASSERT_TRUE(p.NervureMini);
+        const double a0 = p.AngleNervureMini;
+        double section = a0;
+        const auto angle = [&](int galet, double psi) {
+            const double a = section + psi / rad;
+            const double tour = std::floor(a / 360), u = std::min(1.0, (a - 360 * tour) / duree);
+            const double cycloide = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+            return (P / 2 - P * (galet - 1) + I * (tour + cycloide)) * rad;
+        };
+        const double nervure = NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12);
+        EXPECT_NEAR(*p.NervureMini, nervure, 0.02);
+        // The thinnest of the motion, not of the rows: the whole degrees around it where both
+        // rollers stand in the band (chord between two rollers plus one roller) leave more.
+        const double demiBande = R * std::sin(P / 2 * rad) + 13;
+        int voisines = 0;
+        for (double ligne : {std::floor(a0) - 1, std::floor(a0), std::ceil(a0), std::ceil(a0) + 1}) {
+            section = ligne;
+            bool dansLaBande = true;
+            for (int galet : {p.GaletNervureMini, p.GaletNervureMini + 1})
+                dansLaBande = dansLaBande && std::fabs(R * std::sin(angle(galet, 0))) <= demiBande;
+            if (!dansLaBande)
+                continue;
+            ++voisines;
+            EXPECT_GE(NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12), *p.NervureMini - 0.02) << ligne;
+        }
+        EXPECT_GE(voisines, 2);
+        section = a0;
+        // Thinner than the sections leave, and than at rest.
+        const double repos = EcartGaletsDansLEspace(R, 12, 26, 12);
+        EXPECT_LT(nervure, repos - 5);
+        ResultatsIndexeurCylindrique r;
+        const auto refus = CalculeIndexeurCylindrique(e, *Etat.Lois, r);
+        if (nervure > 0) {
+            EXPECT_FALSE(refus) << refus->Texte().toStdString();
+            continue;
+        }
+        EXPECT_EQ(duree, 120);
+        ASSERT_TRUE(refus);
+        EXPECT_EQ(refus->Texte(), QStringLiteral("galets %1 %2 angle %3 nervure %4 arret %5")
+                                      .arg(p.GaletNervureMini)
+                                      .arg(p.GaletNervureMini + 1)
+                                      .arg(TexteNombre(ArrondiPair(a0, 2)), TexteNombre(ArrondiPair(*p.NervureMini, 3)),
+                                           TexteNombre(ArrondiPair(repos, 3))));
+        EXPECT_EQ(refus->Champ<ChampIndexeur>(), ChampIndexeur::Text7);
     }
 }
 

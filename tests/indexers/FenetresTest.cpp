@@ -812,6 +812,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
     Etat.Textes[805] = QStringLiteral("D %1 H %2 R %3 n %4 e %5");
     Etat.Textes[892] = QStringLiteral("garde %1");
     Etat.Textes[893] = QStringLiteral("garde galet %1");
+    DonneTexte(1964, QStringLiteral("nervure %1 %2 a %3 e %4 arret %5"));
     const QString loi = dossier->Fichier("Profils/cyclo120.Lmi");
     EcritLoiCycloidale(loi, 120);
     Services.AfficheCylindriqueIndexeur();
@@ -861,9 +862,15 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
                     EXPECT_EQ(m[0], (chemin == Modele ? "garde " : "garde galet ") + nom);
                     EXPECT_TRUE(garde);
                 } else {
-                    EXPECT_TRUE(m.empty()) << m[0].toStdString();
-                    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-                    EXPECT_EQ(f->Label21->text(), TexteNombre(ArrondiPair(espace, 3)));
+                    // 0.06 mm apart at rest, the grooves the rollers sweep over 120° leave no
+                    // rib between them: the calculation refuses the motion, the catalogue
+                    // keeps the turret and the roller.
+                    ASSERT_EQ(m.size(), 1u);
+                    EXPECT_TRUE(m[0].startsWith(QStringLiteral("nervure "))) << m[0].toStdString();
+                    EXPECT_TRUE(m[0].endsWith(QStringLiteral(" arret ") + TexteNombre(ArrondiPair(espace, 3))))
+                        << m[0].toStdString();
+                    EXPECT_EQ(Focus(), chemin == FichierDeLoi ? static_cast<QWidget*>(f->DerouleLois) : f->Text7);
+                    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
                 }
             } else {
                 ASSERT_EQ(m.size(), 1u);
@@ -896,7 +903,8 @@ TEST_F(Fenetres, IndexeurATambourFinDeLoiDansLesChiffresDuFichier)
     ASSERT_TRUE(f);
     MontreActive(f);
     ChoisitALaSouris(f->DerouleModeles, "CI 160");
-    ChoisitALaSouris(f->DerouleGalets, "KR 40");
+    // A roller that leaves a rib between the grooves it sweeps.
+    ChoisitALaSouris(f->DerouleGalets, "KR 16");
     TapeDans(f->Text2, "120");
     TapeDans(f->Text5, "16");
     TapeDans(f->Text6, "16");
@@ -956,9 +964,10 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
     Etat.Textes[890] = QStringLiteral("R %1 >= E %2");
     Etat.Textes[1282] = QStringLiteral("bout %1 E %2 R %3 H/2 %4 arbre %5 C %6");
     Etat.Textes[892] = QStringLiteral("garde %1");
-    // 16 stations on 16 rollers over 150°: within the pressure angle at every radius below.
-    const QString loi = dossier->Fichier("Profils/cyclo150.Lmi");
-    EcritLoiCycloidale(loi, 150);
+    // 12 stations on 12 rollers over 300°: within the pressure angle at every radius below, and
+    // the grooves the rollers sweep leave a rib between them.
+    const QString loi = dossier->Fichier("Profils/cyclo300.Lmi");
+    EcritLoiCycloidale(loi, 300);
     Services.AfficheCylindriqueIndexeur();
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
     ASSERT_TRUE(f);
@@ -967,9 +976,9 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
     ASSERT_EQ(f->Text1->text(), "160");
     ChoisitALaSouris(f->DerouleGalets, "KR 40");
     ASSERT_EQ(f->Text9->text(), "20");
-    TapeDans(f->Text5, "16");
-    TapeDans(f->Text6, "16");
-    TapeDans(f->Text7, "150");
+    TapeDans(f->Text5, "12");
+    TapeDans(f->Text6, "12");
+    TapeDans(f->Text7, "300");
     // CI 160's input shaft carries 560 N·m: at 41.4 N/mm² its radius is ½·∛(16·T / (π·τ)).
     const QString arbre = TexteNombre(ArrondiPair(std::cbrt(16 * 560e3 / (std::numbers::pi * 41.4)) / 2, 3));
     ASSERT_EQ(arbre, "20.497");
@@ -1014,7 +1023,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
                 } else {
                     EXPECT_TRUE(m.empty()) << m[0].toStdString();
                     EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-                    EXPECT_EQ(f->Text7->text(), "150");
+                    EXPECT_EQ(f->Text7->text(), "300");
                 }
                 continue;
             }

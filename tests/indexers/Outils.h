@@ -117,3 +117,93 @@ inline double EcartBoutsInterieurs(double R, int n, double D, double H)
     const double z = (R - H / 2) * std::sin(a) - D / 2 * std::cos(a);
     return 2 * z;
 }
+
+// The rib a drum cam keeps between the grooves of two rollers, built in space by brute force.
+// The cam's axis is y, the turret's axis is parallel to z through (Q, 0, 0); a roller at
+// turret angle t is the solid cylinder of diameter D and height H whose axis runs from the
+// turret's axis along (−cos t, sin t, 0), centred R from it. The cam section at hand stands
+// in the plane z = 0 now; when the cam has turned a further psi it stands at angle psi, and
+// its point at depth rho and height y is at (rho cos psi, y, rho sin psi). `angle(j, psi)`
+// gives roller j's turret angle then. At each depth the upper roller's lowest point and the
+// lower roller's highest over every psi the section meets them, found along the line by a
+// search for a point inside and bisection to its edge; the rib is their difference, least
+// over the depths from the cam's surface Dc / 2 down to where either groove ends.
+template<class Angle>
+double NervureBalayee(Angle angle, int haut, double Q, double R, double Dc, double D, double H)
+{
+    const double r = D / 2;
+    const auto dedans = [&](double t, double rho, double psi, double y) {
+        const double c[3] = {Q - R * std::cos(t), R * std::sin(t), 0};
+        const double u[3] = {-std::cos(t), std::sin(t), 0};
+        const double p[3] = {rho * std::cos(psi) - c[0], y - c[1], rho * std::sin(psi) - c[2]};
+        const double long_ = p[0] * u[0] + p[1] * u[1] + p[2] * u[2];
+        const double n2 = p[0] * p[0] + p[1] * p[1] + p[2] * p[2] - long_ * long_;
+        return std::fabs(long_) <= H / 2 && n2 <= r * r;
+    };
+    // The extreme y inside roller j at (rho, psi): dessous its lowest, else its highest.
+    const auto bord = [&](int j, double rho, double psi, bool dessous, double& y) {
+        const double t = angle(j, psi);
+        const double yc = R * std::sin(t), portee = H / 2 + r;
+        double interieur = 0;
+        bool trouve = false;
+        for (int k = 0; k <= 40 && !trouve; ++k) {
+            const double essai = yc - portee + 2 * portee * k / 40;
+            if (dedans(t, rho, psi, essai)) {
+                interieur = essai;
+                trouve = true;
+            }
+        }
+        if (!trouve)
+            return false;
+        double in = interieur, out = dessous ? yc - 2 * portee : yc + 2 * portee;
+        // From the first point met, the lowest is below it; the highest lies past the last one.
+        if (!dessous)
+            for (int k = 40; k >= 0; --k) {
+                const double essai = yc - portee + 2 * portee * k / 40;
+                if (dedans(t, rho, psi, essai)) {
+                    in = essai;
+                    break;
+                }
+            }
+        for (int n = 0; n < 40; ++n) {
+            const double m = (in + out) / 2;
+            (dedans(t, rho, psi, m) ? in : out) = m;
+        }
+        y = in;
+        return true;
+    };
+    const auto nervure = [&](double rho) {
+        const double zMax = std::min(r, rho);
+        double bas = 1e300, hautB = -1e300;
+        for (int k = 0; k <= 60; ++k) {
+            const double psi = std::asin(zMax / rho * (-1 + 2.0 * k / 60));
+            double y;
+            if (bord(haut, rho, psi, true, y))
+                bas = std::min(bas, y);
+            if (bord(haut + 1, rho, psi, false, y))
+                hautB = std::max(hautB, y);
+        }
+        return bas > 1e299 || hautB < -1e299 ? 1e300 : bas - hautB;
+    };
+    const double rhoBas = std::max(0.5, Q - std::hypot(R + H / 2, r)), rhoHaut = Dc / 2;
+    double mince = 1e300, rhoMince = rhoHaut;
+    for (int k = 0; k <= 40; ++k) {
+        const double rho = rhoBas + (rhoHaut - rhoBas) * k / 40;
+        const double e = nervure(rho);
+        if (e < mince) {
+            mince = e;
+            rhoMince = rho;
+        }
+    }
+    // Between the depths around the thinnest.
+    const double pas = (rhoHaut - rhoBas) / 40;
+    double a = std::max(rhoBas, rhoMince - pas), b = std::min(rhoHaut, rhoMince + pas);
+    for (int n = 0; n < 20; ++n) {
+        const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
+        if (nervure(m1) < nervure(m2))
+            b = m2;
+        else
+            a = m1;
+    }
+    return std::min(mince, nervure((a + b) / 2));
+}
