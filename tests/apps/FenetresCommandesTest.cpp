@@ -28,6 +28,7 @@
 #include "results/Resultat.h"
 #include "state/FenetresEtude.h"
 #include "state/SaisieNotee.h"
+#include "support/EtudeTambour.h"
 #include "support/Evenements.h"
 #include "support/QuestionEnregistrer.h"
 
@@ -36,7 +37,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -88,11 +91,23 @@ QWidget* FenetreEtude(QMdiArea* zone)
     return f;
 }
 
-// Runs `commande` with real dialogs; each one that opens is closed as `ferme` says.
+// Runs `commande` with real dialogs; each one that opens (a question, then the printer's,
+// say) is closed as `ferme` says, or rejected.
 void AvecDialogues(const std::function<void()>& commande, const std::function<void(QDialog*)>& ferme)
 {
     DialoguesScriptes::Desactive();
-    Modale(commande, ferme);
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&ferme] {
+        QPointer<QDialog> boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible())
+            return;
+        ferme(boite);
+        if (boite && boite->isVisible())
+            boite->reject();
+    });
+    minuterie.start(5);
+    commande();
+    minuterie.stop();
     DialoguesScriptes::Active();
     QTest::qWait(50);
 }
@@ -152,10 +167,22 @@ void VerifieLaMarque(QWidget* fenetre, char chiffre)
 // is still to be saved.
 struct Contenu {
     std::string champs;
+    std::string resultats; // the captions that show figures, as shown
     bool aEnregistrer;
     bool operator==(const Contenu&) const = default;
 };
-Contenu Releve(QWidget* f) { return {SaisieNotee::Lit(f).join(QLatin1Char(' ')).toStdString(), EtudeAEnregistrer()}; }
+std::string Resultats(QWidget* f)
+{
+    QStringList r;
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->isVisible() && l->text().contains(QRegularExpression(QStringLiteral("\\d"))))
+            r << l->objectName() + QLatin1Char('=') + l->text();
+    return r.join(QLatin1Char(' ')).toStdString();
+}
+Contenu Releve(QWidget* f)
+{
+    return {SaisieNotee::Lit(f).join(QLatin1Char(' ')).toStdString(), Resultats(f), EtudeAEnregistrer()};
+}
 
 // The fields of `avant` that held something ("Text1=100"), absent from `apres` as they were.
 std::vector<std::string> Perdus(const std::string& avant, const std::string& apres)
@@ -184,6 +211,7 @@ void VerifieGarde(const QPointer<QWidget>& f, const Contenu& avant)
     EXPECT_TRUE(f->isVisible());
     const Contenu apres = Releve(f);
     EXPECT_EQ(apres.champs, avant.champs);
+    EXPECT_EQ(apres.resultats, avant.resultats);
     EXPECT_EQ(apres.aEnregistrer, avant.aEnregistrer);
 }
 
@@ -386,7 +414,7 @@ public:
     {
         MdiCamA* p = Principale();
         return {
-            {"Print refused", [p] { p->FicImprimerImprimer_Click(); }, Rejette},
+            {"Print refused or cancelled", [p] { p->FicImprimerImprimer_Click(); }, Rejette},
             {"Save refused or cancelled", [p] { p->FichierSauvegarde_Click(); }, Rejette},
             {"printer set-up cancelled", [p] { p->FichierConfigImpresora_Click(); }, Rejette},
             {"the type chooser quit", [p] { p->FichierNouveau_Click(); }, Quitte},
@@ -616,6 +644,76 @@ const LigneTornavel LignesTornavel[] = {
          CelluleCatalogue(f->DerouleGalets, {{f->Text8, "27"}, {f->Text9, "14"}, {f->Text10, "6000"}, {f->Text11, "7000"}},
                           "KR 27 maison", f->Text12);
      }},
+    {"drum indexer, computed",
+     [](FenetresCommandesTornavel& t) -> QWidget* {
+         auto* f = static_cast<CylindriqueIndexeur*>(t.Ouvre("CylindriqueIndexeur"));
+         if (!f)
+             return nullptr;
+         TambourTape(f);
+         DialoguesScriptes::Efface();
+         Clique(f->Calculer);
+         EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+         return f;
+     },
+     Bouton("Quitter"), "Text1", "Text2"},
+    {"globoidal indexer, computed",
+     [](FenetresCommandesTornavel& t) -> QWidget* {
+         t.Principale()->findChild<QAction*>(QStringLiteral("NouveauGlobiqueIndexeur"))->trigger();
+         QApplication::processEvents();
+         auto* f = GlobiqueIndexeur::Chargee();
+         if (!f)
+             return nullptr;
+         MontreActive(f->window());
+         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
+         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+         Saisit(f->Text5, QStringLiteral("8"));
+         Saisit(f->Text6, QStringLiteral("8"));
+         Saisit(f->Text7, QStringLiteral("120"));
+         ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+         DialoguesScriptes::Efface();
+         Clique(f->Calculer);
+         EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+         EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
+         return f;
+     },
+     Bouton("Quitter"), "Text5", "Text6"},
+    {"globoidal oscillator, computed",
+     [](FenetresCommandesTornavel& t) -> QWidget* {
+         t.Principale()->findChild<QAction*>(QStringLiteral("NouveauGlobiqueOscillateur"))->trigger();
+         QApplication::processEvents();
+         auto* f = GlobiqueOscillateur::Chargee();
+         if (!f)
+             return nullptr;
+         MontreActive(f->window());
+         // GLO 160, KR 26 rollers, four 40 degrees apart, 60 degrees of swing, the zones
+         // 120 / 60 / 120 / 60, laws MS out and MSH back.
+         Saisit(f->Text7, QStringLiteral("120"));
+         Saisit(f->Text19, QStringLiteral("60"));
+         Saisit(f->Text22, QStringLiteral("120"));
+         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
+         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+         Saisit(f->Text6, QStringLiteral("4"));
+         Saisit(f->Text27, QStringLiteral("40"));
+         Saisit(f->Text5, QStringLiteral("60"));
+         ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
+         ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
+         DialoguesScriptes::Efface();
+         Clique(f->Calculer);
+         EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+         EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
+         return f;
+     },
+     Bouton("Quitter"), "Text5", "Text6"},
+    {"Hesser law, computed", [](FenetresCommandesTornavel& t) {
+         auto* f = static_cast<LoiHes*>(t.OuvreLoi(&QuelLoiSpe::Image10_Click));
+         Saisit(f->Text1, QStringLiteral("90"));
+         Saisit(f->Text2, QStringLiteral("45"));
+         Saisit(f->Text4, QStringLiteral("60"));
+         DialoguesScriptes::Efface();
+         Clique(f->Calculer);
+         EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+         return static_cast<QWidget*>(f);
+     }, RetourLoi, "Text1", "Text2"},
 };
 
 TEST_P(FenetresCommandesTornavel, RienNeSePerdNiNeChangeSansQuestion)
@@ -827,6 +925,8 @@ class AutresFenetresZezarododod : public ZezarodododLance<::testing::Test> {};
 struct LigneZezarododod {
     const char* cle;
     std::vector<std::pair<const char*, const char*>> champs; // typed, each left with Tab
+    bool calcule = false; // then Calculate clicked (the drive computes as it is typed)
+    const char* nom = nullptr;
 };
 
 const LigneZezarododod LignesZezarododod[] = {
@@ -838,6 +938,11 @@ const LigneZezarododod LignesZezarododod[] = {
     {"ManBiMan", {{"Text1", "35"}}},
     {"Bielcre", {{"Text1", "50"}}},
     {"Indexeur", {{"Text1", "0.5"}, {"Text2", "10"}}},
+    {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, true, "BielPistCalcule"},
+    {"Croixmal", {{"Text1", "100"}, {"Text2", "6"}, {"Text3", "60"}}, true, "CroixmalCalcule"},
+    {"Indexeur",
+     {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "120"}, {"Text6", "0.5"}, {"Text8", "30"}},
+     false, "IndexeurCalcule"},
 };
 
 TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
@@ -853,6 +958,15 @@ TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
     MontreActive(f->window());
     for (const auto& [nom, texte] : l.champs)
         SaisitEtQuitte(Ligne(f, nom), QString::fromLatin1(texte));
+    if (l.calcule) {
+        auto* m = qobject_cast<FenetreMecanisme*>(f);
+        ASSERT_NE(m, nullptr);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(m->Calculer, Qt::LeftButton);
+        m->FinitAnimation();
+        ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+        ASSERT_TRUE(EtudeAEnregistrer());
+    }
     CellulesFermeture(f, Bouton("Quitter"), true);
     ASSERT_TRUE(f);
     CelluleEntree(f, Ligne(f, "Text1"), Bouton("Quitter"));
@@ -872,7 +986,8 @@ TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
 INSTANTIATE_TEST_SUITE_P(Fenetres, FenetresCommandesZezarododod,
                          ::testing::Range(0, static_cast<int>(std::size(LignesZezarododod))),
                          [](const ::testing::TestParamInfo<int>& i) {
-                             return std::string(LignesZezarododod[i.param].cle);
+                             const LigneZezarododod& l = LignesZezarododod[i.param];
+                             return std::string(l.nom ? l.nom : l.cle);
                          });
 
 TEST_F(AutresFenetresZezarododod, EditeurDeLangues)
