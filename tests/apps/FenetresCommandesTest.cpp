@@ -410,14 +410,24 @@ public:
             MontreActive(f->window());
         return f;
     }
+    QWidget* BoutonBarre(const char* cle)
+    {
+        for (QAction* a : Principale()->Toolbar1()->actions())
+            if (a->objectName() == QLatin1String(cle))
+                return Principale()->Toolbar1()->widgetForAction(a);
+        ADD_FAILURE() << "no toolbar button " << cle;
+        return nullptr;
+    }
+    QAction* Menu(const char* nom) { return FenetrePrincipale()->findChild<QAction*>(QString::fromLatin1(nom)); }
+    // The commands that open a dialog over the study, as a person gives them: the toolbar's
+    // Print and Save clicked, the menu's printer set-up and New chosen.
     std::vector<CommandeDialogue> Dialogues()
     {
-        MdiCamA* p = Principale();
         return {
-            {"Print refused or cancelled", [p] { p->FicImprimerImprimer_Click(); }, Rejette},
-            {"Save refused or cancelled", [p] { p->FichierSauvegarde_Click(); }, Rejette},
-            {"printer set-up cancelled", [p] { p->FichierConfigImpresora_Click(); }, Rejette},
-            {"the type chooser quit", [p] { p->FichierNouveau_Click(); }, Quitte},
+            {"toolbar Print, refused or cancelled", [this] { Clique(BoutonBarre("Imprime")); }, Rejette},
+            {"toolbar Save, refused or cancelled", [this] { Clique(BoutonBarre("Sauve")); }, Rejette},
+            {"File > printer set-up cancelled", [this] { Menu("FichierConfigImpresora")->trigger(); }, Rejette},
+            {"File > New, the type chooser quit", [this] { Menu("FichierNouveau")->trigger(); }, Quitte},
         };
     }
 };
@@ -977,9 +987,16 @@ TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
     auto* marque = qobject_cast<QLineEdit*>(Focus());
     ASSERT_NE(marque, nullptr);
     CellulesMarque(f, principale, marque,
-                   {{"Print refused", [principale] { principale->FicImprimer_Click(); }, Rejette},
-                    {"Save refused", [principale] { principale->FicSauver_Click(); }, Rejette},
-                    {"printer set-up cancelled", [principale] { principale->FichierConfigImpresora_Click(); }, Rejette}});
+                   {{"File > Print, refused or cancelled", [principale] {
+                         // The menu's Print or the toolbar's, whichever the linkage's state offers
+                         // (both greyed while nothing is computed: then no one can give it).
+                         QAction* a = principale->FicImprimer()->isEnabled() ? principale->FicImprimer()
+                                                                             : principale->Bouton(13);
+                         a->trigger();
+                     }, Rejette},
+                    {"File > Save, refused or cancelled", [principale] { principale->FicSauver->trigger(); }, Rejette},
+                    {"File > printer set-up cancelled", [principale] { principale->FichierConfigImpresora->trigger(); },
+                     Rejette}});
     FermeZezarodododAdmis();
 }
 
