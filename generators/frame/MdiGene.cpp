@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QApplication>
 #include <QMdiArea>
@@ -236,11 +237,14 @@ void MdiGene::FichierLanguesModification_Click()
         if (!FermeZezarododod())
             return;
         AppelleService(Services.AffichePersona);
-        // Opening the editor closed the chooser: its "<< Back" leads back there.
+        // Opening the editor closed the chooser: its "<< Back" leads back there, once the
+        // editor has closed (kept open for a translation not stored, it keeps the keys).
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Persona") && w->isVisible())
                 if (auto* retour = w->findChild<QPushButton*>(QStringLiteral("Retour")))
-                    connect(retour, &QPushButton::clicked, this, [] {
+                    connect(retour, &QPushButton::clicked, this, [editeur = QPointer<QWidget>(w)] {
+                        if (editeur && editeur->isVisible())
+                            return;
                         if (!FenetreQuelGene())
                             AfficheQuelGene();
                     });
