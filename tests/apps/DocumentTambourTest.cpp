@@ -250,6 +250,40 @@ TEST_F(DocumentTambour, FermerDemandeSeulementPourUnCalculQueSonFichierNeGardePa
     }
 }
 
+// Yes to the study's question saves it through the Save panel, and only then does the
+// window go: its file holds the study, nothing is asked again.
+TEST_F(DocumentTambour, OuiEnregistreDAbordPuisFerme)
+{
+    for (const Chemin* c : {&Chemins[0], &Chemins[1]}) {
+        SCOPED_TRACE(c->nom);
+        FermeFenetresAdmises();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<CylindriqueIndexeur> f = Calcule();
+        ASSERT_TRUE(f);
+        const QString chemin = dossier->Fichier(QStringLiteral("Profils/oui%1.Tam").arg(++enregistrements));
+        DialoguesScriptes::Active();
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        DialoguesScriptes::AjouteFichier(chemin);
+        bool panneau = false;
+        PeutEtreModale([&] { c->lance(*this, f); },
+                       [&panneau](QDialog* d) {
+                           auto* p = qobject_cast<SeleSauv*>(d);
+                           ASSERT_TRUE(p);
+                           panneau = true;
+                           Saisit(p->Text1, QStringLiteral("tambour"));
+                           Clique(p->Sauvegarde);
+                       });
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(panneau);
+        EXPECT_EQ(QuestionsPosees(), std::vector<int>{TexteEtudeNonEnregistree});
+        EXPECT_TRUE(QFile::exists(chemin));
+        EXPECT_EQ(CylindriqueIndexeur::Chargee(), nullptr);
+        EXPECT_FALSE(f && FenetreEtudeVisible(f));
+        EXPECT_FALSE(TravailCalculeDansUneFenetre());
+    }
+}
+
 // The main window's close box ends the program at once when nothing is to ask; a question
 // answered with its default keeps the program and the study (run in a child process, as the
 // program's end cannot be undone).
