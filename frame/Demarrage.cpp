@@ -46,6 +46,7 @@ bool Demarrage(const QString& dossier)
     MdiCamA* fenetre = new MdiCamA;
     Programme::Instance().fenetre = fenetre;
     fenetre->DecocheOptions(configuration.Options);
+    // law windows: until they tell SuitTravail
     Etat.DonneesASauver = false;
     Etat.ResultatsPrets = false;
     AvertitProfils();

@@ -46,6 +46,9 @@ FenetreGlobique::FenetreGlobique(const QString& nom)
 {
     setObjectName(nom);
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
+    // Results are printed, never saved: the results kept are what closing would lose, and
+    // what Print reaches (stale ones it refuses).
+    SuitResultatsSansFichier(this, [this] { return calcul.Present(); });
 }
 
 void FenetreGlobique::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
@@ -573,8 +576,6 @@ void FenetreGlobique::BrancheCatalogue()
 
 void FenetreGlobique::OublieResultats()
 {
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
     // Print and Save of the menu no longer reach the window.
     calcul.Oublie();
     (Oscillateur() ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait) = false;

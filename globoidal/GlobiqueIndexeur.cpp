@@ -46,7 +46,6 @@ GlobiqueIndexeur::GlobiqueIndexeur() : FenetreGlobique(QStringLiteral("GlobiqueI
         AjouteLoiFichier(DerouleLois);
     DerouleLois->setCurrentIndex(-1);
     porteModele = false;
-    Etat.ResultatsPrets = false;
     DerouleModeles->setFocus(Qt::OtherFocusReason);
     NoteSaisie();
 }
@@ -423,7 +422,6 @@ void GlobiqueIndexeur::Calculer_Click()
         if (CalculaCapaciteIndexador(d)) {
             Frame8->setEnabled(true);
             SSTab1->setCurrentIndex(1);
-            Etat.ResultatsPrets = true;
         }
     } else {
         MsgBox(Texte(717), Icone::Information);

@@ -55,7 +55,6 @@ GlobiqueOscillateur::GlobiqueOscillateur() : FenetreGlobique(QStringLiteral("Glo
     DerouleLois2->setCurrentIndex(-1);
     Etat.LoiEdition.assign(4, DefinitionLoi{});
     porteModele = false;
-    Etat.ResultatsPrets = false;
     DerouleModeles->setFocus(Qt::OtherFocusReason);
     NoteSaisie();
 }
@@ -674,7 +673,6 @@ void GlobiqueOscillateur::Calculer_Click()
     GardeCalcul(ChampsResultats(r.resultats));
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
-    Etat.ResultatsPrets = true;
 }
 
 QWidget* GlobiqueOscillateur::ChampDe(EntreeGlobique entree) const

@@ -81,12 +81,7 @@ void AjusteColonnes(Grille& g)
 }
 
 
-void EffaceDrapeaux()
-{
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
-    Etat.CalculCylindriqueIndexeurFait = false;
-}
+void EffaceDrapeaux() { Etat.CalculCylindriqueIndexeurFait = false; }
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QString())
 {
@@ -280,7 +275,13 @@ CylindriqueIndexeur::CylindriqueIndexeur()
     Charge();
     saisie.Note(this);
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
+    // Computed and not in its file, by the inputs kept with the results against those the
+    // last description written holds; once let go, the window holds nothing.
+    SuitTravail(this, {[this] { return Ouverte() && calcul.Present(); },
+                       [this] { return Ouverte() && calcul.Present() && entreesEnregistrees != calcul.EntreesGardees(); }});
 }
+
+bool CylindriqueIndexeur::Ouverte() const { return FenetreUnique<CylindriqueIndexeur>() == this; }
 
 CylindriqueIndexeur::~CylindriqueIndexeur()
 {
@@ -509,8 +510,6 @@ void CylindriqueIndexeur::Charge()
     CameDroite->setChecked(true);
     CoteCame = 1;
     modeleChoisi = false;
-    Etat.ResultatsPrets = false;
-    Etat.DonneesASauver = false;
     TraduitCylindriqueIndexeur(*this);
 }
 
@@ -798,6 +797,7 @@ void CylindriqueIndexeur::Calculer_Click()
         return;
     if (fichier)
         Etat.NomFichier = nomFichier;
+    loiCalculee = fichier ? nomFichier : QString();
     Etat.Indexeurs->GaletChoisi = entrees.GaletChoisi;
     Etat.Indexeurs->DonneesIndexeurCylindrique = r.Mecanisme;
     Etat.Indexeurs->PointsLoiCylindrique = r.Loi.ParDegre;
@@ -826,9 +826,6 @@ void CylindriqueIndexeur::Calculer_Click()
     AjusteColonnes(*Grille1);
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
-    Etat.ResultatsPrets = true;
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = false;
     calcul.Garde(Etat.Indexeurs->DonneesIndexeurCylindrique);
     saisie.Note(this);
 }
@@ -845,6 +842,8 @@ void CylindriqueIndexeur::SuitCalcul()
                  Text9, Text10, Text11, DerouleLois, Text13, Text14, Text15, Text16, CameGauche});
     calcul.Montre({Label15, Label16, Label20, Label21, Label117, Grille1, Graphe}, notePerimes);
     calcul.Drapeau(&Etat.CalculCylindriqueIndexeurFait);
+    // The law point file read is an input as much as the fields: another file, other results.
+    calcul.SuitValeur([this] { return loiCalculee; });
 }
 
 bool CylindriqueIndexeur::CalculCourant()
@@ -961,7 +960,9 @@ void CylindriqueIndexeur::Sauvegarde_Click()
     }
     if (!CalculCourant())
         return;
-    SauvegardeIndexeur(Champs(), *Grille1->Modele());
+    // The description holds the inputs of the results kept (they are those shown).
+    if (SauvegardeIndexeur(Champs(), *Grille1->Modele()))
+        entreesEnregistrees = calcul.EntreesGardees();
 }
 
 ChampsIndexeur CylindriqueIndexeur::Champs() const

@@ -10,6 +10,7 @@
 #include "state/SaisieNotee.h"
 
 #include <QRect>
+#include <optional>
 #include <QWidget>
 
 class QComboBox;
@@ -30,7 +31,7 @@ public:
     // The one window, loaded when first asked.
     static CylindriqueIndexeur* Instance();
     static CylindriqueIndexeur* Chargee();
-    // Unloads the window (its flags cleared).
+    // Unloads the window (Save and Print no longer reach it).
     static void Decharge();
 
     // Handlers.
@@ -116,6 +117,12 @@ private:
     // The fields as opened or last computed; values typed since and not computed are asked about.
     SaisieNotee saisie;
     bool SaisieNonCalculee() const;
+    // The law point file of the results kept (none for a law of the table).
+    QString loiCalculee;
+    // The inputs of the results the last description written holds; none written yet: none.
+    std::optional<EntreesChamps> entreesEnregistrees;
+    // Still the window's one instance: a window let go holds no work, whenever it is deleted.
+    bool Ouverte() const;
 };
 
 // The window texts of the working language.

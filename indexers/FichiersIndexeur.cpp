@@ -153,7 +153,7 @@ QString DemandeFichier(const QString& titre, const QString& dossier, const QStri
 
 } // namespace
 
-void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille)
+bool SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille)
 {
     const QString titre = Texte(1120);
     // The proposed name is the study's (the law file read), in its own folder.
@@ -164,10 +164,8 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
 
     const QString tam = DemandeFichier(titre, dossier, Texte(767), QStringLiteral("Tam"), nom);
     if (tam.isEmpty())
-        return;
+        return false;
     Ecrit(tam, TexteCameTambour(champs, QDate::currentDate()));
-    // The description is the study: only its write makes the study saved.
-    Etat.EtudeEnregistree = true;
 
     // The other files are offered beside the description, under its name with their own
     // extension.
@@ -178,13 +176,14 @@ void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille
         const QString pnt = DemandeFichier(titre, dossierSuite, Texte(124), QStringLiteral("Pnt"), nomSuite);
         // The dialogs give no empty name but for a cancel, which ends the save.
         if (pnt.isEmpty())
-            return;
+            return true;
         Ecrit(pnt, TexteFichierPoints(grille));
     }
     if (Etat.SauveScripts) {
         const QString scr = DemandeFichier(titre, dossierSuite, Texte(513), QStringLiteral("Scr"), nomSuite);
         if (scr.isEmpty())
-            return;
+            return true;
         Ecrit(scr, TexteScriptDessin(grille));
     }
+    return true;
 }

@@ -36,4 +36,5 @@ QByteArray TexteScriptDessin(const ModeleGrille& grille);
 // The save: the description, then the point file while SauvePoints is set and the script
 // while SauveScripts is set, each through its own dialog offered under NomFichier. A
 // cancelled dialog ends the save; a file that cannot be written raises ErreurExecution.
-void SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille);
+// True once the description is written: it is the study, the other files are drawn from it.
+bool SauvegardeIndexeur(const ChampsIndexeur& champs, const ModeleGrille& grille);

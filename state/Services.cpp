@@ -24,10 +24,12 @@ constexpr int TexteResultatsPerdus = 1400;
 } // namespace
 
 namespace {
-// Work computed and not in its file: the cam study's by its document, another window's by its flags.
+// Work computed and not in its file: the cam study's by its document, another window's by
+// the values it keeps.
 bool EtudeAEnregistrer()
 {
-    return Etat.Document->ModifieeDepuisEnregistrement() || (Etat.DonneesASauver && !Etat.EtudeEnregistree);
+    return Etat.Document->ModifieeDepuisEnregistrement() || TravailHorsFichierDansUneFenetre()
+           || (Etat.DonneesASauver && !Etat.EtudeEnregistree); // law windows: until they tell SuitTravail
 }
 } // namespace
 
@@ -72,6 +74,7 @@ void FermeFenetresAdmises()
     for (const Commande& ferme : fermetures)
         if (ferme)
             ferme();
+    // law windows: until they tell SuitTravail
     Etat.DonneesASauver = false;
     Etat.EtudeEnregistree = false;
     Etat.Document->Ferme();

@@ -31,6 +31,7 @@
 #include "results/SeleSauv.h"
 #include "state/DocumentCame.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "support/Support.h"
 
@@ -135,13 +136,7 @@ void CroquisTypes(const char* langue)
 QString Readme(const char* nom) { return Sources + QStringLiteral("/docs/images/") + QLatin1String(nom); }
 
 // The studies typed for the pictures are thrown away: closing them asks nothing.
-void FermeEtudes()
-{
-    Etat.DonneesASauver = false;
-    Etat.Document->Ferme();
-    Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = false;
-    FermeFenetres();
-}
+void FermeEtudes() { FermeFenetresAdmises(); }
 
 void Tornavel(const char* colonne, const char* langue, bool readme)
 {
@@ -269,7 +264,8 @@ void Zezarododod(const char* colonne, const char* langue, bool readme)
     QStringList chemins{Aide(langue, "mecanisme.png")};
     if (readme)
         chemins << Readme("mecanisme.png");
-    Prend(f && Etat.DonneesASauver ? f : nullptr, chemins, QSize(), 6000);
+    // law windows: until they tell SuitTravail (Etat.DonneesASauver)
+    Prend(f && (TravailCalculeDansUneFenetre() || Etat.DonneesASauver) ? f : nullptr, chemins, QSize(), 6000);
 
     FermeZezarododod();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -799,7 +799,7 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
     for (const EtudeGlobique& etude : EtudesGlobiques()) {
         SCOPED_TRACE(etude.nom);
         FenetreGlobique* f = etude.calcule();
-        ASSERT_TRUE(Etat.ResultatsPrets);
+        ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait || Etat.CalculGlobiqueOscillateurFait);
         for (int onglet = 0; onglet < f->SSTab1->count(); ++onglet) {
             f->SSTab1->setCurrentIndex(onglet);
             QApplication::processEvents();

@@ -24,6 +24,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
+#include "state/SaisieNotee.h"
 #include "support/EtudeTambour.h"
 #include "support/Evenements.h"
 #include "support/QuestionEnregistrer.h"
@@ -345,6 +346,13 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                 DialoguesScriptes::Efface();
                 if (!r.poursuit)
                     EtudeCommeEnregistree();
+                // The drum study is saved by its window's values: it is saved for real.
+                if (CylindriqueIndexeur* tambour = CylindriqueIndexeur::Chargee(); tambour && !r.poursuit) {
+                    const QString garde = dossier->Fichier(QStringLiteral("Profils/garde.Tam"));
+                    QFile::remove(garde);
+                    TambourEnregistre(tambour, garde);
+                    DialoguesScriptes::Efface();
+                }
                 FermeFenetres();
                 EXPECT_FALSE(QuestionPosee());
             }
@@ -435,7 +443,7 @@ TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
                 EXPECT_TRUE(FenetreEtudeVisible(indexeur));
                 EXPECT_EQ(indexeur->Legende(QStringLiteral("Label16")), capacite);
                 EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
-                EXPECT_TRUE(Etat.ResultatsPrets);
+                EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
             }
             // Closing what is left asks once more only for results still kept.
             DialoguesScriptes::Efface();

@@ -13,6 +13,7 @@
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "platform/Placement.h"
 #include "support/ZoneDeTravail.h"
@@ -253,7 +254,6 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
         if (k.message)
             k.champ->setText(avant);
     }
-    EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
     EXPECT_TRUE(f->Frame8->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
@@ -274,7 +274,6 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     f->Quitter_Click();
     EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
-    EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
 // Results no longer those of the fields show grey, the limits' red included, in every tab.
@@ -962,8 +961,8 @@ TEST_F(FenetresGlobiques, LaFeuilleNommeLaCourbureCommeLaFenetreEtLesZones)
 
 // Both windows closed with their title-bar close box after a calculation: as with Back,
 // the results no file keeps are asked about (Yes here), then Print and Save no longer reach
-// them (the results-ready flag down, on which the main window's Print says there is nothing
-// to print) and the window is unloaded.
+// them (the window holds no results any more, on which the main window's Print says there is
+// nothing to print) and the window is unloaded.
 TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
 {
     for (bool oscillateur : {false, true}) {
@@ -973,16 +972,15 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
             static_cast<GlobiqueOscillateur*>(f)->Calculer_Click();
         else
             static_cast<GlobiqueIndexeur*>(f)->Calculer_Click();
-        ASSERT_TRUE(Etat.ResultatsPrets);
         ASSERT_TRUE(oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
         QPointer<FenetreGlobique> ferme(f);
         DialoguesScriptes::AjouteReponse(Reponse::Oui); // the results no file keeps are let go
         f->close(); // what the title bar's close box asks
         QApplication::processEvents();
-        EXPECT_FALSE(Etat.ResultatsPrets);
-        EXPECT_FALSE(Etat.DonneesASauver);
+        EXPECT_FALSE(ResultatsSansFichierDansUneFenetre());
         EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
         EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
         EXPECT_FALSE(oscillateur ? static_cast<QWidget*>(GlobiqueOscillateur::Chargee())
@@ -1974,7 +1972,7 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
                 static_cast<GlobiqueOscillateur*>(f)->Calculer_Click();
             else
                 static_cast<GlobiqueIndexeur*>(f)->Calculer_Click();
-            ASSERT_TRUE(Etat.ResultatsPrets);
+            ASSERT_TRUE(oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait);
             Messages();
             QLineEdit* champ = f->findChild<QLineEdit*>(QStringLiteral("Text7"));
             ASSERT_NE(champ, nullptr);
@@ -2055,7 +2053,7 @@ TEST_F(FenetresGlobiques, IndexeurLeChampRefuseSeRetape)
     Clique(f->Calculer);
     const auto m = Messages();
     EXPECT_TRUE(m.empty()) << m[0].toStdString();
-    EXPECT_TRUE(Etat.ResultatsPrets);
+    EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
 }
 
 // A turret too large for its centre distance, typed with the keys: the radius is named as the
@@ -2082,7 +2080,6 @@ TEST_F(FenetresGlobiques, UneTourelleTropGrandeSeRetapeSansRienPerdre)
         for (QLineEdit* champ : f->findChildren<QLineEdit*>())
             if (champ != f->Text2)
                 champ->installEventFilter(&autres);
-        Etat.ResultatsPrets = false;
         Clique(f->Calculer);
         for (QLineEdit* champ : f->findChildren<QLineEdit*>())
             champ->removeEventFilter(&autres);
@@ -2091,7 +2088,7 @@ TEST_F(FenetresGlobiques, UneTourelleTropGrandeSeRetapeSansRienPerdre)
         ASSERT_EQ(m.size(), 1u);
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(m[0], T(535) + QLatin1Char(' ') + T(536), f->Text2, &raison)) << raison.toStdString();
-        EXPECT_FALSE(Etat.ResultatsPrets);
+        EXPECT_FALSE(ResultatsSansFichierDansUneFenetre());
         EXPECT_EQ(f->Text1->text(), QStringLiteral("100"));
         EXPECT_EQ(f->Text2->text(), refuse);
         EXPECT_EQ(Focus(), f->Text2);
@@ -2105,7 +2102,7 @@ TEST_F(FenetresGlobiques, UneTourelleTropGrandeSeRetapeSansRienPerdre)
         Clique(f->Calculer);
         m = Messages();
         EXPECT_TRUE(m.empty()) << m[0].toStdString();
-        EXPECT_TRUE(Etat.ResultatsPrets);
+        EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
         GlobiqueIndexeur::Decharge();
         GlobiqueOscillateur::Decharge();
     }

@@ -103,7 +103,8 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     EXPECT_FALSE(f->LoiSpeciale->isVisibleTo(f));
     f->Calculer_Click();
     ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-    EXPECT_TRUE(Etat.ResultatsPrets && Etat.DonneesASauver);
+    // Computed, and in no file yet: Print and Save reach it, closing asks.
+    EXPECT_TRUE(TravailCalculeDansUneFenetre() && TravailHorsFichierDansUneFenetre());
     EXPECT_TRUE(f->Frame8->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
     EXPECT_EQ(f->Label16->text(), "3");
@@ -137,6 +138,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     DialoguesScriptes::AjouteFichier(dossier->Fichier("essai.Pnt"));
     Services.SauvegardeCylindriqueIndexeur();
     EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Tam")).contains("T554 : CI 100\r\n"));
+    EXPECT_FALSE(TravailHorsFichierDansUneFenetre());
     // The point file is headed as the window's grid is, in the working language.
     EXPECT_TRUE(LitFichier(dossier->Fichier("essai.Pnt")).startsWith("T669\r\nT770;T289 1;T289 2;T289 3;T771 (mm)\r\n"));
 
@@ -146,7 +148,9 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Calculer_Click();
     EXPECT_EQ(DernierMessage(), Texte(677) + '\n' + Texte(509));
     EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-    EXPECT_TRUE(Etat.DonneesASauver);
+    // Still the results its file holds: nothing new to ask about, still to print and save.
+    EXPECT_TRUE(TravailCalculeDansUneFenetre());
+    EXPECT_FALSE(TravailHorsFichierDansUneFenetre());
     EXPECT_EQ(f->Grille1->Rows(), 362);
 
     // The special law holds Calculer back until its coefficients pass.
@@ -742,8 +746,8 @@ void EcritLoiCycloidale(const QString& chemin, int duree = 90)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(loi);
 }
-// The drum indexer's Back after a calculation, the fields unchanged, asks nothing; a field
-// changed since asks whether to drop it, and Cancel keeps the window with the value typed.
+// The drum indexer's Back after a calculation saved, the fields unchanged, asks nothing; a
+// field changed since asks whether to drop it, and Cancel keeps the window with the value typed.
 TEST_F(Fenetres, IndexeurATambourRetourDemandeSeulementPourUneValeurNonCalculee)
 {
     for (bool change : {true, false}) {
@@ -757,7 +761,8 @@ TEST_F(Fenetres, IndexeurATambourRetourDemandeSeulementPourUneValeurNonCalculee)
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_TRUE(Messages().empty()) << Messages()[0].toStdString();
         ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-        Etat.DonneesASauver = false;
+        TambourEnregistre(f, dossier->Fichier(change ? "change.Tam" : "inchange.Tam"));
+        ASSERT_FALSE(TravailHorsFichierDansUneFenetre());
         if (change) {
             f->Text7->setText(QStringLiteral("100"));
             DialoguesScriptes::AjouteReponse(Reponse::Annuler);
@@ -775,8 +780,7 @@ TEST_F(Fenetres, IndexeurATambourRetourDemandeSeulementPourUneValeurNonCalculee)
             EXPECT_EQ(CylindriqueIndexeur::Chargee(), nullptr);
         }
         DialoguesScriptes::Efface();
-        Etat.DonneesASauver = false;
-        FermeFenetres();
+        FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

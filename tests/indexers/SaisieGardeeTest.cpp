@@ -76,7 +76,6 @@ protected:
     void TearDown() override
     {
         DialoguesScriptes::Efface();
-        Etat.DonneesASauver = false;
         FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Services = ServicesProgramme{};
@@ -140,7 +139,7 @@ TEST_F(SaisieGardee, UnRecalculRefuseNeChangeRienDeCeQuiEtaitCalcule)
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_FALSE(DialoguesScriptes::Messages().empty()) << "the refusal";
         EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
-        EXPECT_TRUE(Etat.DonneesASauver && !Etat.EtudeEnregistree);
+        EXPECT_TRUE(TravailCalculeDansUneFenetre() && TravailHorsFichierDansUneFenetre());
         EXPECT_EQ(f->Grille1->TextMatrix(46, 2), cellule);
         EXPECT_EQ(f->Label15->text(), largeur);
         EXPECT_EQ(f->Text18->text(), inertie);
@@ -166,7 +165,6 @@ TEST_F(SaisieGardee, UnRecalculRefuseNeChangeRienDeCeQuiEtaitCalcule)
         }
         EXPECT_EQ(enregistrements, 0);
         DialoguesScriptes::Efface();
-        Etat.DonneesASauver = false;
         FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

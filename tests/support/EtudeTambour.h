@@ -5,6 +5,8 @@
 
 #include "indexers/CylindriqueIndexeur.h"
 
+#include "platform/Dialogues.h"
+#include "state/Etat.h"
 #include "support/Evenements.h"
 
 #include <QComboBox>
@@ -44,4 +46,13 @@ inline void TambourCalcule(CylindriqueIndexeur* f)
 {
     TambourRempli(f);
     f->Calculer_Click();
+}
+
+// Saved as the main window's Save panel saves it, the description (*.Tam) alone written
+// under `chemin`.
+inline void TambourEnregistre(CylindriqueIndexeur* f, const QString& chemin)
+{
+    Etat.SauvePoints = Etat.SauveScripts = false;
+    DialoguesScriptes::AjouteFichier(chemin);
+    f->Sauvegarde_Click();
 }
