@@ -341,10 +341,12 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                           r.reponse == Reponse::Oui);
                 QFile::remove(conjuguees);
                 EXPECT_EQ(EtudeAEnregistrer(), !r.poursuit);
-                // Nothing left to ask about once it is closed.
+                // Nothing left to ask about once it is closed; one kept is let go unasked.
                 DialoguesScriptes::Efface();
-                if (!r.poursuit)
+                if (!r.poursuit) {
                     EtudeCommeEnregistree();
+                    FermeFenetresAdmises();
+                }
                 FermeFenetres();
                 EXPECT_FALSE(QuestionPosee());
             }
@@ -788,8 +790,7 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
     for (const auto& c : commandes) {
         for (const Reaction& r : Reactions) {
             SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
-            EtudeCommeEnregistree();
-            FermeZezarododod();
+            FermeZezarodododAdmis();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (r.calculee)
                 ASSERT_NE(Calcule(), nullptr);
@@ -824,8 +825,7 @@ TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureAnnulesGardentLeMecanism
     };
     for (const auto& c : commandes) {
         SCOPED_TRACE(c.nom);
-        EtudeCommeEnregistree();
-        FermeZezarododod();
+        FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_NE(Calcule(), nullptr);
         DialoguesScriptes::Efface();

@@ -6,6 +6,7 @@
 #include "platform/Textes.h"
 #include "state/DocumentCame.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 
 // Whether the question was asked since the scripted messages were last cleared.
@@ -30,10 +31,11 @@ inline bool DemandeAvantDAbandonner()
 }
 
 // Whether there is computed work no file holds: the cam study's by its document, another
-// window's by its flags, as the closing question sees it.
+// window's by what it tells (or its flags), as the closing question sees it.
 inline bool EtudeAEnregistrer()
 {
-    return Etat.Document->ModifieeDepuisEnregistrement() || (Etat.DonneesASauver && !Etat.EtudeEnregistree);
+    return Etat.Document->ModifieeDepuisEnregistrement() || TravailHorsFichierDansUneFenetre()
+           || (Etat.DonneesASauver && !Etat.EtudeEnregistree);
 }
 
 // The open study taken as saved as it stands: letting it go asks nothing about it. Results
