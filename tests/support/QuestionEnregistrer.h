@@ -31,11 +31,11 @@ inline bool DemandeAvantDAbandonner()
 }
 
 // Whether there is computed work no file holds: the cam study's by its document, another
-// window's by what it tells (or its flags), as the closing question sees it.
+// window's by the values it keeps, as the closing question sees it.
 inline bool EtudeAEnregistrer()
 {
     return Etat.Document->ModifieeDepuisEnregistrement() || TravailHorsFichierDansUneFenetre()
-           || (Etat.DonneesASauver && !Etat.EtudeEnregistree);
+           || (Etat.DonneesASauver && !Etat.EtudeEnregistree); // law windows: until they tell SuitTravail
 }
 
 // The open study taken as saved as it stands: letting it go asks nothing about it. Results
