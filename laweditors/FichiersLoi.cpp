@@ -3,7 +3,6 @@
 #include "Calculs.h"
 #include "platform/Erreurs.h"
 #include "platform/EcritureFichier.h"
-#include "state/Etat.h"
 #include "platform/Plages.h"
 
 #include <algorithm>
@@ -26,7 +25,6 @@ double PositionDeRepos(double derniere)
 void Ecrit(const QString& chemin, const QByteArray& contenu)
 {
     EcritFichierSur(chemin, contenu);
-    Etat.EtudeEnregistree = true;
 }
 } // namespace
 

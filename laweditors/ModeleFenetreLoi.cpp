@@ -99,6 +99,7 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     setAttribute(Qt::WA_DeleteOnClose);
     Etat.FenetreLoi = cle;
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
+    SuitTravail(this, {[this] { return calcul.Present(); }, [this] { return LoiHorsFichier(); }});
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -341,9 +342,6 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     AccelerationLoiMaxi = loi.AccelerationLoiMaxi;
     DessineCourbes(loi);
     RemplitGrille(loi);
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = false;
-    Etat.ResultatsPrets = true;
     // The paper is that of these inputs, whatever is typed after.
     DocumentLoi d = Document();
     d.millimetres = Option1->isChecked();
@@ -472,12 +470,14 @@ void ModeleFenetreLoi::Enregistrer_Click()
             return;
         dernierNom = QFileInfo(f).fileName();
         EcritFichierLoi(f, loi.Normalises, loi.NbPoints);
+        entreesEnregistrees = calcul.EntreesGardees();
     } else {
         const QString f = DialogueEnregistrerSous(Texte(764), dossier, Texte(279), QStringLiteral("Txt"), dernierNom);
         if (f.isEmpty())
             return;
         dernierNom = QFileInfo(f).fileName();
         EcritTableauLoi(f, loi.Points, loi.NbPoints, loi.PointsParDegre);
+        entreesEnregistrees = calcul.EntreesGardees();
     }
 }
 
@@ -501,8 +501,7 @@ void ModeleFenetreLoi::Form_Unload()
     Timer1->Active(false);
     if (Etat.FenetreLoi == cle)
         Etat.FenetreLoi.clear();
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
+    // The law goes with the window: nothing of it is left to save or to ask about.
     calcul.Oublie();
     *drapeau = false;
     Frame1->setEnabled(false);
@@ -527,6 +526,12 @@ bool ModeleFenetreLoi::SaisieNonCalculee() const
 {
     // Changed since the window last filled or computed them, and no kept law's inputs.
     return saisie.Modifiee(this) && !(calcul.Present() && calcul.Courant());
+}
+
+bool ModeleFenetreLoi::LoiHorsFichier() const
+{
+    // A law computed again from the values it was saved with is still the one in its file.
+    return calcul.Present() && (!entreesEnregistrees || *entreesEnregistrees != calcul.EntreesGardees());
 }
 
 void ModeleFenetreLoi::Ferme()

@@ -1,6 +1,6 @@
 // What the five law windows share: the data page and the page of curves and grid, the
 // unit options, the points-per-degree list, the save-format frame, the small animated
-// cam, the opening and closing with the program flags, the grid and the curves, the save
+// cam, the opening and closing, the grid and the curves, the save
 // and the printout. Each window adds its fields, its checks and its law.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class Grille;
 class Minuterie;
@@ -112,7 +113,7 @@ protected:
     void MontreRefus(const Avis& refus);
     // A special window's results, rounded to 5 decimals, then the law kept.
     void MontreResultats(const LoiCalculee& loi, std::initializer_list<std::pair<QLabel*, double>> resultats);
-    // The window keeps the law with its inputs; the curves, the grid, the flags and the save
+    // The window keeps the law with its inputs; the curves, the grid and the save
     // frame follow.
     void TermineCalcul(const LoiCalculee& loi);
     void RemplitGrille(const LoiCalculee& loi);
@@ -150,6 +151,8 @@ protected:
     void NoteSaisie() { saisie.Note(this); }
     // Values typed that no kept law comes from.
     bool SaisieNonCalculee() const;
+    // A law kept whose inputs are not those of the last file this window saved.
+    bool LoiHorsFichier() const;
 
     QString titreDocument;
 
@@ -157,6 +160,8 @@ private:
     bool* drapeau;
     // The inputs of the last calculation with its paper (parameters read then, scales, law).
     CalculGardeFenetre<DocumentLoi> calcul;
+    // The inputs of the law its last file holds (law point file or table); none saved yet.
+    std::optional<EntreesChamps> entreesEnregistrees;
     SaisieNotee saisie;
     bool saisieNotee = false;
     QString cle;

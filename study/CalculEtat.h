@@ -27,6 +27,6 @@ IssueCame CalculeCameAngulaire();
 IssueCame CalculeCameLineaire();
 IssueCame CalculeCameCylindrique();
 IssueCame CalculeCameOscillation();
-// The conjugate pair on the program state; its DonneesASauver and ResultatsPrets are true
-// only when Reussi.
+// The conjugate pair on the program state; the study's document notes it computed only
+// when Reussi.
 CalculConjugue CalculeCamesConjuguees();

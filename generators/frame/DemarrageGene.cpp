@@ -30,7 +30,6 @@ bool Demarrage(const QString& dossier)
 
     const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());
     if (!OuvreBaseProgramme(Programme::Instance().base, TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
-            Etat.DonneesASauver = false;
             Etat.TypeMecanisme.clear();
             Etat.LangueTravail = langueConfiguree;
             ChargeTextes();

@@ -16,6 +16,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ReglageImprimante.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 
 #include <QAction>
@@ -274,7 +275,8 @@ void MdiGene::FicImprimer_Click()
 void MdiGene::FicSauver_Click()
 {
     ExecuteCommande([] {
-        if (!Etat.DonneesASauver) {
+        // A linkage computed in a window of its own, whatever its file holds already.
+        if (!TravailCalculeDansUneFenetre()) {
             MsgBox(Texte(23), Icone::Information, Boutons::Ok, QStringLiteral(" "));
             return;
         }

@@ -1,6 +1,5 @@
 #include "ServicesGene.h"
 
-#include "state/Etat.h"
 #include "state/Services.h"
 
 #include <QWidget>
@@ -44,9 +43,6 @@ void FermeZezarodododAdmis()
     for (const auto& ferme : fermetures)
         if (ferme)
             ferme();
-    // The linkage is gone with its window: Save and the question no longer reach it.
-    Etat.DonneesASauver = false;
-    Etat.EtudeEnregistree = false;
 }
 
 bool OuvreMecanisme(const QString& nom)

@@ -107,6 +107,7 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     Grille1->setColWidth(3, 650);
     saisie.Note(this);
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
+    SuitTravail(this, {[this] { return !fermee && suivi.Present(); }, [this] { return LiaisonHorsFichier(); }});
 }
 
 FenetreMecanisme::~FenetreMecanisme()
@@ -480,8 +481,6 @@ void FenetreMecanisme::Calculer_Click()
     Imprimer->setEnabled(true);
     Valeurs->setEnabled(true);
     ActiveBoutonImprime(true);
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = false;
     pasAnimation = Pas(d.animation);
     pasSuivant = 0;
     animation = !pasAnimation.empty();
@@ -598,7 +597,7 @@ void FenetreMecanisme::Oublie()
     ActiveFicImprimer(true);
     ActiveBoutonImprime(true);
     Etat.TypeMecanisme.clear();
-    Etat.DonneesASauver = false;
+    fermee = true;
     Ouvertes().erase(d.nom);
 }
 
@@ -622,9 +621,17 @@ bool FenetreMecanisme::SaisieNonCalculee() const
     return suivi.Present() ? !suivi.Courant() : saisie.Modifiee(this);
 }
 
+bool FenetreMecanisme::LiaisonHorsFichier() const
+{
+    // The table last written holds the rows of these inputs: computed again from the same
+    // values, the linkage is still the one in its file.
+    return !fermee && suivi.Present() && (!entreesEnregistrees || *entreesEnregistrees != suivi.EntreesGardees());
+}
+
 void FenetreMecanisme::FermeDuDehors()
 {
     fermeturePrevue = true;
+    fermee = true;
     Timer1->Active(false);
     Ouvertes().erase(d.nom);
     if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -691,7 +698,7 @@ void FenetreMecanisme::Sauvegarde_Click()
     }
     EcritTableauMouvement(chemin, contenu);
     e.dernierFichier = QFileInfo(chemin).fileName();
-    Etat.EtudeEnregistree = true;
+    entreesEnregistrees = suivi.EntreesGardees();
 }
 
 void FenetreMecanisme::Imprimer_Click()

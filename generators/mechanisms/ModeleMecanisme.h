@@ -145,8 +145,8 @@ public:
 
     void Calculer_Click();
     void Quitter_Click();
-    // Closed from outside, by a command that asked already: the key and the save flag stay
-    // as they were, for that command to settle.
+    // Closed from outside, by a command that asked already: the key stays as it was, for
+    // that command to settle; the linkage is no longer offered to Save or asked about.
     void FermeDuDehors();
     void Valeurs_Click();
     void Schema_Click();
@@ -185,6 +185,8 @@ private:
     // What Quit leaves behind: no key, no linkage to save, printing back to the menu.
     void Oublie();
     bool fermeturePrevue = false;
+    // Closing for good: its linkage is no longer the program's to save or ask about.
+    bool fermee = false;
     // False, with the message, while this window shows no kept calculation.
     bool ResultatsCourants(int texteSansCalcul) const;
     void PlaceEtiquettesImage1();
@@ -220,6 +222,10 @@ private:
     // The fields as the window opened: typed since and not computed, asked about on closing.
     SaisieNotee saisie;
     bool SaisieNonCalculee() const;
+    // The inputs of the rows the motion table last written holds; none written yet.
+    std::optional<EntreesChamps> entreesEnregistrees;
+    // A linkage kept whose inputs are not those of that table.
+    bool LiaisonHorsFichier() const;
 };
 
 // A label that shows a figure: at least this wide, and as wide as its figure once the

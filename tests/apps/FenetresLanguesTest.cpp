@@ -813,8 +813,9 @@ protected:
     // Opens the slider-crank and computes it with real clicks and keys.
     FenetreMecanisme* Calcule()
     {
-        // A linkage kept open by the case before is not this case's question.
-        Etat.DonneesASauver = false;
+        // A linkage kept open by the case before is not this case's question: let go unasked.
+        FermeZezarodododAdmis();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
         FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
         if (!f)

@@ -342,16 +342,11 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                           r.reponse == Reponse::Oui);
                 QFile::remove(conjuguees);
                 EXPECT_EQ(EtudeAEnregistrer(), !r.poursuit);
-                // Nothing left to ask about once it is closed.
+                // Nothing left to ask about once it is closed; one kept is let go unasked.
                 DialoguesScriptes::Efface();
-                if (!r.poursuit)
+                if (!r.poursuit) {
                     EtudeCommeEnregistree();
-                // The drum study is saved by its window's values: it is saved for real.
-                if (CylindriqueIndexeur* tambour = CylindriqueIndexeur::Chargee(); tambour && !r.poursuit) {
-                    const QString garde = dossier->Fichier(QStringLiteral("Profils/garde.Tam"));
-                    QFile::remove(garde);
-                    TambourEnregistre(tambour, garde);
-                    DialoguesScriptes::Efface();
+                    FermeFenetresAdmises();
                 }
                 FermeFenetres();
                 EXPECT_FALSE(QuestionPosee());
@@ -796,8 +791,7 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeAvant)
     for (const auto& c : commandes) {
         for (const Reaction& r : Reactions) {
             SCOPED_TRACE(std::string(c.nom) + ": " + r.nom);
-            EtudeCommeEnregistree();
-            FermeZezarododod();
+            FermeZezarodododAdmis();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (r.calculee)
                 ASSERT_NE(Calcule(), nullptr);
@@ -832,8 +826,7 @@ TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureAnnulesGardentLeMecanism
     };
     for (const auto& c : commandes) {
         SCOPED_TRACE(c.nom);
-        EtudeCommeEnregistree();
-        FermeZezarododod();
+        FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_NE(Calcule(), nullptr);
         DialoguesScriptes::Efface();

@@ -346,11 +346,13 @@ TEST_F(QuestionsAuClavier, FenetresDeLoiEtIndexeursGardentLaSaisie)
             EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
         }
         {
-            BoitesAuClavier boites(Qt::Key_Return);
+            // A law computed and not saved is still asked about, as computed work: No lets it go.
+            BoitesAuClavier boites(Qt::Key_N);
             EtudeCommeEnregistree();
             Clique(f->findChild<QPushButton*>(QString::fromLatin1(l.retour)));
             QApplication::processEvents();
-            EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+            EXPECT_EQ(boites.Textes(), l.calculees.empty() ? QStringList{} : QStringList{Texte(818)})
+                << boites.Textes().join(" | ").toStdString();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(f.isNull() || !FenetreEtudeVisible(f));
@@ -417,16 +419,16 @@ TEST_F(QuestionsAuClavierZezarododod, EntreeGardeLesValeursTapees)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(f.isNull());
         EXPECT_EQ(f->Champ(QStringLiteral("Text2"))->text(), QStringLiteral("200"));
-        // Computed: the values are those of the linkage on show, Quit asks nothing more.
+        // Computed: the values are those of the linkage on show, Quit asks nothing more about
+        // them; the linkage no table holds is asked about, and No lets it go.
         SaisitEtQuitte(f->Champ(QStringLiteral("Text3")), QStringLiteral("1000"));
         Clique(f->Calculer);
         QApplication::processEvents();
         {
-            BoitesAuClavier boites(Qt::Key_Return);
-            EtudeCommeEnregistree();
+            BoitesAuClavier boites(Qt::Key_N);
             Clique(f->Quitter);
             QApplication::processEvents();
-            EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+            EXPECT_EQ(boites.Textes(), QStringList{Texte(818)}) << boites.Textes().join(" | ").toStdString();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(f.isNull());

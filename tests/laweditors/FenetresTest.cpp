@@ -15,6 +15,7 @@
 #include "platform/Minuterie.h"
 #include "platform/Nombres.h"
 #include "state/CalculGarde.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "study/FichierLoiEtat.h"
 #include "support/Evenements.h"
@@ -144,7 +145,7 @@ TEST_F(Fenetres, Hesser)
     f->Text4->setText("60");
     f->Combo1->setCurrentText("2");
     f->Calculer->click();
-    EXPECT_TRUE(Etat.CalculHesFait && Etat.DonneesASauver && Etat.ResultatsPrets);
+    EXPECT_TRUE(Etat.CalculHesFait && TravailCalculeDansUneFenetre() && TravailHorsFichierDansUneFenetre());
     EXPECT_TRUE(f->Frame1->isEnabled());
     // The save and print buttons, whenever they show, in the working language.
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Enregistrer"))->text(), Texte(50));
@@ -188,7 +189,7 @@ TEST_F(Fenetres, Hesser)
     f->Retour->click();
     QApplication::processEvents();
     EXPECT_FALSE(LoiHes::Chargee());
-    EXPECT_FALSE(Etat.CalculHesFait || Etat.DonneesASauver || Etat.ResultatsPrets);
+    EXPECT_FALSE(Etat.CalculHesFait || TravailCalculeDansUneFenetre() || TravailHorsFichierDansUneFenetre());
     EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // refusals, and its window offscreen (centre distance, calculation, grid, motion table,
 // report).
 #include "platform/EcritureSure.h"
+#include "state/SaisieNotee.h"
 #include "support/Support.h"
 #include "FenetreOuverte.h"
 #include "generators/frame/ImageDessin.h"
@@ -211,7 +212,7 @@ TEST_F(CroixMalteFenetre, CalculeAnimeTabuleEnregistreEtImprime)
     for (const auto& [label, texte] : extremes)
         EXPECT_EQ(Label(f, label), QString::fromLatin1(texte)) << label;
     EXPECT_TRUE(bouton13);
-    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(TravailHorsFichierDansUneFenetre());
     f->FinitAnimation();
     // The engagement fills the axis: entry at x = 8 (full scale up), exit at x = 98.
     EXPECT_EQ(f->Image2->Pixel(8, 5), QColor(0, 0, 0));

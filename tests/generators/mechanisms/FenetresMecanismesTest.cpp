@@ -1,6 +1,7 @@
 // The linkage windows offscreen: a calculation, its refusals, the animation, the grid,
 // the motion table through the save command and the report through the recording printer.
 #include "FenetreOuverte.h"
+#include "state/SaisieNotee.h"
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
@@ -85,7 +86,7 @@ TEST_F(FenetresMecanismes, LaBielleManivelleCalculeAnimeEtOffreSesResultats)
     EXPECT_EQ(Label(f, "Label19"), QStringLiteral("-5.4"));
     EXPECT_EQ(Label(f, "Label15"), QStringLiteral("411.23"));
     EXPECT_EQ(Label(f, "Label17"), QStringLiteral("-685.39"));
-    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(TravailHorsFichierDansUneFenetre());
     EXPECT_TRUE(bouton13);
     EXPECT_FALSE(ficImprimer);
     EXPECT_TRUE(f->Imprimer->isEnabled());
@@ -114,7 +115,7 @@ TEST_F(FenetresMecanismes, LaBielleManivelleCalculeAnimeEtOffreSesResultats)
     f->Quitter_Click();
     EXPECT_TRUE(ficImprimer);
     EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
-    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(TravailCalculeDansUneFenetre());
     EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")), nullptr);
 }
 
@@ -300,9 +301,8 @@ TEST_F(FenetresMecanismes, UneFenetreRouverteGardeSonDernierCalculPourLEnregistr
     FenetreMecanisme* f = Ouvre(QStringLiteral("Excentr"));
     Saisit(f, {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}});
     f->Calculer_Click();
-    Etat.EtudeEnregistree = true; // nothing to ask about
-    FermeZezarododod(); // closed from outside: the linkage is gone, nothing left to save
-    EXPECT_FALSE(Etat.DonneesASauver);
+    FermeZezarodododAdmis(); // closed from outside: the linkage is gone, nothing left to save
+    EXPECT_FALSE(TravailCalculeDansUneFenetre());
     f = Ouvre(QStringLiteral("Excentr"));
     EXPECT_DOUBLE_EQ(f->EtatFenetre().resultat.PositionMax, 50);
     // The sketch keeps the typed proportions: e + R + r draws as 25 mm above the axis.
@@ -323,8 +323,7 @@ TEST_F(FenetresMecanismes, EnregistrerDepuisUneFenetreSansCalculEstRefuse)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     ASSERT_TRUE(f->isVisible());
-    // Another window left the save flag set; this one has nothing to write.
-    Etat.DonneesASauver = true;
+    // This window has nothing to write, whatever reaches its save.
     Tape(f, "Text1", "50");
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/vide.txt"));
     DialoguesScriptes::Efface();

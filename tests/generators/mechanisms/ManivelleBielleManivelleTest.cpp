@@ -1,6 +1,7 @@
 // The crank-rocker: its kinematics against hand-checked values and its own consistency,
 // the linkages it cannot assemble, and its window offscreen.
 #include "platform/EcritureSure.h"
+#include "state/SaisieNotee.h"
 #include "state/ControlesChamps.h"
 #include "support/Support.h"
 #include "platform/Nombres.h"
@@ -299,7 +300,7 @@ TEST_F(ManBiManFenetre, UnParallelogrammeAManivellesEstRefuseSurTousLesChemins)
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_FALSE(f->Valeurs->isEnabled());
     EXPECT_FALSE(bouton13);
-    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(TravailCalculeDansUneFenetre());
     // The main window's Print and Save reach the window: nothing of it is printed or saved.
     DialoguesScriptes::Efface();
     f->Imprimer_Click();

@@ -2,6 +2,7 @@
 // the keys a user types ahead for the next window: nothing is saved or lost unasked, and
 // the key that closed the question is not handed on to a field.
 #include "FenetreOuverte.h"
+#include "state/SaisieNotee.h"
 #include "support/Evenements.h"
 #include "generators/frame/DemarrageGene.h"
 #include "generators/frame/MdiGene.h"
@@ -31,11 +32,7 @@ protected:
                 it->second();
         };
     }
-    void TearDown() override
-    {
-        Etat.DonneesASauver = false;
-        FenetreOuverteTest::TearDown();
-    }
+    void TearDown() override { FenetreOuverteTest::TearDown(); }
 };
 
 // Counts the releases of Enter that reach a widget.
@@ -59,8 +56,7 @@ TEST_F(QuestionEnregistrement, EntreeTapeeDAvanceNEnregistreNiNAbandonneRien)
         ::Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     f->FinitAnimation();
-    ASSERT_TRUE(Etat.DonneesASauver);
-    ASSERT_FALSE(Etat.EtudeEnregistree);
+    ASSERT_TRUE(TravailHorsFichierDansUneFenetre());
     QLineEdit* champ = f->Champ(QStringLiteral("Text1"));
     ::Saisit(champ, QStringLiteral("50"));
     ASSERT_EQ(Focus(), champ);
@@ -87,8 +83,7 @@ TEST_F(QuestionEnregistrement, EntreeTapeeDAvanceNEnregistreNiNAbandonneRien)
     EXPECT_FALSE(QFile::exists(table));
     ASSERT_FALSE(fenetre.isNull());
     EXPECT_EQ(FenetreOuverte(QStringLiteral("Excentr")), nullptr);
-    EXPECT_TRUE(Etat.DonneesASauver);
-    EXPECT_FALSE(Etat.EtudeEnregistree);
+    EXPECT_TRUE(TravailHorsFichierDansUneFenetre());
     EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("BiellePiston"));
     // The Enter that closed the question went no further.
     EXPECT_EQ(releves.n, 0);
@@ -120,8 +115,7 @@ TEST_F(QuestionEnregistrement, ChaqueReponseFaitCeQuElleDit)
             ::Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         f->FinitAnimation();
-        ASSERT_TRUE(Etat.DonneesASauver);
-        ASSERT_FALSE(Etat.EtudeEnregistree);
+        ASSERT_TRUE(TravailHorsFichierDansUneFenetre());
         const QString table = dossier->Fichier(QStringLiteral("Profils/reponse%1.Txt").arg(++n));
         QPointer<FenetreMecanisme> fenetre(f);
         bool ouverte = false;
@@ -146,11 +140,9 @@ TEST_F(QuestionEnregistrement, ChaqueReponseFaitCeQuElleDit)
         // The linkage left goes with its window; the one kept stays with what it computed.
         EXPECT_EQ(fenetre.isNull() || !fenetre->isVisible(), k.ouvre);
         EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.ouvre);
-        EXPECT_EQ(Etat.DonneesASauver, !k.ouvre);
+        EXPECT_EQ(TravailHorsFichierDansUneFenetre(), !k.ouvre);
         EXPECT_EQ(Etat.TypeMecanisme, k.ouvre ? QStringLiteral("Excentrique") : QStringLiteral("BiellePiston"));
-        FermeZezarododod();
-        Etat.DonneesASauver = false;
-        FermeZezarododod();
+        FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -172,7 +164,6 @@ protected:
     }
     void TearDown() override
     {
-        Etat.DonneesASauver = false;
         Zezarododod::ArreteProgramme();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dossier.reset();
@@ -210,8 +201,7 @@ TEST_F(QuestionDansLeProgramme, ChaqueReponseFaitCeQuElleDit)
             ::Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         f->FinitAnimation();
-        ASSERT_TRUE(Etat.DonneesASauver);
-        ASSERT_FALSE(Etat.EtudeEnregistree);
+        ASSERT_TRUE(TravailHorsFichierDansUneFenetre());
         const QString table = dossier->Fichier(QStringLiteral("Profils/programme%1.Txt").arg(++n));
         QPointer<FenetreMecanisme> fenetre(f);
         QStringList textes;
@@ -234,10 +224,9 @@ TEST_F(QuestionDansLeProgramme, ChaqueReponseFaitCeQuElleDit)
         }
         EXPECT_EQ(fenetre.isNull() || !fenetre->isVisible(), k.ouvre);
         EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.ouvre);
-        EXPECT_EQ(Etat.DonneesASauver, !k.ouvre);
+        EXPECT_EQ(TravailHorsFichierDansUneFenetre(), !k.ouvre);
         EXPECT_EQ(Etat.TypeMecanisme, k.ouvre ? QStringLiteral("Excentrique") : QStringLiteral("BiellePiston"));
-        Etat.DonneesASauver = false;
-        FermeZezarododod();
+        FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
