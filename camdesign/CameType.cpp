@@ -245,9 +245,6 @@ void ChoixCameType(const QString& choix)
     if (!FermeFenetres())
         return;
     Etat.NomFichier.clear();
-    // law windows: until they tell SuitTravail
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
     if (choix == QStringLiteral("Angulaire")) {
         Etat.Came->Type = TypeCame::Angulaire;
         MontreFenetreEtude(DatoCama::Instance());

@@ -46,9 +46,6 @@ bool Demarrage(const QString& dossier)
     MdiCamA* fenetre = new MdiCamA;
     Programme::Instance().fenetre = fenetre;
     fenetre->DecocheOptions(configuration.Options);
-    // law windows: until they tell SuitTravail
-    Etat.DonneesASauver = false;
-    Etat.ResultatsPrets = false;
     AvertitProfils();
     SansErreur(TexteMenuLanguesEchoue, [fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
     SansErreur(TexteTraductionEchouee, [fenetre] { TraduitMdiCamA(*fenetre); });

@@ -117,11 +117,9 @@ void RouteSauvegarde()
     // A cam study read from its file and computed has nothing new for its own file, but
     // its point file and scripts are still to be written: the save panel opens for it.
     const bool cameCalculee = Etat.FenetreLoi.isEmpty() && (Etat.Document->Calculee() || CalculCameCourant());
-    const bool loiCalculee = Etat.DonneesASauver; // law windows: until they tell SuitTravail
-    if (!TravailCalculeDansUneFenetre() && !loiCalculee && !cameCalculee) {
+    if (!TravailCalculeDansUneFenetre() && !cameCalculee) {
         // Results on show of other data than typed: what Print says of them, not "nothing".
-        if (Etat.FenetreLoi.isEmpty() && Etat.ResultatsPrets /* law windows: until they tell SuitTravail */
-            && CalculCameMontre())
+        if (Etat.FenetreLoi.isEmpty() && CalculCameMontre())
             ControleCalculCame();
         else
             MsgBox(Texte(23), Icone::Information);
@@ -162,10 +160,8 @@ bool EtudeOuverte()
 
 void RouteImpression(const OptionsImpression& options)
 {
-    const bool loiCalculee = Etat.ResultatsPrets; // law windows: until they tell SuitTravail
     // Results kept, current or not: their window prints them or says they are not current.
-    if (!TravailCalculeDansUneFenetre() && !ResultatsSansFichierDansUneFenetre() && !loiCalculee
-        && !Etat.Document->Calculee()) {
+    if (!TravailCalculeDansUneFenetre() && !ResultatsSansFichierDansUneFenetre() && !Etat.Document->Calculee()) {
         // With no study open there is nothing to calculate first: said as Save says it.
         MsgBox(Texte(EtudeOuverte() ? 24 : TexteRienAImprimer), Icone::Information);
         return;

@@ -42,12 +42,10 @@ struct EtatProgramme {
     QStringList Textes; // element n = text number n of the working language
     int NbTextes = 0;
 
-    // Study identity, routing and flags. The flags are those of the law, indexer and
-    // mechanism windows; the cam study's are comparisons its document makes (Document).
+    // Study identity and routing. Whether a study is computed or saved is no flag: the cam
+    // study's document (Document) and the other windows (SuitTravail) compare the values
+    // they keep.
     QString NomFichier;
-    bool DonneesASauver = false;
-    bool EtudeEnregistree = false; // a file of the computed study was saved since its calculation
-    bool ResultatsPrets = false;
     QString FenetreLoi;
     QString TypeMecanisme; // Zezarododod: key of the mechanism window that loaded last
     QString NomLoiChoisie;

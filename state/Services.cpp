@@ -28,8 +28,7 @@ namespace {
 // the values it keeps.
 bool EtudeAEnregistrer()
 {
-    return Etat.Document->ModifieeDepuisEnregistrement() || TravailHorsFichierDansUneFenetre()
-           || (Etat.DonneesASauver && !Etat.EtudeEnregistree); // law windows: until they tell SuitTravail
+    return Etat.Document->ModifieeDepuisEnregistrement() || TravailHorsFichierDansUneFenetre();
 }
 } // namespace
 
@@ -74,9 +73,6 @@ void FermeFenetresAdmises()
     for (const Commande& ferme : fermetures)
         if (ferme)
             ferme();
-    // law windows: until they tell SuitTravail
-    Etat.DonneesASauver = false;
-    Etat.EtudeEnregistree = false;
     Etat.Document->Ferme();
 }
 

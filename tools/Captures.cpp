@@ -264,8 +264,7 @@ void Zezarododod(const char* colonne, const char* langue, bool readme)
     QStringList chemins{Aide(langue, "mecanisme.png")};
     if (readme)
         chemins << Readme("mecanisme.png");
-    // law windows: until they tell SuitTravail (Etat.DonneesASauver)
-    Prend(f && (TravailCalculeDansUneFenetre() || Etat.DonneesASauver) ? f : nullptr, chemins, QSize(), 6000);
+    Prend(f && TravailCalculeDansUneFenetre() ? f : nullptr, chemins, QSize(), 6000);
 
     FermeZezarododod();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

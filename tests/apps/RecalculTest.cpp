@@ -104,7 +104,6 @@ protected:
             ferme();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Etat.ResultatsPrets = Etat.DonneesASauver = false;
         Etat.Document->Ferme();
     }
 

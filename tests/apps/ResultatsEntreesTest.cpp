@@ -844,17 +844,13 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.contains(c.refus()))
         << DialoguesScriptes::Messages().back().texte.toStdString();
-    // Save says of a cam's results what Print says, whether or not the study was saved since:
-    // they are of other data than typed, not nothing.
-    if (std::string(c.nom) == "cames conjuguees")
-        for (const bool aSauver : {false, true}) {
-            SCOPED_TRACE(aSauver ? "to save" : "saved");
-            Etat.DonneesASauver = aSauver;
-            DialoguesScriptes::Efface();
-            RouteSauvegarde();
-            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(TexteCalculerDAbord));
-        }
+    // Save says of a cam's results what Print says: they are of other data than typed, not nothing.
+    if (std::string(c.nom) == "cames conjuguees") {
+        DialoguesScriptes::Efface();
+        RouteSauvegarde();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(TexteCalculerDAbord));
+    }
 
     c.recalcule(banc);
     EXPECT_TRUE(c.courants(banc)) << "computed again, the results still look stale";

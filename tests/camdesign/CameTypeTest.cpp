@@ -56,7 +56,6 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
         // A study in progress, which the choice closes.
         Etat.Came->Type = TypeCame::Aucun;
         Etat.NomFichier = QStringLiteral("ancien.Ang");
-        Etat.DonneesASauver = Etat.ResultatsPrets = true;
         MontreFenetreEtude(DoCylOsc::Instance());
         DialoguesScriptes::AjouteReponse(Reponse::Non); // the study before is dropped
         appele.clear();
@@ -66,7 +65,6 @@ TEST_F(FenetresCame, LesChoixDuSelecteur)
         EXPECT_EQ(CameType::Ouverte(), nullptr) << c.fenetre;
         EXPECT_EQ(NomTypeCame(Etat.Came->Type), QString::fromLatin1(c.typeCame)) << c.fenetre;
         EXPECT_TRUE(Etat.NomFichier.isEmpty()) << c.fenetre;
-        EXPECT_FALSE(Etat.DonneesASauver || Etat.ResultatsPrets) << c.fenetre;
         const QString ouvert = appele.isEmpty() ? FenetreOuverte() : appele;
         EXPECT_EQ(ouvert, QString::fromLatin1(c.fenetre));
         if (appele.isEmpty())
@@ -95,17 +93,14 @@ TEST_F(FenetresCame, PasDeNouvelleEtudePendantUneAnimation)
     Etat.AnimationEnCours = true;
     Etat.Came->Type = TypeCame::Lineaire;
     Etat.NomFichier = QStringLiteral("ancien.Lin");
-    Etat.ResultatsPrets = true;
     ChoixCameType(QStringLiteral("Angulaire"));
     EXPECT_EQ(Messages(), std::vector<QString>{T(435)});
     EXPECT_TRUE(montre);
     EXPECT_EQ(Etat.Came->Type, TypeCame::Lineaire);
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("ancien.Lin"));
-    EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_EQ(DatoCama::Chargee(), nullptr);
     // The animation over, the same choice opens its window.
     Etat.AnimationEnCours = false;
-    Etat.DonneesASauver = false;
     ChoixCameType(QStringLiteral("Angulaire"));
     EXPECT_TRUE(Messages().empty());
     EXPECT_NE(DatoCama::Chargee(), nullptr);

@@ -81,14 +81,10 @@ TEST_F(DemarrageProgramme, SansConfigurationToutesLesOptionsSontDecocheesEtLaLan
 TEST_F(DemarrageProgramme, LaConfigurationFixeOptionsLangueEtFichierDAide)
 {
     Configuration("#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#TRUE#\r\nEspa\xc3\xb1ol\r\n");
-    Etat.DonneesASauver = true;
-    Etat.ResultatsPrets = true;
     ASSERT_TRUE(Demarre());
     EXPECT_EQ(Options(), (OptionsImpression{true, false, true, false, true, false, true}));
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Español"));
     EXPECT_EQ(FichierAide(), dossier->Fichier(QStringLiteral("CamesEs.chm")));
-    EXPECT_FALSE(Etat.DonneesASauver);
-    EXPECT_FALSE(Etat.ResultatsPrets);
 }
 
 TEST_F(DemarrageProgramme, UnFichierTronqueDecocheLesOptionsQuiLuiManquent)

@@ -6,6 +6,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Support.h"
+#include "support/TravailFactice.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -128,8 +129,9 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
     Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = Etat.CalculCylindriqueIndexeurFait = true;
     Etat.CalculMouvFait = Etat.CalculLiqFait = Etat.CalculHesFait = Etat.CalculSpeFait = Etat.CalculMSHDisFait = true;
     Etat.FenetreLoi = QStringLiteral("LoiMouv");
-    Etat.ResultatsPrets = Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = true; // saved since its calculation: nothing to ask about it
+    // A law computed and saved since its calculation: nothing to ask about it.
+    TravailFactice loi;
+    loi.calcule = true;
     // The globoidal results are kept in no file: they are asked about, and let go.
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     EXPECT_TRUE(FermeFenetres());
@@ -139,9 +141,7 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
                          Etat.CalculHesFait, Etat.CalculSpeFait, Etat.CalculMSHDisFait})
         EXPECT_FALSE(drapeau);
     EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
-    // What can be printed is the caller's business; a closed study has nothing left to save.
-    EXPECT_TRUE(Etat.ResultatsPrets);
-    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(TravailHorsFichierDansUneFenetre());
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(1400));
 }
@@ -162,13 +162,13 @@ TEST_F(DiversCadre, UnFermeurQuiEchoueArreteLaFermetureAvecSonMessage)
         SCOPED_TRACE(k.nom);
         std::vector<int> fermes;
         Services.FermeturesFenetres = {[&] { fermes.push_back(1); }, k.echoue, [&] { fermes.push_back(3); }};
-        Etat.DonneesASauver = Etat.EtudeEnregistree = true;
+        TravailFactice loi; // computed and saved: the closers are reached without a question
+        loi.calcule = true;
         DialoguesScriptes::Efface();
         EXPECT_FALSE(ExecuteCommande([] { FermeFenetres(); }));
         EXPECT_EQ(fermes, (std::vector<int>{1}));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, k.message);
-        EXPECT_TRUE(Etat.DonneesASauver);
     }
 }
 

@@ -122,7 +122,6 @@ TEST_F(FenetreMdiCamA, BoutonsEtEntreesDeLaBarreLancentLeursCommandes)
     Bouton(QStringLiteral("LoisMouvement"))->trigger();
     f->findChild<QAction*>(QStringLiteral("FichierClasiquesLoisStad"))->trigger();
     Bouton(QStringLiteral("LoisMouvementSpe"))->menu()->findChild<QAction*>(QStringLiteral("Liquides"))->trigger();
-    Etat.DonneesASauver = true;
     MontreResultatsCame();
     Bouton(QStringLiteral("Sauve"))->trigger();
     EXPECT_EQ(journal, (QStringList{"CameType", "QuelLoi modal", "QuelLoi", "QuelLoiSpe Liquides", "SeleSauv"}));

@@ -8,15 +8,18 @@
 #include "platform/Erreurs.h"
 #include "state/CalculCame.h"
 #include "state/CalculGarde.h"
+#include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
+#include "support/TravailFactice.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,9 +100,10 @@ struct Cas {
 
 void Cam(const char* type)
 {
-    Etat.ResultatsPrets = true;
     Etat.Came->Type = *TypeCameDeNom(QString::fromLatin1(type));
     Etat.NomFichier = QStringLiteral("Etude.Ang");
+    Etat.Document->NoteCalcul();
+    Etat.Document->NoteEnregistrement(Etat.NomFichier); // saved: closing it asks nothing
     MontreResultatsCame(); // computed: the state's results are those of its inputs
 }
 
@@ -149,6 +153,7 @@ TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
              Etat.CalculGlobiqueIndexeurFait = Etat.CalculCylindriqueIndexeurFait = Etat.CalculHesFait = true;
              DialoguesScriptes::AjouteReponse(Reponse::Oui); // its results, in no file, let go
              FermeFenetres();
+             Cam("Angulaire"); // a cam computed after
          },
          {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
           "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
@@ -312,8 +317,8 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
         j = Journal{};
         DialoguesScriptes::Efface();
         Etat.FenetreLoi = QString::fromLatin1(c.fenetre);
-        Etat.DonneesASauver = c.aSauver;
-        Etat.ResultatsPrets = true;
+        TravailFactice loi; // the law window's computed work
+        loi.calcule = loi.horsFichier = c.aSauver;
         // The print flags play no part in saving.
         Etat.CalculGlobiqueIndexeurFait = true;
         if (c.came == Courante)
@@ -378,7 +383,6 @@ TEST_F(Routage, UneCommandeDontLaFenetreNEstPasConstruiteLeDitEtNeFermeRien)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
-    Etat.ResultatsPrets = true;
     Etat.CalculMouvFait = true;
     for (const auto& commande : std::vector<std::function<void()>>{
              [] { RouteNouveau(); }, [] { RouteOuvrir(); }, [] { RouteLoisStandard(true); },
@@ -390,7 +394,6 @@ TEST_F(Routage, UneCommandeDontLaFenetreNEstPasConstruiteLeDitEtNeFermeRien)
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
     }
     EXPECT_EQ(fermetures, 0);
-    EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_TRUE(Etat.CalculMouvFait);
 }
 
@@ -398,23 +401,13 @@ TEST_F(Routage, UnFichierRefuseLaisseLEtudeOuverteTelleQuelle)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
-    // The reader refuses the file: nothing closed, the flags of the open study kept.
+    // The reader refuses the file: nothing closed, the open work kept as it was.
     Services.OuvreFichierCame = [] { MsgBox(QStringLiteral("refused"), Icone::Critique); };
-    Etat.DonneesASauver = true;
-    Etat.ResultatsPrets = true;
+    TravailFactice loi;
+    loi.calcule = loi.horsFichier = true;
     RouteOuvrir();
     EXPECT_EQ(fermetures, 0);
-    EXPECT_TRUE(Etat.DonneesASauver);
-    EXPECT_TRUE(Etat.ResultatsPrets);
-
-    // A sound file next: what the reader decided stands.
-    Services.OuvreFichierCame = [] {
-        Etat.ResultatsPrets = true;
-        Etat.DonneesASauver = false;
-    };
-    RouteOuvrir();
-    EXPECT_TRUE(Etat.ResultatsPrets);
-    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_TRUE(TravailHorsFichierDansUneFenetre());
 }
 
 TEST_F(Routage, OuvrirUnFichierPendantUneAnimationEstRefuse)
@@ -428,10 +421,8 @@ TEST_F(Routage, OuvrirUnFichierPendantUneAnimationEstRefuse)
         [&] { montres.push_back("autre"); return true; },
     };
     Etat.AnimationEnCours = true;
-    Etat.ResultatsPrets = true;
     RouteOuvrir();
     EXPECT_FALSE(ouvert);
-    EXPECT_TRUE(Etat.ResultatsPrets);
     EXPECT_EQ(montres, (std::vector<std::string>{"resultat", "conjuguees"}));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(435));
@@ -451,9 +442,13 @@ TEST_F(Routage, UneFermetureQuiEchoueArreteLaCommandeAvecSonMessage)
         if (echoue)
             throw ErreurExecution(QStringLiteral("The window could not close."));
     });
-    Services.FermeturesFenetres.push_back([&] { ++fermetures; });
-    Etat.DonneesASauver = true;
-    Etat.EtudeEnregistree = true;
+    // A law computed and saved: its window goes with the second closer.
+    std::optional<TravailFactice> loi(std::in_place);
+    loi->calcule = true;
+    Services.FermeturesFenetres.push_back([&] {
+        ++fermetures;
+        loi.reset();
+    });
 
     DialoguesScriptes::Efface();
     EXPECT_FALSE(ExecuteCommande(RouteInerties));
@@ -462,7 +457,7 @@ TEST_F(Routage, UneFermetureQuiEchoueArreteLaCommandeAvecSonMessage)
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
     EXPECT_EQ(ouvertes, 0);
     EXPECT_EQ(fermetures, 0);
-    EXPECT_TRUE(Etat.DonneesASauver);
+    EXPECT_TRUE(TravailCalculeDansUneFenetre());
 
     echoue = false;
     DialoguesScriptes::Efface();
@@ -470,5 +465,5 @@ TEST_F(Routage, UneFermetureQuiEchoueArreteLaCommandeAvecSonMessage)
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(ouvertes, 1);
     EXPECT_EQ(fermetures, 1);
-    EXPECT_FALSE(Etat.DonneesASauver);
+    EXPECT_FALSE(TravailCalculeDansUneFenetre());
 }

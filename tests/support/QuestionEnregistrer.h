@@ -34,15 +34,13 @@ inline bool DemandeAvantDAbandonner()
 // window's by the values it keeps, as the closing question sees it.
 inline bool EtudeAEnregistrer()
 {
-    return Etat.Document->ModifieeDepuisEnregistrement() || TravailHorsFichierDansUneFenetre()
-           || (Etat.DonneesASauver && !Etat.EtudeEnregistree); // law windows: until they tell SuitTravail
+    return Etat.Document->ModifieeDepuisEnregistrement() || TravailHorsFichierDansUneFenetre();
 }
 
 // The open study taken as saved as it stands: letting it go asks nothing about it. Results
 // no longer those of the inputs are let go.
 inline void EtudeCommeEnregistree()
 {
-    Etat.DonneesASauver = false;
     if (Etat.Document->Calculee() && !Etat.Document->ResultatsCourants())
         Etat.Document->OublieCalcul();
     Etat.Document->NoteEnregistrement(Etat.Document->Fichier());
