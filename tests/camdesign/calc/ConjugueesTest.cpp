@@ -222,6 +222,9 @@ TEST_F(Conjuguees, RefusEtEchecs)
         EXPECT_TRUE(Montre(issue, r.texte)) << r.cas;
         if (r.texte == 655)
             EXPECT_FALSE(Montre(issue, 656)) << r.cas;
+        // The open turn is the one reason given: nothing computed on it speaks after it.
+        if (r.texte == 807)
+            EXPECT_EQ(issue.Messages.size(), 1u) << r.cas;
         // Whatever the outcome, the study is as it was: its spans in degrees.
         EXPECT_TRUE(static_cast<const DonneesEtudeCame&>(came) == avant) << r.cas;
         for (int k = 1; k <= std::min<int>(came.NbSegments, static_cast<int>(came.SegmentsSuiveur.size()) - 1); ++k)
@@ -236,7 +239,7 @@ TEST_F(Conjuguees, PasAdmis)
         const char* pas;
         bool admis;
     } cas[] = {{"1", true}, {"2", true}, {"4", true}, {"5", true}, {"8", true}, {"10", true},
-               {"2,4", true}, {"3", false}, {"0", false}, {"", false}, {",4", false}, {"20", false}};
+               {"2,4", false}, {"3", false}, {"0", false}, {"", false}, {",4", false}, {"20", false}};
     for (const auto& c : cas)
         EXPECT_EQ(PasConjugueAdmis(c.pas), c.admis) << c.pas;
 }
