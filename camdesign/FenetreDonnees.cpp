@@ -51,9 +51,8 @@ QString NomLoiSaisi(const QComboBox* liste)
 
 bool PasAdmis(const QString& pas)
 {
-    static const QStringList pas_ = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
-                                     QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("10")};
-    return pas_.contains(pas.trimmed());
+    // As the calculation reads it: a step of the list, or a text it starts ("2,4" reads 2).
+    return Val(pas) != 0 && QStringLiteral("1,2,4,5,8,10").contains(pas);
 }
 
 namespace {
@@ -801,14 +800,16 @@ void FenetreDonnees::Suivante_Click()
         return;
     if (n > Etat.Came->NbSegments)
         return;
-    if (!ControleGrandeurs() || !ControlePage())
+    if (!ControleGrandeurs())
         return;
     // The segment time divides by the speed, which may have been set to 0 after the
-    // panel was enabled.
+    // panel was enabled: the mechanism is said before the page.
     if (Etat.Came->VitesseCame == 0) {
         RefuseChamp(ChampVitesse(), MessageDonneeNulle(ChampVitesse()));
         return;
     }
+    if (!ControlePage())
+        return;
     if (Etat.Came->Segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
         Etat.Came->Segments.resize(static_cast<size_t>(Etat.Came->NbSegments) + 1);
 

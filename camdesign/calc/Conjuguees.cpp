@@ -100,10 +100,7 @@ QString NomGaletForceMaxi(const ResultatsCame& c)
 
 bool PasConjugueAdmis(const QString& pas)
 {
-    // One of the steps, whole: "2,4" holds two of them and is none.
-    static const QStringList pas_ = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
-                                     QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("10")};
-    return pas_.contains(pas.trimmed());
+    return Val(pas) != 0 && QStringLiteral("1,2,4,5,8,10").contains(pas);
 }
 
 namespace {
@@ -120,16 +117,14 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
     std::vector<SegmentLoi> segments = SegmentsDeTravail(d);
     calcul.PrendPasse(Type, PasseDeCame(d, 1, segments));
     // The spans in points for the two passes, in the calculation only.
-    if (!calcul.ControleEtude(Type))
+    if (!calcul.ControleEtude(Type) || !calcul.PrendSegments())
         return issue;
     // Two cams that hold one arm between them close on the turn, or they jump: refused
-    // before anything is computed, whose own checks would only say what follows from it.
+    // before either pass, whose own checks would only say what follows from it.
     if (const std::optional<Libelle> ouvert = AvertissementTourOuvert(d, Type, segments)) {
         calcul.Dit({*ouvert, Icone::Exclamation});
         return issue;
     }
-    if (!calcul.PrendSegments())
-        return issue;
     calcul.DimensionnePoints(true, true);
     // They start above 0 so that a curve never divides by 0.
     RemetExtremesConjugues(c);

@@ -482,17 +482,17 @@ TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
     f->Text8->setText(QStringLiteral("2"));
     f->Text8_LostFocus();
     f->Text9->setText(QStringLiteral("20"));
-    // A cam that turns 300 degrees only: the animation starts at its last angle.
+    // Turned clockwise, the animation starts at the last angle computed.
     f->Text10->setText("50");
-    f->Text11->setText("150");
+    f->Text11->setText("180");
     f->Combo1->setEditText("CYC");
     f->Suivante->click();
     f->Text10->setText("20");
-    f->Text11->setText("150");
+    f->Text11->setText("180");
     f->Combo1->setEditText("CYC");
     f->Suivante->click();
     f->Calculer->click();
-    ASSERT_EQ(f->HScroll1->maximum(), 300);
+    ASSERT_EQ(f->HScroll1->maximum(), 360);
     f->Toolbar1_ButtonClick("SensHorloge");
     f->Slider1->setValue(f->Slider1->maximum());
     std::vector<int> suite;
@@ -501,9 +501,9 @@ TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
     FaitTourner(f, 10, [&] { return suite.size() >= 3; });
     f->Arret->click();
     ASSERT_GE(suite.size(), 3u);
-    EXPECT_EQ(suite[0], 300);
-    EXPECT_EQ(suite[1], 290);
-    EXPECT_EQ(suite[2], 280);
+    EXPECT_EQ(suite[0], 360);
+    EXPECT_EQ(suite[1], 350);
+    EXPECT_EQ(suite[2], 340);
 }
 
 // The shown window: the sense button with "↻" makes the drawn guide cam turn clockwise
