@@ -431,8 +431,9 @@ void CamesConjugeesOscillation::Branche()
 
     ChaineEntree({Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16});
     ControleALaSortie(Grandeurs());
-    ControleALaSortie({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle},
-                       {Text11, GrandeurPhysique::DureeSegment}, {Text12, GrandeurPhysique::CoefficientC}});
+    // The step is judged in its own leaving steps, before they open the page.
+    ControlePageALaSortie({Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer}, GrandeurPhysique::Angle,
+                          nullptr);
     for (QLineEdit* champ : {Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13})
         SurEvenement(champ, QEvent::FocusOut, [this] { Commande([this] { Control2(); }); });
 

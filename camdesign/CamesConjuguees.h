@@ -126,8 +126,6 @@ private:
     QLineEdit* NouveauChamp(const QString& nom);
     void Commande(const std::function<void()>& action);
     void closeEvent(QCloseEvent* evenement) override;
-    // No results on show: grids, values, curves and drawing emptied.
-    void VideResultats();
     // The data fields and what shows the results, for the keeper of the calculation.
     void SuitCalcul();
     CalculGardeFenetre<int> calcul;

@@ -22,6 +22,7 @@
 #include "study/CalculEtat.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -168,8 +169,13 @@ void CamesConjugeesOscillation::PrepareDatos()
 
 void CamesConjugeesOscillation::Combo2_LostFocus()
 {
+    // A step that is none is refused once as it is left, the page not opened on it.
+    if (!RefusSortie(Combo2, RefusPas(Combo2->currentText())))
+        return;
     Control1();
-    if (Frame1->isEnabled() && Text9->isEnabled())
+    // On to the page's first field, unless the user clicked another field of the page.
+    const QWidget* vers = QApplication::focusWidget();
+    if (Frame1->isEnabled() && Text9->isEnabled() && !(vers && Frame1->isAncestorOf(vers)))
         Text9->setFocus(Qt::OtherFocusReason);
 }
 
@@ -195,7 +201,7 @@ void CamesConjugeesOscillation::Suivante_Click()
     if (n > Etat.Came->NbSegments)
         return;
     if (!ControleGrandeurs()
-        || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::DureeSegment},
+        || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::RotationSegment},
                             {Text12, GrandeurPhysique::CoefficientC}}))
         return;
     const size_t taille = static_cast<size_t>(Etat.Came->NbSegments) + 1;
@@ -283,11 +289,13 @@ void CamesConjugeesOscillation::Calculer_Click()
 
     const CalculConjugue issue = CalculeCamesConjuguees();
     MontreAvis(issue.Messages);
-    camesCalculees = issue.Cames;
-    if (camesCalculees == 0) {
-        VideResultats();
+    if (issue.Cames == 0) {
+        // Refused: the results, the curves and the cams on show stay those of the last
+        // calculation, marked as not the fields'.
+        OublieSiPerime();
         return;
     }
+    camesCalculees = issue.Cames;
     calcul.Garde(camesCalculees);
     // Print and Save from the menu take the state's results only while this window's fields
     // and the state's inputs are still those they were computed from.
@@ -309,32 +317,6 @@ void CamesConjugeesOscillation::Calculer_Click()
     BrasCinematique();
     BrasDynamique();
     RemplitResultats();
-}
-
-void CamesConjugeesOscillation::VideResultats()
-{
-    // Nothing computed: no results of an earlier calculation may stay on show.
-    if (animation.Lancee())
-        Arret_Click();
-    Grille1->setRows(2);
-    Grille3->setRows(2);
-    for (int c = 0; c < Grille1->Cols(); ++c)
-        Grille1->setTextMatrix(1, c, QString());
-    for (int c = 0; c < Grille3->Cols(); ++c)
-        Grille3->setTextMatrix(1, c, QString());
-    for (int n : {24, 31, 46, 49, 52, 54, 58, 59, 63, 64, 68, 74, 77, 80, 83, 86, 92, 95, 105, 109, 131, 134})
-        Label(n)->clear();
-    {
-        QSignalBlocker b(HScroll1);
-        HScroll1->setRange(0, 0);
-    }
-    Tourner->setEnabled(false);
-    Picture1->Affiche(AxesCourbes(LargeurCourbes, HauteurCourbes));
-    Picture2->Affiche(AxesCourbes(LargeurCourbes, HauteurCourbes));
-    Picture3->Affiche(DessinCames(0, 0, LargeurProfil, HauteurProfil, 0));
-    camesCalculees = 0;
-    calcul.Oublie();
-    calcul.Efface();
 }
 
 void CamesConjugeesOscillation::SuitCalcul()

@@ -21,6 +21,8 @@ FenetreDonnees::DispositionSegments Disposition()
     d.intervalleC = {QStringLiteral("Label2"), QStringLiteral("0 < C < 1")};
     d.formatGrille = QStringLiteral("R Dép|R Fin   |Rot C.|Loi                         | S. ");
     d.numeroPremierePage = QStringLiteral("  1");
+    // The roller centre's distance from the cam centre.
+    d.position = GrandeurPhysique::LongueurNonNulle;
     return d;
 }
 } // namespace

@@ -47,8 +47,37 @@ QString NomLoiSaisi(const QComboBox* liste)
     const QString nom = liste->currentText();
     return nom == Texte(755) ? LoiFichier : nom;
 }
-const QString PasAdmis = QStringLiteral("1,2,4,5,8,10");
 } // namespace
+
+bool PasAdmis(const QString& pas)
+{
+    // As the calculation reads it: a step of the list, or a text it starts ("2,4" reads 2).
+    return Val(pas) != 0 && QStringLiteral("1,2,4,5,8,10").contains(pas);
+}
+
+namespace {
+// C of a page: strictly between 0 and 1; an empty C waits for Next.
+QString RefusC(const QString& texte)
+{
+    if (texte.trimmed().isEmpty())
+        return {};
+    const std::optional<double> c = NombreStrict(texte);
+    return c && *c > 0 && *c < 1 ? QString() : Texte(779);
+}
+} // namespace
+
+QString RefusPas(const QString& pas)
+{
+    return PasAdmis(pas) ? QString() : Texte(519) + QLatin1Char(' ') + Texte(520);
+}
+
+void ControlePageALaSortie(const PageSegment& page, GrandeurPhysique position, QComboBox* pas)
+{
+    ControleALaSortie({{page.debut, position}, {page.fin, position}, {page.duree, GrandeurPhysique::RotationSegment}});
+    ControleALaSortie(page.c, RefusC);
+    if (pas)
+        ControleALaSortie(pas, RefusPas);
+}
 
 QLabel* SousTitre(QLabel* etiquette)
 {
@@ -141,11 +170,14 @@ bool PageComplete(const PageSegment& page)
         RendFocusAuChamp(page.c);
         return false;
     }
-    // The rotation and the law are named with what is wrong: nothing stops Next unsaid.
-    if (Val(page.duree->text()) == 0) {
+    // The rotation and the law are named with what is wrong: nothing stops Next unsaid. A
+    // rotation that is no number is said with its range, not read as a zero.
+    if (page.duree->text().trimmed().isEmpty()) {
         RefuseChamp(page.duree, MessageDonneeNulle(page.duree));
         return false;
     }
+    if (!ControleChamp(page.duree, GrandeurPhysique::RotationSegment))
+        return false;
     if (page.loi->currentText().trimmed().isEmpty()) {
         RefuseChamp(page.loi, Texte(538));
         return false;
@@ -491,6 +523,7 @@ void FenetreDonnees::BrancheSegments()
     EntreeLance(Combo2, [this] { Commande([this] { Combo2_Click(); }); });
 
     ChaineEntree({champDebut, champFin, champDuree, Combo1});
+    ControlePageALaSortie(Page(), GrandeurPosition(), Combo2);
     SurEvenement(Combo1, QEvent::FocusIn, [this] { Commande([this] { Combo1_GotFocus(); }); });
     SurEvenement(Combo1, QEvent::FocusOut, [this] {
         if (isVisible())
@@ -771,14 +804,16 @@ void FenetreDonnees::Suivante_Click()
         return;
     if (n > Etat.Came->NbSegments)
         return;
-    if (!ControleGrandeurs() || !ControlePage())
+    if (!ControleGrandeurs())
         return;
     // The segment time divides by the speed, which may have been set to 0 after the
-    // panel was enabled.
+    // panel was enabled: the mechanism is said before the page.
     if (Etat.Came->VitesseCame == 0) {
         RefuseChamp(ChampVitesse(), MessageDonneeNulle(ChampVitesse()));
         return;
     }
+    if (!ControlePage())
+        return;
     if (Etat.Came->Segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
         Etat.Came->Segments.resize(static_cast<size_t>(Etat.Came->NbSegments) + 1);
 
@@ -831,11 +866,17 @@ bool FenetreDonnees::ControleGrandeurs()
     return ControleChamp(champNb, GrandeurPhysique::NbSegments) && ControleChamp(champGravite, GrandeurPhysique::Angle);
 }
 
+GrandeurPhysique FenetreDonnees::GrandeurPosition() const
+{
+    return disposition.enAngles ? GrandeurPhysique::Angle : disposition.position;
+}
+
 bool FenetreDonnees::ControlePage()
 {
-    const GrandeurPhysique position = disposition.enAngles ? GrandeurPhysique::Angle : GrandeurPhysique::Coordonnee;
+    const GrandeurPhysique position = GrandeurPosition();
     return ControleChamp(champDebut, position) && ControleChamp(champFin, position)
-           && ControleChamp(champDuree, GrandeurPhysique::DureeSegment) && ControleChamp(champC, GrandeurPhysique::CoefficientC);
+           && ControleChamp(champDuree, GrandeurPhysique::RotationSegment)
+           && ControleChamp(champC, GrandeurPhysique::CoefficientC);
 }
 
 void FenetreDonnees::LigneGrille(int n)
@@ -874,7 +915,7 @@ bool FenetreDonnees::ChercheFichier()
 bool FenetreDonnees::Calculer_Click()
 {
     const QString pas = Combo2->currentText();
-    if (Val(pas) == 0 || !PasAdmis.contains(pas)) {
+    if (!PasAdmis(pas)) {
         MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
         RendFocusAuChamp(Combo2);
         return false;

@@ -36,9 +36,18 @@ struct PageSegment {
 // The law list (the law table in table order, without the sine-harmonic laws) and the
 // step list, as a window loads.
 void RemplitListesSegments(QComboBox* lois, QComboBox* pas);
-// C strictly between 0 and 1, a duration and a law; false puts the focus on the first
-// one missing (C with its message).
+// C strictly between 0 and 1, a cam rotation of its range and a law; false puts the focus
+// on the first one missing (C with its message).
 bool PageComplete(const PageSegment& page);
+// The step list's text is one of its steps (1, 2, 4, 5, 8, 10 points per degree).
+bool PasAdmis(const QString& pas);
+// The refusal of a step that is none of them; empty when it is one.
+QString RefusPas(const QString& pas);
+// Each field of the page, and the step, judged as the user leaves it (Tab, Enter, a
+// click): start and end as `position`, the cam rotation, C and the step each refused once
+// with the range it really has, before Next or Calculate meets them. No `pas`: the window
+// judges its step in its own leaving steps.
+void ControlePageALaSortie(const PageSegment& page, GrandeurPhysique position, QComboBox* pas);
 // A "Spe" law takes the percentage it asks for into its name; any other must be a law of
 // the table. False: refused, message shown.
 bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi);
@@ -113,6 +122,9 @@ public:
         QString cDepart;               // C field when the window opens
         bool videCAuDepart = false;    // a restart also empties C
         bool enAngles = false;         // pages hold arm angles, else follower positions
+        // What a follower position is (pages of arm angles hold angles): a radius from the
+        // cam centre is more than 0.
+        GrandeurPhysique position = GrandeurPhysique::Coordonnee;
     };
     // The panel as every data window names it; each sets its field names and what differs.
     static DispositionSegments DispositionCommune();
@@ -153,6 +165,7 @@ protected:
     bool ControleGrandeurs();
     // The fields of the current page (start, end, rotation, C).
     bool ControlePage();
+    GrandeurPhysique GrandeurPosition() const;
     // A last check or question before the calculation; false stops.
     // The focus to C after a law is chosen, its text selected.
     void VersC();

@@ -53,7 +53,10 @@ void ImprimeIndexeurCylindrique(const ModeleGrille& grille, double ordonneeMaxi,
     imp.FontSize(12);
 
     const auto reponse = InputBox(Texte(774), QString(), Texte(147) + QStringLiteral(" . . . "));
-    designation = reponse.value_or(QString());
+    // Cancel or Escape only cancels; OK with nothing typed is told that nothing is printed.
+    if (!reponse)
+        return;
+    designation = *reponse;
     if (designation.isEmpty()) {
         MsgBox(Texte(674) + '\n' + Texte(675), Icone::Information);
         return;

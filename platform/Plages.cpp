@@ -50,6 +50,8 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         // accelerations of some thousands; they refuse to save beyond this range.
         {GrandeurPhysique::ValeurLoi, {-1000000, 1000000}},
         {GrandeurPhysique::DureeSegment, {0, 32767}},
+        // The segments of a cam share its one turn.
+        {GrandeurPhysique::RotationSegment, {0, 360, true}},
         {GrandeurPhysique::RotationLoi, {0, 32767, true, false, true}},
         {GrandeurPhysique::RapportReduction, {0.000001, 1000000}},
         {GrandeurPhysique::VitesseGalet, {0, 100000}},

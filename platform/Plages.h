@@ -38,6 +38,7 @@ enum class GrandeurPhysique {
     Temps,           // s, a millisecond at least (a zero keeps its own refusal)
     ValeurLoi,       // a point of a normalised law (position, velocity, acceleration)
     DureeSegment,    // degrees of cam rotation of a law segment (the point count bounds the sum)
+    RotationSegment, // degrees of cam rotation a segment page takes: more than 0, one turn at most
     VitesseGalet,    // rpm a roller bears (catalogue limits reach 25 000)
     RapportReduction, // speed ratio of a drive, never zero
     RotationLoi,     // degrees of cam rotation of a law window, more than 0 (a zero keeps its own refusal)

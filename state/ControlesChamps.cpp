@@ -140,22 +140,24 @@ void AvaleLaPression(bool pression)
 }
 } // namespace
 
-bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
+namespace {
+// `champ` the field refused (its caption, its focus), `ligne` the text it holds.
+bool RefusSortieDe(QWidget* champ, QLineEdit* ligne, const QString& refus, Icone icone, bool legende)
 {
-    if (!champ)
+    if (!champ || !ligne)
         return true;
     // Accepted: a value refused before and typed again later is refused again.
     if (refus.isEmpty()) {
-        champ->setProperty(TexteRefuse, QVariant());
+        ligne->setProperty(TexteRefuse, QVariant());
         return true;
     }
-    const QVariant deja = champ->property(TexteRefuse);
-    if (deja.isValid() && deja.toString() == champ->text())
+    const QVariant deja = ligne->property(TexteRefuse);
+    if (deja.isValid() && deja.toString() == ligne->text())
         return true;
-    champ->setProperty(TexteRefuse, champ->text());
+    ligne->setProperty(TexteRefuse, ligne->text());
     // Any change of the text since, even back to the same value, is a new value to judge.
     QObject::connect(
-        champ, &QLineEdit::textChanged, champ, [champ] { champ->setProperty(TexteRefuse, QVariant()); },
+        ligne, &QLineEdit::textChanged, ligne, [ligne] { ligne->setProperty(TexteRefuse, QVariant()); },
         Qt::SingleShotConnection);
     const bool pression = QGuiApplication::mouseButtons() != Qt::NoButton;
     if (legende)
@@ -168,11 +170,10 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
     return false;
 }
 
-void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus)
+// The check of a field as the focus leaves it, `lance` judging it.
+void SurSortie(QWidget* champ, std::function<void()> lance)
 {
-    if (!champ || !refus)
-        return;
-    SurEvenement(champ, QEvent::FocusOut, [champ, refus = std::move(refus)] {
+    SurEvenement(champ, QEvent::FocusOut, [champ, lance = std::move(lance)] {
         // Not while a refusal is on its way (its box takes the focus), nor as the window closes.
         static bool enCours = false;
         if (enCours || !champ->isVisible() || !champ->isEnabled())
@@ -181,8 +182,33 @@ void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> 
         struct Fin {
             ~Fin() { enCours = false; }
         } fin;
-        RefusSortie(champ, refus(champ->text()));
+        lance();
     });
+}
+} // namespace
+
+bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
+{
+    return RefusSortieDe(champ, champ, refus, icone, legende);
+}
+
+bool RefusSortie(QComboBox* liste, const QString& refus, Icone icone)
+{
+    return RefusSortieDe(liste, liste ? liste->lineEdit() : nullptr, refus, icone, true);
+}
+
+void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus)
+{
+    if (!champ || !refus)
+        return;
+    SurSortie(champ, [champ, refus = std::move(refus)] { RefusSortie(champ, refus(champ->text())); });
+}
+
+void ControleALaSortie(QComboBox* liste, std::function<QString(const QString&)> refus)
+{
+    if (!liste || !liste->lineEdit() || !refus)
+        return;
+    SurSortie(liste, [liste, refus = std::move(refus)] { RefusSortie(liste, refus(liste->currentText())); });
 }
 
 void ControleALaSortie(const ChampsGrandeurs& champs)

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -51,6 +52,8 @@ void RendFocusAuChamp(QWidget* champ);
 // the user in the field. After the field's caption unless the message names what it
 // refuses itself (`legende` false). True: the field may be left.
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);
+// The same for a list one types in (a step, a law): its typed text is judged.
+bool RefusSortie(QComboBox* liste, const QString& refus, Icone icone = Icone::Exclamation);
 // Each field judged as the user leaves it (Tab, Enter along its chain, a click on another
 // field): a text that is no number of its quantity's range is refused once, with that range
 // (RefusSortie), before the window's Calculate or Next meets it. An empty field waits for the
@@ -58,6 +61,7 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Ex
 void ControleALaSortie(const ChampsGrandeurs& champs);
 // The same with the field's own rule: `refus` gives the refusal of a text, empty to accept it.
 void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus);
+void ControleALaSortie(QComboBox* liste, std::function<QString(const QString&)> refus);
 // A question asked as a field is left by a click: the click's release goes to the question's
 // box, so the press is held back. Made before the question; after an answer that lets the
 // user go on, Rend() gives the click where it fell (the button runs, the field clicked takes

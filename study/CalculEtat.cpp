@@ -93,6 +93,10 @@ CalculConjugue CalculeCamesConjuguees()
     CameEnCalcul c = CameDeLEtat();
     const std::shared_ptr<const CatalogueLois> lois = Etat.Lois;
     const CalculConjugue issue = CalculeConjugueeEnPlace(c, *lois);
+    // A pair refused before either cam was computed gives nothing back: the state keeps the
+    // results of the last calculation, which its window goes on showing, marked stale.
+    if (issue.Cames == 0)
+        return issue;
     RendALEtat(std::move(c));
     // A pair refused keeps the calculation before it in the document: its results are no
     // longer current, and what was not saved is still asked about.

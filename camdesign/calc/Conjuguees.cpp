@@ -119,6 +119,12 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
     // The spans in points for the two passes, in the calculation only.
     if (!calcul.ControleEtude(Type) || !calcul.PrendSegments())
         return issue;
+    // Two cams that hold one arm between them close on the turn, or they jump: refused
+    // before either pass, whose own checks would only say what follows from it.
+    if (const std::optional<Libelle> ouvert = AvertissementTourOuvert(d, Type, segments)) {
+        calcul.Dit({*ouvert, Icone::Exclamation});
+        return issue;
+    }
     calcul.DimensionnePoints(true, true);
     // They start above 0 so that a curve never divides by 0.
     RemetExtremesConjugues(c);
@@ -147,9 +153,8 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
             return issue;
     }
     issue.Reussi = true;
-    // Computed, yet not one turn: told as for a single cam, while the pass's segments live.
+    // Computed over spans rounded to whole points: told as for a single cam.
     calcul.SignaleGrille();
-    calcul.SignaleTourOuvert(Type);
     return issue;
 }
 } // namespace

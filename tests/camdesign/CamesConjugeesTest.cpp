@@ -482,17 +482,17 @@ TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
     f->Text8->setText(QStringLiteral("2"));
     f->Text8_LostFocus();
     f->Text9->setText(QStringLiteral("20"));
-    // A cam that turns 300 degrees only: the animation starts at its last angle.
+    // Turned clockwise, the animation starts at the last angle computed.
     f->Text10->setText("50");
-    f->Text11->setText("150");
+    f->Text11->setText("180");
     f->Combo1->setEditText("CYC");
     f->Suivante->click();
     f->Text10->setText("20");
-    f->Text11->setText("150");
+    f->Text11->setText("180");
     f->Combo1->setEditText("CYC");
     f->Suivante->click();
     f->Calculer->click();
-    ASSERT_EQ(f->HScroll1->maximum(), 300);
+    ASSERT_EQ(f->HScroll1->maximum(), 360);
     f->Toolbar1_ButtonClick("SensHorloge");
     f->Slider1->setValue(f->Slider1->maximum());
     std::vector<int> suite;
@@ -501,9 +501,9 @@ TEST_F(FenetreConjuguee, SensHoraireEtDepartBorne)
     FaitTourner(f, 10, [&] { return suite.size() >= 3; });
     f->Arret->click();
     ASSERT_GE(suite.size(), 3u);
-    EXPECT_EQ(suite[0], 300);
-    EXPECT_EQ(suite[1], 290);
-    EXPECT_EQ(suite[2], 280);
+    EXPECT_EQ(suite[0], 360);
+    EXPECT_EQ(suite[1], 350);
+    EXPECT_EQ(suite[2], 340);
 }
 
 // The shown window: the sense button with "↻" makes the drawn guide cam turn clockwise
@@ -1244,4 +1244,105 @@ TEST_F(FenetreConjuguee, LeNombreDeSegmentsGardeLesPagesAcceptees)
             f->Decharge();
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+}
+
+// A computed pair whose segments then no longer close the turn (one page left of two, or a
+// third that brings them to 580°): Calculate is refused with that reason alone, before any
+// other check of the motion, and the pair on show stays exactly as it was, marked stale:
+// every value, both grids, the curves and both cams; the state keeps its results too.
+TEST_F(FenetreConjuguee, UnCalculRefuseGardeLaPaireAfficheeEtDitLeTourOuvert)
+{
+    Etat.Textes[807] = QStringLiteral("open %1 gap %2 mm %3");
+    struct Cas {
+        const char* nom;
+        std::function<void(CamesConjugeesOscillation*)> modifie;
+        QString refus;
+    };
+    // R1 swings 20 -> 50 degrees on a 90 mm arm: the roller ends 2 R1 sin(15°) from its start.
+    const double corde = std::round(2 * 90 * std::sin(15 * std::numbers::pi / 180) * 1000) / 1000;
+    const Cas cas[] = {
+        {"one segment",
+         [](CamesConjugeesOscillation* f) {
+             DialoguesScriptes::AjouteReponse(Reponse::Ok);
+             Saisit(f->Text8, QStringLiteral("1"));
+             Tab();
+         },
+         QStringLiteral("open 180 gap 180 mm ") + QString::number(corde)},
+        {"580 degrees",
+         [](CamesConjugeesOscillation* f) {
+             Saisit(f->Text8, QStringLiteral("3"));
+             Tab();
+             for (const auto& [champ, texte] : {std::pair{f->Text10, "20"}, {f->Text11, "220"}})
+                 SaisitEtQuitte(champ, QString::fromLatin1(texte));
+             SaisitListe(f->Combo1, QStringLiteral("CYC"));
+             Clique(f->Suivante);
+         },
+         QStringLiteral("open 580 gap -220 mm 0")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CamesConjugeesOscillation* f = Ouvre();
+        TapeMecanisme(f);
+        MontreActive(f->window());
+        f->Text8->setText(QStringLiteral("2"));
+        f->Text8_LostFocus();
+        f->Text9->setText(QStringLiteral("20"));
+        TapePage(f, "50");
+        TapePage(f, "20");
+        Clique(f->Calculer);
+        ASSERT_EQ(f->CamesCalculees(), 2);
+        ASSERT_TRUE(Messages().empty());
+        const double vitesseGuide = Etat.Came->VitesseGaletGuideMoyenne;
+        const double vitesseSuiveur = Etat.Came->VitesseGaletSuiveurMoyenne;
+        const int points = Etat.Came->NbPoints;
+
+        c.modifie(f);
+        QApplication::processEvents();
+        ASSERT_TRUE(f->notePerimes->isVisible());
+        ASSERT_TRUE(f->Calculer->isEnabled());
+        Messages();
+        // What the window shows, taken as the pair is stale and before Calculate.
+        const auto affiche = [f] {
+            QStringList textes;
+            for (const QLabel* l : f->findChildren<QLabel*>())
+                textes << l->objectName() + QLatin1Char('=') + l->text();
+            textes.sort();
+            for (::Grille* g : {f->Grille1, f->Grille3})
+                for (int r = 0; r < g->Rows(); ++r)
+                    for (int k = 0; k < g->Cols(); ++k)
+                        textes << g->TextMatrix(r, k);
+            std::vector<QImage> images;
+            for (int onglet : {2, 3}) {
+                f->SSTab1->setCurrentIndex(onglet);
+                QApplication::processEvents();
+                for (QWidget* w : {static_cast<QWidget*>(f->Picture1), static_cast<QWidget*>(f->Picture2),
+                                   static_cast<QWidget*>(f->Picture3)})
+                    if (w->isVisible())
+                        images.push_back(w->grab().toImage());
+            }
+            f->SSTab1->setCurrentIndex(0);
+            return std::pair{textes, images};
+        };
+        const auto avant = affiche();
+        ASSERT_EQ(avant.second.size(), 3u);
+
+        Clique(f->Calculer);
+        QApplication::processEvents();
+        const std::vector<QString> dits = Messages();
+        ASSERT_EQ(dits.size(), 1u);
+        EXPECT_EQ(dits[0].toStdString(), c.refus.toStdString());
+        const auto apres = affiche();
+        EXPECT_EQ(apres.first.join(QStringLiteral(" | ")).toStdString(), avant.first.join(QStringLiteral(" | ")).toStdString());
+        ASSERT_EQ(apres.second.size(), avant.second.size());
+        for (size_t i = 0; i < avant.second.size(); ++i)
+            EXPECT_TRUE(apres.second[i] == avant.second[i]) << "picture " << i;
+        EXPECT_EQ(f->CamesCalculees(), 2);
+        EXPECT_TRUE(f->notePerimes->isVisible());
+        EXPECT_EQ(Etat.Came->VitesseGaletGuideMoyenne, vitesseGuide);
+        EXPECT_EQ(Etat.Came->VitesseGaletSuiveurMoyenne, vitesseSuiveur);
+        EXPECT_EQ(Etat.Came->NbPoints, points);
+        EXPECT_FALSE(Etat.Document->ResultatsCourants());
+        f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

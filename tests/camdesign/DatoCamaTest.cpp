@@ -337,7 +337,10 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, Texte(779)},
         {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, Texte(779)},
         // Nothing stops Next unsaid: a rotation of zero, none, or no law are named.
-        {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, T(69)},
+        // A segment turns the cam more than 0 degrees: said with that range, not as a zero.
+        {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, T(713)},
+        {"rotation de lettres", {}, {"30", "45", "CYC", "MS", "0.5"}, T(713)},
+        {"rotation de plus d'un tour", {}, {"30", "45", "361", "MS", "0.5"}, T(713)},
         {"rotation vide", {}, {"30", "45", "", "MS", "0.5"}, T(TexteDonneeVide)},
         {"sans loi", {}, {"30", "45", "180", "", "0.5"}, T(538)},
         {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},

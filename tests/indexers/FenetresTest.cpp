@@ -28,6 +28,9 @@
 #include "study/LoisEtat.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QTimer>
 #include <algorithm>
 #include <QFile>
 #include <QFont>
@@ -297,6 +300,59 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
         EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
     }
     EXPECT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+}
+
+// Print, then the designation box left with Escape or its Cancel button: nothing prints and
+// nothing more is said; OK with the box left empty says that nothing is printed.
+TEST_F(Fenetres, IndexeurATambourLaDesignationAnnuleeNImprimeRienSansRienDire)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    TambourCalcule(f);
+    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    enum class Fin { Echap, Annuler, OkVide };
+    for (const Fin fin : {Fin::Echap, Fin::Annuler, Fin::OkVide}) {
+        SCOPED_TRACE(static_cast<int>(fin));
+        ImprimanteScriptee::Efface();
+        bool boiteVue = false;
+        QStringList dits;
+        {
+            BoitesAuClavier boites;
+            // The designation box answered as a person does, once it is up.
+            QTimer guet;
+            guet.setInterval(1);
+            QObject::connect(&guet, &QTimer::timeout, [&] {
+                auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (!boite || !boite->isVisible())
+                    return;
+                guet.stop();
+                boiteVue = true;
+                auto* saisie = boite->findChild<QLineEdit*>();
+                if (fin == Fin::Annuler)
+                    QTest::mouseClick(boite->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                                      Qt::LeftButton);
+                else if (fin == Fin::Echap)
+                    QTest::keyClick(saisie, Qt::Key_Escape);
+                else {
+                    // The box offers a designation to start from: cleared, then OK.
+                    saisie->selectAll();
+                    QTest::keyClick(saisie, Qt::Key_Delete);
+                    QTest::keyClick(saisie, Qt::Key_Return);
+                }
+            });
+            guet.start();
+            ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+            dits = boites.Textes();
+        }
+        EXPECT_TRUE(boiteVue);
+        EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+        if (fin == Fin::OkVide)
+            EXPECT_EQ(dits, QStringList{Texte(674) + '\n' + Texte(675)});
+        else
+            EXPECT_TRUE(dits.isEmpty()) << dits.join(" | ").toStdString();
+    }
 }
 
 TEST_F(Fenetres, IndexeurParalleleRapportLigneParLigne)

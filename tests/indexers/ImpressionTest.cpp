@@ -207,6 +207,7 @@ TEST_F(Impression, UneDernierePagePleineNeLaisseAucunEnteteSeul)
     EXPECT_EQ(Rangees(Documents()[0]), 64);
 }
 
+// OK with no designation says that nothing is printed; Cancel only cancels.
 TEST_F(Impression, UneDesignationVideNImprimeRien)
 {
     for (std::optional<QString> saisie : {std::optional<QString>(QString()), std::optional<QString>()}) {
@@ -214,7 +215,11 @@ TEST_F(Impression, UneDesignationVideNImprimeRien)
         DialoguesScriptes::AjouteSaisie(saisie);
         ImprimeIndexeurCylindrique(grille, ordonneeMaxi, true, designation);
         EXPECT_TRUE(Documents().empty());
-        EXPECT_EQ(DernierMessage(), Texte(674) + '\n' + Texte(675));
+        if (saisie)
+            EXPECT_EQ(DernierMessage(), Texte(674) + '\n' + Texte(675));
+        else
+            for (const auto& m : DialoguesScriptes::Messages())
+                EXPECT_NE(m.texte, Texte(674) + '\n' + Texte(675));
     }
 }
 

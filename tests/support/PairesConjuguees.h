@@ -85,6 +85,8 @@ inline std::vector<RefusConjugue> RefusConjugues()
         {"no segment", [](CameEnCalcul& c) { c.NbSegments = 0; }, 69, 0},
         {"law list shorter than the count", [](CameEnCalcul& c) { c.NbSegments = 3; }, 69, 0},
         {"a span below one point", [](CameEnCalcul& c) { c.SegmentsConjugues[2].Duree = 0.2; }, 851, 0},
+        // 180 + 400 degrees: said as such, not as a roller that cannot hold the arm.
+        {"segments not one closed turn", [](CameEnCalcul& c) { c.SegmentsConjugues[2].Duree = 400; }, 807, 0},
         // An arm as long as the pivot distance puts its roller on the cam centre at 0 degrees.
         {"guide roller on the cam centre",
          [](CameEnCalcul& c) {

@@ -222,6 +222,9 @@ TEST_F(Conjuguees, RefusEtEchecs)
         EXPECT_TRUE(Montre(issue, r.texte)) << r.cas;
         if (r.texte == 655)
             EXPECT_FALSE(Montre(issue, 656)) << r.cas;
+        // The open turn is the one reason given: nothing computed on it speaks after it.
+        if (r.texte == 807)
+            EXPECT_EQ(issue.Messages.size(), 1u) << r.cas;
         // Whatever the outcome, the study is as it was: its spans in degrees.
         EXPECT_TRUE(static_cast<const DonneesEtudeCame&>(came) == avant) << r.cas;
         for (int k = 1; k <= std::min<int>(came.NbSegments, static_cast<int>(came.SegmentsSuiveur.size()) - 1); ++k)

@@ -1,0 +1,322 @@
+// The segment page and the step of every cam data window, each field left as a person
+// leaves it (Tab, Enter, a click on another field): a value that is none of its range is
+// refused once, then, with the range the quantity really has (a cam rotation more than 0
+// and one turn at most, C strictly between 0 and 1, a step of the list); the focus goes
+// back to the field with its text selected, and the same text left again goes through.
+#include "Outils.h"
+
+#include "camdesign/CamesConjuguees.h"
+#include "camdesign/Fenetres.h"
+#include "state/ControlesChamps.h"
+#include "support/Evenements.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// What a test reaches of a window's segment entry.
+struct Saisie {
+    QWidget* fenetre;
+    QLineEdit *nb, *debut, *fin, *duree, *c;
+    QComboBox *loi, *pas;
+    QPushButton* suivante;
+};
+
+Saisie DeLaFenetre(FenetreDonnees* f)
+{
+    return {f, f->ChampNbSegments(), f->ChampDebut(), f->ChampFin(), f->ChampDuree(), f->ChampC(), f->Combo1, f->Combo2,
+            f->Suivante};
+}
+
+template <typename F>
+F* Montre()
+{
+    F* f = F::Instance();
+    MontreFenetreEtude(f);
+    return f;
+}
+
+// Each window with its mechanism given, before its count is typed.
+struct Fenetre {
+    const char* nom;
+    std::function<Saisie()> ouvre;
+    const char* position;     // a start the window takes
+    const char* horsPosition; // a start it refuses, and the message of its range
+    const char* refusPosition;
+};
+
+const std::vector<Fenetre>& Fenetres()
+{
+    static const std::vector<Fenetre> f = {
+        {"DatoCama",
+         [] {
+             auto* d = Montre<DatoCama>();
+             const std::pair<QLineEdit*, const char*> champs[] = {
+                 {d->Text1, "100"}, {d->Text2, "0"}, {d->Text3, "60"}, {d->Text4, "80"}, {d->Text5, "0"},
+                 {d->Text6, "10"},  {d->Text7, "2"}, {d->Text8, "1"},  {d->Text9, "20"}, {d->Text10, "1"},
+                 {d->Text11, "0"},  {d->Text12, "0"}, {d->Text18, "60"}};
+             for (const auto& [champ, texte] : champs)
+                 champ->setText(QString::fromLatin1(texte));
+             d->LitDonneesMecanisme();
+             return DeLaFenetre(d);
+         },
+         "30", "400", "refused \"400\": from -360 to 360"},
+        {"DoProfil",
+         [] {
+             auto* d = Montre<DoProfil>();
+             Tape(d->Text1, QStringLiteral("60"));
+             Tape(d->Text2, QStringLiteral("10"));
+             d->Text10->setText(QStringLiteral("20"));
+             d->Text4->setText(QStringLiteral("1"));
+             return DeLaFenetre(d);
+         },
+         // The roller centre's distance from the cam centre: never 0 nor less.
+         "40", "-5", "refused \"-5\": from 0.5 to 10000"},
+        {"DoCyl",
+         [] {
+             auto* d = Montre<DoCyl>();
+             Tape(d->Text1, QStringLiteral("60"));
+             Tape(d->Text2, QStringLiteral("7"));
+             d->Text10->setText(QStringLiteral("100"));
+             d->Text4->setText(QStringLiteral("1"));
+             return DeLaFenetre(d);
+         },
+         "-10", "abc", "refused \"abc\": from -10000 to 10000"},
+        {"DoCylOsc",
+         [] {
+             auto* d = Montre<DoCylOsc>();
+             const std::pair<QLineEdit*, const char*> champs[] = {{d->Text1, "50"}, {d->Text2, "100"}, {d->Text3, "100"},
+                                                                  {d->Text4, "60"}, {d->Text5, "10"}, {d->Text6, "0.1"},
+                                                                  {d->Text7, "0"}};
+             for (const auto& [champ, texte] : champs)
+                 champ->setText(QString::fromLatin1(texte));
+             d->LitDonneesMecanisme();
+             return DeLaFenetre(d);
+         },
+         "0", "-361", "refused \"-361\": from -360 to 360"},
+        {"CamesConjugeesOscillation",
+         [] {
+             EnregistreCamesConjuguees();
+             Etat.NomFichier.clear();
+             Etat.Came->Type = TypeCame::ConjuguesOscillation;
+             Services.AfficheCamesConjuguees();
+             CamesConjugeesOscillation* d = CamesConjugeesOscillation::Instance();
+             const std::pair<QLineEdit*, const char*> champs[] = {
+                 {d->Text1, "120"}, {d->Text15, "0"}, {d->Text2, "90"}, {d->Text3, "10"},   {d->Text4, "90"},
+                 {d->Text5, "10"},  {d->Text6, "70"}, {d->Text7, "60"}, {d->Text13, "0.2"}, {d->Text16, "3"}};
+             for (const auto& [champ, texte] : champs)
+                 champ->setText(QString::fromLatin1(texte));
+             d->Control2();
+             return Saisie{d, d->Text8, d->Text9, d->Text10, d->Text11, d->Text12, d->Combo1, d->Combo2, d->Suivante};
+         },
+         "20", "1e400", "refused \"1e400\": from -360 to 360"},
+    };
+    return f;
+}
+
+class SortieDesPages : public FenetresCame {
+protected:
+    void SetUp() override
+    {
+        FenetresCame::SetUp();
+        Etat.Textes[712] = QStringLiteral("refused \"%1\": from %2 to %3");
+        Etat.Textes[713] = QStringLiteral("refused \"%1\": above %2, at most %3");
+    }
+    void TearDown() override
+    {
+        if (auto* f = CamesConjugeesOscillation::Instance())
+            f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FenetresCame::TearDown();
+    }
+
+    // The window shown, its count typed and left with Tab: page 1 open.
+    Saisie OuvrePage(const Fenetre& fenetre)
+    {
+        Saisie s = fenetre.ouvre();
+        MontreActive(s.fenetre->window());
+        Clique(s.nb);
+        s.nb->selectAll();
+        ::Tape(QStringLiteral("2"));
+        Tab();
+        QApplication::processEvents();
+        EXPECT_TRUE(s.debut->isEnabled()) << fenetre.nom;
+        EXPECT_TRUE(Messages().empty());
+        return s;
+    }
+
+    static void Decharge()
+    {
+        DatoCama::Decharge();
+        DoProfil::Decharge();
+        DoCyl::Decharge();
+        DoCylOsc::Decharge();
+        if (auto* f = CamesConjugeesOscillation::Instance())
+            f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+enum class Sortie { Tab, Entree, Clic };
+
+const char* NomSortie(Sortie s) { return s == Sortie::Tab ? "Tab" : s == Sortie::Entree ? "Enter" : "click"; }
+
+QLineEdit* Ligne(QWidget* champ)
+{
+    if (auto* liste = qobject_cast<QComboBox*>(champ))
+        return liste->lineEdit();
+    return qobject_cast<QLineEdit*>(champ);
+}
+
+} // namespace
+
+TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlage)
+{
+    struct Cas {
+        const char* champ; // debut, duree, c, pas
+        std::function<QString(const Fenetre&)> texte;
+        std::function<QString(const Fenetre&)> message;
+    };
+    const QString unTour = QStringLiteral("refused \"%1\": above 0, at most 360");
+    const Cas cas[] = {
+        // A cam rotation that is no number, none, or more than the turn the segments share.
+        {"duree", [](const Fenetre&) { return QStringLiteral("CYC"); }, [&](const Fenetre&) { return unTour.arg("CYC"); }},
+        {"duree", [](const Fenetre&) { return QStringLiteral("0"); }, [&](const Fenetre&) { return unTour.arg("0"); }},
+        {"duree", [](const Fenetre&) { return QStringLiteral("360.5"); },
+         [&](const Fenetre&) { return unTour.arg("360.5"); }},
+        {"debut", [](const Fenetre& f) { return QString::fromLatin1(f.horsPosition); },
+         [](const Fenetre& f) { return QString::fromLatin1(f.refusPosition); }},
+        {"c", [](const Fenetre&) { return QStringLiteral("1"); }, [](const Fenetre&) { return T(779); }},
+        {"c", [](const Fenetre&) { return QStringLiteral("x"); }, [](const Fenetre&) { return T(779); }},
+        {"pas", [](const Fenetre&) { return QStringLiteral("50"); },
+         [](const Fenetre&) { return T(519) + QLatin1Char(' ') + T(520); }},
+    };
+    for (const Fenetre& fenetre : Fenetres()) {
+        for (const Cas& c : cas) {
+            for (const Sortie sortie : {Sortie::Tab, Sortie::Entree, Sortie::Clic}) {
+                const QString texte = c.texte(fenetre);
+                SCOPED_TRACE(std::string(fenetre.nom) + " " + c.champ + " \"" + texte.toStdString() + "\" "
+                             + NomSortie(sortie));
+                Saisie s = OuvrePage(fenetre);
+                const std::string nom = c.champ;
+                QWidget* champ = nom == "debut" ? static_cast<QWidget*>(s.debut)
+                                 : nom == "duree" ? static_cast<QWidget*>(s.duree)
+                                 : nom == "c"     ? static_cast<QWidget*>(s.c)
+                                                  : static_cast<QWidget*>(s.pas);
+                // The click lands on another field of the page.
+                QWidget* autre = champ == s.debut ? static_cast<QWidget*>(s.duree) : s.debut;
+                Clique(champ);
+                Ligne(champ)->selectAll();
+                ::Tape(texte);
+                ASSERT_EQ(Ligne(champ)->text().toStdString(), texte.toStdString());
+                const auto quitte = [&] {
+                    if (sortie == Sortie::Tab)
+                        Tab();
+                    else if (sortie == Sortie::Entree)
+                        ::Entree();
+                    else
+                        Clique(autre);
+                    QApplication::processEvents();
+                };
+                {
+                    BoitesAuClavier boites(Qt::Key_Return);
+                    quitte();
+                    ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+                    ASSERT_FALSE(LegendeChamp(champ).isEmpty());
+                    EXPECT_EQ(boites.Textes()[0].toStdString(),
+                              MessageDuChamp(LegendeChamp(champ), c.message(fenetre)).toStdString());
+                }
+                QApplication::processEvents();
+                // Back on the field, its text whole and selected: the next keys retype it.
+                EXPECT_EQ(Focus(), champ);
+                EXPECT_EQ(Ligne(champ)->text().toStdString(), texte.toStdString());
+                EXPECT_EQ(Ligne(champ)->selectedText().toStdString(), texte.toStdString());
+                // Left again unchanged, it goes through: said once, never a second time.
+                {
+                    BoitesAuClavier boites(Qt::Key_Return);
+                    quitte();
+                    EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+                }
+                EXPECT_NE(Focus(), champ);
+                EXPECT_TRUE(Messages().empty());
+                Decharge();
+            }
+        }
+    }
+}
+
+// Every value of the ranges' edges that a page takes: none refused on leaving, and Next
+// accepts the page.
+TEST_F(SortieDesPages, LesBornesDesPlagesPassent)
+{
+    for (const Fenetre& fenetre : Fenetres()) {
+        SCOPED_TRACE(fenetre.nom);
+        Saisie s = OuvrePage(fenetre);
+        BoitesAuClavier boites(Qt::Key_Return);
+        Clique(s.pas);
+        s.pas->lineEdit()->selectAll();
+        ::Tape(QStringLiteral("10"));
+        Tab();
+        const std::pair<QWidget*, const char*> champs[] = {
+            {s.debut, fenetre.position}, {s.fin, fenetre.position}, {s.duree, "360"}, {s.loi, "CYC"}, {s.c, "0.001"}};
+        for (const auto& [champ, texte] : champs) {
+            Clique(champ);
+            Ligne(champ)->selectAll();
+            ::Tape(QString::fromLatin1(texte));
+            Tab();
+            QApplication::processEvents();
+        }
+        Clique(s.suivante);
+        QApplication::processEvents();
+        EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+        EXPECT_TRUE(Etat.Came->Segments.size() > 1 && Etat.Came->Segments[1].SegmentValide);
+        EXPECT_DOUBLE_EQ(Etat.Came->Segments[1].Duree, 360);
+        Decharge();
+    }
+}
+
+// A cam rotation of letters passed on a second Tab meets Next: refused there too with its
+// range, never as a value that is zero; empty, it is said to be empty.
+TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
+{
+    for (const Fenetre& fenetre : Fenetres()) {
+        for (const char* rotation : {"CYC", ""}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + " \"" + rotation + "\"");
+            Saisie s = OuvrePage(fenetre);
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                const std::pair<QWidget*, const char*> champs[] = {
+                    {s.debut, fenetre.position}, {s.fin, fenetre.position}, {s.duree, rotation}};
+                for (const auto& [champ, texte] : champs) {
+                    Clique(champ);
+                    Ligne(champ)->selectAll();
+                    if (*texte)
+                        ::Tape(QString::fromLatin1(texte));
+                    else
+                        QTest::keyClick(champ, Qt::Key_Delete);
+                    Tab();
+                    QApplication::processEvents();
+                }
+                // Refused once as it was left (letters), the focus back on it: left again.
+                if (*rotation) {
+                    EXPECT_EQ(Focus(), s.duree);
+                    Tab();
+                }
+                s.loi->setEditText(QStringLiteral("CYC"));
+                Clique(s.suivante);
+                QApplication::processEvents();
+                const QString attendu = *rotation ? QStringLiteral("refused \"CYC\": above 0, at most 360") : Texte(1920);
+                ASSERT_FALSE(boites.Textes().isEmpty());
+                EXPECT_EQ(boites.Textes().back().toStdString(), MessageDuChamp(LegendeChamp(s.duree), attendu).toStdString());
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Focus(), s.duree);
+            EXPECT_FALSE(Etat.Came->Segments.size() > 1 && Etat.Came->Segments[1].SegmentValide);
+            Decharge();
+        }
+    }
+}
