@@ -434,12 +434,16 @@ void CamesConjugeesOscillation::Branche()
     ControleALaSortie({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle},
                        {Text11, GrandeurPhysique::DureeSegment}, {Text12, GrandeurPhysique::CoefficientC}});
     for (QLineEdit* champ : {Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13})
-        SurEvenement(champ, QEvent::FocusOut, [this] { Commande([this] { Control2(); }); });
+        SurEvenement(champ, QEvent::FocusOut, [this] {
+            if (!RefusEnCours())
+                Commande([this] { Control2(); });
+        });
 
     // A field whose Enter runs its leaving steps must not run them again as the focus moves on.
     const auto surSortie = [this](QWidget* champ, std::function<void()> etapes) {
         SurEvenement(champ, QEvent::FocusOut, [this, etapes] {
-            if (!parEntree)
+            // Passed through by the focus on its way back to a refused field: not left.
+            if (!parEntree && !RefusEnCours())
                 Commande(etapes);
         });
         EntreeLance(champ, [this, etapes] {

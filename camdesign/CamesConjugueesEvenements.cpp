@@ -115,7 +115,11 @@ void CamesConjugeesOscillation::Text8_LostFocus()
 {
     if (!saisieCommencee)
         Control1();
-    if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
+    // Refused once however the field is left ("12,5" is no count, never 12), and never
+    // taken as a count while it holds the text refused.
+    const QString texte = Text8->text();
+    const bool lisible = LitGrandeur(texte, GrandeurPhysique::NbSegments).has_value();
+    if (!RefusSortie(Text8, lisible ? QString() : MessagePlage(texte, GrandeurPhysique::NbSegments)) || !lisible)
         return;
     const int n = CInt(Val(Text8->text()));
     if (n < 1) {
@@ -176,6 +180,10 @@ void CamesConjugeesOscillation::Combo2_LostFocus()
 void CamesConjugeesOscillation::Text16_LostFocus()
 {
     Control2();
+    // A field refused as it was left (this one, or the one the focus went back to) keeps
+    // the focus: nothing moves it on to the segments.
+    if (const auto* refuse = qobject_cast<const QLineEdit*>(focusWidget()); refuse && ValeurDejaRefusee(refuse))
+        return;
     // After a file was loaded the study is complete: on to the calculation, as long as
     // the entry was not restarted since.
     if (Etat.FichierConjuguesCharge && Calculer->isEnabled())

@@ -103,6 +103,18 @@ void RendFocusAuChamp(QWidget* champ)
 namespace {
 // The text of the field last refused on leaving, on the field itself.
 constexpr const char* TexteRefuse = "texteRefuseALaSortie";
+int refusEnCours = 0;
+
+// The text refused in the field, by a command or as it was left: leaving it unchanged
+// after does not say it again.
+void NoteRefus(QLineEdit* champ)
+{
+    champ->setProperty(TexteRefuse, champ->text());
+    // Any change of the text since, even back to the same value, is a new value to judge.
+    QObject::connect(
+        champ, &QLineEdit::textChanged, champ, [champ] { champ->setProperty(TexteRefuse, QVariant()); },
+        Qt::SingleShotConnection);
+}
 
 // A field left by a press of the mouse (on Calculate, "+", another field) and refused: that
 // press is the one that moved the focus, and it goes no further. Else the button it fell on
@@ -149,11 +161,11 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
     const QVariant deja = champ->property(TexteRefuse);
     if (deja.isValid() && deja.toString() == champ->text())
         return true;
-    champ->setProperty(TexteRefuse, champ->text());
-    // Any change of the text since, even back to the same value, is a new value to judge.
-    QObject::connect(
-        champ, &QLineEdit::textChanged, champ, [champ] { champ->setProperty(TexteRefuse, QVariant()); },
-        Qt::SingleShotConnection);
+    NoteRefus(champ);
+    ++refusEnCours;
+    struct Fin {
+        ~Fin() { --refusEnCours; }
+    } fin;
     if (legende)
         RefuseChamp(champ, refus, icone);
     else {
@@ -163,6 +175,8 @@ bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legen
     AvaleLaPressionEnCours();
     return false;
 }
+
+bool RefusEnCours() { return refusEnCours > 0; }
 
 void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus)
 {
@@ -189,6 +203,22 @@ void ControleALaSortie(const ChampsGrandeurs& champs)
         });
 }
 
+void ControleNombresALaSortie(const ChampsGrandeurs& champs)
+{
+    for (const auto& [champ, g] : champs)
+        ControleALaSortie(champ, [g](const QString& texte) {
+            return texte.trimmed().isEmpty() || NombreStrict(texte) ? QString() : MessagePlage(texte, g);
+        });
+}
+
+bool ControleNombres(const ChampsGrandeurs& champs)
+{
+    for (const auto& [champ, g] : champs)
+        if (!ControleNombre(champ, g))
+            return false;
+    return true;
+}
+
 bool ValeurDejaRefusee(const QLineEdit* champ)
 {
     if (!champ)
@@ -201,6 +231,8 @@ bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
+    // Said once: left after, unchanged, the field is not refused again.
+    NoteRefus(champ);
     RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
@@ -209,6 +241,7 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || champ->text().trimmed().isEmpty() || NombreStrict(champ->text()))
         return true;
+    NoteRefus(champ);
     RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
