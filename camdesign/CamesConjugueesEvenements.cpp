@@ -179,6 +179,14 @@ void CamesConjugeesOscillation::Combo2_LostFocus()
 
 void CamesConjugeesOscillation::Text16_LostFocus()
 {
+    // Enter runs these steps before the focus leaves: a torque that is no number of its
+    // range ("3,5") is refused here, once, and nothing moves on with it.
+    const QString couple = Text16->text();
+    const GrandeurPhysique g = GrandeurDe(&DonneesEtudeCame::CoupleO1);
+    if (!couple.trimmed().isEmpty() && !LitGrandeur(couple, g)) {
+        RefusSortie(Text16, MessagePlage(couple, g));
+        return;
+    }
     Control2();
     // A field refused as it was left (this one, or the one the focus went back to) keeps
     // the focus: nothing moves it on to the segments.

@@ -176,8 +176,16 @@ TEST_F(VirguleTornavel, LesChampsAReglePropreRefusentLaVirguleQuelQueSoitLeChemi
                      {std::pair{"Text1", "120"}, {"Text15", "0"}, {"Text2", "90"}, {"Text3", "10"}, {"Text4", "90"},
                       {"Text5", "10"}, {"Text6", "70"}, {"Text7", "60"}, {"Text13", "0.2"}, {"Text16", "3"}})
                     f->findChild<QLineEdit*>(QString::fromLatin1(nom))->setText(QString::fromLatin1(texte));
+            if (QString::fromLatin1(c.fenetre) == QLatin1String("conjugate, segments")) {
+                // The mechanism left as typed: the segment count opens.
+                auto* couple = f->findChild<QLineEdit*>(QStringLiteral("Text16"));
+                Clique(couple);
+                QTest::keyClick(couple, Qt::Key_Tab);
+                QApplication::processEvents();
+            }
             auto* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
             ASSERT_NE(champ, nullptr);
+            ASSERT_TRUE(champ->isEnabled());
             QLineEdit* autre = nullptr;
             for (QLineEdit* l : f->findChildren<QLineEdit*>())
                 if (!autre && l != champ && l->isVisibleTo(f) && l->isEnabled() && !ChampDeTexte(l))
@@ -187,9 +195,14 @@ TEST_F(VirguleTornavel, LesChampsAReglePropreRefusentLaVirguleQuelQueSoitLeChemi
             champ->selectAll();
             QTest::keyClicks(champ, QStringLiteral("90,5"));
             DialoguesScriptes::Efface();
-            if (parEntree)
+            if (parEntree) {
                 QTest::keyClick(champ, Qt::Key_Return);
-            else
+                QApplication::processEvents();
+                // A field whose Enter leads nowhere (the gravity angle beside its dial) is
+                // not left by it: it is refused when Tab leaves it.
+                if (DialoguesScriptes::Messages().empty() && QApplication::focusWidget() == champ)
+                    QTest::keyClick(champ, Qt::Key_Tab);
+            } else
                 Clique(autre);
             QApplication::processEvents();
             const auto& m = DialoguesScriptes::Messages();
