@@ -435,12 +435,16 @@ void CamesConjugeesOscillation::Branche()
     ControlePageALaSortie({Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer}, GrandeurPhysique::Angle,
                           nullptr);
     for (QLineEdit* champ : {Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13})
-        SurEvenement(champ, QEvent::FocusOut, [this] { Commande([this] { Control2(); }); });
+        SurEvenement(champ, QEvent::FocusOut, [this] {
+            if (!RefusEnCours())
+                Commande([this] { Control2(); });
+        });
 
     // A field whose Enter runs its leaving steps must not run them again as the focus moves on.
     const auto surSortie = [this](QWidget* champ, std::function<void()> etapes) {
         SurEvenement(champ, QEvent::FocusOut, [this, etapes] {
-            if (!parEntree)
+            // Passed through by the focus on its way back to a refused field: not left.
+            if (!parEntree && !RefusEnCours())
                 Commande(etapes);
         });
         EntreeLance(champ, [this, etapes] {

@@ -54,17 +54,17 @@ namespace Conjuguees {
 // The conjugate results are rounded to their decimals first, then shown in full.
 QString EcranArrondi(double valeur, int decimales) { return NombreEcran(Arrondi(valeur, decimales)); }
 
-// Widens each column to its longest text and the grid to all its columns, so that no
-// header or value is cut and no column hides behind a horizontal scroll.
+// Makes each column as wide as its longest text, heading or value (the blanks that pad a
+// heading not counted: they are not drawn), and the grid as wide as all its columns: no
+// header or value is cut, no column hides behind a horizontal scroll, and the result
+// captions beside the grids keep their room in every language.
 void AjusteGrille(::Grille* g)
 {
     const QFontMetrics fm(g->font());
     ModeleGrille* m = g->Modele();
     int total = 0;
     for (int c = 0; c < m->Colonnes(); ++c) {
-        const int largeur = (LargeurTexteMaxi(*m, c, fm, 0, -1, true) + 14) * 15;
-        if (largeur > g->ColWidth(c))
-            g->setColWidth(c, largeur);
+        g->setColWidth(c, (LargeurTexteMaxi(*m, c, fm, 0, -1, true) + 14) * 15);
         total += g->ColWidth(c) / 15;
     }
     g->setMinimumWidth(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 2);
@@ -127,11 +127,12 @@ void CamesConjugeesOscillation::RemplitResultats()
     const auto pression = [](double a) { return EcranArrondi(std::fabs(a - std::numbers::pi / 2) * 180 / std::numbers::pi, 3); };
     Label(31)->setText(NombreEcran(Etat.Came->VitesseCame));
     Label(63)->setText(EcranArrondi(Etat.Came->VitesseAngulaireMaxi, 3));
-    // The cam angles to the whole degree: the panel has no room for more in every language
-    // (the key-points paper gives them to the hundredth).
-    Label(59)->setText(EcranArrondi(Etat.Came->PositionVitesseAngulaireMaxi, 0));
+    // The cam angles where the peaks lie, from the motion between the rows: to the hundredth,
+    // as the key-points paper and the other types' results give them.
+    const auto position = [](double angle) { return NombreEcran(angle, MasquePosition); };
+    Label(59)->setText(position(Etat.Came->PositionVitesseAngulaireMaxi));
     Label(64)->setText(EcranArrondi(Etat.Came->AccelerationAngulaireMaxi, 3));
-    Label(58)->setText(EcranArrondi(Etat.Came->PositionAccelerationAngulaireMaxi, 0));
+    Label(58)->setText(position(Etat.Came->PositionAccelerationAngulaireMaxi));
     Label(105)->setText(pression(Etat.Came->AnglePressionMaxiGuide));
     Label(77)->setText(EcranArrondi(Etat.Came->RayonMaxiGuide, 3));
     Label(80)->setText(EcranArrondi(Etat.Came->RayonMiniGuide, 3));
@@ -153,17 +154,17 @@ void CamesConjugeesOscillation::RemplitResultats()
     };
     const ForceGalet couple = CoupleMaxiAffiche(*Etat.Came), force = ForceMaxiAffichee(*Etat.Came);
     Label(68)->setText(EcranArrondi(couple.force, 2));
-    angle(108, 109, EcranArrondi(couple.angle, 0), couple.porte);
+    angle(108, 109, position(couple.angle), couple.porte);
     Label(92)->setText(EcranArrondi(force.force, 2));
     Label(93)->setText(Texte(710) + QLatin1Char(' ') + NomGaletForceMaxi(*Etat.Came));
-    angle(94, 95, EcranArrondi(force.angle, 0), force.porte);
+    angle(94, 95, position(force.angle), force.porte);
     // The other roller's largest force: G1's when G2 carries the pair's largest, and so on.
     const int autre = Etat.Came->GaletForceMaxi == 2 ? 1 : 2;
     const ForceGalet f = ForceMaxiGalet(*Etat.Came, autre);
     const bool porte = f.porte && f.force > 0;
     Label(130)->setText(Texte(710) + (autre == 2 ? QStringLiteral(" G2") : QStringLiteral(" G1")));
     Label(131)->setText(porte ? EcranArrondi(f.force, 2) : QStringLiteral("0"));
-    angle(133, 134, EcranArrondi(f.angle, 0), porte);
+    angle(133, 134, position(f.angle), porte);
     Label(24)->setText(QStringLiteral("0"));
 
     // The scroll bar covers the cam angles computed, in whole degrees.

@@ -116,7 +116,11 @@ void CamesConjugeesOscillation::Text8_LostFocus()
 {
     if (!saisieCommencee)
         Control1();
-    if (!ControleChamp(Text8, GrandeurPhysique::NbSegments))
+    // Refused once however the field is left ("12,5" is no count, never 12), and never
+    // taken as a count while it holds the text refused.
+    const QString texte = Text8->text();
+    const bool lisible = LitGrandeur(texte, GrandeurPhysique::NbSegments).has_value();
+    if (!RefusSortie(Text8, lisible ? QString() : MessagePlage(texte, GrandeurPhysique::NbSegments)) || !lisible)
         return;
     const int n = CInt(Val(Text8->text()));
     if (n < 1) {
@@ -181,7 +185,19 @@ void CamesConjugeesOscillation::Combo2_LostFocus()
 
 void CamesConjugeesOscillation::Text16_LostFocus()
 {
+    // Enter runs these steps before the focus leaves: a torque that is no number of its
+    // range ("3,5") is refused here, once, and nothing moves on with it.
+    const QString couple = Text16->text();
+    const GrandeurPhysique g = GrandeurDe(&DonneesEtudeCame::CoupleO1);
+    if (!couple.trimmed().isEmpty() && !LitGrandeur(couple, g)) {
+        RefusSortie(Text16, MessagePlage(couple, g));
+        return;
+    }
     Control2();
+    // A field refused as it was left (this one, or the one the focus went back to) keeps
+    // the focus: nothing moves it on to the segments.
+    if (const auto* refuse = qobject_cast<const QLineEdit*>(focusWidget()); refuse && ValeurDejaRefusee(refuse))
+        return;
     // After a file was loaded the study is complete: on to the calculation, as long as
     // the entry was not restarted since.
     if (Etat.FichierConjuguesCharge && Calculer->isEnabled())

@@ -459,6 +459,8 @@ QWidget* FenetreDonnees::ConstruitGravite(const QString& nomChamp)
     g->addWidget(HScroll1, 4, 0, 1, 3);
     auto* l = new QHBoxLayout;
     champGravite = NouveauChamp(nomChamp);
+    // Its range said as it is left ("12,5" is no angle), as Next says it.
+    ControleALaSortie({{champGravite, GrandeurPhysique::Angle}});
     l->addWidget(LieLegende(NouvelleEtiquette(QStringLiteral("Label23")), champGravite));
     l->addWidget(champGravite);
     g->addLayout(l, 5, 0, 1, 3);

@@ -373,8 +373,12 @@ void GlobiqueOscillateur::Branche()
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
                          Text14, Text15, Text16, Text19, Text20, Text21, Text22, Text23, Text24, Text25, Text26, Text27})
         ColoreAuFocus(c);
-    // A value out of its range is said as its field is left, once, with that range.
+    // A value out of its range is said as its field is left, once, with that range; the
+    // rollers and the exit angle, checked with rules of their own at Calculate, as soon as
+    // they are no number ("12,5").
     ControleALaSortie(Plages());
+    ControleNombresALaSortie(
+        {{Text5, GrandeurPhysique::AngleSortieGlobique}, {Text6, GrandeurPhysique::GaletsOscillateurGlobique}});
     ChaineEntree({Text1, Text2, Text12, Text20, Text21, Text3, Text4, DerouleGalets});
     ChaineEntree({Text8, Text9, Text10, Text11, Text6, Text27, Text5, Text7, Text19, Text22, DerouleLois1});
     EntreeVers(Text13, DerouleLois2);

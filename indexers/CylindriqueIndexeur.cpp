@@ -483,6 +483,13 @@ void CylindriqueIndexeur::Branche()
         {Text15, Text16}, {Text16, Ok}};
     for (const auto& [champ, suivant] : suivants)
         EntreeVers(champ, suivant);
+    // Said as the field is left, once: a value out of its range with that range; the angle
+    // and the coefficient, checked with rules of their own at Calculate, when no number.
+    ControleALaSortie(Plages());
+    ControleNombresALaSortie(Nombres());
+    ControleALaSortie({{Text14, GrandeurPhysique::CoefficientC},
+                       {Text15, GrandeurPhysique::CoefficientC},
+                       {Text16, GrandeurPhysique::CoefficientC}});
 }
 
 void CylindriqueIndexeur::Charge()
@@ -692,23 +699,26 @@ void CylindriqueIndexeur::GardeModele_Click()
     MsgBox(Texte(892).arg(modele), Icone::Information);
 }
 
+ChampsGrandeurs CylindriqueIndexeur::Plages() const
+{
+    return {{Text1, GrandeurPhysique::Longueur},        {Text2, GrandeurPhysique::Longueur},
+            {Text3, GrandeurPhysique::InertieTourelle}, {Text12, GrandeurPhysique::CoupleCapacite},
+            {Text20, GrandeurPhysique::Longueur},       {Text21, GrandeurPhysique::Longueur},
+            {Text5, GrandeurPhysique::NbArrets},        {Text6, GrandeurPhysique::NbGalets},
+            {Text8, GrandeurPhysique::DimensionGalet},  {Text9, GrandeurPhysique::DimensionGalet},
+            {Text10, GrandeurPhysique::Charge},         {Text11, GrandeurPhysique::Charge}};
+}
+
+ChampsGrandeurs CylindriqueIndexeur::Nombres() const
+{
+    return {{Text7, GrandeurPhysique::AngleTour}, {Text13, GrandeurPhysique::CoefficientC}};
+}
+
 bool CylindriqueIndexeur::ControlePlages()
 {
     // A zero or a count below the turret's needs keeps its own text; a text that is no
     // number, or a value no mechanism can have, is refused here with its range.
-    return ControleChamps({{Text1, GrandeurPhysique::Longueur},
-                           {Text2, GrandeurPhysique::Longueur},
-                           {Text3, GrandeurPhysique::InertieTourelle},
-                           {Text12, GrandeurPhysique::CoupleCapacite},
-                           {Text20, GrandeurPhysique::Longueur},
-                           {Text21, GrandeurPhysique::Longueur},
-                           {Text5, GrandeurPhysique::NbArrets},
-                           {Text6, GrandeurPhysique::NbGalets},
-                           {Text8, GrandeurPhysique::DimensionGalet},
-                           {Text9, GrandeurPhysique::DimensionGalet},
-                           {Text10, GrandeurPhysique::Charge},
-                           {Text11, GrandeurPhysique::Charge}})
-           && ControleNombre(Text7, GrandeurPhysique::AngleTour) && ControleNombre(Text13, GrandeurPhysique::CoefficientC);
+    return ControleChamps(Plages()) && ControleNombres(Nombres());
 }
 
 bool CylindriqueIndexeur::ControleGalet(Galet& g)

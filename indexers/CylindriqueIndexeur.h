@@ -7,6 +7,7 @@
 #include "FichiersIndexeur.h"
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/ControlesChamps.h"
 #include "state/SaisieNotee.h"
 
 #include <QRect>
@@ -96,6 +97,9 @@ private:
     void Focus(ChampIndexeur champ);
     bool Refuse(const std::optional<Avis>& refus);
     // Every field within the range of its quantity (message and focus on the first that is not).
+    // The fields read as their quantity, and those checked only as numbers at Calculate.
+    ChampsGrandeurs Plages() const;
+    ChampsGrandeurs Nombres() const;
     bool ControlePlages();
     // The roller as the fields give it, checked; false: refused.
     bool ControleGalet(Galet& g);

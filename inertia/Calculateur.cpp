@@ -149,7 +149,7 @@ void Calculateur::InitialisePanneau()
     p.Label1.legende = LegendeMasse();
     for (EtiquettePanneau& l : p.Lettres)
         l.legende.clear();
-    EffaceResultats(true);
+    EffaceResultats();
     p.Text1.texte = QStringLiteral("1");
     p.Text2.texte = QStringLiteral("1");
     p.Text3.texte.clear();
@@ -173,7 +173,7 @@ void Calculateur::MasseTotal_Click()
     p.Label1.legende = LegendeMasse();
     p.Label6 = QStringLiteral("kg");
     p.Text3.texte.clear();
-    EffaceResultats(true);
+    // Results of the other option stay greyed until the field gives new ones.
     CalculeObjet();
     if (p.Text1.visible)
         p.Focus = QStringLiteral("Text1");
@@ -185,7 +185,6 @@ void Calculateur::MasseSpecifique_Click()
     p.Label1.legende = Texte(338);
     p.Label6 = QStringLiteral("kg/m³");
     p.Text3.texte = QStringLiteral("7850");
-    EffaceResultats(true);
     CalculeObjet();
     if (p.Text1.visible)
         p.Focus = QStringLiteral("Text1");
@@ -314,12 +313,11 @@ bool Calculateur::CalculeObjet(const QString& saisi)
 {
     const SuiviCalcul::EnCours enCours(Calcul);
     const bool dit = CalculeResultats(saisi);
-    // Whatever stopped the calculation (a value refused, cut or emptied, a part not
-    // yet typed), results of other fields do not stay on show.
-    if (!Calcul.Courant()) {
+    // Whatever stopped the calculation (a value refused, cut, emptied or out of range, a
+    // part not yet typed), the last results stay on show, greyed as of other values: never
+    // blanked unsaid, and "+" will not list them.
+    if (!Calcul.Courant())
         Calcul.Oublie();
-        EffaceResultats(true);
-    }
     return dit;
 }
 
@@ -338,7 +336,7 @@ bool Calculateur::CalculeResultats(const QString& saisi)
     case IssueCalcul::Arret:
         return false;
     case IssueCalcul::Efface:
-        EffaceResultats(false);
+        // No solid left (a bore as wide as the outside): nothing new, as for a part missing.
         return false;
     case IssueCalcul::Refuse: {
         const Avis& refus = *r.refus;
@@ -387,16 +385,15 @@ void Calculateur::AfficheResultats(const std::array<double, 4>& valeurs)
         *labels[k] = TexteResultat(valeurs[k], k);
 }
 
-void Calculateur::EffaceResultats(bool tous)
+void Calculateur::EffaceResultats()
 {
     PanneauInerties& p = Panneau;
     QString* labels[4] = {&p.Label14, &p.Label17, &p.Label21, &p.Label22};
-    for (int k = 0; k < (tous ? 4 : 2); ++k) {
+    for (int k = 0; k < 4; ++k) {
         labels[k]->clear();
         p.Resultats[k] = 0;
     }
-    if (tous)
-        Calcul.Efface();
+    Calcul.Efface();
 }
 
 void Calculateur::AjouteObjet()

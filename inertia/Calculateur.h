@@ -106,16 +106,17 @@ struct Calculateur {
     // The first shown field whose zero or empty value leaves the solid without a size,
     // with the message that asks for it (for "+", where nothing computed says why).
     std::pair<QString, QString> ChampManquant() const;
-    // Mass, inertia and torques of the panel's solid into the result labels; results of
-    // other fields emptied. True when a message said why nothing new is shown. `saisi` names
-    // the field just typed in ("Text6" ...), empty when no key started the calculation:
-    // only that field's text may lose what was just typed.
+    // Mass, inertia and torques of the panel's solid into the result labels; what stops it
+    // leaves the last results on show, no longer current (the window greys them). True when
+    // a message said why nothing new is shown. `saisi` names the field just typed in
+    // ("Text6" ...), empty when no key started the calculation: only that field's text may
+    // lose what was just typed.
     bool CalculeObjet(const QString& saisi = {});
     bool CalculeResultats(const QString& saisi = {});
 
-    // Sets or empties the result labels and their numbers together.
+    // Sets or empties (a new solid) the result labels and their numbers together.
     void AfficheResultats(const std::array<double, 4>& valeurs);
-    void EffaceResultats(bool tous);
+    void EffaceResultats();
 
     // The list.
     void AjouteObjet();

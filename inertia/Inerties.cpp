@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "state/CalculGardeFenetre.h"
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
 
@@ -426,6 +427,8 @@ QFrame* Inerties::ConstruitResultats()
         QPalette pal = valeur->palette();
         pal.setColor(QPalette::Window, Qt::white);
         pal.setColor(QPalette::WindowText, QColor(64, 64, 64));
+        // Greyed while they are not those of the fields: the window's grey, not the dark text.
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
         valeur->setPalette(pal);
         valeur->setFrameShape(QFrame::Box);
         valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -437,7 +440,13 @@ QFrame* Inerties::ConstruitResultats()
     boutonsListe->addStretch();
     boutonsListe->addWidget(Moins);
     g2->addLayout(boutonsListe, ligne, 0, 1, 2);
-    g2->setRowStretch(ligne + 1, 1);
+    // Results of other values than the fields hold stay on show, greyed, and say so: on the
+    // panel's teal the note keeps a white ground to be read.
+    QLabel* note = NoteResultatsPerimes(Picture2);
+    note->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); background-color: white;"));
+    g2->addWidget(note, ligne + 1, 0, 1, 2);
+    g2->setRowStretch(ligne + 2, 1);
+    calc.Calcul.Montre({Label14, Label17, Label21, Label22}, note);
     return Picture2;
 }
 

@@ -750,7 +750,9 @@ std::optional<Avis> RefusCoefficientC(const QString& texte)
     if (LitGrandeur(texte, GrandeurPhysique::CoefficientC) && C > 0 && C < 1)
         return std::nullopt;
     constexpr int TexteEntreBornesExclues = 1922;
-    return Avis(Tx(TexteEntreBornesExclues).arg({texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("1")}),
+    // A decimal comma ("0,5") is told, as every range refusal tells it.
+    return Avis(Tx(TexteEntreBornesExclues).arg({texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("1")})
+                    + NoteVirgule(texte),
                 Icone::Exclamation);
 }
 

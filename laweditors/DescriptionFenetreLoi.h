@@ -6,6 +6,8 @@
 
 #include "ImpressionLoi.h"
 
+#include "platform/Plages.h"
+
 #include <QString>
 #include <vector>
 
@@ -34,6 +36,9 @@ template <class F> struct DescriptionFenetreLoi {
     struct ChampSaisi {
         Champ membre;
         const char* nom;
+        // The quantity the calculation reads it as: a text that is no number of its range is
+        // refused as the field is left, with that range.
+        GrandeurPhysique grandeur;
     };
     struct EtiquetteCreee {
         Etiquette membre;

@@ -7,6 +7,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -56,6 +57,11 @@ template <class F> void ModeleFenetreLoi::EnchaineEntree(const DescriptionFenetr
     for (size_t i = 0; i < d.champs.size(); ++i)
         EntreeVers(f.*d.champs[i].membre,
                    i + 1 < d.champs.size() ? static_cast<QWidget*>(f.*d.champs[i + 1].membre) : Calculer);
+    // Each value judged as it is left, with the range Calculate would give it.
+    ChampsGrandeurs plages;
+    for (const auto& c : d.champs)
+        plages.emplace_back(f.*c.membre, c.grandeur);
+    ControleALaSortie(plages);
 }
 
 template <class F> void ModeleFenetreLoi::AfficheUnites(const DescriptionFenetreLoi<F>& d, bool millimetres)

@@ -29,8 +29,12 @@ const D& DescriptionLoiMouv()
 {
     static const D d = [] {
         D d;
-        d.champs = {{&LoiMouv::Text0, "Text0"}, {&LoiMouv::Text1, "Text1"}, {&LoiMouv::Text2, "Text2"},
-                    {&LoiMouv::Text3, "Text3"}, {&LoiMouv::Text4, "Text4"}, {&LoiMouv::Text5, "Text5"}};
+        d.champs = {{&LoiMouv::Text0, "Text0", GrandeurPhysique::CoefficientC},
+                    {&LoiMouv::Text1, "Text1", GrandeurPhysique::RotationLoi},
+                    {&LoiMouv::Text2, "Text2", GrandeurPhysique::Course},
+                    {&LoiMouv::Text3, "Text3", GrandeurPhysique::Course},
+                    {&LoiMouv::Text4, "Text4", GrandeurPhysique::VitesseRotation},
+                    {&LoiMouv::Text5, "Text5", GrandeurPhysique::Pourcentage}};
         d.etiquettes = {{&LoiMouv::Label1, "Label1"},
                         {&LoiMouv::Label2, "Label2"},
                         {&LoiMouv::Label3, "Label3"},

@@ -29,7 +29,9 @@ const D<LoiHes>& DescriptionHesser()
 {
     static const D<LoiHes> d = [] {
         D<LoiHes> d;
-        d.champs = {{&LoiHes::Text1, "Text1"}, {&LoiHes::Text2, "Text2"}, {&LoiHes::Text4, "Text4"}};
+        d.champs = {{&LoiHes::Text1, "Text1", GrandeurPhysique::RotationLoi},
+                    {&LoiHes::Text2, "Text2", GrandeurPhysique::Course},
+                    {&LoiHes::Text4, "Text4", GrandeurPhysique::VitesseRotation}};
         d.etiquettes = {{&LoiHes::Label1, "Label1"},
                         {&LoiHes::Label2, "Label2"},
                         {&LoiHes::Label3, "Label3"},
@@ -84,10 +86,10 @@ const D<LoisLiq>& DescriptionLiquide()
 {
     static const D<LoisLiq> d = [] {
         D<LoisLiq> d;
-        d.champs = {{&LoisLiq::Text1, "Text1"},
-                    {&LoisLiq::Text2, "Text2"},
-                    {&LoisLiq::Text3, "Text3"},
-                    {&LoisLiq::Text4, "Text4"}};
+        d.champs = {{&LoisLiq::Text1, "Text1", GrandeurPhysique::RotationLoi},
+                    {&LoisLiq::Text2, "Text2", GrandeurPhysique::Course},
+                    {&LoisLiq::Text3, "Text3", GrandeurPhysique::CoefficientC},
+                    {&LoisLiq::Text4, "Text4", GrandeurPhysique::VitesseRotation}};
         d.etiquettes = {{&LoisLiq::Label1, "Label1"},
                         {&LoisLiq::Label2, "Label2"},
                         {&LoisLiq::Label3, "Label3"},
@@ -153,10 +155,10 @@ const D<LoiMSHDis>& DescriptionMSHDis()
 {
     static const D<LoiMSHDis> d = [] {
         D<LoiMSHDis> d;
-        d.champs = {{&LoiMSHDis::Text1, "Text1"},
-                    {&LoiMSHDis::Text2, "Text2"},
-                    {&LoiMSHDis::Text3, "Text3"},
-                    {&LoiMSHDis::Text4, "Text4"}};
+        d.champs = {{&LoiMSHDis::Text1, "Text1", GrandeurPhysique::AngleTour},
+                    {&LoiMSHDis::Text2, "Text2", GrandeurPhysique::AngleTour},
+                    {&LoiMSHDis::Text3, "Text3", GrandeurPhysique::Course},
+                    {&LoiMSHDis::Text4, "Text4", GrandeurPhysique::VitesseRotation}};
         d.etiquettes = {{&LoiMSHDis::Label1, "Label1"},
                         {&LoiMSHDis::Label2, "Label2"},
                         {&LoiMSHDis::Label3, "Label3"},
@@ -214,11 +216,11 @@ const D<LoiSpe>& DescriptionAvanceRapide()
 {
     static const D<LoiSpe> d = [] {
         D<LoiSpe> d;
-        d.champs = {{&LoiSpe::Text1, "Text1"},
-                    {&LoiSpe::Text2, "Text2"},
-                    {&LoiSpe::Text3, "Text3"},
-                    {&LoiSpe::Text4, "Text4"},
-                    {&LoiSpe::Text5, "Text5"}};
+        d.champs = {{&LoiSpe::Text1, "Text1", GrandeurPhysique::AngleTour},
+                    {&LoiSpe::Text2, "Text2", GrandeurPhysique::AngleTour},
+                    {&LoiSpe::Text3, "Text3", GrandeurPhysique::Course},
+                    {&LoiSpe::Text4, "Text4", GrandeurPhysique::Course},
+                    {&LoiSpe::Text5, "Text5", GrandeurPhysique::VitesseRotation}};
         d.etiquettes = {{&LoiSpe::Label1, "Label1"},
                         {&LoiSpe::Label2, "Label2"},
                         {&LoiSpe::Label3, "Label3"},

@@ -30,6 +30,10 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const
     const bool fixe = index.row() < lignesFixes || index.column() < colonnesFixes;
     switch (role) {
     case Qt::DisplayRole:
+        // A heading is centred: the blanks that pad it to its width in the layout are not
+        // drawn, so a column as wide as its words shows them whole.
+        if (index.row() < lignesFixes)
+            return Cellule(index.row(), index.column()).trimmed();
         return Cellule(index.row(), index.column());
     case Qt::TextAlignmentRole: {
         if (index.row() < lignesFixes)

@@ -104,6 +104,18 @@ void RendFocusAuChamp(QWidget* champ)
 namespace {
 // The text of the field last refused on leaving, on the field itself.
 constexpr const char* TexteRefuse = "texteRefuseALaSortie";
+int refusEnCours = 0;
+
+// The text refused in the field, by a command or as it was left: leaving it unchanged
+// after does not say it again.
+void NoteRefus(QLineEdit* champ)
+{
+    champ->setProperty(TexteRefuse, champ->text());
+    // Any change of the text since, even back to the same value, is a new value to judge.
+    QObject::connect(
+        champ, &QLineEdit::textChanged, champ, [champ] { champ->setProperty(TexteRefuse, QVariant()); },
+        Qt::SingleShotConnection);
+}
 
 // A field left by a press of the mouse (on Calculate, "+", another field) and refused: that
 // press is the one that moved the focus, and it goes no further. Else the button it fell on
@@ -154,11 +166,11 @@ bool RefusSortieDe(QWidget* champ, QLineEdit* ligne, const QString& refus, Icone
     const QVariant deja = ligne->property(TexteRefuse);
     if (deja.isValid() && deja.toString() == ligne->text())
         return true;
-    ligne->setProperty(TexteRefuse, ligne->text());
-    // Any change of the text since, even back to the same value, is a new value to judge.
-    QObject::connect(
-        ligne, &QLineEdit::textChanged, ligne, [ligne] { ligne->setProperty(TexteRefuse, QVariant()); },
-        Qt::SingleShotConnection);
+    NoteRefus(ligne);
+    ++refusEnCours;
+    struct Fin {
+        ~Fin() { --refusEnCours; }
+    } fin;
     const bool pression = QGuiApplication::mouseButtons() != Qt::NoButton;
     if (legende)
         RefuseChamp(champ, refus, icone);
@@ -186,6 +198,8 @@ void SurSortie(QWidget* champ, std::function<void()> lance)
     });
 }
 } // namespace
+
+bool RefusEnCours() { return refusEnCours > 0; }
 
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
 {
@@ -219,6 +233,22 @@ void ControleALaSortie(const ChampsGrandeurs& champs)
         });
 }
 
+void ControleNombresALaSortie(const ChampsGrandeurs& champs)
+{
+    for (const auto& [champ, g] : champs)
+        ControleALaSortie(champ, [g](const QString& texte) {
+            return texte.trimmed().isEmpty() || NombreStrict(texte) ? QString() : MessagePlage(texte, g);
+        });
+}
+
+bool ControleNombres(const ChampsGrandeurs& champs)
+{
+    for (const auto& [champ, g] : champs)
+        if (!ControleNombre(champ, g))
+            return false;
+    return true;
+}
+
 bool ValeurDejaRefusee(const QLineEdit* champ)
 {
     if (!champ)
@@ -231,6 +261,8 @@ bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
+    // Said once: left after, unchanged, the field is not refused again.
+    NoteRefus(champ);
     RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
@@ -239,6 +271,7 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || champ->text().trimmed().isEmpty() || NombreStrict(champ->text()))
         return true;
+    NoteRefus(champ);
     RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }

@@ -79,5 +79,18 @@ private:
     QPointer<QWidget> cible;
 };
 
+// Fields a window reads with a rule of its own (more than zero, a count it rounds, a value
+// that drives others as it is typed): a text that is no number at all ("12,5", "90x",
+// letters) is refused as the field is left, with the range of its quantity and, after a
+// decimal comma, the word that the separator is the point. A number goes on to the window's
+// own check. An empty field waits for the step that needs it.
+void ControleNombresALaSortie(const ChampsGrandeurs& champs);
+// The same at the command that reads them (Calculate, Next): the first text that is no
+// number is refused so, and the check answers false.
+bool ControleNombres(const ChampsGrandeurs& champs);
+// True while a refusal of a field being left is said and the focus taken back to it: the
+// field the focus was passing to is left too, and what its own leaving does (moving on,
+// checking an empty count) must wait for the user to leave it.
+bool RefusEnCours();
 // True while the field holds, unchanged, the text RefusSortie last refused in it.
 bool ValeurDejaRefusee(const QLineEdit* champ);

@@ -6,10 +6,12 @@
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "frame/MdiCamA.h"
+#include "platform/Grille.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
@@ -17,13 +19,27 @@
 
 namespace {
 
-class Disposition : public TornavelLance<::testing::Test> {};
+class Disposition : public TornavelLance<::testing::TestWithParam<QString>> {};
 
 QRect Globale(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
-TEST_F(Disposition, LesResultatsDesCamesConjugueesTiennentSansSeCouvrir)
+// In each language, chosen from the main window's menu as a designer does; the test texts'
+// numbered captions ("T710") are shorter than any language's.
+TEST_P(Disposition, LesResultatsDesCamesConjugueesTiennentSansSeCouvrir)
 {
-    MontreActive(FenetrePrincipale());
+    MdiCamA* principale = FenetrePrincipale();
+    MontreActive(principale);
+    const QString langue = GetParam();
+    if (!langue.isEmpty()) {
+        const QList<QAction*> elements = principale->ElementsLangues();
+        int element = -1;
+        for (int k = 0; k < elements.size(); ++k)
+            if (elements[k]->isVisible() && elements[k]->text() == langue)
+                element = k + 1;
+        ASSERT_GT(element, 0);
+        principale->FichierLanguesDisponibles_Click(element);
+        ASSERT_EQ(Etat.LangueTravail, langue);
+    }
     Etat.Came->Type = TypeCame::ConjuguesOscillation;
     Etat.NomFichier = QStringLiteral("Essai");
     Services.AfficheCamesConjuguees();
@@ -36,6 +52,8 @@ TEST_F(Disposition, LesResultatsDesCamesConjugueesTiennentSansSeCouvrir)
     QApplication::processEvents();
     QApplication::processEvents();
 
+    // The cam angles of the peaks to the hundredth (this study's lie between whole degrees).
+    EXPECT_TRUE(f->Label(109)->text().contains(QLatin1Char('.'))) << f->Label(109)->text().toStdString();
     const QRect grille = Globale(f->Grille1).united(Globale(f->Grille3));
     for (QLabel* l : f->SSTab1->widget(1)->findChildren<QLabel*>()) {
         if (!l->isVisible() || l->text().isEmpty())
@@ -47,6 +65,17 @@ TEST_F(Disposition, LesResultatsDesCamesConjugueesTiennentSansSeCouvrir)
     }
     // The captions name the roller of each largest force.
     EXPECT_TRUE(f->Label(93)->text().endsWith(QStringLiteral(" G1")) || f->Label(93)->text().endsWith(QStringLiteral(" G2")));
+    // The grids keep every column clear of their scroll bars.
+    for (::Grille* g : {f->Grille1, f->Grille3}) {
+        int largeur = 0;
+        for (int c = 0; c < g->Cols(); ++c)
+            largeur += g->columnWidth(c);
+        EXPECT_LE(largeur, g->viewport()->width()) << g->objectName().toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Langues, Disposition,
+                         ::testing::Values(QString(), QStringLiteral("Français"), QStringLiteral("English"),
+                                           QStringLiteral("Español")));
 
 } // namespace

@@ -262,7 +262,8 @@ std::function<void(Banc&)> TapeInertie(QLineEdit* Inerties::*champ, const char* 
         DialoguesScriptes::Efface();
     };
 }
-bool MasseMontree(Banc& b) { return !Inertie(b)->Label14->text().isEmpty(); }
+// Shown as current: a mass on show and not greyed (greyed, it is of other values).
+bool MasseMontree(Banc& b) { return !Inertie(b)->Label14->text().isEmpty() && Inertie(b)->Label14->isEnabled(); }
 // "+" clicked: the row it listed, its cells joined, or nothing.
 QString AjouteInertie(Banc& b)
 {

@@ -22,7 +22,6 @@
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -293,6 +292,57 @@ TEST_F(FenetreConjuguee, PointsRemarquablesImprimesCommeLaFenetreLesMontre)
                                     return ok && std::fabs(v - f->Label(n)->text().toDouble()) <= 0.005 + 1e-9;
                                 }))
             << n << " " << f->Label(n)->text().toStdString();
+}
+
+// The cam angles of the arm's peaks come from the motion between the rows, to the hundredth:
+// a cycloidal rise of R1 over 175 degrees (then back over 185) peaks in speed at half its
+// span, 87.5, and in acceleration at a quarter or three quarters, 43.75 or 131.25, between
+// the whole degrees the rows stand at. The paper prints every angle as the window shows it.
+TEST_F(FenetreConjuguee, LesAnglesDesExtremesSontCeuxDuMouvementAuCentieme)
+{
+    ImpressionPdf pdf;
+    CamesConjugeesOscillation* f = Ouvre();
+    ASSERT_NE(f, nullptr);
+    TapeMecanisme(f);
+    f->Text8->setText(QStringLiteral("2"));
+    f->Text8_LostFocus();
+    f->Text9->setText(QStringLiteral("20"));
+    const double montee = 175, retour = 185;
+    for (const auto& [fin, duree] : {std::pair{"50", montee}, std::pair{"20", retour}}) {
+        f->Text10->setText(QString::fromLatin1(fin));
+        f->Text11->setText(QString::number(duree));
+        f->Combo1->setEditText(QStringLiteral("CYC"));
+        f->Text12->setText(QStringLiteral("0.5"));
+        f->Suivante->click();
+    }
+    f->Calculer->click();
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_EQ(Etat.Came->PointsParDegre, 1);
+    // Cycloidal: w = (h / b)(1 - cos 2 pi x), a = (2 pi h / b²) sin 2 pi x, x = angle / b; the
+    // shorter rise is the faster one.
+    const auto texte = [](double angle) { return QString::number(angle, 'g', 6); };
+    EXPECT_EQ(f->Label(59)->text(), texte(montee / 2));
+    EXPECT_EQ(f->Label(59)->text(), QStringLiteral("87.5"));
+    const QString acceleration = f->Label(58)->text();
+    EXPECT_TRUE(acceleration == texte(montee / 4) || acceleration == texte(3 * montee / 4)) << acceleration.toStdString();
+    // The loads' angles: to the hundredth too, never a row's whole degree where the peak lies
+    // between rows.
+    for (int n : {109, 95, 134}) {
+        const QString t = f->Label(n)->text();
+        const int point = static_cast<int>(t.indexOf(QLatin1Char('.')));
+        EXPECT_TRUE(point < 0 || t.size() - point - 1 <= 2) << n << " " << t.toStdString();
+    }
+    ImprimePointsRemarquables();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    QStringList papier;
+    for (const QString& l : lignes)
+        if (l.contains(QStringLiteral("T478")))
+            papier << l.mid(l.lastIndexOf(QLatin1Char(':')) + 1).trimmed();
+    // Arm speed, arm acceleration, the largest force, the other roller's, the torque.
+    const QStringList fenetre = {f->Label(59)->text(), f->Label(58)->text(), f->Label(95)->text(),
+                                 f->Label(134)->text(), f->Label(109)->text()};
+    EXPECT_EQ(papier, fenetre);
 }
 
 // Each point of the value grid names the roller that carries it, each roller's own largest

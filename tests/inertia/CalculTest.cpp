@@ -166,44 +166,50 @@ TEST_F(CalculInertie, LesEtiquettesDeResultatMontrentLesValeursMasquees)
     }
 }
 
-TEST_F(CalculInertie, DesValeursIncompletesVidentLesResultatsPrecedents)
+// Values that give nothing (incomplete, out of range, a ratio whose square vanishes) leave
+// the last results on show, no longer current: never blanked, never an infinity.
+TEST_F(CalculInertie, DesValeursIncompletesLaissentLesResultatsPrecedentsPerimes)
 {
     Calculateur c;
     c.ChoisitSolide(1);
-    const std::array<QString, 4> vides{};
-    auto calcule = [&c] {
+    // A 200 mm disc of 10 kg: J = m r² / 2 = 10 x 0.1² / 2 = 0.05 kgm².
+    const std::array<QString, 4> calcules{"10", "0.05", "0", "0"};
+    auto calcule = [&c, &calcules] {
         Saisit(c, "1", "1", "10", {"", "200", "", ""});
-        ASSERT_EQ(Resultats(c)[0], "10");
+        ASSERT_EQ(Resultats(c), calcules);
+        ASSERT_TRUE(c.Calcul.Courant());
+        ASSERT_FALSE(c.Calcul.Perimes());
     };
-    // Results of other fields never stay beside these.
-    for (const char* q : {"0", "", "-1"}) {
+    const struct {
+        const char *q, *i, *x, *d;
+    } cas[] = {{"0", "1", "20", "300"},   {"", "1", "20", "300"},    {"-1", "1", "20", "300"},
+               {"1", "", "20", "300"},    {"1", "1e-200", "20", "300"}, {"1", "1", "20", "1e999"},
+               {"1", "1", "1e999", "300"}, {"1", "1", "20", "3x0"},      {"1", "1", "20", ""}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(std::string(k.q) + " / " + k.i + " / " + k.x + " / " + k.d);
         calcule();
-        Saisit(c, q, "1", "20", {"", "300", "", ""});
-        EXPECT_EQ(Resultats(c), vides) << q;
+        Saisit(c, k.q, k.i, k.x, {"", k.d, "", ""});
+        EXPECT_EQ(Resultats(c), calcules);
+        EXPECT_FALSE(c.Calcul.Courant());
+        EXPECT_TRUE(c.Calcul.Perimes());
     }
-    calcule();
-    Saisit(c, "1", "", "20", {"", "300", "", ""});
-    EXPECT_EQ(Resultats(c), vides);
-    // A ratio so small that its square is nothing: no infinity comes out.
-    calcule();
-    Saisit(c, "1", "1e-200", "20", {"", "300", "", ""});
-    EXPECT_EQ(Resultats(c), vides);
     EXPECT_TRUE(Messages().empty());
-    // The fields typed back: their results again.
+    // The fields typed back: their results again, current.
     calcule();
 }
 
-TEST_F(CalculInertie, UnAlesageNonPlusPetitQueLExterieurVideLesResultats)
+// A bore as wide as the outside leaves no solid: the tube's last results stay, not current.
+TEST_F(CalculInertie, UnAlesageNonPlusPetitQueLExterieurLaisseLesResultatsPerimes)
 {
     Calculateur c;
-    c.ChoisitSolide(17);
-    Saisit(c, "1", "1", "5", {"1", "2", "3", ""});
     c.ChoisitSolide(2);
-    c.Panneau.Label21 = "2.";
-    c.Panneau.Label22 = "3.";
+    // A tube of 4 kg, 200 and 100 mm: J = m (D² + d²) / 8 = 4 x (0.04 + 0.01) / 8 = 0.025 kgm².
+    Saisit(c, "1", "1", "4", {"", "200", "100", "50"});
+    const std::array<QString, 4> tube{"4", "0.025", "0", "0"};
+    ASSERT_EQ(Resultats(c), tube);
     Saisit(c, "1", "1", "4", {"", "200", "200", "50"});
-    // The torques were of other fields: they go too.
-    EXPECT_EQ(Resultats(c), (std::array<QString, 4>{}));
+    EXPECT_EQ(Resultats(c), tube);
+    EXPECT_TRUE(c.Calcul.Perimes());
 }
 
 TEST_F(CalculInertie, LeRefusDuConeVideLAlesageEtLuiDonneLeFocus)

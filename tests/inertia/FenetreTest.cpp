@@ -15,10 +15,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <cmath>
 #include <functional>
 #include <QKeyEvent>
 #include "platform/Champs.h"
 #include "platform/Nombres.h"
+#include "platform/Plages.h"
+#include "state/CalculGarde.h"
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -827,8 +830,9 @@ void MenuContextuel(QLineEdit* champ, const char* entree)
 } // namespace
 
 // However the text of H changes (the context menu's Delete or Paste, Ctrl+V, the middle
-// button, the program), the mass and inertia shown are those of the new H or none: the
-// 49.32 kg of H = 50 never stays beside another H.
+// button, the program), the mass and inertia shown are those of the new H, or the 49.32 kg
+// of H = 50 greyed with the note that they are of other values: never blank, never shown
+// as current beside another H.
 TEST_F(Fenetre, ToutChangementDuTexteDUnChampRefaitLeCalcul)
 {
     Inerties f;
@@ -843,7 +847,7 @@ TEST_F(Fenetre, ToutChangementDuTexteDUnChampRefaitLeCalcul)
              c->selectAll();
              MenuContextuel(c, "Delete");
          },
-         ""},
+         "49.32"},
         {"menu Paste",
          [](QLineEdit* c) {
              QApplication::clipboard()->setText(QStringLiteral("400"));
@@ -882,10 +886,91 @@ TEST_F(Fenetre, ToutChangementDuTexteDUnChampRefaitLeCalcul)
         c.change(f.Text8);
         ASSERT_NE(f.Text8->text(), "50");
         EXPECT_EQ(f.Label14->text(), QString::fromLatin1(c.masse));
-        if (*c.masse)
-            EXPECT_EQ(f.Label17->text().left(4), "7.89");
-        else
-            EXPECT_EQ(f.Label17->text(), "");
+        const bool nouveau = f.Label14->text() != QLatin1String("49.32");
+        // 400 mm, 400 or 50 thick: 394.58 kg and 7.89 kgm², or 49.32 kg and 0.986 kgm².
+        EXPECT_EQ(f.Label17->text().left(4), nouveau ? "7.89" : "0.98");
+        EXPECT_EQ(f.Label14->isEnabled(), nouveau);
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("NotePerimes"))->isVisible(), !nouveau);
+    }
+}
+
+// A text that is no number of its range sits in a field (1e999 pasted by Ctrl+V or the
+// context menu, 50x0 typed, 1e999 dropped in by the middle button): the last results stay
+// on show, greyed with the note, never blank nor inf or NaN; typed back, they are current.
+TEST_F(Fenetre, UnTexteHorsPlageLaisseLesResultatsGrisesPasVides)
+{
+    Inerties f;
+    MontreActive(&f);
+    QLabel* note = f.findChild<QLabel*>(QStringLiteral("NotePerimes"));
+    ASSERT_NE(note, nullptr);
+    const struct {
+        const char* chemin;
+        std::function<void(QLineEdit*)> change;
+    } cas[] = {
+        {"Ctrl+V",
+         [](QLineEdit* c) {
+             QApplication::clipboard()->setText(QStringLiteral("1e999"));
+             c->selectAll();
+             QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"menu Paste",
+         [](QLineEdit* c) {
+             QApplication::clipboard()->setText(QStringLiteral("1e999"));
+             c->selectAll();
+             MenuContextuel(c, "Paste");
+         }},
+        {"keys",
+         [](QLineEdit* c) {
+             c->setCursorPosition(c->text().size());
+             QTest::keyClicks(c, QStringLiteral("x0"));
+         }},
+        {"middle button",
+         [](QLineEdit* c) {
+             if (!QApplication::clipboard()->supportsSelection()) {
+                 c->setText(QStringLiteral("50e999"));
+                 return;
+             }
+             QApplication::clipboard()->setText(QStringLiteral("e999"), QClipboard::Selection);
+             c->setCursorPosition(c->text().size());
+             QTest::mouseClick(c, Qt::MiddleButton, {}, c->rect().center());
+         }},
+    };
+    QLabel* const resultats[] = {f.Label14, f.Label17, f.Label21, f.Label22};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        f.ChoixSolide(1);
+        f.MasseSpecifique->click();
+        Frappe(f.Text6, "400");
+        Frappe(f.Text8, "50");
+        // A steel disc of 400 mm, 50 thick: m = 7850 pi 0.2² 0.05 = 49.32 kg, J = m 0.2² / 2.
+        const double m = 7850 * M_PI * 0.04 * 0.05;
+        ASSERT_EQ(f.Label14->text(), QString::number(m, 'f', 2));
+        ASSERT_FALSE(note->isVisible());
+        const std::array<QString, 4> avant = {f.Label14->text(), f.Label17->text(), f.Label21->text(),
+                                              f.Label22->text()};
+        f.Text8->setFocus();
+        c.change(f.Text8);
+        ASSERT_FALSE(LitGrandeur(f.Text8->text(), GrandeurPhysique::Longueur)) << f.Text8->text().toStdString();
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(resultats[k]->text(), avant[k]) << k;
+            EXPECT_FALSE(resultats[k]->isEnabled()) << k;
+            EXPECT_FALSE(resultats[k]->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)) << k;
+            EXPECT_FALSE(resultats[k]->text().contains(QLatin1String("nan"), Qt::CaseInsensitive)) << k;
+        }
+        EXPECT_FALSE(f.Label14->text().isEmpty());
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), Texte(TexteResultatsPerimes));
+        // Greyed in the window's grey, not the results' dark text.
+        EXPECT_EQ(f.Label14->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  f.palette().color(QPalette::Disabled, QPalette::WindowText));
+        EXPECT_TRUE(Messages().empty());
+        // Typed back to a value: its results, current again (H = 100 doubles the mass).
+        f.Text8->selectAll();
+        QTest::keyClicks(f.Text8, QStringLiteral("100"));
+        EXPECT_EQ(f.Label14->text(), QString::number(2 * m, 'f', 2));
+        EXPECT_TRUE(f.Label14->isEnabled());
+        EXPECT_FALSE(note->isVisible());
+        DialoguesScriptes::Efface();
     }
 }
 
@@ -1045,11 +1130,12 @@ TEST_F(Fenetre, ChaqueRangeeRefuseHorsDeSaPlagePhysique)
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, c.message, c.refuse, &raison)) << raison.toStdString();
         EXPECT_EQ(f.Grille1->Rows(), lignes);
-        // The value stays for correction, and no result of it is on show.
+        // The value stays for correction, and no result of it is on show: none, or those of
+        // an earlier value greyed.
         for (const auto& [champ, texte] : c.champs)
             if (champ == c.refuse)
                 EXPECT_EQ(champ->text(), QString::fromLatin1(texte));
-        EXPECT_EQ(f.Label17->text(), "");
+        EXPECT_TRUE(f.Label17->text().isEmpty() || !f.Label17->isEnabled()) << f.Label17->text().toStdString();
     }
     // The lists of the two accepted rows: given values add their torque alone, the conveyor
     // without friction and turning parts carries 100 kg on a 0.2 m drum: 100 x 0.1² = 1 kg·m².

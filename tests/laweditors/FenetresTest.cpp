@@ -902,7 +902,7 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         {"LoiMouv", "Text3", "-1e308", Texte(712)}, {"LoiMouv", "Text1", "inf", Texte(713)},
         // A speed that only passes "greater than 0"; a rotation backwards; a C that is no number.
         {"Hesser", "Text4", "1e-300", Texte(712)},  {"LoiMouv", "Text4", "1e-300", Texte(712)},
-        {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(1922).arg(",5", "0", "1")},
+        {"Hesser", "Text1", "-90", Texte(713)},     {"LoiMouv", "Text0", ",5", Texte(1922).arg(",5", "0", "1") + NoteVirgule(",5").Redige()},
         {"LoiMouv", "Text0", "1.5", Texte(1922).arg("1.5", "0", "1")},
         // The indexing angle: with its range, whether negative, no number or too small for a point.
         {"MSH", "Text1", "-3", Texte(713)},         {"MSH", "Text1", "abc", Texte(713)},

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -601,6 +602,41 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_TRUE(ficImprimer);
     EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
     EXPECT_EQ(IndexeurOuvert(), nullptr);
+}
+
+// 1e999 pasted with Ctrl+V into any field: the results of the values before stay on show,
+// greyed, never blank nor inf or NaN, and do not print; the value typed back brings them back.
+TEST_F(IndexeurFenetre, UnNombreHorsPlageCollePerimeLesResultatsSansLesVider)
+{
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Remplit(f);
+    const char* const resultats[] = {"Label26", "Label28", "Label30", "Label34"};
+    std::vector<QString> avant;
+    for (const char* r : resultats)
+        avant.push_back(Valeur(f, r));
+    ASSERT_FALSE(avant[0].isEmpty());
+    for (const char* champ : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text8"}) {
+        SCOPED_TRACE(champ);
+        QLineEdit* c = f->Champ(QString::fromLatin1(champ));
+        const QString tape = c->text();
+        c->setFocus();
+        c->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("1e999"));
+        QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(c->text(), QStringLiteral("1e999"));
+        for (size_t k = 0; k < std::size(resultats); ++k) {
+            EXPECT_EQ(Valeur(f, resultats[k]), avant[k]) << resultats[k];
+            EXPECT_TRUE(Grise(f, resultats[k])) << resultats[k];
+        }
+        EXPECT_FALSE(f->Imprimer->isEnabled());
+        Tape(f, champ, tape.toLatin1().constData());
+        EXPECT_EQ(Valeur(f, "Label26"), avant[0]);
+        EXPECT_FALSE(Grise(f, "Label26"));
+        EXPECT_TRUE(f->Imprimer->isEnabled());
+    }
+    DialoguesScriptes::Efface();
 }
 
 // A field changed without a key (the context menu's Delete, or the program): the results
