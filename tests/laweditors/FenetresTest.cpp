@@ -1636,33 +1636,66 @@ TEST_F(Fenetres, LesCourbesImprimeesPartentDuPremierPoint)
     }
 }
 
-// A constant-velocity share of 100 % typed in the personalised modified sine: refused for
-// what it is, on its own field.
-TEST_F(Fenetres, PartAVitesseConstanteDe100Refusee)
+// The constant-velocity share of the personalised modified sine, typed then left by Tab,
+// then computed: at least 0 (the plain modified sine) and less than 100 (no zone left to
+// start or stop in), one range said the same way at Tab and at Calculate.
+TEST_F(Fenetres, PartAVitesseConstanteUneSeulePlage)
 {
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* part;
+        bool acceptee;
+        double ca; // the law's Ca when computed: 4 pi^2 / (pi + 4) for the plain modified sine
+    } cas[] = {
+        {"0", true, 4 * pi * pi / (pi + 4)},
+        {"0.01", true, CoefsVitesseConstante(0.01).Ca},
+        {"99", true, CoefsVitesseConstante(99).Ca},
+        {"100", false, 0},
+        {"-0.01", false, 0},
+        {"100.01", false, 0},
+        {"1x0", false, 0},
+    };
     QuelLoi::Image15_Click();
     LoiMouv* f = LoiMouv::Chargee();
     ASSERT_TRUE(f);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    Tape(f->Text1, "90");
-    Tape(f->Text2, "0");
-    Tape(f->Text3, "30");
-    Tape(f->Text4, "60");
-    Tape(f->Text5, "100");
-    DialoguesScriptes::Efface();
-    QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_FALSE(Etat.CalculMouvFait);
-    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(1203)))
-        << DialoguesScriptes::Messages()[0].texte.toStdString();
-    EXPECT_FALSE(DialoguesScriptes::Messages()[0].texte.contains(Texte(69)));
-    EXPECT_TRUE(f->Text5->hasFocus());
-    // 99 is below 100: computed, at a step that gives its zones of 1/800 of the span a point.
-    ChoisitPas(f->Combo1, "10");
-    Tape(f->Text5, "99");
-    QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(Etat.CalculMouvFait);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.part);
+        Etat.CalculMouvFait = false;
+        Tape(f->Text1, "90");
+        Tape(f->Text2, "0");
+        Tape(f->Text3, "30");
+        Tape(f->Text4, "60");
+        ChoisitPas(f->Combo1, "10");
+        Tape(f->Text5, c.part);
+        DialoguesScriptes::Efface();
+        QTest::keyClick(f->Text5, Qt::Key_Tab);
+        const QString refus = Texte(1981).arg(QString::fromLatin1(c.part), "0", "100");
+        if (c.acceptee)
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+        else {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(refus))
+                << DialoguesScriptes::Messages()[0].texte.toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f->Text5->hasFocus());
+            EXPECT_EQ(f->Text5->selectedText(), QString::fromLatin1(c.part));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Etat.CalculMouvFait, c.acceptee);
+        if (c.acceptee) {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+            EXPECT_NEAR(Val(f->Label13->text()), c.ca, 1e-4);
+        } else {
+            // The same words at Calculate, never "a required value is zero".
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(refus))
+                << DialoguesScriptes::Messages()[0].texte.toStdString();
+            EXPECT_TRUE(f->Text5->hasFocus());
+        }
+    }
 }
 
 // A law too short for its points, from the window: refused with the fewest points, and
