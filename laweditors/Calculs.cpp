@@ -291,19 +291,31 @@ PointCinematique PointLiquide(const LoiLiquide& l, double x)
     return r;
 }
 
+std::optional<Avis> RefusExcentriciteLiquide(const QString& texte)
+{
+    if (texte.trimmed().isEmpty())
+        return Avis(Tx(1920), Icone::Exclamation);
+    const std::optional<double> e = NombreStrict(texte);
+    if (e && *e >= ExcentriciteLiquideMini && *e <= ExcentriciteLiquideMaxi)
+        return std::nullopt;
+    return Avis(Tx(712).arg({texte.trimmed().left(40), QString::number(ExcentriciteLiquideMini),
+                             QString::number(ExcentriciteLiquideMaxi)})
+                    + NoteVirgule(texte),
+                Icone::Exclamation);
+}
+
 std::optional<Avis> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
 {
     if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, ChampLoi::Text1},
                                 {s.Text2, GrandeurPhysique::Course, ChampLoi::Text2},
-                                {s.Text3, GrandeurPhysique::CoefficientC, ChampLoi::Text3},
                                 {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4}}))
         return refus;
-    const double e = Val(s.Text3);
     const double duree = Val(s.Text1), angleFin = Val(s.Text2), vitesse = Val(s.Text4);
     if (auto refus = ValeurNulle({{duree, ChampLoi::Text1}, {angleFin, ChampLoi::Text2}, {vitesse, ChampLoi::Text4}}))
         return refus;
-    if (e > 0.8 || e < 0.2)
-        return RefusNumero(613, ChampLoi::Text3);
+    if (auto refus = RefusExcentriciteLiquide(s.Text3))
+        return std::move(refus->Sur(ChampLoi::Text3));
+    const double e = Val(s.Text3);
 
     loi = LoiCalculee{};
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);

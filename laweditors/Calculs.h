@@ -72,6 +72,10 @@ struct SaisieLiquide {
 struct ResultatLiquide {
     double CoefVitesse = 0, CoefAcceleration = 0, Vitesse = 0, Acceleration1 = 0, Acceleration2 = 0;
 };
+// The liquid law's eccentricity e, from 0.2 to 0.8 (the range its zones are drawn for): the
+// same refusal as the field is left and at Calculate, an empty text said to be empty.
+inline constexpr double ExcentriciteLiquideMini = 0.2, ExcentriciteLiquideMaxi = 0.8;
+std::optional<Avis> RefusExcentriciteLiquide(const QString& texte);
 std::optional<Avis> CalculeLiquide(const SaisieLiquide& saisie, LoiCalculee& loi, ResultatLiquide& resultat);
 
 // ---- Dissymmetric modified sine-harmonic out-and-back law ------------------------------

@@ -1,9 +1,11 @@
 #include "LoisParticulieres.h"
 
+#include "Calculs.h"
 #include "FenetreLoiDecrite.h"
 #include "TraduitLois.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 
 #include <QComboBox>
@@ -295,6 +297,10 @@ const D<LoiSpe>& DescriptionAvanceRapide()
 LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), &Etat.CalculHesFait, false, S("Label19"))
 {
     OuvreSpeciale(DescriptionHesser());
+    // Each value judged as it is left, with the range its calculation gives it.
+    ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
+                       {Text2, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::VitesseRotation}});
     Affiche(Label11, 1.57776, QStringLiteral("#.#####"));
     Affiche(Label12, 5.03947, QStringLiteral("#.#####"));
     TraduitLoiHes(*this);
@@ -321,6 +327,13 @@ DocumentLoi LoiHes::Document() const { return DocumentDecrit(DescriptionHesser()
 LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.CalculLiqFait, false, S("Label19"))
 {
     OuvreSpeciale(DescriptionLiquide());
+    ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
+                       {Text2, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::VitesseRotation}});
+    ControleALaSortie(Text3, [](const QString& texte) {
+        const auto refus = texte.trimmed().isEmpty() ? std::nullopt : RefusExcentriciteLiquide(texte);
+        return refus ? refus->Texte() : QString();
+    });
     TraduitLoisLiq(*this);
     ElargitLibelles();
 }
@@ -350,6 +363,10 @@ DocumentLoi LoisLiq::Document() const { return DocumentDecrit(DescriptionLiquide
 LoiMSHDis::LoiMSHDis() : ModeleFenetreLoi(S("LoiMSHDis"), S("LoiMSHDis"), &Etat.CalculMSHDisFait, false, S("Label29"))
 {
     OuvreSpeciale(DescriptionMSHDis());
+    ControleALaSortie({{Text1, GrandeurPhysique::AngleTour},
+                       {Text2, GrandeurPhysique::AngleTour},
+                       {Text3, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::VitesseRotation}});
     TraduitLoiMSHDis(*this);
     ElargitLibelles();
 }
@@ -384,6 +401,11 @@ DocumentLoi LoiMSHDis::Document() const { return DocumentDecrit(DescriptionMSHDi
 LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSpeFait, false, S("Label29"))
 {
     OuvreSpeciale(DescriptionAvanceRapide());
+    ControleALaSortie({{Text1, GrandeurPhysique::AngleTour},
+                       {Text2, GrandeurPhysique::AngleTour},
+                       {Text3, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::Course},
+                       {Text5, GrandeurPhysique::VitesseRotation}});
     TraduitLoiSpe(*this);
     ElargitLibelles();
 }

@@ -230,8 +230,9 @@ TEST_F(Calculs, LiquideRefus)
         const char *t1, *t3;
         int texte;
         const char* champ;
-    } cas[] = {{"120", "0.2", 0, ""},    {"120", "0.8", 0, ""},      {"120", "0.19", 613, "Text3"},
-               {"120", "0.81", 613, "Text3"}, {"120", "", 613, "Text3"}, {"0", "0.9", 69, "Text1"}};
+    } cas[] = {{"120", "0.2", 0, ""},          {"120", "0.8", 0, ""},          {"120", "0.19", 712, "Text3"},
+               {"120", "0.81", 712, "Text3"},  {"120", "1.5", 712, "Text3"},   {"120", "abc", 712, "Text3"},
+               {"120", "", 1920, "Text3"},     {"0", "0.9", 69, "Text1"}};
     for (const auto& c : cas) {
         LoiCalculee loi;
         ResultatLiquide r;
@@ -241,7 +242,8 @@ TEST_F(Calculs, LiquideRefus)
             continue;
         }
         ASSERT_TRUE(refus) << c.t3;
-        EXPECT_EQ(refus->Texte(), Texte(c.texte));
+        // One range for e, from 0.2 to 0.8, whatever is wrong with the text.
+        EXPECT_EQ(refus->Texte(), c.texte == 712 ? Texte(712).arg(c.t3, "0.2", "0.8") : Texte(c.texte));
         EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
     }
 }
