@@ -99,7 +99,7 @@ const D<LoisLiq>& DescriptionLiquide()
                         {&LoisLiq::Label7, "Label7"},
                         {&LoisLiq::Label8, "Label8"},
                         {&LoisLiq::Label9, "Label9"},
-                        {&LoisLiq::Label10, "Label10", "0.2<e<0.8"},
+                        {&LoisLiq::Label10, "Label10", "0.2 ≤ e ≤ 0.8"},
                         {&LoisLiq::Label13, "Label13"},
                         {&LoisLiq::Label14, "Label14"},
                         {&LoisLiq::Label17, "Label17", "rad/s"},
