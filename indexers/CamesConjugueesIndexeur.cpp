@@ -269,7 +269,8 @@ QString CamesConjugueesIndexeur::RefusPartConstante(const QString& texte)
     const std::optional<double> w = texte.trimmed().isEmpty() ? std::optional<double>(0) : NombreStrict(texte);
     if (w && *w >= 0 && *w < 1)
         return {};
-    return Texte(TexteAuMoinsEtInferieur).arg(texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("1"));
+    return Texte(TexteAuMoinsEtInferieur).arg(texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("1"))
+        + NoteVirgule(texte).Redige();
 }
 
 void CamesConjugueesIndexeur::Charge()

@@ -773,7 +773,8 @@ std::optional<Avis> RefusPartVitesseConstante(const QString& texte)
     const std::optional<double> p = NombreStrict(texte);
     if (p && *p >= 0 && *p < 100)
         return std::nullopt;
-    return Avis(Tx(TexteAuMoinsEtInferieur).arg({texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("100")}),
+    return Avis(Tx(TexteAuMoinsEtInferieur).arg({texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("100")})
+                    + NoteVirgule(texte),
                 Icone::Exclamation);
 }
 

@@ -718,6 +718,8 @@ TEST_F(LoisTable, Refus)
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100.5"), Texte(1981).arg("100.5", "0", "100"), "Text5"},
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "-0.01"), Texte(1981).arg("-0.01", "0", "100"), "Text5"},
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "1x0"), Texte(1981).arg("1x0", "0", "100"), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "12,5"),
+         Texte(1981).arg("12,5", "0", "100") + QLatin1Char(' ') + Texte(1963), "Text5"},
         {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", ""), Texte(1920), "Text5"},
         // The law's rotation with its range: more than 0, and at least half a point at the
         // step chosen, at most the points a table holds; a negative speed with its range.

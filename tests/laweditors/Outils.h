@@ -19,6 +19,7 @@ inline void TextesDesRefus()
     DonneTexte(1920, QStringLiteral("T1920"));
     DonneTexte(1922, QStringLiteral("T1922 %1 %2 %3"));
     DonneTexte(1981, QStringLiteral("T1981 %1 %2 %3"));
+    DonneTexte(1963, QStringLiteral("T1963"));
 }
 
 // A program folder with its database open, the law table and the texts loaded.
