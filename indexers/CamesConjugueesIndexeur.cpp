@@ -245,7 +245,32 @@ void CamesConjugueesIndexeur::Construit()
     SurChoix(Combo1, Commande([this] { Combo1_LostFocus(); }));
     connect(GardeGalet, &QPushButton::clicked, this, Commande([this] { GardeGalet_Click(); }));
     connect(Calculer, &QPushButton::clicked, this, Commande([this] { Calculer_Click(); }));
+    // Each value judged as it is left, with the range Calculate gives it.
+    ControleALaSortie(Grandeurs());
+    ControleALaSortie(Text11, [](const QString& texte) { return RefusPartConstante(texte); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Quitter_Click(); });
+}
+
+ChampsGrandeurs CamesConjugueesIndexeur::Grandeurs() const
+{
+    return {{Text1, GrandeurPhysique::Longueur},  {Text2, GrandeurPhysique::Longueur},
+            {Text3, GrandeurPhysique::NbArrets},  {Text4, GrandeurPhysique::AngleTour},
+            {Text5, GrandeurPhysique::NbGalets},  {Text12, GrandeurPhysique::VitesseRotation},
+            {Text6, GrandeurPhysique::Longueur},  {Text7, GrandeurPhysique::Longueur},
+            {Text8, GrandeurPhysique::Charge},    {Text9, GrandeurPhysique::Charge},
+            {Text10, GrandeurPhysique::VitesseGalet}};
+}
+
+QString CamesConjugueesIndexeur::RefusPartConstante(const QString& texte)
+{
+    // The share W of the indexing angle at constant velocity: 0 is the basic law alone, 1
+    // would leave no angle to accelerate in. An empty field reads 0, as the others.
+    constexpr int TexteAuMoinsEtInferieur = 1981;
+    const std::optional<double> w = texte.trimmed().isEmpty() ? std::optional<double>(0) : NombreStrict(texte);
+    if (w && *w >= 0 && *w < 1)
+        return {};
+    return Texte(TexteAuMoinsEtInferieur).arg(texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("1"))
+        + NoteVirgule(texte).Redige();
 }
 
 void CamesConjugueesIndexeur::Charge()
@@ -338,18 +363,10 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     Printer().FontName(QStringLiteral("courier new"));
     Printer().FontSize(11);
     // Values no mechanism can have are refused with their range before anything is reported.
-    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
-                         {Text2, GrandeurPhysique::Longueur},
-                         {Text3, GrandeurPhysique::NbArrets},
-                         {Text4, GrandeurPhysique::AngleTour},
-                         {Text5, GrandeurPhysique::NbGalets},
-                         {Text11, GrandeurPhysique::CoefficientC},
-                         {Text12, GrandeurPhysique::VitesseRotation},
-                         {Text6, GrandeurPhysique::Longueur},
-                         {Text7, GrandeurPhysique::Longueur},
-                         {Text8, GrandeurPhysique::Charge},
-                         {Text9, GrandeurPhysique::Charge},
-                         {Text10, GrandeurPhysique::VitesseGalet}})) {
+    if (!ControleChamps(Grandeurs()))
+        return false;
+    if (const QString refus = RefusPartConstante(Text11->text()); !refus.isEmpty()) {
+        RefuseChamp(Text11, refus);
         return false;
     }
     DonneesParallele d;

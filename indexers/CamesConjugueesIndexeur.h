@@ -6,6 +6,7 @@
 
 #include "indexers/calc/GeometrieIndexeur.h"
 #include "indexers/calc/LoiIndexeur.h"
+#include "state/ControlesChamps.h"
 
 #include <QWidget>
 
@@ -50,6 +51,10 @@ public:
 private:
     void Construit();
     void Charge();
+    // The fields and their quantities, judged as they are left and again at Calculate.
+    ChampsGrandeurs Grandeurs() const;
+    // The refusal of a constant-velocity share, empty when it is one (at least 0, below 1).
+    static QString RefusPartConstante(const QString& texte);
     // Says why the report stops; false.
     bool Echec(const QString& message);
 };

@@ -291,19 +291,31 @@ PointCinematique PointLiquide(const LoiLiquide& l, double x)
     return r;
 }
 
+std::optional<Avis> RefusExcentriciteLiquide(const QString& texte)
+{
+    if (texte.trimmed().isEmpty())
+        return Avis(Tx(1920), Icone::Exclamation);
+    const std::optional<double> e = NombreStrict(texte);
+    if (e && *e >= ExcentriciteLiquideMini && *e <= ExcentriciteLiquideMaxi)
+        return std::nullopt;
+    return Avis(Tx(712).arg({texte.trimmed().left(40), QString::number(ExcentriciteLiquideMini),
+                             QString::number(ExcentriciteLiquideMaxi)})
+                    + NoteVirgule(texte),
+                Icone::Exclamation);
+}
+
 std::optional<Avis> CalculeLiquide(const SaisieLiquide& s, LoiCalculee& loi, ResultatLiquide& res)
 {
     if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, ChampLoi::Text1},
                                 {s.Text2, GrandeurPhysique::Course, ChampLoi::Text2},
-                                {s.Text3, GrandeurPhysique::CoefficientC, ChampLoi::Text3},
                                 {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4}}))
         return refus;
-    const double e = Val(s.Text3);
     const double duree = Val(s.Text1), angleFin = Val(s.Text2), vitesse = Val(s.Text4);
     if (auto refus = ValeurNulle({{duree, ChampLoi::Text1}, {angleFin, ChampLoi::Text2}, {vitesse, ChampLoi::Text4}}))
         return refus;
-    if (e > 0.8 || e < 0.2)
-        return RefusNumero(613, ChampLoi::Text3);
+    if (auto refus = RefusExcentriciteLiquide(s.Text3))
+        return std::move(refus->Sur(ChampLoi::Text3));
+    const double e = Val(s.Text3);
 
     loi = LoiCalculee{};
     loi.PointsParDegre = PointsParDegreChoisi(s.Combo);
@@ -756,6 +768,18 @@ std::optional<Avis> RefusCoefficientC(const QString& texte)
                 Icone::Exclamation);
 }
 
+std::optional<Avis> RefusPartVitesseConstante(const QString& texte)
+{
+    if (texte.trimmed().isEmpty())
+        return Avis(Tx(1920), Icone::Exclamation);
+    const std::optional<double> p = NombreStrict(texte);
+    if (p && *p >= 0 && *p < 100)
+        return std::nullopt;
+    return Avis(Tx(TexteAuMoinsEtInferieur).arg({texte.trimmed().left(40), QStringLiteral("0"), QStringLiteral("100")})
+                    + NoteVirgule(texte),
+                Icone::Exclamation);
+}
+
 std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, ResultatLoiMouv& res)
 {
     res = ResultatLoiMouv{};
@@ -773,26 +797,21 @@ std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Res
     if (auto refus = HorsPlage({{s.Text1, GrandeurPhysique::RotationLoi, ChampLoi::Text1},
                                 {s.Text2, GrandeurPhysique::Course, ChampLoi::Text2},
                                 {s.Text3, GrandeurPhysique::Course, ChampLoi::Text3},
-                                {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4},
-                                {s.Text5Visible ? s.Text5 : QString(), GrandeurPhysique::Pourcentage, ChampLoi::Text5}}))
+                                {s.Text4, GrandeurPhysique::VitesseRotation, ChampLoi::Text4}}))
         return refus;
+    if (s.Text5Visible)
+        if (auto refus = RefusPartVitesseConstante(s.Text5))
+            return std::move(refus->Sur(ChampLoi::Text5));
     const double debut = Val(s.Text2), fin = Val(s.Text3);
     if (debut <= 0 && fin <= 0)
         return Avis(Tx(101) + Libelle("\n") + Tx(102)).Sur(ChampLoi::Text2);
     // A stroke of zero computes a law that moves nothing.
     if (debut == fin)
         return Avis(Tx(TextePositionsEgales) + Libelle("\n") + Tx(102)).Sur(ChampLoi::Text3);
-    const double angle = Val(s.Text1), vitesse = Val(s.Text4), part = Val(s.Text5);
-    // A law all at constant velocity has no zone to start or stop in: the share is said
-    // to be below 100, not zero.
-    if (s.Text5Visible && part >= 100 && angle * vitesse > 0) {
+    const double angle = Val(s.Text1), vitesse = Val(s.Text4);
+    if (angle * vitesse <= 0) {
         res.Erreur = true;
-        return Avis(Tx(1203)).Sur(ChampLoi::Text5);
-    }
-    const bool faux = s.Text5Visible ? angle * vitesse * part <= 0 : angle * vitesse <= 0;
-    if (faux) {
-        res.Erreur = true;
-        return RefusNumero(69, angle == 0 ? ChampLoi::Text1 : vitesse == 0 ? ChampLoi::Text4 : ChampLoi::Text5);
+        return RefusNumero(69, angle == 0 ? ChampLoi::Text1 : ChampLoi::Text4);
     }
     LoiCalculee l;
     l.PointsParDegre = PointsParDegreChoisi(s.Combo);

@@ -72,6 +72,10 @@ struct SaisieLiquide {
 struct ResultatLiquide {
     double CoefVitesse = 0, CoefAcceleration = 0, Vitesse = 0, Acceleration1 = 0, Acceleration2 = 0;
 };
+// The liquid law's eccentricity e, from 0.2 to 0.8 (the range its zones are drawn for): the
+// same refusal as the field is left and at Calculate, an empty text said to be empty.
+inline constexpr double ExcentriciteLiquideMini = 0.2, ExcentriciteLiquideMaxi = 0.8;
+std::optional<Avis> RefusExcentriciteLiquide(const QString& texte);
 std::optional<Avis> CalculeLiquide(const SaisieLiquide& saisie, LoiCalculee& loi, ResultatLiquide& resultat);
 
 // ---- Dissymmetric modified sine-harmonic out-and-back law ------------------------------
@@ -138,6 +142,12 @@ void CalculeCoefs(const QString& nomChoisi, const QString& texte5, DefinitionLoi
 // The symmetry coefficient C of a law window, which lies strictly between 0 and 1: a text
 // that is no such number is refused with that range and the text typed.
 std::optional<Avis> RefusCoefficientC(const QString& texte);
+// The constant-velocity share of the personalised modified sine, in percent: 0 is the plain
+// modified sine, 100 would leave no zone to start or stop in, so at least 0 and less than
+// 100. Refused the same way as the field is left and at Calculate; an empty text is refused
+// as empty.
+std::optional<Avis> RefusPartVitesseConstante(const QString& texte);
+inline constexpr int TexteAuMoinsEtInferieur = 1981;
 
 struct SaisieLoiMouv {
     QString Text0, Text1, Text2, Text3, Text4, Text5, Combo;

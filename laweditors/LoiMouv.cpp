@@ -132,8 +132,11 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
     ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
                        {Text2, GrandeurPhysique::Course},
                        {Text3, GrandeurPhysique::Course},
-                       {Text4, GrandeurPhysique::VitesseRotation},
-                       {Text5, GrandeurPhysique::Pourcentage}});
+                       {Text4, GrandeurPhysique::VitesseRotation}});
+    ControleALaSortie(Text5, [](const QString& texte) {
+        const auto refus = texte.trimmed().isEmpty() ? std::nullopt : RefusPartVitesseConstante(texte);
+        return refus ? refus->Texte() : QString();
+    });
     connect(Option1, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { MiseJourUnites(); }); });
     connect(Option2, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { MiseJourUnites(); }); });
     connect(Combo1, &QComboBox::activated, this, [this] { ExecuteCommande([this] { Combo1_Click(); }); });

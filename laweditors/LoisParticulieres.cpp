@@ -1,9 +1,11 @@
 #include "LoisParticulieres.h"
 
+#include "Calculs.h"
 #include "FenetreLoiDecrite.h"
 #include "TraduitLois.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 
 #include <QComboBox>
@@ -99,7 +101,7 @@ const D<LoisLiq>& DescriptionLiquide()
                         {&LoisLiq::Label7, "Label7"},
                         {&LoisLiq::Label8, "Label8"},
                         {&LoisLiq::Label9, "Label9"},
-                        {&LoisLiq::Label10, "Label10", "0.2<e<0.8"},
+                        {&LoisLiq::Label10, "Label10", "0.2 ≤ e ≤ 0.8"},
                         {&LoisLiq::Label13, "Label13"},
                         {&LoisLiq::Label14, "Label14"},
                         {&LoisLiq::Label17, "Label17", "rad/s"},
@@ -297,6 +299,10 @@ const D<LoiSpe>& DescriptionAvanceRapide()
 LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), &Etat.CalculHesFait, false, S("Label19"))
 {
     OuvreSpeciale(DescriptionHesser());
+    // Each value judged as it is left, with the range its calculation gives it.
+    ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
+                       {Text2, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::VitesseRotation}});
     Affiche(Label11, 1.57776, QStringLiteral("#.#####"));
     Affiche(Label12, 5.03947, QStringLiteral("#.#####"));
     TraduitLoiHes(*this);
@@ -323,6 +329,13 @@ DocumentLoi LoiHes::Document() const { return DocumentDecrit(DescriptionHesser()
 LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.CalculLiqFait, false, S("Label19"))
 {
     OuvreSpeciale(DescriptionLiquide());
+    ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
+                       {Text2, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::VitesseRotation}});
+    ControleALaSortie(Text3, [](const QString& texte) {
+        const auto refus = texte.trimmed().isEmpty() ? std::nullopt : RefusExcentriciteLiquide(texte);
+        return refus ? refus->Texte() : QString();
+    });
     TraduitLoisLiq(*this);
     ElargitLibelles();
 }
@@ -352,6 +365,10 @@ DocumentLoi LoisLiq::Document() const { return DocumentDecrit(DescriptionLiquide
 LoiMSHDis::LoiMSHDis() : ModeleFenetreLoi(S("LoiMSHDis"), S("LoiMSHDis"), &Etat.CalculMSHDisFait, false, S("Label29"))
 {
     OuvreSpeciale(DescriptionMSHDis());
+    ControleALaSortie({{Text1, GrandeurPhysique::AngleTour},
+                       {Text2, GrandeurPhysique::AngleTour},
+                       {Text3, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::VitesseRotation}});
     TraduitLoiMSHDis(*this);
     ElargitLibelles();
 }
@@ -386,6 +403,11 @@ DocumentLoi LoiMSHDis::Document() const { return DocumentDecrit(DescriptionMSHDi
 LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSpeFait, false, S("Label29"))
 {
     OuvreSpeciale(DescriptionAvanceRapide());
+    ControleALaSortie({{Text1, GrandeurPhysique::AngleTour},
+                       {Text2, GrandeurPhysique::AngleTour},
+                       {Text3, GrandeurPhysique::Course},
+                       {Text4, GrandeurPhysique::Course},
+                       {Text5, GrandeurPhysique::VitesseRotation}});
     TraduitLoiSpe(*this);
     ElargitLibelles();
 }

@@ -225,8 +225,10 @@ bool LitParametreSpecial(const QString& nom, double& c)
     const int p = nom.indexOf(QStringLiteral("Spe_"));
     if (p < 0)
         return false;
+    // 0 is the plain modified sine, written as a number; a name with no number after
+    // "Spe_" reads 0 too and is refused.
     c = Val(nom.mid(p + 4));
-    return c > 0 && c < 100;
+    return c >= 0 && c < 100 && (c > 0 || NombreStrict(nom.mid(p + 4)));
 }
 
 int IntervallesMinimaux(const DefinitionLoi& loi, double d)

@@ -112,5 +112,5 @@ inline Libelle RefusLoiAllerRetour(const QString& nom)
     return Tx(103) + Libelle(QStringLiteral(" ' ") + nom + QStringLiteral(" ' ")) + Tx(820);
 }
 // The share c of a special law name ("MS_Spe_ 25", "MS_Spe_12.5"): the whole text after
-// "Spe_". False when the name carries no "Spe_" or c is not strictly between 0 and 100.
+// "Spe_". False when the name carries no "Spe_" or c is not from 0 (the plain modified sine) to below 100.
 bool LitParametreSpecial(const QString& nom, double& c);

@@ -765,9 +765,61 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
 }
 
+// The parallel indexer's share of the indexing angle at constant velocity, typed then left
+// by Tab, then computed: at least 0 (the basic law alone) and less than 1 (no angle left to
+// accelerate in), one range said the same way at Tab and at Calculate.
+TEST_F(Fenetres, IndexeurParallelePartConstanteUneSeulePlage)
+{
+    DonneTexte(1981, QStringLiteral("T1981 %1 %2 %3"));
+    auto* f = CamesConjugueesIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->Combo1->setEditText("KR 26");
+    f->Combo1_LostFocus();
+    Remplit({{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"}, {f->Text4, "90"}, {f->Text5, "8"},
+             {f->Text12, "60"}});
+    const struct {
+        const char* w;
+        bool acceptee;
+    } cas[] = {{"0", true}, {"0.5", true}, {"0.99", true}, {"1", false}, {"-0.01", false}, {"1.5", false}, {"1x0", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.w);
+        QTest::mouseClick(f->Text11, Qt::LeftButton);
+        f->Text11->selectAll();
+        QTest::keyClick(f->Text11, Qt::Key_Backspace);
+        QTest::keyClicks(f->Text11, QString::fromLatin1(c.w));
+        DialoguesScriptes::Efface();
+        QTest::keyClick(f->Text11, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        const QString refus = Texte(1981).arg(QString::fromLatin1(c.w), "0", "1");
+        QString raison;
+        if (c.acceptee)
+            EXPECT_TRUE(Messages().empty()) << DernierMessage().toStdString();
+        else {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_TRUE(RefusNommeLeChamp(Messages()[0], refus, f->Text11, &raison)) << raison.toStdString();
+            EXPECT_EQ(f->Text11->selectedText(), QString::fromLatin1(c.w));
+        }
+        DialoguesScriptes::Efface();
+        f->Grille1->setRows(1);
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        if (c.acceptee) {
+            // The report runs past its data lines, "(W)" among them.
+            EXPECT_GT(f->Grille1->Rows(), 10);
+            const std::vector<QString> m = Messages();
+            EXPECT_EQ(std::count(m.begin(), m.end(), Texte(775)), 0);
+        } else {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_TRUE(RefusNommeLeChamp(Messages()[0], refus, f->Text11, &raison)) << raison.toStdString();
+            EXPECT_LE(f->Grille1->Rows(), 2);
+        }
+    }
+}
+
 // The same in the parallel-shaft indexer, whose report must not start.
 TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
 {
+    DonneTexte(1981, QStringLiteral("T1981 %1 %2 %3"));
     auto* f = CamesConjugueesIndexeur::Instance();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -776,7 +828,7 @@ TEST_F(Fenetres, IndexeurParalleleRefuseLesValeursAbsurdes)
     Remplit({{f->Text1, "100"}, {f->Text2, "20"}, {f->Text3, "4"}, {f->Text4, "90"}, {f->Text5, "8"},
              {f->Text11, "0"}, {f->Text12, "60"}});
     const CasAbsurde cas[] = {{f->Text1, "-100", Texte(712)}, {f->Text2, "1e20", Texte(712)}, {f->Text3, "1e20", Texte(714)},
-               {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(712)},
+               {f->Text4, "nan", Texte(712)},  {f->Text5, "1e20", Texte(714)}, {f->Text11, "inf", Texte(1981).arg("inf", "0", "1")},
                {f->Text12, "1e308", Texte(712)}, {f->Text6, "-26", Texte(712)}, {f->Text10, "abc", Texte(712)}};
     RefuseChaqueCas(
         f->Calculer, cas, [f] { f->Grille1->setRows(1); },

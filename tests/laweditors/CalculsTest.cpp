@@ -230,8 +230,9 @@ TEST_F(Calculs, LiquideRefus)
         const char *t1, *t3;
         int texte;
         const char* champ;
-    } cas[] = {{"120", "0.2", 0, ""},    {"120", "0.8", 0, ""},      {"120", "0.19", 613, "Text3"},
-               {"120", "0.81", 613, "Text3"}, {"120", "", 613, "Text3"}, {"0", "0.9", 69, "Text1"}};
+    } cas[] = {{"120", "0.2", 0, ""},          {"120", "0.8", 0, ""},          {"120", "0.19", 712, "Text3"},
+               {"120", "0.81", 712, "Text3"},  {"120", "1.5", 712, "Text3"},   {"120", "abc", 712, "Text3"},
+               {"120", "", 1920, "Text3"},     {"0", "0.9", 69, "Text1"}};
     for (const auto& c : cas) {
         LoiCalculee loi;
         ResultatLiquide r;
@@ -241,7 +242,8 @@ TEST_F(Calculs, LiquideRefus)
             continue;
         }
         ASSERT_TRUE(refus) << c.t3;
-        EXPECT_EQ(refus->Texte(), Texte(c.texte));
+        // One range for e, from 0.2 to 0.8, whatever is wrong with the text.
+        EXPECT_EQ(refus->Texte(), c.texte == 712 ? Texte(712).arg(c.t3, "0.2", "0.8") : Texte(c.texte));
         EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
     }
 }
@@ -550,6 +552,20 @@ TEST_F(LoisTable, VitesseConstantePersonnalisee)
     LoiCalculee l125;
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "12.5"), l125, r));
     EXPECT_NEAR(r.VitesseMaxi, CoefsVitesseConstante(12.5).Cv * 0.03 / 0.25, 1e-4);
+
+    // No share at constant velocity is the plain modified sine, computed, not refused:
+    // Ca = 4 pi^2 / (pi + 4), Cv = Ca / pi, and the share just below 100 still computes.
+    const double pi = std::numbers::pi, ca = 4 * pi * pi / (pi + 4);
+    for (const char* part : {"0", "0.0"}) {
+        SCOPED_TRACE(part);
+        LoiCalculee l0;
+        ASSERT_FALSE(CalculeLoiMouv(Saisie("MS_Spe", "0.5", "90", "0", "30", "60", part), l0, r));
+        EXPECT_NEAR(r.LoiEdition.Ca, ca, 1e-9);
+        EXPECT_NEAR(r.VitesseMaxi, ca / pi * 0.03 / 0.25, 1e-9);
+        EXPECT_NEAR(r.AccelerationMaxi, ca * 0.03 / (0.25 * 0.25), 1e-6);
+    }
+    LoiCalculee l99;
+    EXPECT_FALSE(CalculeLoiMouv(Saisie("MS_Spe", "0.5", "900", "0", "30", "60", "99.9", "10"), l99, r));
 }
 
 TEST_F(LoisTable, LoiDeLaTable)
@@ -696,10 +712,16 @@ TEST_F(LoisTable, Refus)
         // Each zero names its own field.
         {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text4"},
         {Saisie("MS", "0.5", "0", "0", "30", "60"), Texte(69), "Text1"},
-        // A share of 100 is no zero: it must be below 100, as the help says.
-        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(1203), "Text5"},
-        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100.5"), MessagePlage("100.5", GrandeurPhysique::Pourcentage), "Text5"},
-        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "0"), Texte(69), "Text5"},
+        // The constant-velocity share is at least 0 and less than 100: one range for the
+        // bound 100, a value beyond, a negative one and a text that is no number; empty is
+        // said to be empty.
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100"), Texte(1981).arg("100", "0", "100"), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "100.5"), Texte(1981).arg("100.5", "0", "100"), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "-0.01"), Texte(1981).arg("-0.01", "0", "100"), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "1x0"), Texte(1981).arg("1x0", "0", "100"), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", "12,5"),
+         Texte(1981).arg("12,5", "0", "100") + QLatin1Char(' ') + Texte(1963), "Text5"},
+        {Saisie("MS_Spe", "0.5", "90", "0", "30", "60", ""), Texte(1920), "Text5"},
         // The law's rotation with its range: more than 0, and at least half a point at the
         // step chosen, at most the points a table holds; a negative speed with its range.
         {Saisie("MS", "0.5", "-90", "0", "30", "60"), Texte(713).arg("-90", "0", "32767"), "Text1"},

@@ -21,6 +21,7 @@
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 
+#include <map>
 #include <numbers>
 #include <QAbstractButton>
 #include <QApplication>
@@ -957,6 +958,93 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
     }
 }
 
+// Each law window's bounds, typed then left by Tab, then computed: a value is refused once
+// as it is left, with the same words Calculate gives it, and a bound that holds passes both.
+TEST_F(Fenetres, BornesDitesALaSortieCommeAuCalcul)
+{
+    struct Famille {
+        std::function<QWidget*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> valides;
+        bool* fait;
+    };
+    const std::map<std::string, Famille> familles = {
+        {"Hesser", {[] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+                    {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Etat.CalculHesFait}},
+        {"Liquide", {[] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+                     {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Etat.CalculLiqFait}},
+        {"MSHDis", {[] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+                    {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, &Etat.CalculMSHDisFait}},
+        {"AvanceRapide", {[] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+                          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}},
+                          &Etat.CalculSpeFait}},
+    };
+    const auto e = [](const char* t) { return Texte(712).arg(QString::fromLatin1(t), "0.2", "0.8"); };
+    const struct {
+        const char* famille;
+        const char* champ;
+        const char* texte;
+        QString refus; // empty: accepted at Tab and computed
+    } cas[] = {
+        // The liquid law's eccentricity: 0.2 to 0.8 both ends, one range for every wrong text.
+        {"Liquide", "Text3", "0.2", {}},
+        {"Liquide", "Text3", "0.8", {}},
+        {"Liquide", "Text3", "0.19", e("0.19")},
+        {"Liquide", "Text3", "0.81", e("0.81")},
+        {"Liquide", "Text3", "1.5", e("1.5")},
+        {"Liquide", "Text3", "1x0", e("1x0")},
+        {"Liquide", "Text1", "1x0", Texte(713).arg("1x0", "0", "32767")},
+        {"Hesser", "Text1", "1x0", Texte(713).arg("1x0", "0", "32767")},
+        {"Hesser", "Text4", "20000", Texte(712).arg("20000", "0.01", "10000")},
+        {"MSHDis", "Text1", "361", Texte(712).arg("361", "0", "360")},
+        {"MSHDis", "Text4", "1x0", Texte(712).arg("1x0", "0.01", "10000")},
+        {"AvanceRapide", "Text2", "-1", Texte(712).arg("-1", "0", "360")},
+        {"AvanceRapide", "Text5", "1x0", Texte(712).arg("1x0", "0.01", "10000")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);
+        const Famille& famille = familles.at(c.famille);
+        QWidget* f = famille.ouvre();
+        ASSERT_NE(f, nullptr);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        for (const auto& [nom, valeur] : famille.valides)
+            f->findChild<QLineEdit*>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        QTest::mouseClick(champ, Qt::LeftButton);
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        *famille.fait = false;
+        DialoguesScriptes::Efface();
+        QTest::keyClick(champ, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (c.refus.isEmpty())
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+        else {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages().front().texte, c.refus, champ, &raison))
+                << raison.toStdString();
+            EXPECT_EQ(champ->selectedText(), QString::fromLatin1(c.texte));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+        EXPECT_EQ(*famille.fait, c.refus.isEmpty());
+        if (c.refus.isEmpty())
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+        else {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages().front().texte, c.refus, champ, &raison))
+                << raison.toStdString();
+        }
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
 // The printed law read back from its PDF: units after a blank, the window's peaks,
 // the listing's values under their headings.
 TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
@@ -1637,33 +1725,66 @@ TEST_F(Fenetres, LesCourbesImprimeesPartentDuPremierPoint)
     }
 }
 
-// A constant-velocity share of 100 % typed in the personalised modified sine: refused for
-// what it is, on its own field.
-TEST_F(Fenetres, PartAVitesseConstanteDe100Refusee)
+// The constant-velocity share of the personalised modified sine, typed then left by Tab,
+// then computed: at least 0 (the plain modified sine) and less than 100 (no zone left to
+// start or stop in), one range said the same way at Tab and at Calculate.
+TEST_F(Fenetres, PartAVitesseConstanteUneSeulePlage)
 {
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* part;
+        bool acceptee;
+        double ca; // the law's Ca when computed: 4 pi^2 / (pi + 4) for the plain modified sine
+    } cas[] = {
+        {"0", true, 4 * pi * pi / (pi + 4)},
+        {"0.01", true, CoefsVitesseConstante(0.01).Ca},
+        {"99", true, CoefsVitesseConstante(99).Ca},
+        {"100", false, 0},
+        {"-0.01", false, 0},
+        {"100.01", false, 0},
+        {"1x0", false, 0},
+    };
     QuelLoi::Image15_Click();
     LoiMouv* f = LoiMouv::Chargee();
     ASSERT_TRUE(f);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    Tape(f->Text1, "90");
-    Tape(f->Text2, "0");
-    Tape(f->Text3, "30");
-    Tape(f->Text4, "60");
-    Tape(f->Text5, "100");
-    DialoguesScriptes::Efface();
-    QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_FALSE(Etat.CalculMouvFait);
-    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(1203)))
-        << DialoguesScriptes::Messages()[0].texte.toStdString();
-    EXPECT_FALSE(DialoguesScriptes::Messages()[0].texte.contains(Texte(69)));
-    EXPECT_TRUE(f->Text5->hasFocus());
-    // 99 is below 100: computed, at a step that gives its zones of 1/800 of the span a point.
-    ChoisitPas(f->Combo1, "10");
-    Tape(f->Text5, "99");
-    QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_TRUE(Etat.CalculMouvFait);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.part);
+        Etat.CalculMouvFait = false;
+        Tape(f->Text1, "90");
+        Tape(f->Text2, "0");
+        Tape(f->Text3, "30");
+        Tape(f->Text4, "60");
+        ChoisitPas(f->Combo1, "10");
+        Tape(f->Text5, c.part);
+        DialoguesScriptes::Efface();
+        QTest::keyClick(f->Text5, Qt::Key_Tab);
+        const QString refus = Texte(1981).arg(QString::fromLatin1(c.part), "0", "100");
+        if (c.acceptee)
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+        else {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(refus))
+                << DialoguesScriptes::Messages()[0].texte.toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f->Text5->hasFocus());
+            EXPECT_EQ(f->Text5->selectedText(), QString::fromLatin1(c.part));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_EQ(Etat.CalculMouvFait, c.acceptee);
+        if (c.acceptee) {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+            EXPECT_NEAR(Val(f->Label13->text()), c.ca, 1e-4);
+        } else {
+            // The same words at Calculate, never "a required value is zero".
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(refus))
+                << DialoguesScriptes::Messages()[0].texte.toStdString();
+            EXPECT_TRUE(f->Text5->hasFocus());
+        }
+    }
 }
 
 // A law too short for its points, from the window: refused with the fewest points, and

@@ -12,11 +12,14 @@
 #include <QStringList>
 #include <memory>
 
-// The refusals of an empty value and of a C outside 0 < C < 1, with their markers.
+// The refusals of an empty value, of a C outside 0 < C < 1 and of a share outside 0 <= p < 100,
+// with their markers.
 inline void TextesDesRefus()
 {
     DonneTexte(1920, QStringLiteral("T1920"));
     DonneTexte(1922, QStringLiteral("T1922 %1 %2 %3"));
+    DonneTexte(1981, QStringLiteral("T1981 %1 %2 %3"));
+    DonneTexte(1963, QStringLiteral("T1963"));
 }
 
 // A program folder with its database open, the law table and the texts loaded.

@@ -508,7 +508,8 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     };
     const std::vector<DefinitionLoi> table = Catalogue().TableLois;
     for (const Cas& c : {Cas{"MS_Spe_ 25", 25}, Cas{"MS_Spe_25", 25}, Cas{"MS_Spe_12.5", 12.5},
-                         Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50}}) {
+                         Cas{"MS_Spe_5", 5}, Cas{"MS_Spe_ 99.5", 99.5}, Cas{"XSpe_ 50", 50},
+                         Cas{"MS_Spe_0", 0}, Cas{"MS_Spe_ 0.0", 0}}) {
         SCOPED_TRACE(c.nom);
         // 99.5 % at constant velocity leaves zones of 1/1600 of the span: 1600 intervals.
         Segment(2, c.nom, 1600);
@@ -529,6 +530,13 @@ TEST_F(Lois, LoiSpecialeLueApresSpe)
     EvalueSegment(2);
     EXPECT_NEAR(Evaluation().Loi.Ca, 6.1943056, 1e-7);
     EXPECT_NEAR(Evaluation().Loi.Cv, 1.4787815, 1e-7);
+    // No share at constant velocity is the plain modified sine: Ca = 4 pi^2 / (pi + 4),
+    // Cv = Ca / pi.
+    Segment(2, "MS_Spe_0", 720);
+    EXPECT_TRUE(EvalueSegment(2));
+    const double pi = std::numbers::pi;
+    EXPECT_NEAR(Evaluation().Loi.Ca, 4 * pi * pi / (pi + 4), 1e-9);
+    EXPECT_NEAR(Evaluation().Loi.Cv, 4 * pi / (pi + 4), 1e-9);
     EXPECT_TRUE(refusMoteur.empty());
 }
 
@@ -611,7 +619,7 @@ TEST_F(Lois, ParametreSpecialHorsDesBornesRefuse)
     Segment(1, "MS_Spe_ 25", 90);
     EvalueSegment(1);
     const DefinitionLoi ligne0 = Catalogue().TableLois[0];
-    for (const char* nom : {"MS_Spe_ 0", "MS_Spe_ 100", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
+    for (const char* nom : {"MS_Spe_ 100", "MS_Spe_ 100.0", "MS_Spe_150", "MS_Spe_-5", "MS_Spe", "MS_Spe_", "MS_Spe_abc"}) {
         SCOPED_TRACE(nom);
         refusMoteur.clear();
         Segment(1, nom, 90);
