@@ -305,7 +305,7 @@ ChampsGrandeurs GlobiqueIndexeur::Plages() const
             {Text9, GrandeurPhysique::DimensionGalet},
             {Text10, GrandeurPhysique::Charge},
             {Text11, GrandeurPhysique::Charge},
-            {Text13, GrandeurPhysique::CoefficientC}};
+            {Text13, GrandeurPhysique::SymetrieGlobique}};
 }
 
 void GlobiqueIndexeur::Branche()
@@ -427,8 +427,7 @@ void GlobiqueIndexeur::Calculer_Click()
             SSTab1->setCurrentIndex(1);
         }
     } else {
-        MsgBox(Texte(717), Icone::Information);
-        Focus(Text13);
+        RefuseChamp(Text13, Texte(717), Icone::Information);
     }
 }
 

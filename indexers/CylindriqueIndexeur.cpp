@@ -706,12 +706,13 @@ ChampsGrandeurs CylindriqueIndexeur::Plages() const
             {Text20, GrandeurPhysique::Longueur},       {Text21, GrandeurPhysique::Longueur},
             {Text5, GrandeurPhysique::NbArrets},        {Text6, GrandeurPhysique::NbGalets},
             {Text8, GrandeurPhysique::DimensionGalet},  {Text9, GrandeurPhysique::DimensionGalet},
-            {Text10, GrandeurPhysique::Charge},         {Text11, GrandeurPhysique::Charge}};
+            {Text10, GrandeurPhysique::Charge},         {Text11, GrandeurPhysique::Charge},
+            {Text13, GrandeurPhysique::SymetrieGlobique}};
 }
 
 ChampsGrandeurs CylindriqueIndexeur::Nombres() const
 {
-    return {{Text7, GrandeurPhysique::AngleTour}, {Text13, GrandeurPhysique::CoefficientC}};
+    return {{Text7, GrandeurPhysique::AngleTour}};
 }
 
 bool CylindriqueIndexeur::ControlePlages()

@@ -647,7 +647,7 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
         {"Text1", "nan", Texte(712)},  {"Text3", "inf", Texte(712)},  {"Text4", "abc", Texte(712)},
         {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},
         {"Text8", "1e20", Texte(712)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
-        {"Text13", "0.95", Texte(717)},
+        {"Text13", "0.95", Texte(712)},
     };
     RefuseChaqueCas(f, cas, Etat.CalculGlobiqueIndexeurFait, [this] { return Messages(); });
 }
