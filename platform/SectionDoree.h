@@ -7,6 +7,7 @@
 struct EncadrementMinimum {
     double a = 0, b = 0; // the bracket left
     double valeur = 0;   // the least value met at its two inner points
+    double x = 0;        // where it was met
 };
 
 // Narrows [a, b] around the least of f while `large(a, b)`, `passes` times at most; f is
@@ -32,5 +33,5 @@ EncadrementMinimum MinimumSectionDoree(F&& f, double a, double b, int passes, La
             f2 = f(x2);
         }
     }
-    return {a, b, f1 < f2 ? f1 : f2};
+    return {a, b, f1 < f2 ? f1 : f2, f1 < f2 ? x1 : x2};
 }

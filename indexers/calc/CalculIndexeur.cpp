@@ -3,6 +3,7 @@
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
+#include "platform/SectionDoree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -494,26 +495,10 @@ template<class F> double Plus(F f, double a, double b, int pas = 16)
     }
     if (meilleur <= -1e300)
         return meilleur;
-    double lo = std::max(a, xm - (b - a) / pas), hi = std::min(b, xm + (b - a) / pas);
-    const double ig = (std::sqrt(5.0) - 1) / 2;
-    double c = hi - ig * (hi - lo), e = lo + ig * (hi - lo);
-    double fc = f(c), fe = f(e);
-    for (int n = 0; n < 40; ++n) {
-        if (fc > fe) {
-            hi = e;
-            e = c;
-            fe = fc;
-            c = hi - ig * (hi - lo);
-            fc = f(c);
-        } else {
-            lo = c;
-            c = e;
-            fc = fe;
-            e = lo + ig * (hi - lo);
-            fe = f(e);
-        }
-    }
-    return std::max({meilleur, fc, fe});
+    const EncadrementMinimum e = MinimumSectionDoree([&f](double x) { return -f(x); }, std::max(a, xm - (b - a) / pas),
+                                                     std::min(b, xm + (b - a) / pas), 40,
+                                                     [](double, double) { return true; });
+    return std::max(meilleur, -e.valeur);
 }
 } // namespace
 
@@ -654,38 +639,21 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     if (r.NervureMini) {
         const int c = r.GaletNervureMini;
         const double demiBande = DemiBande(d, g);
-        const auto mince = [&](double a) {
+        // Where the two rollers are not both in the band there is no rib to measure.
+        const auto epaisseur = [&](double a) {
             if (a < 0 || a > 360 || !DansLaBande(d, demiBande, m.AngleGalet(d, c, a))
                 || !DansLaBande(d, demiBande, m.AngleGalet(d, c + 1, a)))
-                return -1e300;
+                return 1e300;
             const std::optional<double> e = EpaisseurNervure(d, g, m, a, c);
-            return e ? -*e : -1e300;
+            return e ? *e : 1e300;
         };
         const double a0 = r.AngleNervureMini;
-        double lo = std::max(0.0, a0 - 1), hi = std::min(360.0, a0 + 1);
-        const double ig = (std::sqrt(5.0) - 1) / 2;
-        double x1 = hi - ig * (hi - lo), x2 = lo + ig * (hi - lo);
-        double f1 = mince(x1), f2 = mince(x2);
-        for (int n = 0; n < 30; ++n) {
-            if (f1 > f2) {
-                hi = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = hi - ig * (hi - lo);
-                f1 = mince(x1);
-            } else {
-                lo = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = lo + ig * (hi - lo);
-                f2 = mince(x2);
-            }
+        const EncadrementMinimum e = MinimumSectionDoree(epaisseur, std::max(0.0, a0 - 1), std::min(360.0, a0 + 1), 30,
+                                                         [](double, double) { return true; });
+        if (e.valeur < 1e300 && e.valeur < *r.NervureMini) {
+            r.NervureMini = e.valeur;
+            r.AngleNervureMini = e.x;
         }
-        for (const auto& [a, f] : {std::pair{x1, f1}, std::pair{x2, f2}})
-            if (f > -1e300 && -f < *r.NervureMini) {
-                r.NervureMini = -f;
-                r.AngleNervureMini = a;
-            }
     }
     return r;
 }
