@@ -3,6 +3,7 @@
 // changed unasked; a question's default (the scripted answer when none is queued) keeps
 // the work; after any dialog, Shift+Tab then a digit lands in the one marked field.
 // A row is a window; its cells are the commands that apply to it.
+#include "ChampsFenetres.h"
 #include "EtudesTapees.h"
 #include "ProgrammesLances.h"
 
@@ -59,37 +60,6 @@
 namespace {
 
 const QColor Cyan(0, 255, 255);
-
-// The fields one types in of a window: its lines (not a list's own) and its lists one types
-// in, shown and enabled.
-std::vector<QWidget*> ChampsSaisie(QWidget* fenetre)
-{
-    std::vector<QWidget*> champs;
-    for (QLineEdit* l : fenetre->findChildren<QLineEdit*>())
-        if (l->isVisible() && l->isEnabled() && !l->isReadOnly() && !qobject_cast<QComboBox*>(l->parentWidget()))
-            champs.push_back(l);
-    for (QComboBox* c : fenetre->findChildren<QComboBox*>())
-        if (c->isVisible() && c->isEnabled() && c->isEditable())
-            champs.push_back(c);
-    return champs;
-}
-
-QString TexteDe(QWidget* champ)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(champ))
-        return l->text();
-    return static_cast<QComboBox*>(champ)->currentText();
-}
-
-// The study window shown last in a work area.
-QWidget* FenetreEtude(QMdiArea* zone)
-{
-    QWidget* f = nullptr;
-    for (QMdiSubWindow* cadre : zone->subWindowList())
-        if (cadre->isVisible() && cadre->widget())
-            f = cadre->widget();
-    return f;
-}
 
 // Runs `commande` with real dialogs; each one that opens (a question, then the printer's,
 // say) is closed as `ferme` says, or rejected.

@@ -50,24 +50,6 @@
 
 namespace {
 
-// Runs a command that may show a modal window; when one shows, `examen` gets it inside its
-// loop, and the window is closed after unless `examen` closed it.
-void PeutEtreModale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
-{
-    QTimer minuterie;
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-        QPointer<QDialog> boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!boite)
-            return;
-        minuterie.stop();
-        examen(boite);
-        if (boite && boite->isVisible())
-            boite->done(QDialog::Rejected);
-    });
-    minuterie.start(5);
-    commande();
-}
-
 // What the user answers, and what must follow.
 struct Reaction {
     const char* nom;

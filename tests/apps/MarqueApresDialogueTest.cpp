@@ -2,6 +2,7 @@
 // the printer set-up cancelled, the type chooser quit), Shift+Tab then a digit, sent to the
 // window as the display sends them: the digit lands in the one marked field of the window.
 // No window manager gives the activation back here, as on a bare display.
+#include "ChampsFenetres.h"
 #include "ProgrammesLances.h"
 
 #include "frame/MdiCamA.h"
@@ -30,37 +31,6 @@
 namespace {
 
 const QColor Cyan(0, 255, 255);
-
-// The fields one types in of a study window: its lines (not a list's own) and its lists one
-// types in, shown and enabled.
-std::vector<QWidget*> ChampsSaisie(QWidget* fenetre)
-{
-    std::vector<QWidget*> champs;
-    for (QLineEdit* l : fenetre->findChildren<QLineEdit*>())
-        if (l->isVisible() && l->isEnabled() && !l->isReadOnly() && !qobject_cast<QComboBox*>(l->parentWidget()))
-            champs.push_back(l);
-    for (QComboBox* c : fenetre->findChildren<QComboBox*>())
-        if (c->isVisible() && c->isEnabled() && c->isEditable())
-            champs.push_back(c);
-    return champs;
-}
-
-QString TexteDe(QWidget* champ)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(champ))
-        return l->text();
-    return static_cast<QComboBox*>(champ)->currentText();
-}
-
-// The study window shown last in the main window's work area.
-QWidget* FenetreEtude(QMdiArea* zone)
-{
-    QWidget* f = nullptr;
-    for (QMdiSubWindow* cadre : zone->subWindowList())
-        if (cadre->isVisible() && cadre->widget())
-            f = cadre->widget();
-    return f;
-}
 
 // Runs `commande` with real dialogs; each one that opens is closed as `ferme` says (a
 // message box with its button, a dialog rejected).

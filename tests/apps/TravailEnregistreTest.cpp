@@ -48,23 +48,6 @@ std::vector<int> QuestionsVues()
     return vues;
 }
 
-// Runs a command that may show a modal window; `examen` gets it inside its loop.
-void PeutEtreModale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
-{
-    QTimer minuterie;
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-        QPointer<QDialog> boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!boite)
-            return;
-        minuterie.stop();
-        examen(boite);
-        if (boite && boite->isVisible())
-            boite->done(QDialog::Rejected);
-    });
-    minuterie.start(5);
-    commande();
-}
-
 // What the window went through before it is let go, as a person does it, and the questions
 // that letting it go must ask. Typed work is answered OK; the question about the computed
 // work is left to its stated default (Cancel), so the window stays exactly when it is asked.

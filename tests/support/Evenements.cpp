@@ -327,6 +327,22 @@ void Modale(const std::function<void()>& commande, const std::function<void(QDia
     delete minuterie;
 }
 
+void PeutEtreModale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen)
+{
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        QPointer<QDialog> boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        minuterie.stop();
+        examen(boite);
+        if (boite && boite->isVisible())
+            boite->done(QDialog::Rejected);
+    });
+    minuterie.start(5);
+    commande();
+}
+
 QStringList ControlesCoupes(QWidget* fenetre)
 {
     QStringList coupes;

@@ -48,6 +48,9 @@ QColor FondAffiche(QWidget* champ);
 // Runs a command that shows a modal window, and hands that window over (inside its own
 // loop) before closing it.
 void Modale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen);
+// Runs a command that may show a modal window; when one shows, `examen` gets it inside its
+// loop, and the window is closed after unless `examen` closed it.
+void PeutEtreModale(const std::function<void()>& commande, const std::function<void(QDialog*)>& examen);
 
 // While it lives, every real message box (scripted dialogs are off) is answered with a
 // key as a person does: the key goes down in the box, which closes, and comes up in
