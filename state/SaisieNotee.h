@@ -46,7 +46,7 @@ bool ResultatsSansFichierDansUneFenetre();
 // these, so no window sets or clears a flag. Both are comparisons of values the window keeps
 // (inputs computed against inputs saved), never records of events.
 struct TravailSuivi {
-    std::function<bool()> calcule;    // results of the inputs shown, ready to print and save
+    std::function<bool()> calcule;    // results kept: Save and Print reach the window, which refuses stale ones
     std::function<bool()> horsFichier; // computed work no file holds: closing loses it
 };
 void SuitTravail(const QWidget* fenetre, TravailSuivi travail);
