@@ -480,6 +480,13 @@ bool EtendueGaletHorsPlan(const MecanismeIndexeurCylindrique& d, const Galet& g,
     return bas <= haut;
 }
 
+// The least distance from the cam's axis a roller reaches: its outer corner on the line of
+// centres.
+double ProfondeurGalets(const MecanismeIndexeurCylindrique& d, const Galet& g)
+{
+    return std::max(1e-6, d.Entraxe - std::hypot(d.RayonTourelle + g.HauteurGalet / 2, g.DiametreGalet / 2));
+}
+
 // The largest of f over [a, b], f smooth but for kinks: a coarse look, then the golden
 // section between the neighbours of the best. Points where f has no value give -inf.
 template<class F> double Plus(F f, double a, double b, int pas = 16)
@@ -507,8 +514,7 @@ std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, co
 {
     const double r = g.DiametreGalet / 2;
     const double rhoHaut = d.CameDiam / 2;
-    // No roller reaches deeper than its outer corner on the line of centres.
-    const double rhoBas = std::max(1e-6, d.Entraxe - std::hypot(d.RayonTourelle + g.HauteurGalet / 2, r));
+    const double rhoBas = ProfondeurGalets(d, g);
     if (rhoBas >= rhoHaut)
         return std::nullopt;
     // The edge of a roller's groove at depth rho: the extreme over the section's passage
@@ -553,7 +559,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     }
     // The rib between two rollers in mesh, as their grooves leave it in the row's section.
     const MouvementTourelle m(d, loi);
-    const double rhoBas = std::max(1e-6, d.Entraxe - std::hypot(R + g.HauteurGalet / 2, g.DiametreGalet / 2));
+    const double rhoBas = ProfondeurGalets(d, g);
     // A section meets the rollers for as long as it passes within a roller's radius of their
     // plane: beyond that of the index, a row of the dwell has the dwell's rib.
     const double passage = std::asin(std::min(1.0, g.DiametreGalet / 2 / rhoBas)) / Rad;
