@@ -1,15 +1,19 @@
 // Whole calculation of a disc cam with oscillating follower: four segments over one turn
 // at 10 points per degree (3601 points), side by side with the same calculation as it
 // stood before its loops were fused (CameReference.cpp) and, when it is given, a numpy
-// script of the same pipeline. Reports the time per point (par_point) of each and, at the
-// end, how many times faster the calculation is than the other two, and the largest gap
-// between its points and those of the calculation before.
-//   bench_came [--numpy=script.py] [--python=python3] [benchmark flags]
+// script of the same pipeline. Reports the time per point (par_point) of each, how many
+// times faster the calculation is than the other two, and the width of the trigonometry's
+// vectors it ran with. Then it compares the points of the calculation with those of the copy
+// before, field by field, names the fields the copy computes another way, and fails when a
+// compared field differs by more than its tolerance.
+//   bench_came [--numpy=script.py] [--python=python3] [--decale=share] [benchmark flags]
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
+#include "platform/Trigo.h"
 #include "state/Etat.h"
 #include "CameReference.h"
+#include "EcartPoints.h"
 #include "EtudeAngulaire.h"
 #include "study/CalculEtat.h"
 
@@ -18,6 +22,7 @@
 #include <type_traits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -26,6 +31,7 @@
 namespace {
 
 std::string ScriptNumpy, Python = "python3";
+double Decalage = 0; // --decale=share: the check of the comparison itself
 
 // Seconds of calculation per point (the rate of points, inverted).
 void CompteParPoint(benchmark::State& etat, double points)
@@ -61,33 +67,106 @@ void Mesure(benchmark::State& etat, Calcul calcule)
     DialoguesScriptes::Desactive();
 }
 
-// Largest gap between the points of the calculation and those of the one before, over
-// every field of the law, profile and arm points, as a share of that field's largest size
-// over the cam (the points hold doubles only). Both run on the benchmark's study.
-template <typename Point>
-double EcartChamps(const std::vector<Point>& avant, const std::vector<Point>& apres)
+// The fields compared with the copy before, by name. Every field of each point is listed,
+// compared or left out with the reason the copy before computes it otherwise.
+constexpr const char* VitesseGaletAvant =
+    "the calculation rolls the roller along its path with the arm's swing; the copy before takes (R - Rg) N / Rg";
+constexpr const char* PressionAvant =
+    "from the pressure angle, which the calculation takes from the motion's tangent and the copy before from "
+    "the chord between neighbouring rows";
+constexpr const char* DeriveesAvant =
+    "the calculation takes them from the law's velocity and acceleration; the copy before from differences "
+    "between rows";
+constexpr const char* DifferencesAvant =
+    "differences between rows of profiles offset along the normal, which the copy before takes from the chord: "
+    "the profiles agree to within the tolerance, a difference per radian magnifies their gap";
+constexpr const char* CourbureAvant =
+    "the calculation's from the pitch curve's own derivatives at every row; the copy before's from differences "
+    "between rows at every degree";
+constexpr const char* ConjuguesSeulement = "a conjugate pair's only; the benchmark's cam has one arm";
+
+const std::vector<ecart::Champ<PointLoi>>& ChampsLoi()
 {
-    static_assert(sizeof(Point) % sizeof(double) == 0);
-    constexpr size_t champs = sizeof(Point) / sizeof(double);
-    if (avant.size() != apres.size())
-        return INFINITY;
-    double pire = 0;
-    for (size_t c = 0; c < champs; ++c) {
-        double echelle = 0, ecart = 0;
-        for (size_t i = 0; i < avant.size(); ++i) {
-            double a, b;
-            std::memcpy(&a, reinterpret_cast<const char*>(&avant[i]) + c * sizeof(double), sizeof a);
-            std::memcpy(&b, reinterpret_cast<const char*>(&apres[i]) + c * sizeof(double), sizeof b);
-            echelle = std::max(echelle, std::fabs(a));
-            ecart = std::max(ecart, std::fabs(a - b));
-        }
-        if (ecart > 0)
-            pire = std::max(pire, echelle > 0 ? ecart / echelle : INFINITY);
-    }
-    return pire;
+    using C = ecart::Champ<PointLoi>;
+    static const std::vector<C> champs{
+        {"AngleCame", &PointLoi::AngleCame},
+        {"AngleBras", &PointLoi::AngleBras},
+        {"AngleBrasGuide", &PointLoi::AngleBrasGuide},
+        {"AngleBrasSuiveur", &PointLoi::AngleBrasSuiveur},
+        {"Position", &PointLoi::Position},
+        {"RayonGuide", &PointLoi::RayonGuide},
+        {"RayonSuiveur", &PointLoi::RayonSuiveur},
+        {"Vitesse", &PointLoi::Vitesse},
+        {"Acceleration", &PointLoi::Acceleration},
+        {"PositionLoi", &PointLoi::PositionLoi},
+        {"VitesseLoi", &PointLoi::VitesseLoi},
+        {"AccelerationLoi", &PointLoi::AccelerationLoi},
+        {"VitesseGalet", &PointLoi::VitesseGalet, VitesseGaletAvant},
+        {"Force", &PointLoi::Force, PressionAvant},
+        {"Couple", &PointLoi::Couple, PressionAvant},
+        {"ForceGuide", &PointLoi::ForceGuide, ConjuguesSeulement},
+        {"ForceSuiveur", &PointLoi::ForceSuiveur, ConjuguesSeulement},
+        {"CoupleGuide", &PointLoi::CoupleGuide, ConjuguesSeulement},
+        {"CoupleSuiveur", &PointLoi::CoupleSuiveur, ConjuguesSeulement},
+    };
+    static_assert(sizeof(PointLoi) == 19 * sizeof(double), "a field of PointLoi is missing from the list");
+    return champs;
 }
 
-double EcartAvecAvant()
+const std::vector<ecart::Champ<PointProfil>>& ChampsProfil()
+{
+    using C = ecart::Champ<PointProfil>;
+    static const std::vector<C> champs{
+        {"AnglePression", &PointProfil::AnglePression, PressionAvant},
+        {"AnglePressionGuide", &PointProfil::AnglePressionGuide},
+        {"DPosition", &PointProfil::DPosition, DeriveesAvant},
+        {"D2Position", &PointProfil::D2Position, DeriveesAvant},
+        {"RayonCourbure", &PointProfil::RayonCourbure, CourbureAvant},
+        {"XInterieur", &PointProfil::XInterieur},
+        {"DXInterieur", &PointProfil::DXInterieur, DifferencesAvant},
+        {"D2XInterieur", &PointProfil::D2XInterieur, DifferencesAvant},
+        {"YInterieur", &PointProfil::YInterieur},
+        {"DYInterieur", &PointProfil::DYInterieur, DifferencesAvant},
+        {"D2YInterieur", &PointProfil::D2YInterieur, DifferencesAvant},
+        {"RayonCourbureInterieur", &PointProfil::RayonCourbureInterieur, CourbureAvant},
+        {"XExterieur", &PointProfil::XExterieur},
+        {"DXExterieur", &PointProfil::DXExterieur, DifferencesAvant},
+        {"D2XExterieur", &PointProfil::D2XExterieur, DifferencesAvant},
+        {"YExterieur", &PointProfil::YExterieur},
+        {"DYExterieur", &PointProfil::DYExterieur, DifferencesAvant},
+        {"D2YExterieur", &PointProfil::D2YExterieur, DifferencesAvant},
+        {"RayonCourbureExterieur", &PointProfil::RayonCourbureExterieur, CourbureAvant},
+        {"XGuide", &PointProfil::XGuide},
+        {"YGuide", &PointProfil::YGuide},
+        {"XSuiveur", &PointProfil::XSuiveur},
+        {"YSuiveur", &PointProfil::YSuiveur},
+        {"CosBras", &PointProfil::CosBras},
+        {"SinBras", &PointProfil::SinBras},
+        {"DirectionGalet", &PointProfil::DirectionGalet},
+        {"DirectionGaletGuide", &PointProfil::DirectionGaletGuide},
+        {"DirectionGaletSuiveur", &PointProfil::DirectionGaletSuiveur},
+        {"AnglePolaire", &PointProfil::AnglePolaire},
+        {"AngleMouvement", &PointProfil::AngleMouvement},
+    };
+    static_assert(sizeof(PointProfil) == 30 * sizeof(double), "a field of PointProfil is missing from the list");
+    return champs;
+}
+
+const std::vector<ecart::Champ<PointCinematique>>& ChampsBras()
+{
+    using C = ecart::Champ<PointCinematique>;
+    static const std::vector<C> champs{
+        {"Position", &PointCinematique::Position},
+        {"Vitesse", &PointCinematique::Vitesse},
+        {"Acceleration", &PointCinematique::Acceleration},
+    };
+    static_assert(sizeof(PointCinematique) == 3 * sizeof(double), "a field of the arm's points is missing");
+    return champs;
+}
+
+// Both run on the benchmark's study. With a shift, one point of the calculation's position
+// is moved by that share of the position's largest size: the check must then refuse.
+std::vector<ecart::Ecart> EcartsAvecAvant(double decalage)
 {
     DialoguesScriptes::Active();
     PrepareEtudeAngulaire();
@@ -97,8 +176,19 @@ double EcartAvecAvant()
     const auto bras = Etat.Came->PointsAngulaires;
     CalculeCameAngulaire();
     DialoguesScriptes::Desactive();
-    return std::max({EcartChamps(loi, Etat.Came->PointsLoi), EcartChamps(profil, Etat.Came->PointsProfil),
-                     EcartChamps(bras, Etat.Came->PointsAngulaires)});
+    auto& points = Etat.Came->PointsLoi;
+    if (decalage != 0 && !points.empty()) {
+        double taille = 0;
+        for (const PointLoi& p : points)
+            taille = std::max(taille, std::fabs(p.Position));
+        points[points.size() / 2].Position += decalage * taille;
+    }
+    auto ecarts = ecart::EcartsChamps("loi", ChampsLoi(), loi, points);
+    for (auto e : ecart::EcartsChamps("profil", ChampsProfil(), profil, Etat.Came->PointsProfil))
+        ecarts.push_back(e);
+    for (auto e : ecart::EcartsChamps("bras", ChampsBras(), bras, Etat.Came->PointsAngulaires))
+        ecarts.push_back(e);
+    return ecarts;
 }
 
 // On a shared machine the quickest of repeated runs (--benchmark_repetitions) is the
@@ -172,6 +262,8 @@ int main(int argc, char** argv)
             ScriptNumpy = argv[i] + 8;
         else if (std::strncmp(argv[i], "--python=", 9) == 0)
             Python = argv[i] + 9;
+        else if (std::strncmp(argv[i], "--decale=", 9) == 0)
+            Decalage = std::atof(argv[i] + 9);
         else
             restants.push_back(argv[i]);
     }
@@ -189,14 +281,39 @@ int main(int argc, char** argv)
     };
     const double nouveau = ns("CalculeCameAngulaireComplete"), avant = ns("CalculeCameAngulaireAvant"),
                  numpy = ns("ScriptNumpyComplet");
-    std::printf("\nlargest gap to the points before: %.3g of the field's largest size\n", EcartAvecAvant());
     if (nouveau > 0) {
-        std::printf("per point: %.1f ns now", nouveau);
+        std::printf("\nper point: %.1f ns now", nouveau);
         if (avant > 0)
             std::printf(", %.1f ns before (%.2fx faster)", avant, avant / nouveau);
         if (numpy > 0)
             std::printf(", %.1f ns numpy (%.2fx faster)", numpy, numpy / nouveau);
         std::printf("\n");
+    }
+    const int voies = trigo::VoiesLots();
+    std::printf("trigonometry: %d %s at a time (%s)\n", voies, voies == 1 ? "value" : "values",
+                voies == 8 ? "AVX-512" : voies == 4 ? "AVX2" : "no vector unit used");
+
+    // The figures above are those of a calculation that still computes what it computed.
+    const auto ecarts = EcartsAvecAvant(Decalage);
+    const ecart::Ecart pire = ecart::PlusGrand(ecarts);
+    std::printf("\ncompared with the copy before, field by field (%zu fields): largest gap %.3g of the field's "
+                "largest size", ecarts.size(), pire.part);
+    if (pire.part > 0)
+        std::printf(", %s at point %zu", pire.champ.c_str(), pire.rang);
+    std::printf(" (at most %.0e accepted)\n", ecart::Tolerance);
+    std::vector<std::string> exclus = ecart::ChampsExclus("loi", ChampsLoi());
+    for (const auto& l : ecart::ChampsExclus("profil", ChampsProfil()))
+        exclus.push_back(l);
+    for (const auto& l : ecart::ChampsExclus("bras", ChampsBras()))
+        exclus.push_back(l);
+    if (!exclus.empty()) {
+        std::printf("left out:\n");
+        for (const auto& l : exclus)
+            std::printf("  %s\n", l.c_str());
+    }
+    if (!ecart::Accepte(ecarts)) {
+        std::printf("the calculation no longer computes the points of the copy before\n");
+        return 1;
     }
     return 0;
 }
