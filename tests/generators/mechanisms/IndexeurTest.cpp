@@ -1570,14 +1570,14 @@ TEST_F(IndexeurFenetre, UnRefusDeSortieEstDitUneFoisLeTexteSelectionneEtUnChampV
         EXPECT_EQ(Focus(), c.champ);
         EXPECT_EQ(c.champ->selectedText(), QString::fromLatin1(c.texte));
         EXPECT_EQ(ChampsCyan(f), QStringList{c.champ->objectName()});
-        // Left again as it stands: said once, the focus goes on.
+        // Left again as it stands: held, the focus stays on it, the refusal not said twice.
         {
             BoitesAuClavier boites;
             Tab();
             QApplication::processEvents();
             EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
         }
-        EXPECT_NE(Focus(), c.champ);
+        EXPECT_EQ(Focus(), c.champ);
         // Typed again, refused again; the key after the refusal retypes the value.
         {
             BoitesAuClavier boites;
