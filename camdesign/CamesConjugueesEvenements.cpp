@@ -283,9 +283,9 @@ void CamesConjugeesOscillation::Calculer_Click()
     // What the calculation writes into the fields is its own: judged once it is over.
     const SuiviCalcul::EnCours enCours(calcul);
     const QString pas = Combo2->currentText();
+    // Refused with the words it was refused with as it was left.
     if (!PasConjugueAdmis(pas)) {
-        MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
-        RendFocusAuChamp(Combo2);
+        RefuseUneFois(Combo2, RefusPas(pas));
         return;
     }
     if (!ControleGrandeurs())

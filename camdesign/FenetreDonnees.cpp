@@ -2,6 +2,7 @@
 
 #include "Fenetres.h"
 #include "calc/Calcul.h"
+#include "calc/Conjuguees.h"
 #include "calc/FichierLoi.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
@@ -19,6 +20,7 @@
 #include "study/FichierLoiEtat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -51,8 +54,8 @@ QString NomLoiSaisi(const QComboBox* liste)
 
 bool PasAdmis(const QString& pas)
 {
-    // As the calculation reads it: a step of the list, or a text it starts ("2,4" reads 2).
-    return Val(pas) != 0 && QStringLiteral("1,2,4,5,8,10").contains(pas);
+    // The one rule of both windows' steps.
+    return PasConjugueAdmis(pas);
 }
 
 namespace {
@@ -62,13 +65,13 @@ QString RefusC(const QString& texte)
     if (texte.trimmed().isEmpty())
         return {};
     const std::optional<double> c = NombreStrict(texte);
-    return c && *c > 0 && *c < 1 ? QString() : Texte(779);
+    return c && *c > 0 && *c < 1 ? QString() : Texte(779) + NoteVirgule(texte).Redige();
 }
 } // namespace
 
 QString RefusPas(const QString& pas)
 {
-    return PasAdmis(pas) ? QString() : Texte(519) + QLatin1Char(' ') + Texte(520);
+    return PasAdmis(pas) ? QString() : Texte(519) + QLatin1Char(' ') + Texte(520) + NoteVirgule(pas).Redige();
 }
 
 void ControlePageALaSortie(const PageSegment& page, GrandeurPhysique position, QComboBox* pas)
@@ -164,9 +167,11 @@ void RemplitListesSegments(QComboBox* lois, QComboBox* pas)
 
 bool PageComplete(const PageSegment& page)
 {
-    const double c = Val(page.c->text());
-    if (c <= 0 || c >= 1) {
-        MsgBox(Texte(779), Icone::Aucune, Boutons::Ok, Texte(522));
+    // C read as it is judged when left: "0,5" is no number, said with the separator.
+    // Refused already as it was left: held, not said a second time.
+    if (const std::optional<double> c = NombreStrict(page.c->text()); !c || *c <= 0 || *c >= 1) {
+        if (!ValeurDejaRefusee(page.c))
+            MsgBox(Texte(779) + NoteVirgule(page.c->text()).Redige(), Icone::Aucune, Boutons::Ok, Texte(522));
         RendFocusAuChamp(page.c);
         return false;
     }
@@ -467,20 +472,20 @@ QWidget* FenetreDonnees::ConstruitGravite(const QString& nomChamp)
 
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Commande([&] { HScroll1_Change(v); }); });
     connect(Picture6, &CadranGravite::Pointe, this, [this](double a) { Commande([&] { Picture6_MouseMove(a); }); });
-    SurEvenement(champGravite, QEvent::KeyRelease, [this] {
+    // The dial follows what is typed, the text never rewritten ("12." on the way to 12.5,
+    // "-" on the way to -90): a text that is no angle yet moves nothing, and is judged as the
+    // field is left.
+    SurEdition(champGravite, [this] {
         Commande([this] {
-            double v = Val(champGravite->text());
-            if (v <= 0) {
-                champGravite->setText(QStringLiteral("0"));
-                v = 0;
-            }
-            if (v <= 359) {
-                HScroll1->setValue(CInt(v));
-            } else {
-                QString t = champGravite->text();
-                t.chop(1);
-                champGravite->setText(t);
-            }
+            const std::optional<double> v = LitGrandeur(champGravite->text(), GrandeurPhysique::Angle);
+            if (!v || champGravite->text().trimmed().isEmpty())
+                return;
+            double angle = std::fmod(*v, 360.0);
+            if (angle < 0)
+                angle += 360;
+            const QSignalBlocker b(HScroll1);
+            HScroll1->setValue(CInt(angle) % 360);
+            Picture6->DessineSchema(angle);
         });
     });
     // The dial starts on gravity pointing down the window.
@@ -793,6 +798,9 @@ void FenetreDonnees::Combo1_LostFocus()
 
 void FenetreDonnees::Combo2_Click()
 {
+    // Enter judges the step as leaving it does: refused, said once, and held.
+    if (!RefusSortie(Combo2, RefusPas(Combo2->currentText())))
+        return;
     if (champDebut->isEnabled() && Picture5->isEnabled())
         champDebut->setFocus(Qt::OtherFocusReason);
 }
@@ -917,9 +925,9 @@ bool FenetreDonnees::ChercheFichier()
 bool FenetreDonnees::Calculer_Click()
 {
     const QString pas = Combo2->currentText();
+    // Refused with the words it was refused with as it was left.
     if (!PasAdmis(pas)) {
-        MsgBox(Texte(519) + QStringLiteral("\r\n") + Texte(520), Icone::Exclamation);
-        RendFocusAuChamp(Combo2);
+        RefuseUneFois(Combo2, RefusPas(pas));
         return false;
     }
     if (!ControleGrandeurs())

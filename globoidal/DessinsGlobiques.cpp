@@ -1,6 +1,7 @@
 #include "DessinsGlobiques.h"
 
 #include "globoidal/calc/CalculGlobique.h"
+#include "platform/Plages.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -162,4 +163,13 @@ std::vector<LettreZone> LettresZones(const QRectF& zone, double A, double B, dou
         lettres.push_back({QChar(u'A' + i), std::clamp(x, zone.left() + 2, zone.right() - largeurLettre - 2)});
     }
     return lettres;
+}
+
+void DessineLoiZonesSaisies(QPainter& p, const QRectF& zone, const QString& a, const QString& b, const QString& c)
+{
+    const auto va = LitGrandeur(a, GrandeurPhysique::CoefficientC), vb = LitGrandeur(b, GrandeurPhysique::CoefficientC),
+               vc = LitGrandeur(c, GrandeurPhysique::CoefficientC);
+    if (!va || !vb || !vc || !DansPlage(1 - *va - *vb - *vc, PlageDe(GrandeurPhysique::CoefDGlobique)))
+        return;
+    DessineLoiZones(p, zone, *va, *vb, *vc);
 }

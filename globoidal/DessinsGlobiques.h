@@ -2,6 +2,8 @@
 // special-law panels and the oscillator's motion diagram over one cam turn.
 #pragma once
 
+#include <QString>
+
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -13,6 +15,9 @@ class QPainter;
 void DessineMecanismeGlobique(QPainter& p, const QRectF& zone, int galets);
 // Position and acceleration of the zone law of widths a, b, c (d the rest) over one rise.
 void DessineLoiZones(QPainter& p, const QRectF& zone, double a, double b, double c);
+// The same law as its fields read: nothing is drawn while a width is no number of its range
+// ("abc", "0,2") or the four widths do not make the rise, as the fields are judged when left.
+void DessineLoiZonesSaisies(QPainter& p, const QRectF& zone, const QString& a, const QString& b, const QString& c);
 // The turret's swing over one cam turn: out over A, dwell B, back over C, dwell D (degrees).
 void DessineZonesOscillateur(QPainter& p, const QRectF& zone, double A, double B, double C, double D);
 // Where the zone letters go: the middle of each zone that has a width, kept inside the

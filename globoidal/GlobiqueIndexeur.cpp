@@ -185,7 +185,7 @@ void GlobiqueIndexeur::Construit()
     ImageLoi = new ImageGlobique(
         QStringLiteral("ImageLoi"),
         [this](QPainter& p, const QRectF& z) {
-            DessineLoiZones(p, z, Val(Text14->text()), Val(Text15->text()), Val(Text16->text()));
+            DessineLoiZonesSaisies(p, z, Text14->text(), Text15->text(), Text16->text());
         },
         this);
     gs->addWidget(ImageLoi, 0, 3, 5, 1);
@@ -319,6 +319,10 @@ void GlobiqueIndexeur::Branche()
     // as they are no number ("90,5").
     ControleALaSortie(Plages());
     ControleNombresALaSortie({{Text6, GrandeurPhysique::GaletsIndexeurGlobique}, {Text7, GrandeurPhysique::AngleTour}});
+    // The MS_Spe widths, as Ok judges them.
+    ControleALaSortie({{Text14, GrandeurPhysique::CoefficientC},
+                       {Text15, GrandeurPhysique::CoefficientC},
+                       {Text16, GrandeurPhysique::CoefficientC}});
     ChaineEntree({Text1, Text2, Text3, Text12, Text20, Text21, Text4, Text5, Text6, Text7, DerouleGalets});
     ChaineEntree({Text8, Text9, Text10, Text11, DerouleLois});
     EntreeVers(Text13, Calculer);

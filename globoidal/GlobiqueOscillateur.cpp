@@ -91,7 +91,7 @@ QWidget* GlobiqueOscillateur::PanneauLoi(const QString& nom, QLineEdit*& a, QLin
     g->addWidget(ok, 4, 1);
     auto* image = new ImageGlobique(
         nom + QStringLiteral("Image"),
-        [a, b, c](QPainter& pe, const QRectF& z) { DessineLoiZones(pe, z, Val(a->text()), Val(b->text()), Val(c->text())); },
+        [a, b, c](QPainter& pe, const QRectF& z) { DessineLoiZonesSaisies(pe, z, a->text(), b->text(), c->text()); },
         panneau);
     g->addWidget(image, 0, 2, 5, 1);
     for (QLineEdit* champ : champs)
@@ -379,6 +379,13 @@ void GlobiqueOscillateur::Branche()
     ControleALaSortie(Plages());
     ControleNombresALaSortie(
         {{Text5, GrandeurPhysique::AngleSortieGlobique}, {Text6, GrandeurPhysique::GaletsOscillateurGlobique}});
+    // The MS_Spe widths of both laws, as Ok judges them.
+    ControleALaSortie({{Text14, GrandeurPhysique::CoefficientC},
+                       {Text15, GrandeurPhysique::CoefficientC},
+                       {Text16, GrandeurPhysique::CoefficientC},
+                       {Text24, GrandeurPhysique::CoefficientC},
+                       {Text25, GrandeurPhysique::CoefficientC},
+                       {Text26, GrandeurPhysique::CoefficientC}});
     ChaineEntree({Text1, Text2, Text12, Text20, Text21, Text3, Text4, DerouleGalets});
     ChaineEntree({Text8, Text9, Text10, Text11, Text6, Text27, Text5, Text7, Text19, Text22, DerouleLois1});
     EntreeVers(Text13, DerouleLois2);

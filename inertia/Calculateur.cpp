@@ -285,6 +285,16 @@ std::pair<QString, QString> Calculateur::ChampHorsPlage() const
     return {};
 }
 
+QString Calculateur::RefusDuChamp(const QString& nom) const
+{
+    if (!SolidePanneau() || !ChampHorsPlage().first.isEmpty())
+        return {};
+    const ResultatSolide r = CalculeSolide(DonneesPanneau(Panneau));
+    if (r.issue != IssueCalcul::Refuse || QStringLiteral("Text%1").arg(4 + r.refus->champ) != nom)
+        return {};
+    return r.refus->Texte();
+}
+
 std::pair<QString, QString> Calculateur::ChampManquant() const
 {
     const PanneauInerties& p = Panneau;
@@ -339,28 +349,15 @@ bool Calculateur::CalculeResultats(const QString& saisi)
         // No solid left (a bore as wide as the outside): nothing new, as for a part missing.
         return false;
     case IssueCalcul::Refuse: {
+        // While a field is typed in, a refusal only leaves the results greyed: what is typed
+        // stays as typed ("1" on the way to "12" sides), and the refusal is said as the field
+        // is left (RefusDuChamp) or by "+".
+        if (!saisi.isEmpty())
+            return false;
         const Avis& refus = *r.refus;
         MsgBox(refus.Texte(), refus.icone);
-        // The dimension the refusal names: Text5 to Text8.
-        const int k = refus.champ - 1;
-        const QString champ = QStringLiteral("Text%1").arg(5 + k);
-        if (refus.Numero() == 350) {
-            p.Dimensions[k].texte = QStringLiteral("3");
-            // The side count the window set is a value like a typed one: its results show.
-            CalculeResultats();
-        } else if (refus.Numero() == 351) {
-            // The character just typed into D or d goes; a value typed earlier, or one the
-            // user did not just type, stays as it reads and keeps the focus.
-            if (saisi == QLatin1String("Text6"))
-                p.Dimensions[1].texte.chop(1);
-            else if (saisi == QLatin1String("Text7"))
-                p.Dimensions[2].texte.chop(1);
-            else
-                p.Focus = champ;
-        } else {
-            p.Dimensions[k].texte.clear();
-            p.Focus = champ;
-        }
+        // The dimension the refusal names, Text5 to Text8, keeps what was typed.
+        p.Focus = QStringLiteral("Text%1").arg(4 + refus.champ);
         return true;
     }
     case IssueCalcul::Calcule:

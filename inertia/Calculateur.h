@@ -101,6 +101,9 @@ struct Calculateur {
     // The first panel field whose text is no number of its quantity's range ("Text1",
     // "Text5" ...), with the message that refuses it; empty when all are within range.
     std::pair<QString, QString> ChampHorsPlage() const;
+    // The refusal of the solid's calculation when it names field `nom` ("Text5": fewer than
+    // three sides, a torus narrower than its section), said as that field is left.
+    QString RefusDuChamp(const QString& nom) const;
     // The quantity that dimension row k (0 for Text5) holds for the current kind.
     GrandeurPhysique GrandeurLigne(int k) const;
     // The first shown field whose zero or empty value leaves the solid without a size,
@@ -109,8 +112,8 @@ struct Calculateur {
     // Mass, inertia and torques of the panel's solid into the result labels; what stops it
     // leaves the last results on show, no longer current (the window greys them). True when
     // a message said why nothing new is shown. `saisi` names the field just typed in
-    // ("Text6" ...), empty when no key started the calculation: only that field's text may
-    // lose what was just typed.
+    // ("Text6" ...), empty when no key started the calculation: while typing, a refusal is
+    // not said, and no text is ever rewritten.
     bool CalculeObjet(const QString& saisi = {});
     bool CalculeResultats(const QString& saisi = {});
 

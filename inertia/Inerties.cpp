@@ -466,7 +466,10 @@ void Inerties::BrancheChamps()
                 return QString();
             LitChamps();
             const auto [nom, refus] = calc.ChampHorsPlage();
-            return nom == n ? refus : QString();
+            if (!nom.isEmpty())
+                return nom == n ? refus : QString();
+            // A solid its calculation refuses, said by the field it names as it is left.
+            return calc.RefusDuChamp(n);
         });
         EntreeLance(c, [this, n] {
             LitChamps();

@@ -403,11 +403,25 @@ DocumentLoi LoiMSHDis::Document() const { return DocumentDecrit(DescriptionMSHDi
 LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSpeFait, false, S("Label29"))
 {
     OuvreSpeciale(DescriptionAvanceRapide());
-    ControleALaSortie({{Text1, GrandeurPhysique::AngleTour},
-                       {Text2, GrandeurPhysique::AngleTour},
-                       {Text3, GrandeurPhysique::Course},
-                       {Text4, GrandeurPhysique::Course},
-                       {Text5, GrandeurPhysique::VitesseRotation}});
+    // Each value judged as it is left: its range, then the limit the other fields give it
+    // (the fast part's stroke against the whole's), in the words Calculate would use.
+    for (const auto& [champ, g] : ChampsGrandeurs{{Text1, GrandeurPhysique::AngleTour},
+                                                  {Text2, GrandeurPhysique::AngleTour},
+                                                  {Text3, GrandeurPhysique::Course},
+                                                  {Text4, GrandeurPhysique::Course},
+                                                  {Text5, GrandeurPhysique::VitesseRotation}})
+        ControleALaSortie(champ, [this, champ, g](const QString& texte) {
+            if (texte.trimmed().isEmpty())
+                return QString();
+            if (!LitGrandeur(texte, g))
+                return MessagePlage(texte, g);
+            LoiCalculee loi;
+            ResultatAvanceRapide r;
+            const auto refus = CalculeAvanceRapide({Text1->text(), Text2->text(), Text3->text(), Text4->text(),
+                                                    Text5->text(), Combo1->currentText(), SortieEnDegres},
+                                                   loi, r);
+            return refus && NomChampLoi(*refus) == champ->objectName() ? refus->Texte() : QString();
+        });
     TraduitLoiSpe(*this);
     ElargitLibelles();
 }

@@ -2,13 +2,16 @@
 
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
+#include "state/Etat.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 namespace {
@@ -104,7 +107,6 @@ void RendFocusAuChamp(QWidget* champ)
 namespace {
 // The text of the field last refused on leaving, on the field itself.
 constexpr const char* TexteRefuse = "texteRefuseALaSortie";
-int refusEnCours = 0;
 
 // The text refused in the field, by a command or as it was left: leaving it unchanged
 // after does not say it again.
@@ -153,6 +155,32 @@ void AvaleLaPression(bool pression)
 } // namespace
 
 namespace {
+// The field is being left for another window, or by a click on something that is no field
+// (a button): the press is down and the focus has gone to what it fell on. A list one types
+// in is a field.
+// The window a field belongs to: its top-level one, or its frame in the main window's area.
+const QWidget* CadreDe(const QWidget* w)
+{
+    while (w && w->parentWidget() && !qobject_cast<const QMdiSubWindow*>(w))
+        w = w->parentWidget();
+    return w;
+}
+
+bool VersUneCommande(const QWidget* champ)
+{
+    QWidget* vers = QApplication::focusWidget();
+    // Another window taken: never held in this one.
+    if (vers && CadreDe(vers) != CadreDe(champ))
+        return true;
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        return false;
+    if (!vers)
+        return true;
+    if (auto* liste = qobject_cast<QComboBox*>(vers))
+        return !liste->isEditable();
+    return !qobject_cast<QLineEdit*>(vers) && !qobject_cast<QAbstractSpinBox*>(vers);
+}
+
 // `champ` the field refused (its caption, its focus), `ligne` the text it holds.
 bool RefusSortieDe(QWidget* champ, QLineEdit* ligne, const QString& refus, Icone icone, bool legende)
 {
@@ -163,15 +191,38 @@ bool RefusSortieDe(QWidget* champ, QLineEdit* ligne, const QString& refus, Icone
         ligne->setProperty(TexteRefuse, QVariant());
         return true;
     }
-    const QVariant deja = ligne->property(TexteRefuse);
-    if (deja.isValid() && deja.toString() == ligne->text())
-        return true;
-    NoteRefus(ligne);
-    ++refusEnCours;
-    struct Fin {
-        ~Fin() { --refusEnCours; }
-    } fin;
+    // Refused already and left again unchanged: a click on a button goes to the button,
+    // whose command judges the value itself (Calculate and Next refuse it, Quit and Back
+    // let the user go); a move to another field (Tab, Enter, a click in it) is held, the
+    // focus back on the field, its text selected, the refusal not said a second time.
     const bool pression = QGuiApplication::mouseButtons() != Qt::NoButton;
+    const QVariant deja = ligne->property(TexteRefuse);
+    const bool tenu = deja.isValid() && deja.toString() == ligne->text();
+    if (tenu && VersUneCommande(champ))
+        return true;
+    // Held or said, the focus goes back: the field it passed to is not being left by the user.
+    ++Etat.RefusSortieEnCours;
+    struct Fin {
+        ~Fin() { --Etat.RefusSortieEnCours; }
+    } fin;
+    if (tenu) {
+        // No box takes the activation in between: the field the focus was passing to, which
+        // never had it (no FocusIn was sent), must not run its own leaving (a law looked up).
+        struct SortiesTaisees : QObject {
+            QWidget* garde;
+            explicit SortiesTaisees(QWidget* c) : garde(c) { qApp->installEventFilter(this); }
+            ~SortiesTaisees() override { qApp->removeEventFilter(this); }
+            bool eventFilter(QObject* objet, QEvent* evenement) override
+            {
+                return evenement->type() == QEvent::FocusOut && objet != garde && objet->isWidgetType()
+                       && !(garde && garde->isAncestorOf(static_cast<QWidget*>(objet)));
+            }
+        } taisees(champ);
+        RendFocusAuChamp(champ);
+        AvaleLaPression(pression);
+        return false;
+    }
+    NoteRefus(ligne);
     if (legende)
         RefuseChamp(champ, refus, icone);
     else {
@@ -187,19 +238,18 @@ void SurSortie(QWidget* champ, std::function<void()> lance)
 {
     SurEvenement(champ, QEvent::FocusOut, [champ, lance = std::move(lance)] {
         // Not while a refusal is on its way (its box takes the focus), nor as the window closes.
-        static bool enCours = false;
-        if (enCours || !champ->isVisible() || !champ->isEnabled())
+        if (Etat.SortieEnJugement || !champ->isVisible() || !champ->isEnabled())
             return;
-        enCours = true;
+        Etat.SortieEnJugement = true;
         struct Fin {
-            ~Fin() { enCours = false; }
+            ~Fin() { Etat.SortieEnJugement = false; }
         } fin;
         lance();
     });
 }
 } // namespace
 
-bool RefusEnCours() { return refusEnCours > 0; }
+bool RefusEnCours() { return Etat.RefusSortieEnCours > 0; }
 
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
 {
@@ -257,13 +307,26 @@ bool ValeurDejaRefusee(const QLineEdit* champ)
     return deja.isValid() && deja.toString() == champ->text();
 }
 
+void RefuseUneFois(QWidget* champ, const QString& message, Icone icone)
+{
+    QLineEdit* ligne = qobject_cast<QLineEdit*>(champ);
+    if (auto* liste = qobject_cast<QComboBox*>(champ))
+        ligne = liste->lineEdit();
+    // Said already for this very text (as it was left, or by a command before): held, unsaid.
+    if (ligne && ValeurDejaRefusee(ligne)) {
+        RendFocusAuChamp(champ);
+        return;
+    }
+    if (ligne)
+        NoteRefus(ligne);
+    RefuseChamp(champ, message, icone);
+}
+
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
-    // Said once: left after, unchanged, the field is not refused again.
-    NoteRefus(champ);
-    RefuseChamp(champ, MessagePlage(champ->text(), g));
+    RefuseUneFois(champ, MessagePlage(champ->text(), g));
     return false;
 }
 
@@ -271,8 +334,7 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || champ->text().trimmed().isEmpty() || NombreStrict(champ->text()))
         return true;
-    NoteRefus(champ);
-    RefuseChamp(champ, MessagePlage(champ->text(), g));
+    RefuseUneFois(champ, MessagePlage(champ->text(), g));
     return false;
 }
 

@@ -48,8 +48,9 @@ void RefuseChamp(QWidget* champ, const QString& message, Icone icone = Icone::Ex
 void RendFocusAuChamp(QWidget* champ);
 // The refusal of a field the user leaves (Tab, Enter, a click on another field): `refus`,
 // empty when the value is accepted, is said once for the text the field holds, however
-// the field is left; left again unchanged it goes through, so that a refusal never holds
-// the user in the field. After the field's caption unless the message names what it
+// the field is left, and held: left again unchanged by the keyboard or for another field,
+// the focus stays on it, unsaid; by a click on a button it goes to the button, whose command
+// judges it (Quit and Back never hold the user). After the field's caption unless the message names what it
 // refuses itself (`legende` false). True: the field may be left.
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);
 // The same for a list one types in (a step, a law): its typed text is judged.
@@ -94,3 +95,7 @@ bool ControleNombres(const ChampsGrandeurs& champs);
 bool RefusEnCours();
 // True while the field holds, unchanged, the text RefusSortie last refused in it.
 bool ValeurDejaRefusee(const QLineEdit* champ);
+// A command's refusal of a field (a line, or a list one types in): said once for the text it
+// holds; the same text refused before (as it was left, or by a command) is held, the focus
+// back on it, its text selected, the message not said a second time.
+void RefuseUneFois(QWidget* champ, const QString& message, Icone icone = Icone::Exclamation);

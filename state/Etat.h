@@ -79,6 +79,11 @@ struct EtatProgramme {
     Indirect<DonneesIndexeurs> Indexeurs;
     int TypeObjet = 0; // the inertia calculator's solid, by its code
 
+    // Fields judged as they are left (state/ControlesChamps.h): the refusals being said, and
+    // whether a field's leaving is being judged (the focus a refusal moves judges no other).
+    int RefusSortieEnCours = 0;
+    bool SortieEnJugement = false;
+
     // Printing counters.
     int LigneImpression = 0;
     int PageImpression = 0;

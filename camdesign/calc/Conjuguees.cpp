@@ -4,6 +4,7 @@
 #include "Geometrie.h"
 #include "platform/Avis.h"
 #include "platform/Nombres.h"
+#include "platform/Plages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,9 @@ QString NomGaletForceMaxi(const ResultatsCame& c)
 
 bool PasConjugueAdmis(const QString& pas)
 {
-    return Val(pas) != 0 && QStringLiteral("1,2,4,5,8,10").contains(pas);
+    // Read as every field reads a number: "2,4" or "1x0" is none, never a leading 2 or 1.
+    const std::optional<double> v = NombreStrict(pas);
+    return v && (*v == 1 || *v == 2 || *v == 4 || *v == 5 || *v == 8 || *v == 10);
 }
 
 namespace {

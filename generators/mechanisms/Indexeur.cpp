@@ -390,6 +390,10 @@ void Indexeur::CalculCouples()
             if (raison.isEmpty() && !texte.trimmed().isEmpty())
                 raison = MessageDuChamp(LegendeChamp(Champ(nom)), MessagePlage(texte, GrandeurChamp(nom)));
         }
+        // Results on show that a value emptied since withdraws (the stations, the angle)
+        // say which: a field never typed yet is only not given.
+        if (attendu && raison.isEmpty() && calcul.Affiches())
+            raison = MessageDuChamp(LegendeChamp(Champ(nom)), Texte(TexteDonneeVide));
     }
     const std::optional<Avis> refus =
         lisibles ? CalculeCouplesIndexeur(donnees, loiCouples, couples) : Avis(Tx(TexteDonneeNulle));

@@ -911,3 +911,30 @@ TEST_F(FenetresCame, LeNombreDeSegmentsGardeLesPagesAcceptees)
                 DoCylOsc::Decharge();
             }
 }
+
+// The gravity angle beside its dial: what is typed is what is read, key by key ("12." on the
+// way to 12.5, "-" on the way to -90), the dial following each value that reads as an angle;
+// a text that is no angle of one turn either way is refused as it is left, never cut.
+TEST_F(FenetresCame, LAngleDeGraviteTapeEstCeQuiEstLu)
+{
+    auto* f = Ouvre<DatoCama>();
+    MontreActive(f->window());
+    const struct {
+        const char* texte;
+        int cadran; // the dial's degrees, or -1: refused as it is left
+    } cas[] = {{"12.5", 12}, {"-90", 270}, {"359.4", 359}, {"0", 0}, {"360", 0}, {"361", -1}, {"12,5", -1}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        f->Text17->setFocus(Qt::MouseFocusReason);
+        f->Text17->selectAll();
+        QTest::keyClicks(f->Text17, QString::fromLatin1(c.texte));
+        EXPECT_EQ(f->Text17->text(), QString::fromLatin1(c.texte));
+        if (c.cadran >= 0)
+            EXPECT_EQ(f->HScroll1->value(), c.cadran);
+        DialoguesScriptes::Efface();
+        QTest::keyClick(f->Text17, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), c.cadran >= 0 ? 0u : 1u);
+        EXPECT_EQ(f->Text17->text(), QString::fromLatin1(c.texte));
+    }
+}

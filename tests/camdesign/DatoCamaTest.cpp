@@ -324,6 +324,7 @@ TEST_F(FenetresCame, DatoCamaUneToucheDansLeMecanismeGardeLesSegments)
 TEST_F(FenetresCame, DatoCamaRefusDUnePage)
 {
     DonneTexte(TexteDonneeVide, T(TexteDonneeVide));
+    DonneTexte(1963, T(1963));
     struct Cas {
         const char* nom;
         std::function<void(DatoCama*)> prepare;
@@ -335,7 +336,7 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"C nul", {}, {"30", "45", "180", "MS", "0"}, Texte(779)},
         {"C un", {}, {"30", "45", "180", "MS", "1"}, Texte(779)},
         {"C au-dela", {}, {"30", "45", "180", "MS", "1.5"}, Texte(779)},
-        {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, Texte(779)},
+        {"C a virgule", {}, {"30", "45", "180", "MS", "0,5"}, Texte(779) + " " + T(1963)},
         // Nothing stops Next unsaid: a rotation of zero, none, or no law are named.
         // A segment turns the cam more than 0 degrees: said with that range, not as a zero.
         {"rotation nulle", {}, {"30", "45", "0", "MS", "0.5"}, T(713)},
@@ -577,8 +578,10 @@ TEST_F(FenetresCame, DatoCamaPasDeCalcul)
         const char* pas;
         int attendu; // 0: refused
     };
-    const Cas cas[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"5", 5}, {"8", 8}, {"10", 10}, {"2,4", 2},
-                       {"1,", 1}, {"3", 0}, {"0", 0}, {",4", 0}, {"", 0}, {"20", 0}};
+    DonneTexte(1963, T(1963));
+    // Read as every field reads a number: a decimal comma is refused, with the separator.
+    const Cas cas[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"5", 5}, {"8", 8}, {"10", 10}, {"2,4", 0},
+                       {"1,", 0}, {"1x0", 0}, {"40", 0}, {"3", 0}, {"0", 0}, {",4", 0}, {"", 0}, {"20", 0}};
     DatoCama* f = PagePremiere(1);
     TapePage(f, {"30", "45", "360", "MS", "0.5"});
     for (const Cas& c : cas) {
@@ -588,7 +591,10 @@ TEST_F(FenetresCame, DatoCamaPasDeCalcul)
         const bool calcule = f->Calculer_Click();
         const auto m = Messages();
         if (c.attendu == 0) {
-            EXPECT_EQ(m, std::vector<QString>{T(519) + "\r\n" + T(520)}) << c.pas;
+            ASSERT_EQ(m.size(), 1u) << c.pas;
+            EXPECT_TRUE(m[0].contains(T(519) + " " + T(520))) << m[0].toStdString();
+            EXPECT_EQ(m[0].endsWith(T(1963)), QString::fromLatin1(c.pas).contains(','))
+                << m[0].toStdString();
             EXPECT_EQ(Etat.Came->PointsParDegre, -1) << c.pas;
         } else {
             EXPECT_EQ(Etat.Came->PointsParDegre, c.attendu) << c.pas;
@@ -769,7 +775,9 @@ TEST_F(FenetresCame, CadranDeGravite)
         const char* texte;
         int barre;
     };
-    const Frappe frappes[] = {{"-", "0", 0}, {"-5", "5", 5}, {"400", "40", 40}, {"90", "90", 90}, {"359", "359", 359}};
+    // What is typed stays as typed; the dial follows each text that reads as an angle (the
+    // start's 270 until then), a negative one a turn on; "400" is no angle and moves nothing.
+    const Frappe frappes[] = {{"-", "-", 270}, {"-5", "-5", 355}, {"400", "400", 355}, {"90", "90", 90}, {"359", "359", 359}};
     for (const Frappe& fr : frappes) {
         Tape(f->Text17, QString::fromLatin1(fr.tape));
         EXPECT_EQ(f->Text17->text(), QString::fromLatin1(fr.texte)) << fr.tape;
@@ -837,5 +845,60 @@ TEST_F(FenetresCame, DatoCamaGaletOuVitesseHorsPlageRefusesEnQuittantLeChamp)
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(m[0], T(712), champ, &raison)) << raison.toStdString();
         DatoCama::Decharge();
+    }
+}
+
+// A points-per-degree refused as it is left is said once and held, by every path: Tab,
+// Enter and a click on Calculate say it once and take nothing; Tab again and Calculate again
+// keep the focus on it, unsaid, computing nothing; a step of the list typed over it passes.
+TEST_F(FenetresCame, DatoCamaUnPasRefuseEstDitUneFoisEtTenu)
+{
+    DonneTexte(1963, T(1963));
+    for (const char* chemin : {"Tab", "Entree", "ClicCalculer"}) {
+        for (const char* pas : {"40", "2,4", "1x0"}) {
+            SCOPED_TRACE(std::string(chemin) + " " + pas);
+            DatoCama* f = PagePremiere(1);
+            TapePage(f, {"30", "45", "360", "MS", "0.5"});
+            MontreFenetreEtude(f);
+            MontreActive(f->window());
+            ASSERT_TRUE(f->Calculer->isEnabled());
+            Etat.Came->PointsParDegre = -1;
+            f->Combo2->setFocus(Qt::MouseFocusReason);
+            f->Combo2->lineEdit()->selectAll();
+            QTest::keyClicks(f->Combo2->lineEdit(), QString::fromLatin1(pas));
+            ASSERT_EQ(f->Combo2->currentText(), QString::fromLatin1(pas));
+            DialoguesScriptes::Efface();
+            const std::string c = chemin;
+            if (c == "Tab")
+                QTest::keyClick(f->Combo2, Qt::Key_Tab);
+            else if (c == "Entree")
+                QTest::keyClick(f->Combo2, Qt::Key_Return);
+            else
+                QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            QApplication::processEvents();
+            auto m = Messages();
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].contains(T(519) + " " + T(520))) << m[0].toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
+            EXPECT_EQ(f->Combo2->lineEdit()->selectedText(), QString::fromLatin1(pas));
+            EXPECT_EQ(Etat.Came->PointsParDegre, -1);
+            // Held: Tab and Calculate again say nothing and take nothing.
+            DialoguesScriptes::Efface();
+            QTest::keyClick(f->Combo2, Qt::Key_Tab);
+            QApplication::processEvents();
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(Messages().empty()) << Messages()[0].toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
+            EXPECT_EQ(Etat.Came->PointsParDegre, -1);
+            // A step of the list typed over it goes through unsaid.
+            f->Combo2->lineEdit()->selectAll();
+            QTest::keyClicks(f->Combo2->lineEdit(), QStringLiteral("2"));
+            QTest::keyClick(f->Combo2, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(Messages().empty()) << Messages()[0].toStdString();
+            EXPECT_NE(QApplication::focusWidget(), f->Combo2);
+            DialoguesScriptes::Efface();
+        }
     }
 }

@@ -174,7 +174,7 @@ QLineEdit* Ligne(QWidget* champ)
 
 } // namespace
 
-TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlage)
+TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlageEtTenu)
 {
     struct Cas {
         const char* champ; // debut, duree, c, pas
@@ -235,13 +235,15 @@ TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlag
                 EXPECT_EQ(Focus(), champ);
                 EXPECT_EQ(Ligne(champ)->text().toStdString(), texte.toStdString());
                 EXPECT_EQ(Ligne(champ)->selectedText().toStdString(), texte.toStdString());
-                // Left again unchanged, it goes through: said once, never a second time.
+                // Left again unchanged, it is held: the focus stays on it, its text selected,
+                // and the refusal is not said a second time.
                 {
                     BoitesAuClavier boites(Qt::Key_Return);
                     quitte();
                     EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
                 }
-                EXPECT_NE(Focus(), champ);
+                EXPECT_EQ(Focus(), champ);
+                EXPECT_EQ(Ligne(champ)->selectedText().toStdString(), texte.toStdString());
                 EXPECT_TRUE(Messages().empty());
                 Decharge();
             }
@@ -279,8 +281,9 @@ TEST_F(SortieDesPages, LesBornesDesPlagesPassent)
     }
 }
 
-// A cam rotation of letters passed on a second Tab meets Next: refused there too with its
-// range, never as a value that is zero; empty, it is said to be empty.
+// A cam rotation of letters refused as it is left is held: a second Tab keeps the focus on
+// it unsaid, and Next refuses it without saying it twice; its one refusal gives its range,
+// never a value that is zero. Empty, Next says it is empty.
 TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
 {
     for (const Fenetre& fenetre : Fenetres()) {
@@ -301,14 +304,19 @@ TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
                     Tab();
                     QApplication::processEvents();
                 }
-                // Refused once as it was left (letters), the focus back on it: left again.
+                // Refused once as it was left (letters), the focus back on it: held on Tab.
+                const auto dits = boites.Textes().size();
                 if (*rotation) {
                     EXPECT_EQ(Focus(), s.duree);
                     Tab();
+                    QApplication::processEvents();
+                    EXPECT_EQ(Focus(), s.duree);
+                    EXPECT_EQ(boites.Textes().size(), dits);
                 }
                 s.loi->setEditText(QStringLiteral("CYC"));
                 Clique(s.suivante);
                 QApplication::processEvents();
+                EXPECT_EQ(boites.Textes().size(), *rotation ? dits : dits + 1);
                 const QString attendu = *rotation ? QStringLiteral("refused \"CYC\": above 0, at most 360") : Texte(1920);
                 ASSERT_FALSE(boites.Textes().isEmpty());
                 EXPECT_EQ(boites.Textes().back().toStdString(), MessageDuChamp(LegendeChamp(s.duree), attendu).toStdString());

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -711,6 +713,58 @@ TEST_F(FenetresGlobiques, LoiSpecialeAuxLargeursAbsurdes)
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(m[0], Texte(712), f->Text14, &raison)) << raison.toStdString();
         EXPECT_FALSE(f->Calculer->isEnabled());
+    }
+}
+
+// The special law's zone widths are judged as they are left (Tab, Enter, a click on another
+// field), once, with their range, the focus back on the width; its sketch draws only widths
+// that read as such and make the whole rise: "abc" or widths past the whole draw nothing.
+TEST_F(FenetresGlobiques, LoiSpecialeLesLargeursJugeesEnQuittantEtLeCroquisDesSeulesValides)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QApplication::setActiveWindow(f);
+    Choisit(f->DerouleLois, QStringLiteral("MS_Spe"));
+    f->DerouleLois_LostFocus();
+    auto* croquis = f->findChild<QWidget*>(QStringLiteral("ImageLoi"));
+    ASSERT_NE(croquis, nullptr);
+    const auto image = [&](const char* a, const char* b, const char* c) {
+        f->Text14->setText(QString::fromLatin1(a));
+        f->Text15->setText(QString::fromLatin1(b));
+        f->Text16->setText(QString::fromLatin1(c));
+        return croquis->grab().toImage();
+    };
+    const QImage valide = image("0.2", "0.2", "0.5");
+    const QImage rien = image("0.2", "0.7", "0.5");
+    EXPECT_NE(valide, rien);
+    EXPECT_EQ(image("abc", "0.2", "0.5"), rien);
+    EXPECT_EQ(image("0,2", "0.2", "0.5"), rien);
+    for (const char* chemin : {"Tab", "Entree", "ClicChamp"}) {
+        SCOPED_TRACE(chemin);
+        f->Text15->setText(QStringLiteral("0.2"));
+        f->Text16->setText(QStringLiteral("0.5"));
+        Saisit(f->Text14, QStringLiteral("abc"));
+        Messages();
+        const std::string c = chemin;
+        if (c == "Tab")
+            QTest::keyClick(f->Text14, Qt::Key_Tab);
+        else if (c == "Entree")
+            QTest::keyClick(f->Text14, Qt::Key_Return);
+        else
+            QTest::mouseClick(f->Text16, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(m[0], Texte(712), f->Text14, &raison)) << raison.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), f->Text14);
+        EXPECT_EQ(f->Text14->selectedText(), QStringLiteral("abc"));
+        // A width typed right goes through unsaid.
+        Saisit(f->Text14, QStringLiteral("0.2"));
+        QTest::keyClick(f->Text14, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(Messages().empty());
     }
 }
 

@@ -212,53 +212,61 @@ TEST_F(CalculInertie, UnAlesageNonPlusPetitQueLExterieurLaisseLesResultatsPerime
     EXPECT_TRUE(c.Calcul.Perimes());
 }
 
-TEST_F(CalculInertie, LeRefusDuConeVideLAlesageEtLuiDonneLeFocus)
+// A solid its calculation refuses (a cone bored wider than its base, fewer than three sides,
+// a torus narrower than its section): computed by a command, the refusal is said, the field
+// it names gets the focus, and every text stays as typed, never rewritten; computed as a
+// key is typed, nothing is said and the last results stay greyed.
+TEST_F(CalculInertie, UnSolideRefuseGardeCeQuiEstTapeEtNeLeDitQuHorsDeLaFrappe)
 {
-    Calculateur c;
-    c.ChoisitSolide(5);
-    Saisit(c, "1", "1", "4", {"", "100", "120", "30"});
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].texte, QStringLiteral("Ø T348 > Ø T349"));
-    EXPECT_EQ(Messages()[0].icone, Icone::Information);
-    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "");
-    EXPECT_EQ(c.Panneau.Focus, "Text7");
-    EXPECT_EQ(c.Panneau.Label14, "");
-}
-
-TEST_F(CalculInertie, LeRefusDuPolygoneRemetTroisCotes)
-{
+    const struct {
+        const char* cas;
+        int code;
+        const char* x;
+        std::array<QString, 4> dims;
+        QString message;
+        Icone icone;
+        const char* champ;
+    } cas[] = {
+        {"cone bored wider", 5, "4", {"", "100", "120", "30"}, QStringLiteral("Ø T348 > Ø T349"), Icone::Information, "Text7"},
+        {"one side", 8, "7850", {"1", "200", "", "50"}, QStringLiteral("T350"), Icone::Information, "Text5"},
+        {"two sides", 8, "7850", {"2", "200", "", "50"}, QStringLiteral("T350"), Icone::Information, "Text5"},
+        {"torus", 20, "10", {"", "80", "120", ""}, QStringLiteral("T351 80 T352\r\nT353 120\r\n"), Icone::Exclamation, "Text6"},
+    };
+    for (const auto& e : cas) {
+        SCOPED_TRACE(e.cas);
+        for (const bool frappe : {false, true}) {
+            SCOPED_TRACE(frappe);
+            Calculateur c;
+            c.ChoisitSolide(e.code);
+            DialoguesScriptes::Efface();
+            c.Panneau.Text1.texte = QStringLiteral("1");
+            c.Panneau.Text2.texte = QStringLiteral("1");
+            c.Panneau.Text3.texte = QString::fromLatin1(e.x);
+            for (int k = 0; k < 4; ++k)
+                c.Panneau.Dimensions[k].texte = e.dims[k];
+            c.CalculeObjet(frappe ? QString::fromLatin1(e.champ) : QString());
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(c.Panneau.Dimensions[k].texte, e.dims[k]);
+            EXPECT_EQ(c.Panneau.Label14, "");
+            EXPECT_FALSE(c.Calcul.Courant());
+            EXPECT_EQ(c.RefusDuChamp(QString::fromLatin1(e.champ)), e.message);
+            if (frappe) {
+                EXPECT_TRUE(Messages().empty());
+                continue;
+            }
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0].texte, e.message);
+            EXPECT_EQ(Messages()[0].icone, e.icone);
+            EXPECT_EQ(c.Panneau.Focus, e.champ);
+        }
+    }
+    // Three sides and more are a polygon: a triangle inscribed in 200 mm, 50 mm thick, of
+    // steel: (3 sqrt 3 / 4) x 0.1² x 0.05 x 7850 = 5.10 kg; nothing to refuse.
     Calculateur c;
     c.ChoisitSolide(8);
-    Saisit(c, "1", "1", "7850", {"2", "200", "", "50"});
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].texte, "T350");
-    EXPECT_EQ(c.Panneau.Dimensions[0].texte, "3");
-    // The three sides the calculator set are computed: a triangle inscribed in 200 mm,
-    // 50 mm thick, of steel: (3 sqrt 3 / 4) x 0.1² x 0.05 x 7850 = 5.10 kg.
+    Saisit(c, "1", "1", "7850", {"3", "200", "", "50"});
     EXPECT_EQ(c.Panneau.Label14, "5.1");
-    EXPECT_TRUE(c.Calcul.Courant());
-}
-
-TEST_F(CalculInertie, LeRefusDuToreCiteLesDeuxChampsEtRaccourcitLeChampTape)
-{
-    Calculateur c;
-    c.ChoisitSolide(20);
-    Saisit(c, "1", "1", "10", {"", "80", "120", ""});
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].texte, QStringLiteral("T351 80 T352\r\nT353 120\r\n"));
-    EXPECT_EQ(Messages()[0].icone, Icone::Exclamation);
-    // No key started this calculation: neither value is cut, D is the field to correct.
-    EXPECT_EQ(c.Panneau.Dimensions[1].texte, "80");
-    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "120");
-    EXPECT_EQ(c.Panneau.Focus, "Text6");
-    // Typed into d: the last key of d goes, D stays.
-    c.CalculeObjet(QStringLiteral("Text7"));
-    EXPECT_EQ(c.Panneau.Dimensions[1].texte, "80");
-    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "12");
-    c.Panneau.Dimensions[2].texte = QStringLiteral("120");
-    c.CalculeObjet(QStringLiteral("Text6"));
-    EXPECT_EQ(c.Panneau.Dimensions[1].texte, "8");
-    EXPECT_EQ(c.Panneau.Dimensions[2].texte, "120");
+    EXPECT_EQ(c.RefusDuChamp(QStringLiteral("Text5")), "");
 }
 
 TEST_F(CalculInertie, LesGenresMontrentLeursLignesLettresEtOptionsDeMasse)

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <QKeyEvent>
 #include "platform/Champs.h"
@@ -210,35 +211,38 @@ TEST_F(Fenetre, LeClavierAjouteEtRefuseUnToreUneFois)
     ::Tape(QStringLiteral("400"));
     Clique(f.Text7);
     {
+        // Typed, nothing is said nor cut; "+" refuses the torus once, naming D.
         BoitesAuClavier boites;
         ::Tape(QStringLiteral("500"));
+        QApplication::processEvents();
+        EXPECT_EQ(boites.Textes().size(), 0) << boites.Textes().join(" | ").toStdString();
+        Clique(f.Plus);
         QApplication::processEvents();
         QApplication::processEvents();
         ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
         EXPECT_TRUE(boites.Textes()[0].contains("400"));
     }
-    // The key just typed goes from the field it was typed in; D is not the user's last key.
     EXPECT_EQ(f.Text6->text(), "400");
-    EXPECT_EQ(f.Text7->text(), "50");
+    EXPECT_EQ(f.Text7->text(), "500");
 }
 
-// A torus refused while typing loses the last key of the field it was typed in, never a
-// value typed before; "+" and OK after it change nothing that was typed.
-TEST_F(Fenetre, LeRefusDuToreNeCoupeQueLeChampTape)
+// A torus is refused as the field its refusal names (D) is left, never while typing: no key
+// of any field is cut, and "+" after it adds nothing and cuts nothing. A centre circle as
+// large as the section is a torus (D < d is refused, D = d is not).
+TEST_F(Fenetre, LeRefusDuToreNeCoupeRien)
 {
     const struct {
         const char* nom;
         const char* premier; // Text6 or Text7, typed first
         const char* texte1;
-        const char* texte2; // the other field, typed next
-        int messages;
-        const char* D;
-        const char* d;
+        const char* texte2; // the other field, typed next, then Tab
+        bool refuse;
     } cas[] = {
-        {"d typed after D", "Text6", "100", "250", 1, "100", "25"},
-        {"d typed after D, a key more after the cut", "Text6", "100", "2500", 2, "100", "25"},
-        {"d reaches D", "Text6", "100", "1000", 1, "100", "100"},
-        {"d one above D", "Text6", "60", "61", 1, "60", "6"},
+        {"D typed after d", "Text7", "250", "100", true},
+        {"D far below d", "Text7", "2500", "100", true},
+        {"D reaches d", "Text7", "100", "100", false},
+        {"D one below d", "Text7", "61", "60", true},
+        {"D one above d", "Text7", "59", "60", false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -255,25 +259,26 @@ TEST_F(Fenetre, LeRefusDuToreNeCoupeQueLeChampTape)
             BoitesAuClavier boites;
             ::Saisit(second, c.texte2);
             QApplication::processEvents();
-            EXPECT_EQ(boites.Textes().size(), c.messages) << boites.Textes().join(" | ").toStdString();
+            EXPECT_EQ(boites.Textes().size(), 0) << boites.Textes().join(" | ").toStdString();
+            QTest::keyClick(second, Qt::Key_Tab);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(boites.Textes().size(), c.refuse ? 1 : 0) << boites.Textes().join(" | ").toStdString();
         }
-        EXPECT_EQ(f.Text6->text(), c.D);
-        EXPECT_EQ(f.Text7->text(), c.d);
-        // "+" and OK afterwards: whatever they say, no typed value is cut.
-        const QString D = f.Text6->text(), d = f.Text7->text();
+        EXPECT_EQ(premier->text(), c.texte1);
+        EXPECT_EQ(second->text(), c.texte2);
         {
             BoitesAuClavier boites(Qt::Key_Escape);
-            if (!D.isEmpty() && !d.isEmpty()) {
-                Clique(f.Plus);
-                ASSERT_EQ(f.Grille1->Rows(), 2);
-                EXPECT_EQ(f.Grille1->TextMatrix(1, 11), D);
-                EXPECT_EQ(f.Grille1->TextMatrix(1, 12), d);
-            } else {
-                Clique(f.Plus);
-                Clique(f.Plus);
-                EXPECT_EQ(f.Text6->text(), D);
-                EXPECT_EQ(f.Text7->text(), d);
-            }
+            Clique(f.Plus);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(f.Grille1->Rows(), c.refuse ? 1 : 2);
+        if (c.refuse) {
+            EXPECT_EQ(premier->text(), c.texte1);
+            EXPECT_EQ(second->text(), c.texte2);
+        } else {
+            EXPECT_EQ(f.Grille1->TextMatrix(1, 11), c.texte2);
+            EXPECT_EQ(f.Grille1->TextMatrix(1, 12), c.texte1);
         }
     }
 }
@@ -1009,21 +1014,93 @@ TEST_F(Fenetre, PlusDitCeQuiManqueEtCalculeApresUneCorrection)
     EXPECT_NE(Messages()[0].texte, Texte(TexteCalculerDAbord));
     EXPECT_EQ(f.Grille1->Rows(), 1);
 
-    // Two sides typed: refused, set to 3 by the window, and that polygon computed.
+    // Two sides typed: nothing said while typing, the "2" kept; "+" refuses it once, and
+    // three sides typed over it are computed and added.
     f.ChoixSolide(8);
     f.MasseTotal->click();
     Frappe(f.Text3, "10");
     Frappe(f.Text6, "100");
     DialoguesScriptes::Efface();
     Frappe(f.Text5, "2");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f.Text5->text(), "2");
+    QTest::mouseClick(f.Plus, Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].texte, Texte(350));
-    EXPECT_EQ(f.Text5->text(), "3");
-    EXPECT_NE(f.Label14->text(), "");
+    EXPECT_TRUE(Messages()[0].texte.endsWith(Texte(350))) << Messages()[0].texte.toStdString();
+    EXPECT_EQ(f.Text5->text(), "2");
+    EXPECT_EQ(f.Grille1->Rows(), 1);
     DialoguesScriptes::Efface();
+    Frappe(f.Text5, "3");
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
     EXPECT_EQ(f.Grille1->Rows(), 2);
+}
+
+// What is typed is what is read: a prism's sides typed digit by digit ("12": its "1" is
+// fewer than three on the way) give the 12-sided prism, never a text the window rewrote; a
+// count refused is said once as it is left, by every path, its text kept and selected, and
+// held on the next Tab, Enter or click on another field, unsaid.
+TEST_F(Fenetre, LesCotesTapesSontLusEtLeRefusEstDitALaSortie)
+{
+    // A steel prism inscribed in 200 mm, 50 mm high: its mass is the density times the height
+    // times the polygon's area, N/2 R² sin(2π/N).
+    const auto masse = [](int n) {
+        return 7850 * 0.05 * (n / 2.0) * 0.1 * 0.1 * std::sin(2 * std::numbers::pi / n);
+    };
+    for (const char* cotes : {"3", "10", "12", "29"}) {
+        SCOPED_TRACE(cotes);
+        Inerties f;
+        MontreActive(&f);
+        f.ChoixSolide(8);
+        f.MasseSpecifique->click();
+        Frappe(f.Text6, "200");
+        Frappe(f.Text8, "50");
+        DialoguesScriptes::Efface();
+        Frappe(f.Text5, cotes);
+        EXPECT_EQ(f.Text5->text(), cotes);
+        QTest::keyClick(f.Text5, Qt::Key_Tab);
+        EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
+        EXPECT_NEAR(f.Label14->text().toDouble(), masse(QString::fromLatin1(cotes).toInt()), 0.01);
+    }
+    for (const char* chemin : {"Tab", "Entree", "ClicChamp", "Plus"}) {
+        for (const char* cotes : {"1", "2"}) {
+            SCOPED_TRACE(std::string(chemin) + " " + cotes);
+            Inerties f;
+            MontreActive(&f);
+            f.ChoixSolide(8);
+            f.MasseSpecifique->click();
+            Frappe(f.Text6, "200");
+            Frappe(f.Text8, "50");
+            DialoguesScriptes::Efface();
+            Frappe(f.Text5, cotes);
+            EXPECT_TRUE(Messages().empty());
+            const auto quitte = [&] {
+                const std::string c = chemin;
+                if (c == "Tab")
+                    QTest::keyClick(f.Text5, Qt::Key_Tab);
+                else if (c == "Entree")
+                    QTest::keyClick(f.Text5, Qt::Key_Return);
+                else if (c == "ClicChamp")
+                    QTest::mouseClick(f.Text8, Qt::LeftButton);
+                else
+                    QTest::mouseClick(f.Plus, Qt::LeftButton);
+                QApplication::processEvents();
+            };
+            quitte();
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_TRUE(Messages()[0].texte.endsWith(Texte(350))) << Messages()[0].texte.toStdString();
+            EXPECT_EQ(f.Text5->text(), cotes);
+            EXPECT_EQ(QApplication::focusWidget(), f.Text5);
+            EXPECT_EQ(f.Text5->selectedText(), cotes);
+            EXPECT_EQ(f.Grille1->Rows(), 1);
+            // Held, not said again: Tab leaves the focus on it.
+            DialoguesScriptes::Efface();
+            QTest::keyClick(f.Text5, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), f.Text5);
+        }
+    }
 }
 
 // A field refused by "+" behind a real message box, closed with Enter: the focus is back

@@ -327,6 +327,66 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
     QApplication::processEvents();
 }
 
+// A limit that the other fields give is told as the field is left, by every path, in the
+// words Calculate would use: the fast part's stroke must exceed the whole stroke times
+// 6q / (8 - 3q), q the fast part's share of the angle (here 60 of 120). Just above it the
+// value goes through unsaid.
+TEST_F(Fenetres, AvanceRapideLaLimiteDeLaSortieEstDiteEnQuittantLeChamp)
+{
+    TextesAValeurs();
+    const double q = 60.0 / 120, limite = 45 * 6 * q / (8 - 3 * q);
+    const QString dite = QString::number(limite, 'g', 6);
+    const struct {
+        const char* chemin;
+        const char* valeur;
+        bool refusee;
+    } cas[] = {{"Tab", "-5", true},          {"Entree", "-5", true},
+               {"ClicChamp", "-5", true},    {"ClicCalculer", "-5", true},
+               {"Tab", "20.7", true},        {"Tab", "20.8", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.chemin) + " " + c.valeur);
+        QuelLoiSpe::Image1_Click();
+        LoiSpe* f = LoiSpe::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        const std::pair<QLineEdit*, const char*> avant[] = {{f->Text1, "120"}, {f->Text2, "60"}, {f->Text3, "45"}};
+        for (const auto& [champ, texte] : avant)
+            SaisitEtQuitte(champ, QString::fromLatin1(texte));
+        Saisit(f->Text4, QString::fromLatin1(c.valeur));
+        DialoguesScriptes::Efface();
+        const std::string chemin = c.chemin;
+        if (chemin == "Tab")
+            QTest::keyClick(f->Text4, Qt::Key_Tab);
+        else if (chemin == "Entree")
+            QTest::keyClick(f->Text4, Qt::Key_Return);
+        else if (chemin == "ClicChamp")
+            QTest::mouseClick(f->Text5, Qt::LeftButton);
+        else
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto& m = DialoguesScriptes::Messages();
+        if (!c.refusee) {
+            EXPECT_TRUE(m.empty()) << m[0].texte.toStdString();
+        } else {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].texte.endsWith(Texte(1751).arg(QString::fromLatin1(c.valeur), dite))) << m[0].texte.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), f->Text4);
+            EXPECT_EQ(f->Text4->selectedText(), QString::fromLatin1(c.valeur));
+            EXPECT_FALSE(Etat.CalculSpeFait);
+            // Held: Tab again leaves the focus on it, unsaid.
+            DialoguesScriptes::Efface();
+            QTest::keyClick(f->Text4, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            EXPECT_EQ(QApplication::focusWidget(), f->Text4);
+        }
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+        DialoguesScriptes::Efface();
+    }
+}
+
 TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
 {
     TextesAValeurs();

@@ -189,17 +189,37 @@ TEST_F(ControlesChamps, LaValeurRefuseeALaSortieUneFoisQuelQueSoitLeChemin)
         // The next keys retype it.
         QTest::keyClicks(rayon, QStringLiteral("8"));
         EXPECT_EQ(rayon->text(), QStringLiteral("8"));
-        // A value refused and left again unchanged goes through: the refusal holds nobody.
+        // Refused and left again unchanged, the value is held, the refusal not said twice:
+        // Tab, Enter and a click on another field leave the focus on it, its text selected;
+        // a click on a button goes to the button, whose command judges it (Quit goes).
         QTest::keyClick(rayon, Qt::Key_Backspace);
         QTest::keyClicks(rayon, QStringLiteral("1x0"));
-        quitte();
         DialoguesScriptes::Efface();
-        if (std::string(chemin) == "Clic")
-            QTest::mouseClick(calculer, Qt::LeftButton);
-        else
-            QTest::keyClick(rayon, Qt::Key_Tab);
-        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
-        EXPECT_NE(QApplication::focusWidget(), rayon);
+        quitte();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const std::vector<std::pair<const char*, bool>> secondes = {
+            {"Tab", false}, {"Entree", false}, {"ClicChamp", false}, {"ClicBouton", true}};
+        for (const auto& [seconde, passe] : secondes) {
+            SCOPED_TRACE(seconde);
+            DialoguesScriptes::Efface();
+            calculs = 0;
+            rayon->setFocus(Qt::MouseFocusReason);
+            const std::string s = seconde;
+            if (s == "Tab")
+                QTest::keyClick(rayon, Qt::Key_Tab);
+            else if (s == "Entree")
+                QTest::keyClick(rayon, Qt::Key_Return);
+            else if (s == "ClicChamp")
+                QTest::mouseClick(suivant, Qt::LeftButton);
+            else
+                QTest::mouseClick(calculer, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            EXPECT_EQ(QApplication::focusWidget() == rayon, !passe);
+            EXPECT_EQ(calculs, passe ? 1 : 0);
+            if (!passe)
+                EXPECT_EQ(rayon->selectedText(), QStringLiteral("1x0"));
+        }
     }
 }
 
@@ -236,4 +256,42 @@ TEST_F(ControlesChamps, UneListeRefuseeSelectionneSonTexte)
     EXPECT_EQ(CouleurChamp(c), QColor(255, 255, 255));
     QTest::keyClicks(loi->lineEdit(), QStringLiteral("MSC20"));
     EXPECT_EQ(loi->currentText(), QStringLiteral("MSC20"));
+}
+
+// Whether a field's leaving is being judged, and how many refusals are being said, are the
+// program's state: a reset forgets a judgement left on its way (a box a test never closed),
+// and the next field left is judged again, by Tab.
+TEST_F(ControlesChamps, LeJugementEnCoursEstDeLEtatEtSaRemiseAZeroLOublie)
+{
+    QWidget fenetre;
+    auto* grille = new QGridLayout(&fenetre);
+    auto* rayon = new QLineEdit;
+    auto* suivant = new QLineEdit;
+    grille->addWidget(LieLegende(new QLabel(QStringLiteral("Roller radius:")), rayon), 0, 0);
+    grille->addWidget(rayon, 0, 1);
+    grille->addWidget(suivant, 1, 1);
+    ControleALaSortie({{rayon, GrandeurPhysique::Longueur}});
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    for (const bool remiseAZero : {false, true}) {
+        SCOPED_TRACE(remiseAZero);
+        Etat.SortieEnJugement = true;
+        Etat.RefusSortieEnCours = 1;
+        EXPECT_TRUE(RefusEnCours());
+        if (remiseAZero) {
+            const QStringList textes = Etat.Textes;
+            ReinitialiseEtat();
+            Etat.Textes = textes;
+        }
+        EXPECT_EQ(RefusEnCours(), !remiseAZero);
+        rayon->setFocus(Qt::MouseFocusReason);
+        rayon->clear();
+        QTest::keyClicks(rayon, QStringLiteral("1x0"));
+        DialoguesScriptes::Efface();
+        QTest::keyClick(rayon, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), remiseAZero ? 1u : 0u);
+        Etat.SortieEnJugement = false;
+        Etat.RefusSortieEnCours = 0;
+    }
 }

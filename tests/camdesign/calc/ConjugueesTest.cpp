@@ -239,7 +239,8 @@ TEST_F(Conjuguees, PasAdmis)
         const char* pas;
         bool admis;
     } cas[] = {{"1", true}, {"2", true}, {"4", true}, {"5", true}, {"8", true}, {"10", true},
-               {"2,4", true}, {"3", false}, {"0", false}, {"", false}, {",4", false}, {"20", false}};
+               {"2,4", false}, {"1,", false}, {"1x0", false}, {"40", false}, {"1.0", true}, {" 8 ", true},
+               {"3", false}, {"0", false}, {"", false}, {",4", false}, {"20", false}};
     for (const auto& c : cas)
         EXPECT_EQ(PasConjugueAdmis(c.pas), c.admis) << c.pas;
 }

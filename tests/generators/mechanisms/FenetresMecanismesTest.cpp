@@ -563,3 +563,52 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     FermeZezarododod();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// A value refused as it is left is said once and held, by every path (Tab, Enter, a click on
+// another field, a click on Calculer): Tab and Calculer again keep the focus on it, unsaid,
+// computing nothing; the shaper's stroke typed right computes (1.57 at 60 rpm, as above).
+TEST_F(FenetresMecanismes, UnRefusDeSortieEstDitUneFoisEtTenuJusquACalculer)
+{
+    for (const char* chemin : {"Tab", "Entree", "ClicChamp", "ClicCalculer"}) {
+        SCOPED_TRACE(chemin);
+        FenetreMecanisme* f = Ouvre(QStringLiteral("Etaulim"));
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Tape(f, "Text1", "50");
+        Tape(f, "Text4", "150");
+        Tape(f, "Text5", "1x0");
+        QLineEdit* vitesse = f->Champ(QStringLiteral("Text5"));
+        DialoguesScriptes::Efface();
+        const std::string c = chemin;
+        if (c == "Tab")
+            QTest::keyClick(vitesse, Qt::Key_Tab);
+        else if (c == "Entree")
+            QTest::keyClick(vitesse, Qt::Key_Return);
+        else if (c == "ClicChamp")
+            QTest::mouseClick(f->Champ(QStringLiteral("Text1")), Qt::LeftButton);
+        else
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(QStringLiteral("\"1x0\"")))
+            << DialoguesScriptes::Messages()[0].texte.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), vitesse);
+        EXPECT_EQ(vitesse->selectedText(), QStringLiteral("1x0"));
+        EXPECT_TRUE(Label(f, "Label14").isEmpty());
+        DialoguesScriptes::Efface();
+        QTest::keyClick(vitesse, Qt::Key_Tab);
+        QApplication::processEvents();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), vitesse);
+        EXPECT_TRUE(Label(f, "Label14").isEmpty());
+        Tape(f, "Text5", "60");
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+        EXPECT_EQ(Label(f, "Label14"), QStringLiteral("1.57"));
+        f->FinitAnimation();
+        FermeZezarodododAdmis();
+    }
+}

@@ -1570,14 +1570,14 @@ TEST_F(IndexeurFenetre, UnRefusDeSortieEstDitUneFoisLeTexteSelectionneEtUnChampV
         EXPECT_EQ(Focus(), c.champ);
         EXPECT_EQ(c.champ->selectedText(), QString::fromLatin1(c.texte));
         EXPECT_EQ(ChampsCyan(f), QStringList{c.champ->objectName()});
-        // Left again as it stands: said once, the focus goes on.
+        // Left again as it stands: held, the focus stays on it, the refusal not said twice.
         {
             BoitesAuClavier boites;
             Tab();
             QApplication::processEvents();
             EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
         }
-        EXPECT_NE(Focus(), c.champ);
+        EXPECT_EQ(Focus(), c.champ);
         // Typed again, refused again; the key after the refusal retypes the value.
         {
             BoitesAuClavier boites;
@@ -1726,4 +1726,40 @@ TEST_F(IndexeurFenetre, UnEntrainementCalculeNeSePerdPasSansQuestion)
     FermeZezarodododAdmis();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ServicesGene.AfficheFenetre = nullptr;
+}
+
+// Results withdrawn because a required value was emptied (the stations, the angle, the
+// time) say which, on the red line, for as long as it stays empty; a value not typed yet
+// in a window that has shown nothing is only not given, and says nothing.
+TEST_F(IndexeurFenetre, UnChampVideApresDesResultatsDitPourquoiIlsSontGrises)
+{
+    for (const char* vide : {"Text4", "Text5", "Text6"}) {
+        SCOPED_TRACE(vide);
+        Indexeur* f = OuvreIndexeur();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        QLabel* note = f->Label(QStringLiteral("LabelRefus"));
+        ASSERT_NE(note, nullptr);
+        // Nothing shown yet: the empty fields say nothing.
+        for (const auto& [champ, texte] : {std::pair{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}})
+            Tape(f, champ, texte);
+        EXPECT_FALSE(note->isVisibleTo(f));
+        Remplit(f);
+        ASSERT_FALSE(Grise(f, "Label26"));
+        ASSERT_FALSE(note->isVisibleTo(f));
+        QLineEdit* champ = f->Champ(QString::fromLatin1(vide));
+        const QString avant = champ->text();
+        ::Saisit(champ, QString());
+        ASSERT_TRUE(champ->text().isEmpty());
+        EXPECT_TRUE(Grise(f, "Label26"));
+        EXPECT_TRUE(note->isVisibleTo(f));
+        EXPECT_EQ(note->text(), MessageDuChamp(LegendeChamp(champ), Texte(TexteDonneeVide))) << note->text().toStdString();
+        // A key in another field: still empty, still said.
+        Tape(f, "Text1", "0.6");
+        EXPECT_TRUE(note->isVisibleTo(f));
+        ::Saisit(champ, avant);
+        EXPECT_FALSE(Grise(f, "Label26"));
+        EXPECT_FALSE(note->isVisibleTo(f));
+        DialoguesScriptes::Efface();
+    }
 }
