@@ -30,6 +30,9 @@
 
 namespace {
 const QString TableModeles = QStringLiteral("Table Mécanismes Globique");
+// The turret radius of a housing edited from a catalogue model, read at mid-height or at the base.
+constexpr int TexteRayonMilieuModifie = 2081;
+constexpr int TexteRayonBaseModifie = 2082;
 
 // A catalogue number as a field shows it ("." as decimal point, as the fields read it back).
 QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
@@ -378,9 +381,10 @@ void FenetreGlobique::DerouleModeles_LostFocus()
     // An empty or impossible code reads as the generic housing 0.
     const QVariant code = r->Champ(QStringLiteral("Boitier"));
     const double c = code.isNull() ? 0 : code.toDouble();
-    // A model of the catalogue replaces figures typed only when the user says so.
+    // A model of the catalogue replaces figures typed only when the user says so; kept
+    // figures keep the housing they are (the list names it again).
     if (!RemplacementAdmis(DerouleModeles, champs, valeurs, nom)) {
-        BoitierFiche() = 0;
+        BoitierFiche() = BoitierDeLEtude().code;
         SuitListe(DerouleModeles, Text1);
         return;
     }
@@ -388,6 +392,7 @@ void FenetreGlobique::DerouleModeles_LostFocus()
     for (size_t i = 0; i < champs.size(); ++i)
         champs[i]->setText(valeurs[static_cast<qsizetype>(i)]);
     NoteRemplissage(DerouleModeles, champs);
+    MontreSensRayon();
     SuitListe(DerouleModeles, Text4);
 }
 
@@ -418,6 +423,32 @@ int FenetreGlobique::CodeBoitierDesCotes(double entraxe, double rayon) const
     return premier;
 }
 
+FenetreGlobique::BoitierEtude FenetreGlobique::BoitierDeLEtude() const
+{
+    BoitierEtude b;
+    const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
+    // Figures of a coded catalogue housing are that housing, however they came.
+    b.code = entraxe > 0 && rayon > 0 ? CodeBoitierDesCotes(entraxe, rayon) : 0;
+    if (b.code != 0)
+        return b;
+    const QString modele = ModeleRempli(DerouleModeles);
+    Recordset* r = Etat.RecordsetMecanismesGlobique;
+    if (!modele.isEmpty() && r && r->RecordCount() > 0)
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
+            if (r->Champ(QStringLiteral("Modele")).toString() != modele)
+                continue;
+            const QVariant c = r->Champ(QStringLiteral("Boitier"));
+            const double v = c.isNull() ? 0 : c.toDouble();
+            b.code = v >= -32768 && v <= 32767 ? CInt(v) : 0;
+            // Its rules give the pitch radius of its own turret, not of another radius.
+            b.reglesPropres = r->Champ(QStringLiteral("RayonTourelle")).toDouble() == rayon;
+            b.modele = modele;
+            b.modifie = !ChampsCommeRemplis(DerouleModeles, ChampsDuBoitier());
+            return b;
+        }
+    return b;
+}
+
 QLabel* FenetreGlobique::NoteRayonTourelle()
 {
     noteRayon = Etiquette(QStringLiteral("NoteRayonTourelle"));
@@ -434,30 +465,26 @@ void FenetreGlobique::MontreSensRayon()
         noteRayon->clear();
         return;
     }
-    const int code = CodeBoitierDesCotes(entraxe, rayon);
-    // The catalogue model these figures are: the one named when it has them, else the first
-    // of the code they take.
-    QString modele;
-    if (Recordset* r = Etat.RecordsetMecanismesGlobique) {
-        for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
-            const QString nom = r->Champ(QStringLiteral("Modele")).toString();
-            if (r->Champ(QStringLiteral("Entraxe")).toDouble() != entraxe
-                || r->Champ(QStringLiteral("RayonTourelle")).toDouble() != rayon
-                || r->Champ(QStringLiteral("Boitier")).toDouble() != code || !(modele.isEmpty() || nom == DerouleModeles->currentText()))
-                continue;
-            modele = nom;
-            if (nom == DerouleModeles->currentText())
-                break;
-        }
-    }
+    const BoitierEtude b = BoitierDeLEtude();
+    const int code = b.code;
+    // The catalogue model the fields come from, or else the first of the code the figures take.
+    QString modele = b.modele;
+    if (modele.isEmpty() && code != 0)
+        if (Recordset* r = Etat.RecordsetMecanismesGlobique)
+            for (r->MoveFirst(); !r->Eof() && modele.isEmpty(); r->MoveNext())
+                if (r->Champ(QStringLiteral("Entraxe")).toDouble() == entraxe
+                    && r->Champ(QStringLiteral("RayonTourelle")).toDouble() == rayon
+                    && r->Champ(QStringLiteral("Boitier")).toDouble() == code)
+                    modele = r->Champ(QStringLiteral("Modele")).toString();
+    const bool milieu = RayonTourelleAuMilieuDesGalets(Oscillateur(), code);
     QString note;
     if (modele.isEmpty())
         note = Texte(1261);
-    else if (RayonTourelleAuMilieuDesGalets(Oscillateur(), code))
-        note = Texte(1262).arg(modele);
+    else if (b.modifie)
+        note = Texte(milieu ? TexteRayonMilieuModifie : TexteRayonBaseModifie).arg(modele);
     else
-        note = Texte(1263).arg(modele);
-    if (!Oscillateur() && BoitierAReglesPropres(code))
+        note = Texte(milieu ? 1262 : 1263).arg(modele);
+    if (!Oscillateur() && BoitierAReglesPropres(code) && b.reglesPropres)
         note += QLatin1Char(' ') + Texte(1264);
     noteRayon->setText(note);
 }
@@ -532,7 +559,7 @@ void FenetreGlobique::GardeModele_Click()
         throw ErreurExecution(QStringLiteral("The housing table is not open."));
     // The same figures make the same housing: a model saved keeps the code of the catalogue
     // housing it is, so that it computes as that housing does.
-    const int code = CodeBoitierDesCotes(entraxe, rayon);
+    const int code = BoitierDeLEtude().code;
     bool existe = false;
     if (r->RecordCount() > 0) {
         r->SetIndex(QStringLiteral("Modele"));
@@ -569,9 +596,10 @@ void FenetreGlobique::BrancheCatalogue()
     connect(GardeGalets, &QPushButton::clicked, this, [this] { Commande([this] { GardeGalets_Click(); }); });
     connect(Quitter, &QPushButton::clicked, this, [this] { Commande([this] { Quitter_Click(); }); });
     // The reading of the turret radius follows the figures and the model named as they change.
-    for (QLineEdit* c : {Text1, Text2})
-        connect(c, &QLineEdit::textChanged, this, [this] { MontreSensRayon(); });
     connect(DerouleModeles, &QComboBox::currentTextChanged, this, [this] { MontreSensRayon(); });
+    // An edited figure makes the model "edited from" it.
+    for (QLineEdit* c : ChampsDuBoitier())
+        connect(c, &QLineEdit::textChanged, this, [this] { MontreSensRayon(); });
 }
 
 void FenetreGlobique::OublieResultats()
@@ -641,20 +669,23 @@ FeuilleGlobique FenetreGlobique::Feuille() const
 {
     FeuilleGlobique f;
     f.oscillateur = Oscillateur();
-    f.Modele = DerouleModeles->currentText();
+    // What the calculation took: a model edited since its pick says so.
+    f.Modele = NomEtude(DerouleModeles, ChampsDuBoitier());
     f.Loi = CleLoi(ListeLoi());
     if (f.Loi == CleLoiFichier)
         f.FichierLoi = QFileInfo(FichierLoiChoisi()).fileName();
-    f.Galet = DerouleGalets->currentText();
+    f.Galet = NomEtude(DerouleGalets, ChampsDuGalet());
     f.Text4 = Text4->text();
     f.Text18 = Text18->text();
+    f.RayonPrimitif = rayonPrimitif;
     f.galet = Etat.Indexeurs->GaletChoisi;
     CompleteFeuille(f);
     return f;
 }
 
-void FenetreGlobique::GardeCalcul(const ResultatsGlobiques& champs)
+void FenetreGlobique::GardeCalcul(const ResultatsGlobiques& champs, double rayon)
 {
+    rayonPrimitif = rayon;
     AppliqueResultats(champs);
     resultatsMontres = champs;
     SuitCalcul();

@@ -158,6 +158,20 @@ protected:
     // figures, so a catalogue model with both lends its code (and its reading of the turret
     // radius), the model named in the list first; figures of no coded model make housing 0.
     int CodeBoitierDesCotes(double entraxe, double rayon) const;
+    // The housing of the study: figures of a coded catalogue housing are that housing;
+    // other figures, filled from a catalogue model and edited since, keep that model's code
+    // (its reading of the turret radius), and its own pitch-radius rules while its turret
+    // radius is its own; figures of no model make housing 0.
+    struct BoitierEtude {
+        int code = 0;
+        bool reglesPropres = true;
+        QString modele; // the catalogue model the fields come from; empty when none
+        bool modifie = false; // a figure changed since
+    };
+    BoitierEtude BoitierDeLEtude() const;
+    // The housing's six fields and the roller's four, as the catalogue fills them.
+    std::vector<QLineEdit*> ChampsDuBoitier() const { return {Text1, Text2, Text3, Text12, Text20, Text21}; }
+    std::vector<QLineEdit*> ChampsDuGalet() const { return {Text8, Text9, Text10, Text11}; }
     // Under the housing: how the turret radius typed is read, for the housing it makes.
     QLabel* NoteRayonTourelle();
     void MontreSensRayon();
@@ -172,7 +186,7 @@ protected:
     void MarqueResultats() { calcul.Marque(); }
     // A successful calculation: its results shown, then kept with the inputs and the sheet
     // that reads them.
-    void GardeCalcul(const ResultatsGlobiques& champs);
+    void GardeCalcul(const ResultatsGlobiques& champs, double rayonPrimitif);
     // The sheet of the calculation on show: what both windows print, then the window's own.
     FeuilleGlobique Feuille() const;
     virtual void CompleteFeuille(FeuilleGlobique& f) const = 0;
@@ -191,6 +205,7 @@ private:
     SaisieNotee saisie;
     bool SaisieNonCalculee() const;
     ResultatsGlobiques resultatsMontres;
+    double rayonPrimitif = 0; // of the calculation on show, mm
     bool suiviFichier = false;
     std::map<int, QLabel*> etiquettes; // the labels by number, for the text loader
 };

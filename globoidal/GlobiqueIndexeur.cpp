@@ -450,7 +450,9 @@ std::optional<Avis> GlobiqueIndexeur::RegleGaletTourelle(const Galet& g) const
     if (!(e.Entraxe > 0 && e.RayonTourelle > 0)
         || !DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return std::nullopt;
-    e.Boitier = CodeBoitierDesCotes(e.Entraxe, e.RayonTourelle);
+    const BoitierEtude b = BoitierDeLEtude();
+    e.Boitier = b.code;
+    e.ReglesPropresBoitier = b.reglesPropres;
     return RefusEcartPiedGlobique(e);
 }
 
@@ -474,8 +476,10 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     e.CoefSpeB = Val(Text15->text());
     e.CoefSpeC = Val(Text16->text());
     e.NomLoi = CleLoi(DerouleLois);
-    // The housing the figures make, however they came: picked, typed or saved.
-    e.Boitier = CodeBoitierDesCotes(e.Entraxe, e.RayonTourelle);
+    // The housing the fields come from, edited or not, else the one the figures make.
+    const BoitierEtude b = BoitierDeLEtude();
+    e.Boitier = b.code;
+    e.ReglesPropresBoitier = b.reglesPropres;
     d.Boitier = e.Boitier;
 
     // The limits the window holds, picked with the model or typed: 0 or empty, none.
@@ -517,7 +521,7 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     Etat.Indexeurs->GaletChoisi.CapaciteLimite = e.CapaciteLimite;
     if (r.AngleFichier)
         Text7->setText(TexteResultat(*r.AngleFichier, 1));
-    GardeCalcul(ChampsResultats(r.resultats));
+    GardeCalcul(ChampsResultats(r.resultats), r.resultats.RayonPrimitif);
     return true;
 }
 

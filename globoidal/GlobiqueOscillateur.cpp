@@ -582,8 +582,8 @@ bool GlobiqueOscillateur::LitDonneesOscillateur(SaisieOscillateur& s)
             return refusePlage(champ, GrandeurPhysique::Longueur);
     d.Entraxe = Val(Text1->text());
     d.RayonTourelle = Val(Text2->text());
-    // The housing the figures make, however they came: picked, typed or saved.
-    d.Boitier = CodeBoitierDesCotes(d.Entraxe, d.RayonTourelle);
+    // The housing the fields come from, edited or not, else the one the figures make.
+    d.Boitier = BoitierDeLEtude().code;
     if (TourelleTropGrande(true, d.Entraxe, d.RayonTourelle)) {
         return refuse(RefusGeometrieGlobique().Texte(), Text2);
     }
@@ -681,7 +681,7 @@ void GlobiqueOscillateur::Calculer_Click()
         return;
     }
     GardeSaisieOscillateur(s);
-    GardeCalcul(ChampsResultats(r.resultats));
+    GardeCalcul(ChampsResultats(r.resultats), r.resultats.RayonPrimitif);
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
 }

@@ -13,6 +13,7 @@ struct FeuilleGlobique {
     QString Modele, Loi, Loi2, Galet; // list texts (Loi2: the oscillator's zone-C law)
     QString Text4, Text13, Text18, Text19; // field texts
     QString FichierLoi; // name of the law point file, for the law "Fichier"
+    double RayonPrimitif = 0; // of the rollers, mm, as the calculation took it
     // Indexer record and law coefficients.
     MecanismeIndexeurGlobique indexeur;
     double CoefLoiA = 0, CoefLoiB = 0, CoefLoiC = 0, CoefLoiD = 0;

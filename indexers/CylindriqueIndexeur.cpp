@@ -979,7 +979,8 @@ void CylindriqueIndexeur::Sauvegarde_Click()
 ChampsIndexeur CylindriqueIndexeur::Champs() const
 {
     ChampsIndexeur c;
-    c.Modele = DerouleModeles->currentText();
+    // Named as computed: a catalogue model whose figures were edited says so.
+    c.Modele = NomEtude(DerouleModeles, {Text1, Text2, Text3, Text12, Text20, Text21});
     c.Text1 = Text1->text();
     c.Text2 = Text2->text();
     c.Text3 = Text3->text();
@@ -989,7 +990,7 @@ ChampsIndexeur CylindriqueIndexeur::Champs() const
     c.Text5 = Text5->text();
     c.Text6 = Text6->text();
     c.Text7 = Text7->text();
-    c.Galet = DerouleGalets->currentText();
+    c.Galet = NomEtude(DerouleGalets, {Text8, Text9, Text10, Text11});
     c.Text8 = Text8->text();
     c.Text9 = Text9->text();
     c.Text10 = Text10->text();

@@ -18,6 +18,9 @@ const QString TableGalets = QStringLiteral("Table Galets");
 // "%1: the values typed will be replaced by those of the catalogue. Replace them?"
 constexpr int TexteRemplacerSaisie = 1880;
 const char* const ProprieteRemplissage = "remplissageCatalogue";
+const char* const ProprieteModeleRempli = "modeleCatalogue";
+// "edited from %1"
+constexpr int TexteModifieDe = 2080;
 
 Recordset* Galets()
 {
@@ -115,7 +118,7 @@ void RemplitListeGalets(QComboBox* deroule)
     deroule->setEditText(saisi);
 }
 
-bool RemplacementAdmis(const QComboBox* liste, const std::vector<QLineEdit*>& champs, const QStringList& valeurs,
+bool RemplacementAdmis(QComboBox* liste, const std::vector<QLineEdit*>& champs, const QStringList& valeurs,
                        const QString& nom)
 {
     const QStringList remplis = liste ? liste->property(ProprieteRemplissage).toStringList() : QStringList();
@@ -134,6 +137,9 @@ bool RemplacementAdmis(const QComboBox* liste, const std::vector<QLineEdit*>& ch
     ClicRetenu clic;
     const bool remplace = Question(Texte(TexteRemplacerSaisie).arg(nom), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
     clic.Rend();
+    // Kept figures keep their name: a catalogue name never stands over figures not its own.
+    if (!remplace && liste && liste->isEditable())
+        liste->setEditText(ModeleRempli(liste));
     return remplace;
 }
 
@@ -145,6 +151,36 @@ void NoteRemplissage(QComboBox* liste, const std::vector<QLineEdit*>& champs)
     for (const QLineEdit* c : champs)
         textes << c->text();
     liste->setProperty(ProprieteRemplissage, textes);
+    liste->setProperty(ProprieteModeleRempli, liste->currentText());
+}
+
+QString ModeleRempli(const QComboBox* liste)
+{
+    return liste ? liste->property(ProprieteModeleRempli).toString() : QString();
+}
+
+bool ChampsCommeRemplis(const QComboBox* liste, const std::vector<QLineEdit*>& champs)
+{
+    if (ModeleRempli(liste).isEmpty())
+        return false;
+    const QStringList remplis = liste->property(ProprieteRemplissage).toStringList();
+    for (size_t i = 0; i < champs.size(); ++i) {
+        const qsizetype k = static_cast<qsizetype>(i);
+        // Compared as numbers: "165" and "165.0" are the same figure.
+        if (k >= remplis.size() || Val(champs[i]->text()) != Val(remplis[k]))
+            return false;
+    }
+    return true;
+}
+
+QString NomEtude(const QComboBox* liste, const std::vector<QLineEdit*>& champs)
+{
+    if (!liste)
+        return QString();
+    const QString nom = liste->currentText(), modele = ModeleRempli(liste);
+    if (modele.isEmpty() || nom != modele)
+        return nom;
+    return ChampsCommeRemplis(liste, champs) ? modele : Texte(TexteModifieDe).arg(modele);
 }
 
 void SuitListe(const QComboBox* liste, QWidget* suivant)

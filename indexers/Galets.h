@@ -59,11 +59,20 @@ bool ChercheGalet(const ControlesGalet& controles);
 
 // A catalogue's values about to fill fields: admitted when no field holds a value typed by
 // hand (one neither the last fill from the catalogue nor this one writes), or when the
-// user says so to the question naming `nom` (No the default: nothing typed is lost).
-bool RemplacementAdmis(const QComboBox* liste, const std::vector<QLineEdit*>& champs, const QStringList& valeurs,
+// user says so to the question naming `nom` (No the default: nothing typed is lost, and the
+// list names again what the fields hold: the model they were filled from, or none).
+bool RemplacementAdmis(QComboBox* liste, const std::vector<QLineEdit*>& champs, const QStringList& valeurs,
                        const QString& nom);
-// The fields as the catalogue has just filled them, noted on the list.
+// The fields as the catalogue has just filled them, noted on the list with the name picked.
 void NoteRemplissage(QComboBox* liste, const std::vector<QLineEdit*>& champs);
+// The catalogue model the fields were last filled from; empty when none.
+QString ModeleRempli(const QComboBox* liste);
+// What the study is, as papers and files name it: the list's name when it is the model the
+// fields were filled from and they still hold its figures, "edited from <model>" when a
+// figure was changed since, the name as typed otherwise (a model of the user's own).
+QString NomEtude(const QComboBox* liste, const std::vector<QLineEdit*>& champs);
+// True when the fields were filled from a model and still hold its figures, whatever the list names now.
+bool ChampsCommeRemplis(const QComboBox* liste, const std::vector<QLineEdit*>& champs);
 // The focus to `suivant` after a lookup run by the keyboard (Enter, Tab) or a pick in the
 // list; when the user left the list with a click, the focus stays where it went.
 void SuitListe(const QComboBox* liste, QWidget* suivant);

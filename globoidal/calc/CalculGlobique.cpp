@@ -217,6 +217,27 @@ std::optional<Avis> RefusBoitierGlobique(bool oscillateur, double entraxe, doubl
     return std::nullopt;
 }
 
+double EcartEntreGalets(double rayon, double angle, double D)
+{
+    const double demi = angle / 2 * std::numbers::pi / 180;
+    return 2 * (rayon * std::sin(demi) - (D / 2) * std::cos(demi));
+}
+
+std::optional<Avis> RefusGaletsSeTouchent(double rayonPrimitif, double angle, double diametre, double hauteur,
+                                          double nbGalets)
+{
+    // The rollers stand radially: neighbours come closest at their roots. Touching or
+    // overlapping there, no cam passes between them.
+    const double pied = rayonPrimitif - hauteur / 2;
+    const double ecart = EcartEntreGalets(pied, angle, diametre);
+    if (ecart > 0)
+        return std::nullopt;
+    return Avis(Tx(1816).arg({Libelle(TexteNombre(ArrondiGlobique(pied, 3))),
+                              Libelle(TexteNombre(ArrondiGlobique(angle, 3))), Libelle(TexteNombre(diametre)),
+                              Libelle(TexteNombre(ArrondiGlobique(ecart, 3))), Libelle(TexteNombre(nbGalets))}))
+        .Sur(EntreeGlobique::DiametreGalet);
+}
+
 std::optional<Avis> RefusGaletGlobique(double diametre, double hauteur, double b10, double limite)
 {
     if (!(diametre > 0))

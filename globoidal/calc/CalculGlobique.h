@@ -133,6 +133,8 @@ struct EntreesGlobiques {
     double CapaciteB10 = 0, CapaciteLimite = 0;                 // N
     double CapaciteArbreEntree = 0;                             // Nm
     int Boitier = 0;                                            // housing code of the model
+    // The housing's own pitch-radius rules hold: its turret radius is the model's own.
+    bool ReglesPropresBoitier = true;
     QString CheminFichier; // the law point file of "Fichier", that its refusals name
 };
 
@@ -349,6 +351,15 @@ std::optional<Avis> RefusCapacitesGalet(double b10, double limite);
 // their range and not 0, the turret within the centre distance. The catalogue keeps only
 // a housing this accepts, in these words.
 std::optional<Avis> RefusBoitierGlobique(bool oscillateur, double entraxe, double rayon);
+// The gap between two neighbouring rollers `angle` degrees apart at `rayon` from the turret's
+// axis, D their diameter (mm): negative where they overlap.
+double EcartEntreGalets(double rayon, double angle, double D);
+// Refused (text 1816, naming the roots' radius, the angle, the roller, the gap and the count)
+// when two neighbouring rollers on the pitch radius `rayonPrimitif` (mm), `angle` degrees
+// apart, touch or overlap at their roots (the rollers' base, `hauteur` / 2 inside the pitch
+// radius, where they come closest): no cam passes between them. Both mechanisms apply it.
+std::optional<Avis> RefusGaletsSeTouchent(double rayonPrimitif, double angle, double diametre, double hauteur,
+                                          double nbGalets);
 // The roller as both calculations take it: a diameter, a height and its two capacities.
 std::optional<Avis> RefusGaletGlobique(double diametre, double hauteur, double b10, double limite);
 
@@ -452,6 +463,7 @@ struct TravailOscillateur {
 
 struct ResultatsOscillateurGlobique : ResultatsCommunsGlobiques {
     double Inertie = 0; // of the turret, kgm²
+    double RayonPrimitif = 0; // of the rollers, mm
     // The cam's diameter and width, whole and trimmed to the least, mm.
     double DiametreCame = 0, DiametreMiniRogne = 0, LargeurCame = 0, LargeurMiniRognee = 0;
     bool Finis() const;

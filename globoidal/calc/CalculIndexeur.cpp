@@ -135,9 +135,7 @@ void EnveloppeStatique(const EntreesIndexeur& e, double psi, double rp, Resultat
     const double Lc = 2 * ro * std::sin((psi - go) * pi / 180);
     R.DiametreCame = {Dc, e.CameMaxDiam && Dc > *e.CameMaxDiam};
     R.LongueurCame = {Lc, e.CameMaxLong && Lc > *e.CameMaxLong};
-    auto ecart = [&](double r) {
-        return 2 * (r * std::sin(psi / 2 * pi / 180) - (Dm / 2) * std::cos(psi / 2 * pi / 180));
-    };
+    auto ecart = [&](double r) { return EcartEntreGalets(r, psi, Dm); };
     R.EcartPied = ecart(rp - Hm / 2);
     R.EcartPrimitif = ecart(rp);
     R.EcartSommet = ecart(rp + Hm / 2);
@@ -162,6 +160,8 @@ double RayonPrimitif(const EntreesIndexeur& e, const Indexeur& x)
     double rp = RayonTourelleAuMilieuDesGalets(false, B) ? Rt : Rt + H / 2;
     // Housing 5 carries its largest roller, 80 mm by 35 mm, with its mid-height on a pitch
     // radius of its own: known by its size, whatever the catalogue calls it.
+    if (!e.ReglesPropresBoitier)
+        return rp;
     if (B == 5 && e.DiametreGalet == 80 && e.HauteurGalet == 35)
         rp = 4.055;
     if (B == 13) {
@@ -580,18 +580,7 @@ std::optional<Avis> RefusEcartPiedGlobique(const EntreesIndexeur& e)
     const Indexeur x = IndexeurDe(e);
     if (!(x.rp > 0))
         return std::nullopt;
-    const double rp = x.rp * PouceMm, psi = 360 / e.NbGalets;
-    ResultatsIndexeurGlobique R;
-    EnveloppeStatique(e, psi, rp, R);
-    // The rollers stand radially: neighbours come closest at their roots. Touching or
-    // overlapping there, no cam passes between them.
-    if (R.EcartPied > 0)
-        return std::nullopt;
-    return Avis(Tx(1816).arg({Libelle(TexteNombre(ArrondiGlobique(rp - e.HauteurGalet / 2, 3))),
-                              Libelle(TexteNombre(ArrondiGlobique(psi, 3))), Libelle(TexteNombre(e.DiametreGalet)),
-                              Libelle(TexteNombre(ArrondiGlobique(R.EcartPied, 3))),
-                              Libelle(TexteNombre(e.NbGalets))}))
-        .Sur(E::DiametreGalet);
+    return RefusGaletsSeTouchent(x.rp * PouceMm, 360 / e.NbGalets, e.DiametreGalet, e.HauteurGalet, e.NbGalets);
 }
 
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)

@@ -326,6 +326,10 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
     m.rayonGalets = RayonTourelleAuMilieuDesGalets(true, m.boitier) ? m.rayonTourelle : m.rayonTourelle + m.H / 2;
     if (m.rayonGalets <= 0)
         return refus(Refus(RefusGeometrieGlobique(E::Entraxe)));
+    // The indexer's rule, from the oscillator's own angle between rollers.
+    if (const auto r = RefusGaletsSeTouchent(m.rayonGalets * PouceMm, m.angleEntreGalets, e.DiametreGalet,
+                                             e.HauteurGalet, m.nbGalets))
+        return refus(Refus(*r));
     return m;
 }
 
@@ -651,6 +655,7 @@ ResultatOscillateur Resultats(const MecanismeOscillateur& m, const DimensionsCam
     ResultatOscillateur res;
     ResultatsOscillateurGlobique& R = res.resultats;
     R.Inertie = inertie;
+    R.RayonPrimitif = m.rayonGalets * PouceMm;
     R.DiametreCame = c.diametreCame * PouceMm;
     R.DiametreMiniRogne = c.diametreMiniRogne * PouceMm;
     R.LargeurCame = c.largeurCame * PouceMm;

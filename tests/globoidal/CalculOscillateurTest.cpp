@@ -90,12 +90,13 @@ TEST(CalculOscillateur, AngleEntreFlancs)
     const struct {
         int sortie;
         bool accepte;
-    } cas[] = {{136, true}, {137, false}};
+    } cas[] = {{136, true}, {137, false}};  // three rollers: flank 1 = sortie / 2 whatever their angle
     for (const auto& k : cas) {
         Prepare();
         auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
-        d.NbGalets = 2;
-        d.AngleEntreGalets = 0;
+        // Three rollers 40 degrees apart, clear of each other at their roots.
+        d.NbGalets = 3;
+        d.AngleEntreGalets = 40;
         d.AngleSortie = k.sortie; // flank 1 = sortie / 2
         TravailOscillateur t;
         const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);

@@ -222,8 +222,8 @@ TEST_F(CapaciteOscillateur, AngleDeFlancLimite)
         bool accepte;
         const char* came; // cam diameter, mm
     } cas[] = {
-        {2, 0, 136, 26, 160, true, "211.38"},   // flank 1 = 136/2
-        {2, 0, 137, 26, 160, false, nullptr},
+        {3, 40, 136, 26, 160, true, "211.38"},  // flank 1 = 136/2 (three rollers, whatever their angle)
+        {3, 40, 137, 26, 160, false, nullptr},
         {4, 46, 2, 26, 160, true, "211.38"},    // flank 2 = 46 - (-23 + 1) = 68
         {4, 46, 1, 26, 160, false, nullptr},    // 46 - (-23 + 0.5) = 68.5
         {3, 60, 60, 103.5, 400, true, "619.53"}, // flank 3 = 30 + 0.75 x 103.5/118 x 57.296 = 67.69 -> 68

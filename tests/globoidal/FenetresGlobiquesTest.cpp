@@ -1144,10 +1144,10 @@ TEST_F(FenetresGlobiques, LesMemesCotesFontLeMemeBoitier)
     ASSERT_EQ(f->Text2->text(), QStringLiteral("118"));
     EXPECT_EQ(calcule(), catalogue);
 
-    // Other figures: a housing of its own, whose turret radius is the pitch radius, as said.
+    // Other figures edited from it: the housing keeps its reading of the turret radius, as said.
     SaisitEtQuitte(f->Text2, QStringLiteral("119"));
-    EXPECT_EQ(f->noteRayon->text(), Texte(1261));
-    EXPECT_DOUBLE_EQ(Val(calcule()[0]), 119);
+    EXPECT_EQ(f->noteRayon->text(), Texte(2082).arg(QStringLiteral("Mon 160")));
+    EXPECT_DOUBLE_EQ(Val(calcule()[0]), 119 + 24 / 2.0);
 }
 
 // The oscillator too: the figures of a catalogue housing typed under another name make the
@@ -2292,5 +2292,126 @@ TEST_F(FenetresGlobiques, OscillateurFenetreEtCalculMemesFigures)
             EXPECT_EQ(f->Travail.Extremes.*champ, t.Extremes.*champ) << i;
         }
         GlobiqueOscillateur::Decharge();
+    }
+}
+
+// A catalogue housing is its name, its figures and its reading of the turret radius at once.
+// GLB 225 reads its turret radius at the rollers' base (its catalogue code is none of the
+// mid-height ones, 0, 7 and 8), so KR 40 runs on 165 + 20 / 2 whatever its centre distance:
+// picked as it is, with its centre distance edited, saved under a name of its own and picked
+// again, or kept by a No to another model's figures. The sheet names what was computed and
+// prints the pitch radius; the cam's width (2 ro sin(psi - atan(D / 2 / re)), ro at the
+// rollers' outer corner, re = rp + H / 2) stays beyond the housing's 222 limit.
+TEST_F(FenetresGlobiques, UnBoitierDuCatalogueGardeSonIdentiteParChaqueChemin)
+{
+    DonneTexte(2080, QStringLiteral("modifie de %1"));
+    DonneTexte(1880, QStringLiteral("remplacer par %1 ?"));
+    GlobiqueIndexeur::Instance(); // the catalogue opens with the window
+    const int code = CodeDuModele(QStringLiteral("GLB 225"));
+    GlobiqueIndexeur::Decharge();
+    ASSERT_GT(code, 0);
+    const bool auPied = code != 7 && code != 8;
+    ASSERT_TRUE(auPied);
+    const double R = 165, D = 40, H = 20, rp = auPied ? R + H / 2 : R;
+    const double ro = std::hypot(D / 2, rp + H / 2);
+    const double largeur = 2 * ro * std::sin(2 * std::numbers::pi / 8 - std::atan(D / 2 / (rp + H / 2))); // 8 rollers
+    ASSERT_GT(largeur, 222);
+    enum class Chemin { Catalogue, EntraxeModifie, ModeleGarde, NonAUnAutre };
+    const struct {
+        Chemin chemin;
+        const char* entraxe;
+        const char* nom; // printed on the sheet
+    } cas[] = {
+        {Chemin::Catalogue, "225", "GLB 225"},
+        {Chemin::EntraxeModifie, "230", "modifie de GLB 225"},
+        {Chemin::ModeleGarde, "230", "GLB 225 bis"},
+        {Chemin::NonAUnAutre, "230", "modifie de GLB 225"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+        MontreActive(f);
+        ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
+        ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
+        Saisit(f->Text5, QStringLiteral("10"));
+        Saisit(f->Text6, QStringLiteral("8"));
+        Saisit(f->Text7, QStringLiteral("150"));
+        ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+        Saisit(f->Text1, QString::fromLatin1(k.entraxe));
+        if (k.chemin == Chemin::ModeleGarde) {
+            Clique(f->Calculer);
+            ASSERT_TRUE(Messages().empty());
+            f->SSTab1->setCurrentIndex(0);
+            f->DerouleModeles->setEditText(QStringLiteral("GLB 225 bis"));
+            Clique(f->GardeModele);
+            Messages();
+            EXPECT_EQ(CodeDuModele(QStringLiteral("GLB 225 bis")), code);
+            ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
+            Messages();
+            ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225 bis"));
+            ASSERT_EQ(f->Text1->text(), QStringLiteral("230"));
+        } else if (k.chemin == Chemin::NonAUnAutre) {
+            DialoguesScriptes::Efface();
+            DialoguesScriptes::AjouteReponse(Reponse::Non);
+            ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 250"));
+            EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            // No keeps the figures, and the name they are.
+            EXPECT_EQ(f->Text1->text(), QStringLiteral("230"));
+            EXPECT_EQ(f->DerouleModeles->currentText(), QStringLiteral("GLB 225"));
+        }
+        Messages();
+        f->SSTab1->setCurrentIndex(0);
+        Clique(f->Calculer);
+        ASSERT_TRUE(Messages().empty());
+        EXPECT_DOUBLE_EQ(Val(f->Text17->text()), rp);
+        EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label17"))), largeur, 0.0005);
+        EXPECT_TRUE(f->EnRouge(QStringLiteral("Label17")));
+
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int modele = LigneAvec(lignes, {T(593)});
+        ASSERT_GE(modele, 0);
+        EXPECT_EQ(lignes[modele].section(QLatin1Char(':'), 1).trimmed(), QString::fromLatin1(k.nom));
+        const int primitif = LigneAvec(lignes, {T(556)});
+        ASSERT_GE(primitif, 0);
+        EXPECT_DOUBLE_EQ(Val(lignes[primitif].section(QLatin1Char(':'), 1).trimmed()), rp);
+        const int entraxe = LigneAvec(lignes, {T(171)});
+        ASSERT_GE(entraxe, 0);
+        EXPECT_DOUBLE_EQ(Val(lignes[entraxe].section(QLatin1Char(':'), 1).trimmed()), Val(QString::fromLatin1(k.entraxe)));
+        GlobiqueIndexeur::Decharge();
+    }
+}
+
+// A No to a catalogue roller's figures keeps the roller the fields hold, under its name:
+// KR 47 edited to 53 mm and KR 62 refused is "edited from KR 47" on the sheet, never KR 62.
+TEST_F(FenetresGlobiques, UnNonAuCatalogueGardeLeNomDesValeursTapees)
+{
+    DonneTexte(2080, QStringLiteral("modifie de %1"));
+    for (const bool edite : {false, true}) {
+        SCOPED_TRACE(edite);
+        GlobiqueIndexeur* f = FenetreGLB("GLB 225", 10, 8, 150, QStringLiteral("MS"));
+        if (edite)
+            Saisit(f->Text8, QStringLiteral("53"));
+        DialoguesScriptes::Efface();
+        DialoguesScriptes::AjouteReponse(Reponse::Non);
+        ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 62"));
+        // Unedited, the catalogue's figures replace the others without a question.
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), edite ? 1u : 0u);
+        EXPECT_EQ(f->DerouleGalets->currentText(), edite ? QStringLiteral("KR 47") : QStringLiteral("KR 62"));
+        EXPECT_EQ(f->Text8->text(), edite ? QStringLiteral("53") : QStringLiteral("62"));
+        Messages();
+        Clique(f->Calculer);
+        ASSERT_TRUE(Messages().empty());
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int galet = LigneAvec(lignes, {T(595)});
+        ASSERT_GE(galet, 0);
+        EXPECT_EQ(lignes[galet].section(QLatin1Char(':'), 1).trimmed(),
+                  edite ? QStringLiteral("modifie de KR 47") : QStringLiteral("KR 62"));
+        GlobiqueIndexeur::Decharge();
     }
 }

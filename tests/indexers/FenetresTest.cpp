@@ -1751,3 +1751,58 @@ TEST_F(Fenetres, IndexeurATambourApresLeRefusDeLAngleDePressionLAngleSeRetape)
             EXPECT_EQ(CouleurChamp(champ) == QColor(0, 255, 255), champ == f->Text7) << champ->objectName().toStdString();
     }
 }
+
+// The .Tam names the housing and the roller whose figures were computed: the catalogue's name
+// while the fields hold its figures, "edited from" it once a figure was changed, and a No to
+// another model's figures keeps the name of those the fields hold (CI 100 edited, CI 125
+// refused: never CI 125 over CI 100's figures).
+TEST_F(Fenetres, IndexeurATambourLeFichierNommeCeQuiFutCalcule)
+{
+    DonneTexte(2080, QStringLiteral("modifie de %1"));
+    DonneTexte(1880, QStringLiteral("remplacer par %1 ?"));
+    enum class Chemin { Catalogue, Modifie, NonAUnAutre, GaletModifie };
+    const struct {
+        Chemin chemin;
+        const char *modele, *galet;
+    } cas[] = {
+        {Chemin::Catalogue, "CI 100", "KR 19"},
+        {Chemin::Modifie, "modifie de CI 100", "KR 19"},
+        {Chemin::NonAUnAutre, "modifie de CI 100", "KR 19"},
+        {Chemin::GaletModifie, "CI 100", "modifie de KR 19"},
+    };
+    int n = 0;
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.modele + std::string(" ") + k.galet);
+        Services.AfficheCylindriqueIndexeur();
+        QPointer<CylindriqueIndexeur> f = CylindriqueIndexeur::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        TambourRempli(f);
+        if (k.chemin == Chemin::Modifie || k.chemin == Chemin::NonAUnAutre)
+            TapeDans(f->Text3, "0.012");
+        if (k.chemin == Chemin::GaletModifie)
+            TapeDans(f->Text10, "3000");
+        if (k.chemin == Chemin::NonAUnAutre) {
+            DialoguesScriptes::Efface();
+            DialoguesScriptes::AjouteReponse(Reponse::Non);
+            f->DerouleModeles->setEditText(QStringLiteral("CI 125"));
+            f->DerouleModeles_Click();
+            f->DerouleModeles_LostFocus();
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, QStringLiteral("remplacer par CI 125 ?"));
+            EXPECT_EQ(f->DerouleModeles->currentText(), QStringLiteral("CI 100"));
+            EXPECT_EQ(f->Text1->text(), QStringLiteral("100"));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_TRUE(Messages().empty()) << Messages()[0].toStdString();
+        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        const QString chemin = dossier->Fichier(QStringLiteral("nom%1.Tam").arg(++n));
+        TambourEnregistre(f, chemin);
+        const QByteArray tam = LitFichier(chemin);
+        EXPECT_TRUE(tam.contains("T554 : " + QByteArray(k.modele) + "\r\n")) << tam.toStdString();
+        EXPECT_TRUE(tam.contains("T595 : " + QByteArray(k.galet) + "\r\n")) << tam.toStdString();
+        FermeFenetres(); // saved: nothing to ask
+        DialoguesScriptes::Efface();
+    }
+}
