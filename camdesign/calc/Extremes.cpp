@@ -441,10 +441,8 @@ void CalculCame::AffineForcesConjuguees()
         const MouvementExact guide = MouvementBras(s, x, L1, came->AngleBrasConjugues);
         const double charge = 1.4 * came->InertieO1 * guide.bras.Acceleration - came->CoupleO1;
         const TangenteExacte t1 = TangenteMouvement(guide, L1), t2 = TangenteMouvement(suiveur, L2);
-        const Contact c1 = ContactDisque(charge / (L1 / 1000), TangenteDisque(t1.anglePression, t1.mouvement),
-                                         t1.mouvement, guide.position / 1000);
-        const Contact c2 = ContactDisque(charge / (L2 / 1000), TangenteDisque(t2.anglePression, t2.mouvement),
-                                         t2.mouvement, suiveur.position / 1000);
+        const Contact c1 = ContactDe(charge / (L1 / 1000), DirectionsExactes(t1), guide.position / 1000);
+        const Contact c2 = ContactDe(charge / (L2 / 1000), DirectionsExactes(t2), suiveur.position / 1000);
         const bool g1Sain = std::fabs(c1.cosPression) >= CosinusBlocage;
         bool deuxieme = false;
         if (!(c1.force >= 0 && g1Sain))

@@ -141,10 +141,7 @@ bool CalculCame::ForcesAngulaire()
     couple.Rend();
     AffineForces([&](const SegmentParcouru& s, double x) {
         const MouvementExact m = Mouvement(s, x);
-        const TangenteExacte t = TangenteMouvement(m);
-        const Vecteur tangente = t.dr != 0 || t.rdt != 0 ? Vecteur{t.cosA, t.sinA} : Vecteur{0, 0};
-        const Directions d = DirectionsBras(
-            tangente, UniteMouvementBras(passe.LongueurBras, m.cosBras, m.sinBras, m.position), t.anglePression, t.mouvement);
+        const Directions d = DirectionsExactes(TangenteMouvement(m));
         const double a = m.bras.Position * pi / 180, b = a + po1a;
         const double poids = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
                              + masseBras * (L / 2) * (gx * std::sin(b) - gy * std::cos(b)) + LA * (fx * std::sin(a) - fy * std::cos(a));
@@ -297,9 +294,7 @@ void CalculCame::ForcesConjuguees(int i)
     // The guide roller carries the whole load of the rocker; the constant torque at O1
     // acts along a growing arm angle, as on the cylindrical cam's arm.
     const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
-    const double mouvement = AngleMouvementBras(came->LongueurBrasGuide, point.AngleBrasGuide);
-    const double A = res.PointsProfil[static_cast<size_t>(i)].AnglePressionGuide;
-    const Contact c = ContactDisque(charge / L, TangenteDisque(A, mouvement), mouvement, point.Position / 1000);
+    const Contact c = ContactDe(charge / L, DirectionsGalet(i, 1), point.Position / 1000);
     point.Force = point.ForceGuide = c.force;
     point.Couple = point.CoupleGuide = c.couple;
     point.ForceSuiveur = point.CoupleSuiveur = 0;
@@ -311,17 +306,9 @@ void CalculCame::ForcesConjugueesSuiveur(int i)
     PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
     const PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(i)];
     const double L = came->LongueurBrasSuiveur / 1000;
-    const PointProfil& profil = res.PointsProfil[static_cast<size_t>(i)];
-    const auto cosPression = [&](int galet) {
-        const bool g2 = galet == 2;
-        const double mouvement = AngleMouvementBras(g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide,
-                                                    g2 ? point.AngleBrasSuiveur : point.AngleBrasGuide);
-        return DirectionsDisque(TangenteDisque(g2 ? profil.AnglePression : profil.AnglePressionGuide, mouvement),
-                                mouvement)
-            .cosPression;
-    };
     const bool deuxBras = L > 0 && came->LongueurBrasGuide > 0;
-    const double cosG1 = deuxBras ? cosPression(1) : 1, cosG2 = deuxBras ? cosPression(2) : 1;
+    const Directions g1 = deuxBras ? DirectionsGalet(i, 1) : Directions{}, g2 = deuxBras ? DirectionsGalet(i, 2) : Directions{};
+    const double cosG1 = g1.cosPression, cosG2 = g2.cosPression;
     // A cam only pushes its roller: where G1 would have to pull, or stands square to its
     // motion and cannot move the arm at all, G2 carries the whole load if it can (the pair
     // has no preload, so the other roller carries nothing). Where neither can, the roller
@@ -330,9 +317,7 @@ void CalculCame::ForcesConjugueesSuiveur(int i)
     bool suiveur = false;
     if (L > 0 && !(point.ForceGuide >= 0 && g1Sain)) {
         const double charge = 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1;
-        const double mouvement = AngleMouvementBras(came->LongueurBrasSuiveur, point.AngleBrasSuiveur);
-        const Contact c =
-            ContactDisque(charge / L, TangenteDisque(profil.AnglePression, mouvement), mouvement, point.RayonSuiveur / 1000);
+        const Contact c = ContactDe(charge / L, DirectionsGalet(i, 2), point.RayonSuiveur / 1000);
         const bool g2Porte = c.force >= 0 && std::fabs(cosG2) >= CosinusBlocage;
         suiveur = g2Porte || (point.ForceGuide < 0 && g1Sain);
         if (suiveur) {

@@ -246,13 +246,14 @@ struct Blocages {
             return;
         Note(cosPression, angleCame);
     }
-    // The cosine changes sign between two points, through zero: values of opposite signs
-    // near a right angle (a half turn of the fold alone gives opposite values far from it).
-    // Where either point stands on the right angle itself, that point is named already.
+    // The cosine changes sign between two points, through zero: the cosine is the normal's
+    // share along the motion, continuous along a sound contact (DirectionsBras), so a change
+    // of sign is a right angle passed, however far from it the two points stand. Where
+    // either point stands on the right angle itself, that point is named already.
     static bool Passe(double avant, double apres)
     {
-        return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) + std::fabs(apres) < 1
-               && std::fabs(avant) >= CosinusBlocage && std::fabs(apres) >= CosinusBlocage;
+        return ((avant < 0 && apres > 0) || (avant > 0 && apres < 0)) && std::fabs(avant) >= CosinusBlocage
+               && std::fabs(apres) >= CosinusBlocage;
     }
     [[gnu::noinline]] void Note(double cosPression, double angleCame)
     {
@@ -292,42 +293,39 @@ struct Contacts : Directions {
         c = std::copysign(1e-9, c);
     return {c, std::cos(tangente)};
 }
-// The same for a swinging arm's roller, from the unit tangent (cos, sin of its angle to
-// the radius vector; (0, 0) where the chord has no length), the unit vector of its
-// motion, and the AnglePression and AngleMouvement the profile measured on those two: the
-// sine and cosine of those angles come from the two vectors, and the folds by half turns
-// the two angles went through set their signs. Near a pressure angle of a right angle,
-// where those signs rest on the last bits of the angles, the angles themselves are used.
+// The same for a roller whose curve on the cam may run backwards round it, from the unit
+// tangent along the way the curve is run (cos, sin of its angle to the radius vector, not
+// folded; (0, 0) where the chord has no length) and the unit vector of the follower's
+// motion, both in the frame of the radius vector. The curve winds once round the cam the
+// way its polar angle grows, so the cam lies on its left: the normal out of the cam is the
+// tangent turned a quarter turn clockwise. Its share along the motion, sin(tangent -
+// motion), keeps one sign while the contact is sound, wherever the polar angle turns back,
+// and passes zero only where the follower truly moves square to the normal. Where either
+// vector has no length, the angles the profile measured are all there is.
 [[gnu::always_inline]] inline Directions DirectionsBras(Vecteur tangente, Vecteur mouvementUnite, double anglePression,
                                                         double mouvement)
 {
-    const auto parAngles = [&] { return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement); };
     if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
-        return parAngles();
-    const double cosA = tangente.x, sinA = tangente.y, cosM = mouvementUnite.x, sinM = mouvementUnite.y;
-    // sin(chord - motion): the pressure angle is that difference folded into (0, pi], its
-    // sine never negative; the fold by an odd number of half turns shows as a negative sine.
-    const double sinPression = sinA * cosM - cosA * sinM;
-    if (!(std::fabs(sinPression) >= 1e-6))
-        return parAngles();
-    const double plisPression = sinPression > 0 ? 1 : -1;
-    // The tangent is the pressure angle plus the motion, folded into (0, pi] the same way.
-    const double plisTangente = DansUnTour(anglePression + mouvement) <= 0 ? -1 : 1;
-    return {plisTangente * std::fabs(sinPression), plisTangente * plisPression * cosA};
+        return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement);
+    double c = tangente.y * mouvementUnite.x - tangente.x * mouvementUnite.y;
+    if (std::fabs(c) < 1e-9)
+        c = std::copysign(1e-9, c);
+    return {c, tangente.x};
 }
-inline Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+// A contact from its directions: the force whose share along the motion is the load, and
+// its moment about the cam axis.
+inline Contact ContactDe(double charge, const Directions& d, double rayon)
 {
-    const Directions d = DirectionsDisque(tangente, mouvement);
     Contact contact;
     contact.cosPression = d.cosPression;
     contact.force = charge / d.cosPression;
     contact.couple = contact.force * rayon * d.cosTangente;
     return contact;
 }
-
-// The tangent angle of a disc cam's roller-centre curve (0..pi from the radius vector)
-// from its pressure-angle field and the direction of motion it was measured from.
-inline double TangenteDisque(double anglePression, double mouvement) { return PlieDemiTour(anglePression + mouvement); }
+inline Contact ContactDisque(double charge, double tangente, double mouvement, double rayon)
+{
+    return ContactDe(charge, DirectionsDisque(tangente, mouvement), rayon);
+}
 
 // The roller of an oscillating arm on a drum: the arm swings in the plane tangent to the
 // drum, about a pivot O1 on a radius of the drum, at distance 'a' from the generatrix the
@@ -530,6 +528,7 @@ void Moitie(double& a, double& b, CommeA commeA, Large large, int passes = 1 << 
 class CalculCame {
     using Blocages = moteurcame::Blocages;
     using Contacts = moteurcame::Contacts;
+    using Directions = moteurcame::Directions;
     using Vecteur = moteurcame::Vecteur;
     using RainureBras = moteurcame::RainureBras;
     using Courbure = moteurcame::Courbure;
@@ -690,8 +689,6 @@ private:
     double GraviteX() const;
     double GraviteY() const;
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
-    double AngleMouvementBras(double L, double c, double s) const;
-    double AngleMouvementBras(double L, double brasDegres) const;
     Vecteur TangenteCentre(int i, double parW, bool oscillant) const;
     void PlaceGaletsBras();
     void PlaceGaletsRadiaux();
@@ -768,6 +765,30 @@ private:
     MouvementExact MouvementBras(const SegmentParcouru& s, double x, double L, double decalage) const;
     TangenteExacte TangenteMouvement(const MouvementExact& m) const { return TangenteMouvement(m, passe.LongueurBras); }
     TangenteExacte TangenteMouvement(const MouvementExact& m, double L) const;
+    // The contact's directions there, as the profile takes them at a row (DirectionsBras).
+    static Directions DirectionsExactes(const TangenteExacte& t)
+    {
+        const Vecteur tangente = t.dr != 0 || t.rdt != 0 ? Vecteur{t.cosA, t.sinA} : Vecteur{0, 0};
+        return moteurcame::DirectionsBras(tangente, {std::cos(t.mouvement), std::sin(t.mouvement)}, t.anglePression, t.mouvement);
+    }
+    // A conjugate pair's roller G1 or G2 at row i: its contact's directions from its arm's
+    // motion at the row, as the rows hold it after the roller's pass.
+    Directions DirectionsGalet(int i, int galet) const
+    {
+        const size_t j = static_cast<size_t>(i);
+        const PointLoi& p = res.PointsLoi[j];
+        const bool g2 = galet == 2;
+        MouvementExact m;
+        m.bras = g2 ? res.PointsAngulaires[j] : res.PointsAngulairesConjugues[j];
+        const double t = (g2 ? p.AngleBrasSuiveur : p.AngleBrasGuide) * std::numbers::pi / 180;
+        m.cosBras = std::cos(t);
+        m.sinBras = std::sin(t);
+        m.position = g2 ? p.RayonSuiveur : p.RayonGuide;
+        const double L = g2 ? came->LongueurBrasSuiveur : came->LongueurBrasGuide;
+        // The roller's radial speed (m/s), as the kinematics gives it.
+        m.vitesse = -(L / m.position) * (came->PivotY * m.cosBras - came->PivotX * m.sinBras) / 1000 * m.bras.Vitesse;
+        return DirectionsExactes(TangenteMouvement(m, L));
+    }
 
     double RayonCourbureExact(const SegmentParcouru& s, double x) const;
     // The stretches of cam rotation (degrees) where the roller cannot follow its flank (the
@@ -816,26 +837,15 @@ inline int CalculCame::IndicePoint(double n, int i) const
 inline double CalculCame::GraviteX() const { return 9.81 * std::cos(came->AngleMontage * std::numbers::pi / 180); }
 inline double CalculCame::GraviteY() const { return 9.81 * std::sin(came->AngleMontage * std::numbers::pi / 180); }
 
-// Angle (radians) from the radius vector of the roller centre to the direction the roller
-// centre moves when the arm angle grows (perpendicular to the arm), for an arm of length
-// L (mm) pivoted at (PivotX, PivotY) and turned by `brasDegres` (AnglePO1A included): the
-// roller centre lies at pivot - L (cos t, sin t). Also from the cosine c and sine s of t,
-// and as a vector (VecteurMouvementBras): the angle's cosine and sine times one length.
+// The direction the roller centre moves when the arm angle grows (perpendicular to the
+// arm), seen from the roller centre's radius vector, for an arm of length L (mm) pivoted at
+// (PivotX, PivotY) whose direction t (AnglePO1A included) has the cosine c and sine s: the
+// roller centre lies at pivot - L (cos t, sin t). The angle's cosine and sine times one length.
 inline moteurcame::Vecteur CalculCame::VecteurMouvementBras(double L, double c, double s) const
 {
     const double cx = came->PivotX - L * c, cy = came->PivotY - L * s;
     const double mx = s, my = -c;
     return {mx * cx + my * cy, -mx * cy + my * cx};
-}
-inline double CalculCame::AngleMouvementBras(double L, double c, double s) const
-{
-    const Vecteur v = VecteurMouvementBras(L, c, s);
-    return trigo::Atan2(v.y, v.x);
-}
-inline double CalculCame::AngleMouvementBras(double L, double brasDegres) const
-{
-    const double t = brasDegres * std::numbers::pi / 180;
-    return AngleMouvementBras(L, std::cos(t), std::sin(t));
 }
 
 // The tangent of the roller-centre curve on the cam at point i, from the motion itself:

@@ -1569,6 +1569,11 @@ TEST_F(Came, ForcesConjugueesNeRemettentPasLesExtremes)
     came.LongueurBrasGuide = 100;
     came.InertieO1 = 0.5;
     came.PointsLoi[1].AngleCame = 1;
+    // The arm at rest, its roller 50 mm below the cam centre: it moves along the radius.
+    came.PivotX = 100;
+    came.PivotY = -50;
+    for (PointLoi& p : came.PointsLoi)
+        p.Position = p.RayonGuide = 50;
     came.PointsProfil[0].AnglePressionGuide = came.PointsProfil[1].AnglePressionGuide = Pi / 2;
     came.PointsAngulairesConjugues[1].Acceleration = 2;
     came.ForceMaxi = came.CoupleMaxi = 0.1;

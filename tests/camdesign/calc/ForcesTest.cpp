@@ -185,6 +185,62 @@ protected:
         const double tour = std::atan2(centreCame.y, centreCame.x) - std::atan2(centreFixe.y, centreFixe.x);
         return std::fabs(Scalaire(normale, Tourne(mouvementFixe, tour)));
     }
+    // A swinging arm's roller on its disc cam, row after row, from the geometry alone: its
+    // centre placed on the cam (the fixed-frame centre turned with the cam), the curve's
+    // tangent by differences of those places (the curve closes on itself), the normal
+    // out of the cam the tangent turned clockwise (the curve winds once, anticlockwise, round
+    // the cam it encloses), and the arm's motion for a growing arm angle turned the same way.
+    struct ContactGeometrique {
+        double cosinus; // the outer normal's share along the motion, signed
+        double polaire; // the roller centre's polar angle on the cam (radians, followed)
+    };
+    std::vector<ContactGeometrique> ContactsDuBras(double L, const std::function<double(int)>& brasDegres)
+    {
+        const int n = came.NbPoints;
+        std::vector<Vecteur> q(static_cast<size_t>(n) + 1);
+        std::vector<ContactGeometrique> c(static_cast<size_t>(n) + 1);
+        std::vector<double> tour(static_cast<size_t>(n) + 1);
+        const double phi0 = std::atan2(CentreGalet(L, brasDegres(0)).y, CentreGalet(L, brasDegres(0)).x);
+        double phi = phi0;
+        for (int i = 0; i <= n; ++i) {
+            const Vecteur fixe = CentreGalet(L, brasDegres(i));
+            const double direction = std::atan2(fixe.y, fixe.x);
+            phi += std::remainder(direction - phi, 2 * Pi);
+            const double psi = came.PointsLoi[static_cast<size_t>(i)].AngleCame * Pi / 180 + phi - phi0;
+            c[static_cast<size_t>(i)].polaire = psi;
+            tour[static_cast<size_t>(i)] = psi - direction;
+            q[static_cast<size_t>(i)] = Tourne(fixe, tour[static_cast<size_t>(i)]);
+        }
+        double aire = 0;
+        for (int i = 0; i < n; ++i)
+            aire += q[static_cast<size_t>(i)].x * q[static_cast<size_t>(i) + 1].y - q[static_cast<size_t>(i) + 1].x * q[static_cast<size_t>(i)].y;
+        EXPECT_GT(aire, 0);
+        // The five-point difference: point n is point 0 again.
+        const auto place = [&](int j) { return q[static_cast<size_t>(((j % n) + n) % n)]; };
+        for (int i = 0; i <= n; ++i) {
+            const Vecteur t = 8 * (place(i + 1) - place(i - 1)) - (place(i + 2) - place(i - 2));
+            const Vecteur normale = (1 / Norme(t)) * Vecteur{t.y, -t.x};
+            const double a = brasDegres(i) * Pi / 180;
+            c[static_cast<size_t>(i)].cosinus = Scalaire(normale, Tourne({std::sin(a), -std::cos(a)}, tour[static_cast<size_t>(i)]));
+        }
+        return c;
+    }
+    // Whether the polar angle turns back over some stretch: the curve runs backwards there.
+    static bool Recule(const std::vector<ContactGeometrique>& c)
+    {
+        for (size_t i = 1; i < c.size(); ++i)
+            if (c[i].polaire < c[i - 1].polaire - 1e-9)
+                return true;
+        return false;
+    }
+    // The largest pressure angle of the rows (degrees): between the normal and the motion.
+    static double PressionMaxi(const std::vector<ContactGeometrique>& c)
+    {
+        double maxi = 0;
+        for (const ContactGeometrique& k : c)
+            maxi = std::max(maxi, std::acos(std::min(1.0, std::fabs(k.cosinus))) * 180 / Pi);
+        return maxi;
+    }
 };
 
 // --- Disc cam, oscillating arm -------------------------------------------------------------
@@ -261,6 +317,76 @@ TEST_F(Forces, AngulaireBilanDePuissanceEtAngleDePression)
         Bilan(point, position, 0, 2e-4);
         DeriveesLoi();
         DeriveesBras();
+    }
+}
+
+// Layouts whose roller path runs backwards round the cam over a stretch of the rise (its
+// polar angle on the cam decreasing): the normal keeps its side of the arm's motion there,
+// so the contact force keeps the sign of the load, F = load / (L cos) along the motion, the
+// power the cam gives (torque x cam speed = load x arm speed) passing through it; the
+// pressure angle is that between the normal and the motion, far from a right angle, and
+// the study runs.
+TEST_F(Forces, AngulaireCheminQuiReculeLaForceGardeLeSigneDeLaCharge)
+{
+    const struct {
+        double a, b, L, po1a, course;
+    } cas[] = {{120, 40, 100, 25, 35}, {120, 40, 110, 20, 30}, {130, 30, 120, 15, 30}};
+    came.VitesseCame = 100;
+    came.PointsParDegre = 2;
+    came.RayonGalet = 10;
+    came.LongueurBrasA = 110;
+    came.MasseBras = 0.5;
+    came.MasseBrasA = 0.5;
+    came.MasseExterieure = 1;
+    came.EpaisseurCame = 10;
+    came.AngleMontage = 270;
+    came.ForceExterieureX = came.ForceExterieureY = 0;
+    for (const auto& e : cas) {
+        SCOPED_TRACE(testing::Message() << e.a << "/" << e.b << "/" << e.L << "/" << e.po1a);
+        came.PivotX = e.a;
+        came.PivotY = e.b;
+        came.LongueurBras = e.L;
+        came.AnglePO1A = e.po1a;
+        Segments({Segment(0, e.course, 60, "CYC"), Segment(e.course, e.course, 60, "CYC"), Segment(e.course, 0, 120, "CYC"),
+                  Segment(0, 0, 120, "CYC")});
+        const IssueCame issue = CalculeAngulaire(came);
+        ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().Texte().toStdString());
+        const auto bras = [&](int i) { return came.PointsAngulaires[static_cast<size_t>(i)].Position + e.po1a; };
+        const std::vector<ContactGeometrique> contacts = ContactsDuBras(e.L, bras);
+        ASSERT_TRUE(Recule(contacts));
+        const double L = e.L / 1000, LA = came.LongueurBrasA / 1000;
+        const double J = LA * LA * came.MasseBrasA / 3 + L * L * came.MasseBras / 3 + LA * LA * came.MasseExterieure;
+        // The weights' work as a function of the arm angle (gravity turned with the dial).
+        const Vecteur gravite{-g * std::cos(came.AngleMontage * Pi / 180), -g * std::sin(came.AngleMontage * Pi / 180)};
+        const auto travail = [&](double a) {
+            return came.MasseBras * Scalaire(gravite, (1.0 / 1000) * CentreGalet(e.L / 2, a + e.po1a))
+                   + came.MasseBrasA * Scalaire(gravite, (1.0 / 1000) * CentreGalet(came.LongueurBrasA / 2, a))
+                   + came.MasseExterieure * Scalaire(gravite, (1.0 / 1000) * CentreGalet(came.LongueurBrasA, a));
+        };
+        double puissanceMaxi = 0;
+        for (int i = 0; i <= came.NbPoints; ++i)
+            puissanceMaxi = std::max(puissanceMaxi, std::fabs(came.PointsLoi[static_cast<size_t>(i)].Couple * Omega()));
+        int tractions = 0;
+        for (int i = 0; i <= came.NbPoints; ++i) {
+            const PointCinematique& b = came.PointsAngulaires[static_cast<size_t>(i)];
+            const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+            const double h = 1e-4;
+            const double charge = 1.4 * J * b.Acceleration
+                                  - (travail(b.Position + h) - travail(b.Position - h)) / (2 * h * Pi / 180);
+            const double c = contacts[static_cast<size_t>(i)].cosinus;
+            ASSERT_GT(std::fabs(c), 0.1) << i;
+            const double attendue = charge / L / c;
+            ASSERT_NEAR(pl.Force, attendue, 2e-3 * std::max(1.0, std::fabs(attendue))) << i << " at " << pl.AngleCame;
+            // The cam's power goes to the arm through the force: F (n . v) = torque x Omega.
+            ASSERT_NEAR(pl.Force * c * L * b.Vitesse, pl.Couple * Omega(), 1e-3 * puissanceMaxi) << i;
+            tractions += pl.Force < 0;
+        }
+        // The deceleration's lift-off is the load's own: there is one, where the load pulls.
+        EXPECT_GT(tractions, 0);
+        const double pression = AnglePressionMaxiMontre(TypeCame::Angulaire, came.AnglePressionMaxi);
+        EXPECT_GE(pression, PressionMaxi(contacts) - 1e-3);
+        EXPECT_LT(pression, PressionMaxi(contacts) + 0.05);
+        EXPECT_LT(pression, 85);
     }
 }
 
@@ -551,6 +677,54 @@ TEST_F(Forces, ConjuguesBilanDePuissanceEtAngleDePression)
              0.005);
 }
 
+// A pair whose guide roller's path runs backwards round its cam: each roller's normal keeps
+// its side of the arm's motion, so the roller that pushes carries the load (F = load / (L
+// cos) > 0, its own geometry), the other nothing, and the pair runs; each cam's largest
+// pressure angle is that between its normal and its roller's motion.
+TEST_F(Forces, ConjuguesCheminQuiReculeLeGaletQuiPoussePorte)
+{
+    came.Type = TypeCame::ConjuguesOscillation;
+    came.VitesseCame = 100;
+    came.PointsParDegre = 2;
+    came.PivotX = 150;
+    came.PivotY = 0;
+    came.LongueurBrasGuide = 140;
+    came.LongueurBrasSuiveur = 120;
+    came.RayonGaletGuide = came.RayonGaletSuiveur = 5;
+    came.AngleBrasConjugues = 100;
+    came.InertieO1 = 0.05;
+    came.CoupleO1 = 3;
+    Segments({Segment(3, 33, 90, "CYC"), Segment(33, 33, 90, "CYC"), Segment(33, 3, 90, "CYC"), Segment(3, 3, 90, "CYC")});
+    const CalculConjugue calcul = CalculeConjuguees(came);
+    ASSERT_TRUE(calcul.Reussi) << (calcul.Messages.empty() ? std::string() : calcul.Messages.back().Texte().toStdString());
+    const std::vector<ContactGeometrique> g1 =
+        ContactsDuBras(140, [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].AngleBrasGuide; });
+    const std::vector<ContactGeometrique> g2 =
+        ContactsDuBras(120, [&](int i) { return came.PointsLoi[static_cast<size_t>(i)].AngleBrasSuiveur; });
+    ASSERT_TRUE(Recule(g1));
+    int parG2 = 0;
+    for (int i = 0; i <= came.NbPoints; ++i) {
+        const PointLoi& pl = came.PointsLoi[static_cast<size_t>(i)];
+        const double charge = 1.4 * came.InertieO1 * came.PointsAngulairesConjugues[static_cast<size_t>(i)].Acceleration - 3;
+        const double f1 = charge / 0.14 / g1[static_cast<size_t>(i)].cosinus, f2 = charge / 0.12 / g2[static_cast<size_t>(i)].cosinus;
+        const bool deuxieme = pl.ForceSuiveur != 0;
+        parG2 += deuxieme;
+        const double f = deuxieme ? f2 : f1;
+        ASSERT_GE(f, -1e-6) << i;
+        ASSERT_NEAR(deuxieme ? pl.ForceSuiveur : pl.ForceGuide, f, 1e-3 * std::max(1.0, f)) << i;
+        ASSERT_EQ(deuxieme ? pl.ForceGuide : pl.ForceSuiveur, 0) << i;
+        // G2 carries only where G1 would pull.
+        if (deuxieme)
+            ASSERT_LT(f1, 1e-6) << i;
+    }
+    EXPECT_GT(parG2, 0);
+    const auto montre = [](double a) { return std::fabs(a * 180 / Pi - 90); };
+    EXPECT_GE(montre(came.AnglePressionMaxiGuide), PressionMaxi(g1) - 1e-3);
+    EXPECT_LT(montre(came.AnglePressionMaxiGuide), PressionMaxi(g1) + 0.05);
+    EXPECT_GE(montre(came.AnglePressionMaxiSuiveuse), PressionMaxi(g2) - 1e-3);
+    EXPECT_LT(montre(came.AnglePressionMaxiSuiveuse), PressionMaxi(g2) + 0.05);
+}
+
 } // namespace
 
 namespace {
@@ -715,6 +889,40 @@ TEST_F(Forces, SuiveurBloqueLesPiresPointsNommesDAbord)
                                        [&](const QString& l) { return l.startsWith(QStringLiteral("<815> ")); });
     ASSERT_NE(premiere, lignes.end()) << dits.back().Texte().toStdString();
     EXPECT_TRUE(premiere->endsWith(QStringLiteral("<135> 90.00 <173>"))) << dits.back().Texte().toStdString();
+}
+
+// The jam limit on both sides: an arm dwelling next to the line of centres, the cam's circle
+// pushing along the radius, at an arm angle whose pressure angle's cosine is twice and half
+// the limit the calculation refuses below (a thousandth).
+TEST_F(Forces, AngulaireLimiteDeBlocageDesDeuxCotes)
+{
+    BrasSurLaLigneDesCentres(came, 1);
+    TextesNumerotes(830, QStringLiteral("<%1>"));
+    // On the circle the normal is the radius: cos = 100 sin t / |C|, C = pivot - 60 (cos t, sin t).
+    const auto cosinus = [](double t) {
+        const double x = 100 - 60 * std::cos(t), y = -60 * std::sin(t);
+        return 100 * std::sin(t) / std::hypot(x, y);
+    };
+    for (const double facteur : {2.0, 0.5}) {
+        SCOPED_TRACE(facteur);
+        double bas = 0, haut = 0.1;
+        while (haut - bas > 1e-15) {
+            const double milieu = (bas + haut) / 2;
+            (cosinus(milieu) < facteur * 1e-3 ? bas : haut) = milieu;
+        }
+        const double t = bas * 180 / Pi;
+        Segments({Segment(-t, -t, 60, "CYC"), Segment(-t, -20, 120, "CYC"), Segment(-20, -20, 60, "CYC"),
+                  Segment(-20, -t, 120, "CYC")});
+        const IssueCame issue = CalculeAngulaire(came);
+        QString tout;
+        for (const Avis& a : issue.Messages)
+            tout += a.Texte();
+        EXPECT_EQ(issue.Reussi, facteur > 1) << tout.toStdString();
+        EXPECT_EQ(tout.contains(QStringLiteral("<825>")), facteur < 1) << tout.toStdString();
+        if (issue.Reussi)
+            EXPECT_NEAR(AnglePressionMaxiMontre(TypeCame::Angulaire, came.AnglePressionMaxi),
+                        std::acos(facteur * 1e-3) * 180 / Pi, 1e-6);
+    }
 }
 
 } // namespace
