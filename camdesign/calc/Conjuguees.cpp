@@ -199,8 +199,7 @@ bool CalculGeometrie(CalculCame& calcul, int came)
             calcul.ForcesConjugueesSuiveur(i);
         }
     }
-    if (came == 2)
-        calcul.AffineForcesConjuguees();
+    calcul.AffineForcesConjuguees(came);
     // The check itself only informs; for a conjugate pair a profile the roller cannot
     // follow stops the pair.
     const bool suivie = calcul.ControleCourbure() && calcul.ContreDepouilles() == 0;

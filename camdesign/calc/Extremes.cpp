@@ -424,24 +424,30 @@ void CalculCame::AffineCourbure()
         res.RayonCourbureMini = -moins;
 }
 
-// A conjugate pair, after its follower's pass (whose segments are the follower arm's): the
-// largest contact force and cam torque between the rows, each from the roller that carries
-// the load there, by the rule ForcesConjugueesSuiveur applies to the rows.
-void CalculCame::AffineForcesConjuguees()
+// A conjugate pair, after the pass of cam `passe` (1: the guide's, whose segments are the
+// guide arm's, G1 carrying alone; 2: the follower's, whose segments are the follower arm's):
+// the largest contact force and cam torque between the rows, each from the roller that
+// carries the load there, by the rule ForcesConjugueesSuiveur applies to the rows. A pair
+// whose follower cam is not computed shows the guide pass's.
+void CalculCame::AffineForcesConjuguees(int passe)
 {
     const double L1 = came->LongueurBrasGuide, L2 = came->LongueurBrasSuiveur;
-    if (parcourus.empty() || !(L1 > 0) || !(L2 > 0) || !(VitesseAngulaireCame() > 0))
+    const bool guideSeul = passe == 1;
+    if (parcourus.empty() || !(L1 > 0) || !(guideSeul || L2 > 0) || !(VitesseAngulaireCame() > 0))
         return;
     struct Porte {
         Contact contact;
         int galet;
     };
     const auto porte = [&](const SegmentParcouru& s, double x) {
-        const MouvementExact suiveur = MouvementBras(s, x, L2, 0);
-        const MouvementExact guide = MouvementBras(s, x, L1, came->AngleBrasConjugues);
+        const MouvementExact guide = MouvementBras(s, x, L1, guideSeul ? 0 : came->AngleBrasConjugues);
         const double charge = 1.4 * came->InertieO1 * guide.bras.Acceleration - came->CoupleO1;
-        const TangenteExacte t1 = TangenteMouvement(guide, L1), t2 = TangenteMouvement(suiveur, L2);
+        const TangenteExacte t1 = TangenteMouvement(guide, L1);
         const Contact c1 = ContactDe(charge / (L1 / 1000), DirectionsExactes(t1), guide.position / 1000);
+        if (guideSeul)
+            return Porte{c1, 1};
+        const MouvementExact suiveur = MouvementBras(s, x, L2, 0);
+        const TangenteExacte t2 = TangenteMouvement(suiveur, L2);
         const Contact c2 = ContactDe(charge / (L2 / 1000), DirectionsExactes(t2), suiveur.position / 1000);
         const bool g1Sain = std::fabs(c1.cosPression) >= CosinusBlocage;
         bool deuxieme = false;
@@ -460,7 +466,7 @@ void CalculCame::AffineForcesConjuguees()
     AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
     // Each roller's own largest force, over the points where it carries the load.
-    for (int galet = 1; galet <= 2; ++galet) {
+    for (int galet = 1; galet <= (guideSeul ? 1 : 2); ++galet) {
         const auto ligne = [loi, galet](int j) {
             const bool g2 = loi[j].ForceSuiveur != 0;
             return g2 == (galet == 2) ? std::fabs(g2 ? loi[j].ForceSuiveur : loi[j].ForceGuide) : 0.0;

@@ -638,9 +638,9 @@ public:
     // of the roller that carries it; the extremes are not reset, GaletForceMaxi names their
     // roller. Point 0 starts this calculation's list of points that jam afresh.
     void ForcesConjugueesSuiveur(int i);
-    // After the follower's pass of a conjugate pair: ForceMaxi, CoupleMaxi, their positions
-    // and GaletForceMaxi raised to the peaks of the exact motion between the rows.
-    void AffineForcesConjuguees();
+    // After the pass of cam 1 or 2 of a conjugate pair: ForceMaxi, CoupleMaxi, their
+    // positions and GaletForceMaxi raised to the peaks of the exact motion between the rows.
+    void AffineForcesConjuguees(int passe);
     // Tells the points this calculation's force steps found since the last call where the
     // follower jams (pressure angle of a right angle: the contact force cannot move it), and
     // forgets them; true when there was one. `quoiChanger`: the closing text, naming what

@@ -7,6 +7,7 @@
 #include "camdesign/calc/Geometrie.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
+#include "platform/Nombres.h"
 #include "support/CamesEnValeur.h"
 #include "support/PairesConjuguees.h"
 #include "support/Support.h"
@@ -145,6 +146,31 @@ TEST_F(Conjuguees, CoupleMaxiEtSonAngleDuMouvement)
     const ForceGalet montre = CoupleMaxiAffiche(came);
     EXPECT_NEAR(montre.force, pic, 1e-5 * pic);
     EXPECT_NEAR(montre.angle, anglePic, 0.002);
+}
+
+// The same with the inertia alone, a cycloidal rise of 170 degrees: |alpha w| peaks a third
+// of the way up, at 170/3 degrees (and again at two thirds: the first is given), off the
+// rows. So for the whole pair, and for a pair shown with its guide cam alone (its roller
+// too large for its curve, the follower cam not computed): the guide pass's peaks are the
+// motion's too, not its nearest row's.
+TEST_F(Conjuguees, CoupleMaxiDuGuideSeulAuTiersDeLaMontee)
+{
+    const double T = 170.0 / 360, course = Pi / 6, omega = 2 * Pi;
+    const double pic = 1.4 * 0.2 * (course / (T * T) * 2 * Pi * std::sqrt(3.0) / 2) * (course / T * 1.5) / omega;
+    for (const double rayonGuide : {10.0, 60.0}) {
+        SCOPED_TRACE(rayonGuide);
+        came.CoupleO1 = 0;
+        came.PointsParDegre = 2;
+        came.RayonGaletGuide = rayonGuide;
+        LoiConjuguee(came, {SegmentConjugue(20, 50, 170), SegmentConjugue(50, 20, 190)});
+        const CalculConjugue issue = CalculeConjuguees(came);
+        ASSERT_EQ(issue.Cames, rayonGuide < 20 ? 2 : 1);
+        EXPECT_NEAR(came.CoupleMaxi, pic, 1e-6 * pic);
+        EXPECT_NEAR(came.PositionCoupleMaxi, 170.0 / 3, 0.002);
+        const ForceGalet montre = CoupleMaxiAffiche(came);
+        EXPECT_NEAR(montre.angle, 170.0 / 3, 0.002);
+        EXPECT_EQ(NombreEcran(montre.angle, MasquePosition), QStringLiteral("56.67"));
+    }
 }
 
 TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
