@@ -776,8 +776,9 @@ TEST_F(FenetresCame, CadranDeGravite)
         int barre;
     };
     // What is typed stays as typed; the dial follows each text that reads as an angle (the
-    // start's 270 until then), a negative one a turn on; "400" is no angle and moves nothing.
-    const Frappe frappes[] = {{"-", "-", 270}, {"-5", "-5", 355}, {"400", "400", 355}, {"90", "90", 90}, {"359", "359", 359}};
+    // start's 270 until then), a negative one a turn on; "400" is no angle and leaves the
+    // dial at its "40".
+    const Frappe frappes[] = {{"-", "-", 270}, {"-5", "-5", 355}, {"400", "400", 40}, {"90", "90", 90}, {"359", "359", 359}};
     for (const Frappe& fr : frappes) {
         Tape(f->Text17, QString::fromLatin1(fr.tape));
         EXPECT_EQ(f->Text17->text(), QString::fromLatin1(fr.texte)) << fr.tape;

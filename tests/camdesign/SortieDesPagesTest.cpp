@@ -314,6 +314,7 @@ TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
                     EXPECT_EQ(boites.Textes().size(), dits);
                 }
                 s.loi->setEditText(QStringLiteral("CYC"));
+                s.c->setText(QStringLiteral("0.5"));
                 Clique(s.suivante);
                 QApplication::processEvents();
                 EXPECT_EQ(boites.Textes().size(), dits + 1);
