@@ -285,7 +285,7 @@ void CamesConjugeesOscillation::Calculer_Click()
     const QString pas = Combo2->currentText();
     // Refused with the words it was refused with as it was left.
     if (!PasConjugueAdmis(pas)) {
-        RefuseUneFois(Combo2, RefusPas(pas));
+        RefuseChamp(Combo2, RefusPas(pas));
         return;
     }
     if (!ControleGrandeurs())

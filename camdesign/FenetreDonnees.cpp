@@ -168,10 +168,8 @@ void RemplitListesSegments(QComboBox* lois, QComboBox* pas)
 bool PageComplete(const PageSegment& page)
 {
     // C read as it is judged when left: "0,5" is no number, said with the separator.
-    // Refused already as it was left: held, not said a second time.
     if (const std::optional<double> c = NombreStrict(page.c->text()); !c || *c <= 0 || *c >= 1) {
-        if (!ValeurDejaRefusee(page.c))
-            MsgBox(Texte(779) + NoteVirgule(page.c->text()).Redige(), Icone::Aucune, Boutons::Ok, Texte(522));
+        MsgBox(Texte(779) + NoteVirgule(page.c->text()).Redige(), Icone::Aucune, Boutons::Ok, Texte(522));
         RendFocusAuChamp(page.c);
         return false;
     }
@@ -927,7 +925,7 @@ bool FenetreDonnees::Calculer_Click()
     const QString pas = Combo2->currentText();
     // Refused with the words it was refused with as it was left.
     if (!PasAdmis(pas)) {
-        RefuseUneFois(Combo2, RefusPas(pas));
+        RefuseChamp(Combo2, RefusPas(pas));
         return false;
     }
     if (!ControleGrandeurs())

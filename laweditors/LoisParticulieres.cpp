@@ -417,8 +417,10 @@ LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSp
                 return MessagePlage(texte, g);
             LoiCalculee loi;
             ResultatAvanceRapide r;
+            // The speed, typed last, bounds none of the zones: not typed yet, it holds nothing back.
+            const QString vitesse = Text5->text().trimmed().isEmpty() ? QStringLiteral("1") : Text5->text();
             const auto refus = CalculeAvanceRapide({Text1->text(), Text2->text(), Text3->text(), Text4->text(),
-                                                    Text5->text(), Combo1->currentText(), SortieEnDegres},
+                                                    vitesse, Combo1->currentText(), SortieEnDegres},
                                                    loi, r);
             return refus && NomChampLoi(*refus) == champ->objectName() ? refus->Texte() : QString();
         });

@@ -307,26 +307,13 @@ bool ValeurDejaRefusee(const QLineEdit* champ)
     return deja.isValid() && deja.toString() == champ->text();
 }
 
-void RefuseUneFois(QWidget* champ, const QString& message, Icone icone)
-{
-    QLineEdit* ligne = qobject_cast<QLineEdit*>(champ);
-    if (auto* liste = qobject_cast<QComboBox*>(champ))
-        ligne = liste->lineEdit();
-    // Said already for this very text (as it was left, or by a command before): held, unsaid.
-    if (ligne && ValeurDejaRefusee(ligne)) {
-        RendFocusAuChamp(champ);
-        return;
-    }
-    if (ligne)
-        NoteRefus(ligne);
-    RefuseChamp(champ, message, icone);
-}
-
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || LitGrandeur(champ->text(), g))
         return true;
-    RefuseUneFois(champ, MessagePlage(champ->text(), g));
+    // The command that uses it says it, in the words it was refused with as it was left.
+    NoteRefus(champ);
+    RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
 
@@ -334,7 +321,8 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
 {
     if (!champ || champ->text().trimmed().isEmpty() || NombreStrict(champ->text()))
         return true;
-    RefuseUneFois(champ, MessagePlage(champ->text(), g));
+    NoteRefus(champ);
+    RefuseChamp(champ, MessagePlage(champ->text(), g));
     return false;
 }
 

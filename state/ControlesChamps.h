@@ -95,7 +95,3 @@ bool ControleNombres(const ChampsGrandeurs& champs);
 bool RefusEnCours();
 // True while the field holds, unchanged, the text RefusSortie last refused in it.
 bool ValeurDejaRefusee(const QLineEdit* champ);
-// A command's refusal of a field (a line, or a list one types in): said once for the text it
-// holds; the same text refused before (as it was left, or by a command) is held, the focus
-// back on it, its text selected, the message not said a second time.
-void RefuseUneFois(QWidget* champ, const QString& message, Icone icone = Icone::Exclamation);

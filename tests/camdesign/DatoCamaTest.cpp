@@ -776,8 +776,9 @@ TEST_F(FenetresCame, CadranDeGravite)
         int barre;
     };
     // What is typed stays as typed; the dial follows each text that reads as an angle (the
-    // start's 270 until then), a negative one a turn on; "400" is no angle and moves nothing.
-    const Frappe frappes[] = {{"-", "-", 270}, {"-5", "-5", 355}, {"400", "400", 355}, {"90", "90", 90}, {"359", "359", 359}};
+    // start's 270 until then), a negative one a turn on; "400" is no angle and leaves the
+    // dial at its "40".
+    const Frappe frappes[] = {{"-", "-", 270}, {"-5", "-5", 355}, {"400", "400", 40}, {"90", "90", 90}, {"359", "359", 359}};
     for (const Frappe& fr : frappes) {
         Tape(f->Text17, QString::fromLatin1(fr.tape));
         EXPECT_EQ(f->Text17->text(), QString::fromLatin1(fr.texte)) << fr.tape;
@@ -849,8 +850,9 @@ TEST_F(FenetresCame, DatoCamaGaletOuVitesseHorsPlageRefusesEnQuittantLeChamp)
 }
 
 // A points-per-degree refused as it is left is said once and held, by every path: Tab,
-// Enter and a click on Calculate say it once and take nothing; Tab again and Calculate again
-// keep the focus on it, unsaid, computing nothing; a step of the list typed over it passes.
+// Enter and a click on Calculate say it once and take nothing; Tab again keeps the focus on
+// it, unsaid; Calculate again refuses it in the same words, computing nothing; a step of the
+// list typed over it passes.
 TEST_F(FenetresCame, DatoCamaUnPasRefuseEstDitUneFoisEtTenu)
 {
     DonneTexte(1963, T(1963));
@@ -882,15 +884,22 @@ TEST_F(FenetresCame, DatoCamaUnPasRefuseEstDitUneFoisEtTenu)
             EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
             EXPECT_EQ(f->Combo2->lineEdit()->selectedText(), QString::fromLatin1(pas));
             EXPECT_EQ(Etat.Came->PointsParDegre, -1);
-            // Held: Tab and Calculate again say nothing and take nothing.
+            // Held: Tab again says nothing and keeps the focus; Calculate, a command, refuses
+            // it in the same words, and takes nothing.
+            const QString dit = m[0];
             DialoguesScriptes::Efface();
             QTest::keyClick(f->Combo2, Qt::Key_Tab);
             QApplication::processEvents();
-            QTest::mouseClick(f->Calculer, Qt::LeftButton);
-            QApplication::processEvents();
             EXPECT_TRUE(Messages().empty()) << Messages()[0].toStdString();
             EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            QApplication::processEvents();
+            m = Messages();
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0], dit);
+            EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
             EXPECT_EQ(Etat.Came->PointsParDegre, -1);
+            DialoguesScriptes::Efface();
             // A step of the list typed over it goes through unsaid.
             f->Combo2->lineEdit()->selectAll();
             QTest::keyClicks(f->Combo2->lineEdit(), QStringLiteral("2"));

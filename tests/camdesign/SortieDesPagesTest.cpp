@@ -282,8 +282,8 @@ TEST_F(SortieDesPages, LesBornesDesPlagesPassent)
 }
 
 // A cam rotation of letters refused as it is left is held: a second Tab keeps the focus on
-// it unsaid, and Next refuses it without saying it twice; its one refusal gives its range,
-// never a value that is zero. Empty, Next says it is empty.
+// it unsaid, and Next refuses it in the words of its range, never as a value that is zero.
+// Empty, Next says it is empty.
 TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
 {
     for (const Fenetre& fenetre : Fenetres()) {
@@ -314,9 +314,10 @@ TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
                     EXPECT_EQ(boites.Textes().size(), dits);
                 }
                 s.loi->setEditText(QStringLiteral("CYC"));
+                s.c->setText(QStringLiteral("0.5"));
                 Clique(s.suivante);
                 QApplication::processEvents();
-                EXPECT_EQ(boites.Textes().size(), *rotation ? dits : dits + 1);
+                EXPECT_EQ(boites.Textes().size(), dits + 1);
                 const QString attendu = *rotation ? QStringLiteral("refused \"CYC\": above 0, at most 360") : Texte(1920);
                 ASSERT_FALSE(boites.Textes().isEmpty());
                 EXPECT_EQ(boites.Textes().back().toStdString(), MessageDuChamp(LegendeChamp(s.duree), attendu).toStdString());

@@ -348,14 +348,14 @@ TEST_F(RefusGlobiques, LeCatalogueGardeCeQueCalculerPrend)
         const QString nom = QStringLiteral("Galet %1").arg(++n);
         SCOPED_TRACE(nom.toStdString());
         oscillateur->SSTab1->setCurrentIndex(0);
-        Tape(oscillateur->Text8, QString::fromLatin1(k.diametre));
-        Tape(oscillateur->Text9, QString::fromLatin1(k.hauteur));
-        Tape(oscillateur->Text10, QString::fromLatin1(k.b10));
-        Tape(oscillateur->Text11, QString::fromLatin1(k.limite));
+        // Written without leaving the fields (a refused value left is held in its field):
+        // the catalogue's own check says what it refuses.
+        for (const auto& [champ, texte] : {std::pair{oscillateur->Text8, k.diametre}, std::pair{oscillateur->Text9, k.hauteur},
+                                           std::pair{oscillateur->Text10, k.b10}, std::pair{oscillateur->Text11, k.limite}})
+            champ->setText(QString::fromLatin1(texte));
         oscillateur->DerouleGalets->setEditText(nom);
         ASSERT_TRUE(oscillateur->GardeGalets->isEnabled());
         ASSERT_TRUE(oscillateur->GardeGalets->isVisible());
-        // A value out of its range was said as its field was left; the catalogue says it again.
         Messages();
         Clique(oscillateur->GardeGalets);
         const std::vector<QString> m = Messages();

@@ -565,8 +565,8 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
 }
 
 // A value refused as it is left is said once and held, by every path (Tab, Enter, a click on
-// another field, a click on Calculer): Tab and Calculer again keep the focus on it, unsaid,
-// computing nothing; the shaper's stroke typed right computes (1.57 at 60 rpm, as above).
+// another field, a click on Calculer): Tab again keeps the focus on it, unsaid; Calculer
+// refuses it in the same words, computing nothing; typed right it computes (1.57 at 60 rpm).
 TEST_F(FenetresMecanismes, UnRefusDeSortieEstDitUneFoisEtTenuJusquACalculer)
 {
     for (const char* chemin : {"Tab", "Entree", "ClicChamp", "ClicCalculer"}) {
@@ -595,14 +595,20 @@ TEST_F(FenetresMecanismes, UnRefusDeSortieEstDitUneFoisEtTenuJusquACalculer)
         EXPECT_EQ(QApplication::focusWidget(), vitesse);
         EXPECT_EQ(vitesse->selectedText(), QStringLiteral("1x0"));
         EXPECT_TRUE(Label(f, "Label14").isEmpty());
+        const QString dit = DialoguesScriptes::Messages()[0].texte;
         DialoguesScriptes::Efface();
         QTest::keyClick(vitesse, Qt::Key_Tab);
         QApplication::processEvents();
-        QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        QApplication::processEvents();
         EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
         EXPECT_EQ(QApplication::focusWidget(), vitesse);
+        // Calculer, a command, refuses it in the same words, and computes nothing.
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, dit);
+        EXPECT_EQ(QApplication::focusWidget(), vitesse);
         EXPECT_TRUE(Label(f, "Label14").isEmpty());
+        DialoguesScriptes::Efface();
         Tape(f, "Text5", "60");
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         QApplication::processEvents();

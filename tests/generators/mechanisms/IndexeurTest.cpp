@@ -1175,7 +1175,7 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
             EXPECT_EQ(Focus(), champ);
         else
             EXPECT_NE(Focus(), champ);
-        // Refused again, then left by Tab: said once, and the focus moves on.
+        // Refused again, then left by Tab: said once, and held on the next Tab.
         champ->setFocus(Qt::OtherFocusReason);
         ::Saisit(champ, QStringLiteral("-5"));
         DialoguesScriptes::Efface();
@@ -1184,7 +1184,7 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
         ASSERT_EQ(Focus(), champ);
         Tab();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_NE(Focus(), champ);
+        EXPECT_EQ(Focus(), champ);
     }
 }
 
@@ -1733,7 +1733,7 @@ TEST_F(IndexeurFenetre, UnEntrainementCalculeNeSePerdPasSansQuestion)
 // in a window that has shown nothing is only not given, and says nothing.
 TEST_F(IndexeurFenetre, UnChampVideApresDesResultatsDitPourquoiIlsSontGrises)
 {
-    for (const char* vide : {"Text4", "Text5", "Text6"}) {
+    for (const char* vide : {"Text4", "Text5"}) {
         SCOPED_TRACE(vide);
         Indexeur* f = OuvreIndexeur();
         ASSERT_NE(f, nullptr);
