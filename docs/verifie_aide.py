@@ -103,6 +103,10 @@ def chemins_de_menus_faux(texte, menus, legendes):
         if not m:
             break
         avant = texte[:m.start()]
+        # A comparison of symbols ("L > R", "Rg > R") is no menu path.
+        if re.search(r"(?:^|\W)\w{1,2}$", avant) and re.match(r"\w{1,2}(?:\W|$)", texte[m.end():]):
+            i = m.end()
+            continue
         depart = None
         for n in menus:
             for f in formes(n):

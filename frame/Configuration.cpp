@@ -2,6 +2,7 @@
 
 #include "platform/EcritureSure.h"
 #include "platform/EcritureFichier.h"
+#include "platform/Textes.h"
 #include "state/Etat.h"
 
 #include <QFile>
@@ -34,10 +35,14 @@ QString Booleen(bool valeur)
 Configuration LitConfiguration(const QString& chemin)
 {
     Configuration c;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray octets;
+    if (Libelle refus = LitFichierBorne(chemin, TailleMaxiConfiguration, Tx(TexteConfigurationTropGrande), octets);
+        !refus.Vide()) {
+        if (!(refus == Tx(TexteFichierAbsent)))
+            c.Refus = std::move(refus);
         return c;
-    QStringList lignes = TexteUtf8OuLatin1(f.readAll()).split('\n');
+    }
+    QStringList lignes = TexteUtf8OuLatin1(octets).split('\n');
     for (QString& l : lignes)
         if (l.endsWith('\r'))
             l.chop(1);
@@ -53,6 +58,11 @@ Configuration LitConfiguration(const QString& chemin)
     if (lignes.size() > 7)
         c.Langue = lignes[7].trimmed();
     return c;
+}
+
+QString MessageConfigurationNonLue(const QString& chemin, const Libelle& refus)
+{
+    return Texte(TexteConfigurationNonLue).arg(chemin, refus.Redige());
 }
 
 void EcritConfiguration(const QString& chemin, const OptionsImpression& o, const QString& langue)

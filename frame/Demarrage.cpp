@@ -47,6 +47,8 @@ bool Demarrage(const QString& dossier)
     Programme::Instance().fenetre = fenetre;
     fenetre->DecocheOptions(configuration.Options);
     AvertitProfils();
+    if (!configuration.Refus.Vide())
+        MsgBox(MessageConfigurationNonLue(Etat.CheminAppli + FichierConfiguration(), configuration.Refus), Icone::Exclamation);
     SansErreur(TexteMenuLanguesEchoue, [fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
     SansErreur(TexteTraductionEchouee, [fenetre] { TraduitMdiCamA(*fenetre); });
     SansErreur(TexteAideEchouee, ChoisitAide);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,9 @@ void TraduitInerties(Inerties& f)
                 {f.Label16, 343},
                 {f.Label11, 344},
                 {f.Label12, 345}});
+    // What the ratio is, as the calculation divides by it.
+    t.Bulle(f.Label2, Texte(TexteDefinitionRapport));
+    t.Bulle(f.Text2, Texte(TexteDefinitionRapport));
     // The kinds' menu items; the eccentric sphere and rectangle share their twins' texts.
     for (const Solide& s : Solides())
         t.Legende(f.MenuSolide(s.code), Texte(s.texteMenu));

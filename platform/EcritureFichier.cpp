@@ -65,7 +65,7 @@ Libelle LitFichierBorne(const QString& chemin, qint64 tailleMaxi, const Libelle&
     // Opened without waiting, so that a pipe with no writer is seen for what it is.
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Tx(728) : MotifLecture(QString::fromLocal8Bit(std::strerror(errno)));
+        return errno == ENOENT ? Tx(TexteFichierAbsent) : MotifLecture(QString::fromLocal8Bit(std::strerror(errno)));
     struct stat etat {};
     if (::fstat(fd, &etat) != 0) {
         const int erreur = errno;

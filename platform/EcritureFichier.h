@@ -19,6 +19,9 @@ void EcritFichierSur(const QString& chemin, const QByteArray& contenu, const QSt
 // naming the file that failed, every one as it was.
 void EcritFichiersSurs(const std::vector<FichierAEcrire>& fichiers, const QString& titre = QString());
 
+// The reason LitFichierBorne gives for a file that is not there.
+constexpr int TexteFichierAbsent = 728;
+
 // The whole of a file to read, refused with the reason (the path is the caller's to
 // give) when it is not there, not a regular file (a pipe would keep the reader waiting,
 // a device never end), larger than `tailleMaxi` (then the reason is `tropGros`) or

@@ -33,7 +33,7 @@ QString RaisonSysteme(const QString& detail)
     const struct {
         int erreur;
         int texte;
-    } connues[] = {{EROFS, 983}, {EDQUOT, 984}, {EFBIG, 985}, {EISDIR, 986}, {ENOENT, 987}, {ENOTDIR, 987}, {ENAMETOOLONG, 988}};
+    } connues[] = {{EROFS, 983}, {EDQUOT, 984}, {EISDIR, 986}, {ENOENT, 987}, {ENOTDIR, 987}, {ENAMETOOLONG, 988}};
     for (const auto& c : connues)
         if (detail == QString::fromLocal8Bit(std::strerror(c.erreur)))
             return Texte(c.texte);
@@ -46,8 +46,9 @@ EchecEcriture Cause(int erreur, QString& detail)
     switch (erreur) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return EchecEcriture::DisquePlein;
+    case EFBIG:
+        return EchecEcriture::TailleLimitee;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -261,7 +262,8 @@ bool LitJournal(const QByteArray& contenu, const QByteArray& dossier, std::vecto
 // save's temporary goes instead); undone half way, the
 // old files come back where a new one had taken their name; not yet committed, its
 // temporaries go. Its second names of old files go in every case, and the record last.
-// A record that is not ours to follow is left as it is, and nothing it names is touched.
+// A record that is not ours to follow is left as it is, and nothing it names is touched;
+// an empty one begun by a save (.projet), which names nothing, goes.
 void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal etat)
 {
     const QByteArray journal = dossier + '/' + nom;
@@ -273,6 +275,13 @@ void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal
         if (!f.open(QIODevice::ReadOnly))
             return;
         contenu = f.read(1 << 16);
+    }
+    // A save killed as it made its record, before a byte of it: the record names nothing
+    // and nothing was made after it (the temporaries come once it is on the disk).
+    if (contenu.isEmpty() && etat == EtatJournal::Projet) {
+        ::unlink(journal.constData());
+        SynchroniseDossier(dossier);
+        return;
     }
     std::vector<Entree> entrees;
     if (!LitJournal(contenu, dossier, entrees))
@@ -788,6 +797,7 @@ QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const Q
     switch (echec) {
     case EchecEcriture::DisquePlein: raison = avec(781); break;
     case EchecEcriture::AccesRefuse: raison = avec(782); break;
+    case EchecEcriture::TailleLimitee: raison = Texte(985); break;
     case EchecEcriture::LectureSeule: raison = Texte(831); break;
     case EchecEcriture::BoucleLiens: raison = Texte(832); break;
     case EchecEcriture::DossierFerme: raison = Texte(782) + QStringLiteral(" (") + Texte(1061) + ')'; break;

@@ -13,9 +13,11 @@
 // DossiersSepares: files of one save would lie in two folders (a link leads one elsewhere),
 // where they could not be committed as one; the detail is where the link leads.
 // DossierOccupe: another program's save held the folder for longer than a save waits; the
-// detail is the folder.
+// detail is the folder. TailleLimitee: the system caps the size of one file (EFBIG, a
+// process's or file system's limit), which is no full disk: freeing space will not help.
 enum class EchecEcriture {
-    Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, DossiersSepares, DossierOccupe, Autre
+    Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, DossiersSepares, DossierOccupe,
+    TailleLimitee, Autre
 };
 
 // Writes the file; on failure says why (the system's words in detail) and leaves

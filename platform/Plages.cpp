@@ -208,13 +208,27 @@ std::optional<double> LitGrandeur(const QString& texte, GrandeurPhysique g)
     return v;
 }
 
+namespace {
+// A bound as a person writes it: decimals, never an exponent (0.000001, not 1e-06).
+QString TexteBorne(double v)
+{
+    QString t = QString::number(v, 'g', 15);
+    if (!t.contains(QLatin1Char('e')))
+        return t;
+    t = QString::number(v, 'f', 15);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t;
+}
+} // namespace
+
 Libelle LibellePlage(const QString& texte, GrandeurPhysique g)
 {
     const PlagePhysique& p = PlageDe(g);
     const int modele = p.entier ? 714 : p.minExclu ? 713 : p.zeroValide ? 803 : 712;
     // An empty field is quoted as empty, not as the 0 it reads as.
     const QString lu = texte.trimmed().left(40);
-    return Tx(modele).arg({lu, QString::number(p.min, 'g', 15), QString::number(p.max, 'g', 15)}) + NoteVirgule(texte);
+    return Tx(modele).arg({lu, TexteBorne(p.min), TexteBorne(p.max)}) + NoteVirgule(texte);
 }
 
 Libelle NoteVirgule(const QString& texte)

@@ -4,6 +4,7 @@
 #include "MdiGene.h"
 #include "QuelGene.h"
 #include "ServicesGene.h"
+#include "frame/Configuration.h"
 #include "frame/ControleBase.h"
 #include "frame/Divers.h"
 #include "frame/ProgrammeOuvert.h"
@@ -28,7 +29,8 @@ bool Demarrage(const QString& dossier)
     ArreteProgramme();
     Etat.CheminAppli = CheminProgramme(dossier);
 
-    const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene());
+    Libelle configurationNonLue;
+    const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene(), &configurationNonLue);
     if (!OuvreBaseProgramme(Programme::Instance().base, TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
             Etat.TypeMecanisme.clear();
             Etat.LangueTravail = langueConfiguree;
@@ -62,6 +64,9 @@ bool Demarrage(const QString& dossier)
             w->show();
     };
     AvertitProfils();
+    if (!configurationNonLue.Vide())
+        MsgBox(MessageConfigurationNonLue(Etat.CheminAppli + FichierConfigurationGene(), configurationNonLue),
+               Icone::Exclamation);
     SansErreur(TexteMenuLanguesEchoue, [fenetre] { RemplitMenuLangues(fenetre->ElementsLangues()); });
     SansErreur(TexteTraductionEchouee, [fenetre] { TraduitMdiGene(fenetre); });
     SansErreur(TexteAideEchouee, ChoisitAide);

@@ -674,8 +674,7 @@ QString Indexeur::RefusDeparts() const
     const DonneesIndexeur& d = donnees;
     if (!LitGrandeur(Champ(QStringLiteral("Text8"))->text(), GrandeurChamp(QStringLiteral("Text8"))))
         return QString();
-    const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
-    if (d.DemarragesMinute > (vitesse > 0 ? vitesse : d.VitesseEntreeIndexeur))
+    if (d.DemarragesMinute > DemarragesMaxiIndexeur(d))
         return Texte(98) + '\n' + Texte(99) + '\n' + Texte(100);
     return QString();
 }

@@ -605,13 +605,16 @@ DescriptionMecanisme FaitManBiMan()
         DessineManBiMan(p, v[0] * k, v[2] * k, v[3] * k, std::cos(Rad(angle)), std::sin(Rad(angle)), position);
     };
     d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
-    // A linkage that is no crank-rocker is named by the condition it fails, with its values.
+    // Lengths that close no loop or make no crank-rocker are named by the rule they break,
+    // with its values, on the bar that can mend it (Text1 to Text4, in input order).
     d.refuse = [](FenetreMecanisme& f, const Avis& refus) {
-        if (refus.Numero() != TexteNonManivelleBalancier) {
+        const int barre = static_cast<int>(refus.Champ<BarreQuadrilatere>());
+        if ((refus.Numero() != TexteNonManivelleBalancier && refus.Numero() != TexteQuadrilatereOuvert) || barre < 1 ||
+            barre > 4) {
             f.RefuseCalcul(refus);
             return;
         }
-        RefuseChamp(f.Champ(QStringLiteral("Text1")), refus.Texte());
+        RefuseChamp(f.Champ(QStringLiteral("Text%1").arg(barre)), refus.Texte());
     };
     // Each value under its own name: the rocker's length and the centre distance.
     d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(179, 2), Donnee(171, 3), DonneeVitesse(4)};

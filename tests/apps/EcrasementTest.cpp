@@ -355,10 +355,11 @@ TEST_F(Ecrasement, LesFichiersCachesDeLUtilisateurSontLaissesTelsQuels)
 
 // Every writer under a per-file size limit smaller than its file (ulimit -f, a quota), the
 // program started as the programs start (the signal the limit sends set aside): the save is
-// refused as a file too large, naming the file, the old file is whole, and the program lives
-// on: once the limit is lifted the same save goes through. (A child process cannot show
-// this for the windows' writers: painting there waits for threads a fork does not copy; the
-// writer's own test shows in a child that without the start-up the signal ends the program.)
+// refused as the system's limit of one file's size (no full disk), naming the file, the old
+// file is whole, and the program lives on: once the limit is lifted the same save goes
+// through. (A child process cannot show this for the windows' writers: painting there waits
+// for threads a fork does not copy; the writer's own test shows in a child that without the
+// start-up the signal ends the program.)
 TEST_F(Ecrasement, UneLimiteDeTailleParFichierEstRefuseeEtLeProgrammeVit)
 {
     PrepareProgramme();
@@ -381,8 +382,10 @@ TEST_F(Ecrasement, UneLimiteDeTailleParFichierEstRefuseeEtLeProgrammeVit)
         k.sauve(chemin);
         limite.rlim_cur = sans;
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-        const QString message = MessageSur(chemin, Texte(781));
-        EXPECT_TRUE(message.contains(Texte(985))) << message.toStdString();
+        // Said as the system's limit of one file's size, not as a full disk.
+        const QString message = MessageSur(chemin, Texte(985));
+        EXPECT_FALSE(message.isEmpty()) << MessageSur(chemin).toStdString();
+        EXPECT_FALSE(message.contains(Texte(781))) << message.toStdString();
         EXPECT_EQ(LitFichier(chemin), ancien);
         DialoguesScriptes::Efface();
         DialoguesScriptes::AjouteReponse(Reponse::Oui);

@@ -76,6 +76,8 @@ class VerifieAide(unittest.TestCase):
             ("fr", "Imprimer &gt; Sauver les options", "no such item in the menu “Imprimer”"),
             # A caption of another language is not a menu of this one.
             ("fr", "Fichier &gt; Languages", "no such item in the menu “Fichier”"),
+            # A word of two letters is a menu's start like any other; only symbols on both sides compare.
+            ("en", "Re &gt; Print", "no menu of that name before “>”"),
         ]
         for langue, chemin, faute in cas:
             with self.subTest(chemin=chemin):
@@ -91,6 +93,8 @@ class VerifieAide(unittest.TestCase):
         self.ajoute_a_la_page("es", "etude.htm", "<p><b>Archivo &gt; Idiomas &gt; Traducir textos...</b>, "
                               "(Leyes e inercias &gt; Leyes especiales) y Imprimir &gt; Imprimir.</p>")
         self.ajoute_a_la_page("en", "etude.htm", "<p>File &gt; Printer setup and Inertia &gt; Print, Next &gt;&gt;.</p>")
+        # A comparison of symbols is no menu path.
+        self.ajoute_a_la_page("fr", "etude.htm", "<p>La règle L &gt; R, puis Rg &gt; R.</p>")
         code, sortie = self.verifie()
         self.assertEqual(code, 0, sortie)
 

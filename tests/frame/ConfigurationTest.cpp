@@ -7,6 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +77,64 @@ TEST(Configuration, UnFichierAbsentOuCourtSeLitEnOptionsDecochees)
     const Configuration courte = LitConfiguration(chemin);
     EXPECT_EQ(courte.Options, (OptionsImpression{true, true, false, false, false, false, false}));
     EXPECT_TRUE(courte.Langue.isEmpty());
+}
+
+// Only a regular file of a sane size is read: a pipe (which would hold the start-up with
+// no window), a device (a link to /dev/zero grows memory without end), a file larger than
+// the bound give the defaults of a missing file and the reason; a file at the bound reads.
+// Each read in a child process, which a watchdog ends should the reader wait or grow.
+TEST(Configuration, SeulUnFichierOrdinaireDeTailleSenseeEstLu)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
+    const QByteArray ligne = "#TRUE#\r\n";
+    QByteArray plein;
+    while (plein.size() + ligne.size() <= TailleMaxiConfiguration)
+        plein += ligne;
+    plein += QByteArray(TailleMaxiConfiguration - plein.size(), ' ');
+    ASSERT_EQ(plein.size(), TailleMaxiConfiguration);
+    enum Genre { Tube, LienZero, LienDossier, Ordinaire };
+    const struct {
+        const char* cas;
+        Genre genre;
+        QByteArray contenu;
+        bool lu;
+    } cas[] = {{"pipe", Tube, {}, false},
+               {"link to /dev/zero", LienZero, {}, false},
+               {"link to a folder", LienDossier, {}, false},
+               {"one byte over the bound", Ordinaire, plein + ' ', false},
+               {"at the bound", Ordinaire, plein, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        QFile::remove(chemin);
+        const QByteArray nom = QFile::encodeName(chemin);
+        switch (c.genre) {
+        case Tube: ASSERT_EQ(::mkfifo(nom.constData(), 0600), 0); break;
+        case LienZero: ASSERT_EQ(::symlink("/dev/zero", nom.constData()), 0); break;
+        case LienDossier: ASSERT_EQ(::symlink(QFile::encodeName(dossier.Chemin()).constData(), nom.constData()), 0); break;
+        case Ordinaire: EcritFichier(chemin, c.contenu); break;
+        }
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            ::alarm(60);
+            const rlimit memoire{1ull << 31, 1ull << 31};
+            ::setrlimit(RLIMIT_AS, &memoire);
+            const Configuration lue = LitConfiguration(chemin);
+            const bool decochees = lue.Options == OptionsImpression{false, false, false, false, false, false, false};
+            const bool attendu = c.lu ? lue.Options == OptionsImpression{true, true, true, true, true, true, true} &&
+                                            lue.Refus.Vide()
+                                      : decochees && lue.Langue.isEmpty() && !lue.Refus.Vide() &&
+                                            (c.genre != Ordinaire || lue.Refus == Tx(TexteConfigurationTropGrande));
+            ::_exit(attendu ? 0 : 1);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    }
+    QFile::remove(chemin);
+    // No file at all is no fault: nothing to say.
+    EXPECT_TRUE(LitConfiguration(chemin).Refus.Vide());
 }
 
 TEST(Configuration, UnDossierInterditEnEcritureGardeLAncienFichier)

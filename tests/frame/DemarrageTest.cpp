@@ -365,6 +365,36 @@ TEST_F(DemarrageProgramme, UnFichierNommeProfilsEstSignale)
     EXPECT_FALSE(Texte(783).isEmpty());
 }
 
+// A configuration file that is no regular file of a sane size (a link to a device, one far
+// too large): the program starts with the defaults and says so, with the file and why.
+TEST_F(DemarrageProgramme, UneConfigurationQuiNEstPasUnFichierSenseDemarreAuxReglagesParDefautEtLeDit)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("CameAng.cfg"));
+    QByteArray grand;
+    while (grand.size() <= TailleMaxiConfiguration)
+        grand += "#TRUE#\r\n";
+    for (const bool lien : {true, false}) {
+        SCOPED_TRACE(lien ? "link to /dev/null" : "too large");
+        QFile::remove(chemin);
+        if (lien)
+            ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(chemin).constData()), 0);
+        else
+            EcritFichier(chemin, grand);
+        DialoguesScriptes::Efface();
+        ASSERT_TRUE(Demarre());
+        EXPECT_EQ(Options(), (OptionsImpression{false, false, false, false, false, false, false}));
+        EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+        const auto& m = DialoguesScriptes::Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m.front().icone, Icone::Exclamation);
+        EXPECT_TRUE(m.front().texte.startsWith(Texte(TexteConfigurationNonLue).section(QStringLiteral("%1"), 0, 0)));
+        EXPECT_TRUE(m.front().texte.contains(chemin));
+        EXPECT_TRUE(m.front().texte.contains(lien ? Texte(1340) : Texte(TexteConfigurationTropGrande)))
+            << m.front().texte.toStdString();
+        ArreteProgramme();
+    }
+}
+
 TEST_F(DemarrageProgramme, LesOptionsDImpressionSurviventAUnRedemarrage)
 {
     ASSERT_TRUE(Demarre());

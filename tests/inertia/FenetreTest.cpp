@@ -3,6 +3,7 @@
 #include "inertia/Enregistrement.h"
 #include "inertia/Inerties.h"
 #include "inertia/Solides.h"
+#include "inertia/TraduitInerties.h"
 #include "localisation/Textes.h"
 #include "platform/Grille.h"
 #include "state/ControlesChamps.h"
@@ -182,6 +183,33 @@ TEST_F(Fenetre, SaisieAjoutEtRetraitParLesControles)
     EXPECT_EQ(f.Text6->text(), "400");
     EXPECT_TRUE(f.MasseSpecifique->isChecked());
     EXPECT_EQ(f.Label14->text(), "49.32");
+}
+
+// The ratio is what the tooltip and the help say it is: i = shaft speed / the solid's speed.
+// A full cylinder (D 400, H 50, steel) turning at a quarter of the shaft's speed is typed 4,
+// one turning four times as fast 0.25; its inertia reduced to the shaft, from the kinetic
+// energy J w_solid^2 = J_shaft w_shaft^2, is J (w_solid / w_shaft)^2.
+TEST_F(Fenetre, LeRapportEstLaVitesseDeLArbreSurCelleDuSolide)
+{
+    DonneTexte(TexteDefinitionRapport, QStringLiteral("i = shaft / solid"));
+    Inerties f;
+    f.show();
+    EXPECT_EQ(f.Label2->toolTip(), QStringLiteral("i = shaft / solid"));
+    EXPECT_EQ(f.Text2->toolTip(), QStringLiteral("i = shaft / solid"));
+    f.ChoixSolide(1);
+    f.MasseSpecifique->click();
+    Tape(f.Text6, "400");
+    Tape(f.Text8, "50");
+    const double pi = std::numbers::pi;
+    const double masse = 7850 * pi * 0.2 * 0.2 * 0.05, J = masse * 0.2 * 0.2 / 2;
+    for (const auto& [vitesseSolide, texte] : {std::pair{0.25, "4"}, {4.0, "0.25"}, {1.0, "1"}}) {
+        SCOPED_TRACE(texte);
+        const double i = 1 / vitesseSolide; // shaft speed 1
+        EXPECT_DOUBLE_EQ(i, Val(QString::fromLatin1(texte)));
+        Tape(f.Text2, QString::fromLatin1(texte));
+        const double reduite = J * vitesseSolide * vitesseSolide;
+        EXPECT_NEAR(Val(f.Label17->text()), reduite, 0.0006 * std::max(1.0, reduite)) << f.Label17->text().toStdString();
+    }
 }
 
 // The shown window with the keyboard: Enter walks the fields to Plus and a further

@@ -175,6 +175,33 @@ TEST_F(Calculs, HesserRefus)
     }
 }
 
+// What the help says of the eccentricity, held to the law: near 0.5 the two acceleration
+// peaks are equal (the modified sine's shape); smaller, the starting peak is the larger (four
+// times the final one at 0.2); larger, the final one (four times the start at 0.8). The peaks
+// are sought over the law, not taken from its constants.
+TEST_F(Calculs, LExcentriciteDeLaLoiLiquidePlaceLePicCommeLAideLeDit)
+{
+    const struct {
+        double e, departSurArrivee;
+    } cas[] = {{0.2, 4}, {0.35, -1}, {0.5, 1}, {0.65, -1}, {0.8, 0.25}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.e);
+        const LoiLiquide l = PrepareLiquide(c.e);
+        double depart = 0, arrivee = 0;
+        for (int i = 0; i <= 200000; ++i) {
+            const double a = PointLiquide(l, i / 200000.0).Acceleration;
+            depart = std::max(depart, a);
+            arrivee = std::max(arrivee, -a);
+        }
+        if (c.departSurArrivee > 0)
+            EXPECT_NEAR(depart / arrivee, c.departSurArrivee, 1e-6 * c.departSurArrivee);
+        else if (c.e < 0.5)
+            EXPECT_GT(depart, arrivee);
+        else
+            EXPECT_LT(depart, arrivee);
+    }
+}
+
 TEST_F(Calculs, LiquideCoefficients)
 {
     const struct {

@@ -2,6 +2,7 @@
 // file and nothing beside it, and the text of small files reads in either encoding.
 #include "platform/Application.h"
 #include "platform/EcritureSure.h"
+#include "platform/Erreurs.h"
 #include "support/Support.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <map>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -300,8 +302,8 @@ TEST(EcritureSure, UneLimiteDeTailleParFichierEstUnRefusPasLaFinDuProgramme)
                 ::_exit(3);
             QString raison;
             const EchecEcriture echec = EcritFichierEntier(chemin, grand, raison);
-            // Refused as a file too large for this disk, with the system's reason.
-            ::_exit(echec == EchecEcriture::DisquePlein && raison == QString::fromLocal8Bit(std::strerror(EFBIG)) ? 0 : 1);
+            // Refused as the system's limit of one file's size (no full disk), with its reason.
+            ::_exit(echec == EchecEcriture::TailleLimitee && raison == QString::fromLocal8Bit(std::strerror(EFBIG)) ? 0 : 1);
         }
         int statut = 0;
         ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
@@ -323,6 +325,55 @@ TEST(EcritureSure, UneLimiteDeTailleParFichierEstUnRefusPasLaFinDuProgramme)
 // the save waits a bounded time under the busy pointer, then is refused, saying that
 // another program is saving in that folder; the old file and the folder are as they were,
 // and once the lock is let go the save goes through.
+namespace {
+// Texts of one language column of the delivered table (2: French, 3: English, 4: Spanish).
+std::map<int, QString> TextesLivres;
+QString TexteLivre(int n) { return TextesLivres.count(n) ? TextesLivres[n] : QString(); }
+void ChargeColonne(int colonne)
+{
+    TextesLivres.clear();
+    const QStringList lignes = QString::fromUtf8(LitFichier(QStringLiteral(TORNAVEL_SOURCES "/data/Idiomas.tsv"))).split('\n');
+    for (const QString& l : lignes.mid(1)) {
+        const QStringList c = l.split('\t');
+        if (c.size() > colonne)
+            TextesLivres[c[0].toInt()] = c[colonne];
+    }
+}
+} // namespace
+
+// A per-file size limit of the system (EFBIG) is said as what it is, in every language: a
+// limit of the system, never "the disk is full", which sends a designer to free space
+// that is there; a full disk and a used-up quota stay a full disk.
+TEST(EcritureSure, UneLimiteDeTailleParFichierNEstPasUnDisquePlein)
+{
+    QString detail;
+    const struct {
+        int erreur;
+        EchecEcriture echec;
+    } cas[] = {{EFBIG, EchecEcriture::TailleLimitee}, {ENOSPC, EchecEcriture::DisquePlein}, {EDQUOT, EchecEcriture::DisquePlein}};
+    QTemporaryDir d;
+    const QString chemin = d.filePath("etude.Ang");
+    auto* ancien = TexteNumerote;
+    for (int colonne : {2, 3, 4}) {
+        ChargeColonne(colonne);
+        TexteNumerote = TexteLivre;
+        ASSERT_FALSE(TexteLivre(781).isEmpty());
+        for (const auto& c : cas) {
+            SCOPED_TRACE(::testing::Message() << colonne << ' ' << c.erreur);
+            static int erreur = 0;
+            erreur = c.erreur;
+            EssaisEcriture::EchecTemporaire = [](const QString&) { return erreur; };
+            const EchecEcriture echec = EcritFichierEntier(chemin, "contenu", detail);
+            EssaisEcriture::EchecTemporaire = nullptr;
+            ASSERT_EQ(echec, c.echec);
+            const QString message = MessageEchecEcriture(chemin, echec, detail, false);
+            EXPECT_EQ(message.contains(TexteLivre(781)), c.erreur != EFBIG) << message.toStdString();
+            EXPECT_EQ(message.contains(TexteLivre(985)), c.erreur == EFBIG) << message.toStdString();
+        }
+    }
+    TexteNumerote = ancien;
+}
+
 TEST(EcritureSure, UnVerrouTenuEstUneAttenteBorneePuisUnRefus)
 {
     TextesNumerotes(1900);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -289,6 +290,67 @@ TEST(SauvegardesInterrompues, UnJournalFaitALaMainNeToucheQueSonDossierEtRien)
     QString detail;
     ASSERT_EQ(EcritFichierEntier(etude, "etude nouvelle", detail), EchecEcriture::Aucun);
     EXPECT_EQ(Caches(profils), QStringList{QStringLiteral(".deadbeef~notes1")});
+}
+
+// A save killed as it makes its record (here by a file-size limit of 0, whose first write
+// kills the program) leaves an empty record of the writer's own form: it names nothing, and
+// the next look at the folder (a start, a save of another file) removes it. Empty files of
+// other forms, and records with contents not ours to follow, stay.
+TEST(SauvegardesInterrompues, UnJournalVideDUneSauvegardeTueeEstRetire)
+{
+    QTemporaryDir d;
+    const QString etude = d.filePath(QStringLiteral("etude.Ang"));
+    EcritFichier(etude, "ancienne");
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limite{0, 0};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            ::_exit(3);
+        QString detail;
+        EcritFichierEntier(etude, "nouvelle", detail);
+        ::_exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGXFSZ) << statut;
+    QStringList laisses;
+    for (const QString& n : Caches(d.path()))
+        if (n.endsWith(QStringLiteral(".projet")) && QFileInfo(d.filePath(n)).size() == 0)
+            laisses << n;
+    ASSERT_EQ(laisses.size(), 1) << Caches(d.path()).join(' ').toStdString();
+    EXPECT_TRUE(laisses[0].startsWith(NomTemporaire(QStringLiteral("etude.Ang"), "")));
+    EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
+
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+        bool retire;
+    } cas[] = {{".89abcdef~QWERTY.projet", "", true},
+               {".89abcdef~QWERTY.paire", "", false},
+               {".89abcdef~QWERTY.retour", "", false},
+               {".89abcdef~QWERTY.projet", "notes", false},
+               {".89abcdef~QWERT.projet", "", false},
+               {".89ABCDEF~QWERTY.projet", "", false},
+               {".etude.projet", "", false}};
+    for (const bool parUneSauvegarde : {false, true}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + (parUneSauvegarde ? " save" : " look"));
+            const QString chemin = d.filePath(QString::fromLatin1(c.nom));
+            EcritFichier(chemin, c.contenu);
+            if (parUneSauvegarde) {
+                QString detail;
+                ASSERT_EQ(EcritFichierEntier(d.filePath(QStringLiteral("autre.Pnt")), "points", detail), EchecEcriture::Aucun);
+            } else {
+                RangeDossier(d.path());
+            }
+            EXPECT_EQ(QFile::exists(chemin), !c.retire);
+            EXPECT_FALSE(QFile::exists(d.filePath(laisses[0])));
+            QFile::remove(chemin);
+        }
+    }
+    EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
 }
 
 // A save of ours killed in its commit, its record in the previous form (full paths, in its

@@ -69,6 +69,8 @@ TEST(Plages, MessageNommeLaValeurEtLaPlage)
     EXPECT_EQ(MessagePlage(QString(), GrandeurPhysique::LongueurNonNulle), " [0.5|10000]");
     EXPECT_EQ(MessagePlage(QStringLiteral("  "), GrandeurPhysique::LongueurNonNulle), " [0.5|10000]");
     EXPECT_EQ(MessagePlage(QStringLiteral("x"), GrandeurPhysique::Force), "x [-10000000|10000000]");
+    // A bound is written as a person writes it, as the help states it: no exponent.
+    EXPECT_EQ(MessagePlage(QStringLiteral("0"), GrandeurPhysique::RapportReduction), "0 [0.000001|1000000]");
 }
 
 // A number typed with a decimal comma is refused with its range and the word that the

@@ -5,21 +5,59 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <initializer_list>
+#include <iterator>
 #include <numbers>
+#include <vector>
 
 namespace {
 double Omega(double N) { return N / 60 * 2 * std::numbers::pi; }
 
 std::optional<Avis> Refus(int texte) { return Avis(Tx(texte), Icone::Exclamation); }
 
-// A linkage that is no crank-rocker, named by the condition it fails, with its values.
+// Lengths that break the one rule of their linkage: text 70 with the rule and the values
+// that break it, each under its caption (text, symbol the rule names or none, mm).
+struct ValeurRegle {
+    int texte;
+    const char* symbole;
+    double mm;
+};
+std::optional<Avis> RefusRegle(const char* regle, std::initializer_list<ValeurRegle> valeurs)
+{
+    Libelle liste;
+    for (const ValeurRegle& v : valeurs) {
+        if (!liste.Vide())
+            liste += Libelle(", ");
+        liste += Tx(v.texte) + Libelle(*v.symbole ? QStringLiteral(" ") + QString::fromUtf8(v.symbole) : QString()) +
+                 Libelle(QStringLiteral(" = ") + TexteNombre(v.mm) + QStringLiteral(" mm"));
+    }
+    return Avis(Tx(TexteGeometrieImpossible) + Libelle(" ") + Tx(TexteRegleNonTenue).arg({Libelle(regle), liste}),
+                Icone::Exclamation);
+}
+
+// A linkage that is no crank-rocker, named by the condition it fails, with its values,
+// on the bar to change.
 std::optional<Avis> RefusManivelleBalancier(double R, double L, double B, double C)
 {
     const ConditionManivelleBalancier g = ExamineManivelleBalancier(R, L, B, C);
     return Avis(Tx(TexteNonManivelleBalancier)
                     .arg({TexteNombre(R), TexteNombre(g.plusCourt), TexteNombre(g.plusLong),
                           TexteNombre(g.sommeExtremes), TexteNombre(g.sommeAutres)}),
-                Icone::Exclamation);
+                Icone::Exclamation)
+        .Sur(BarreAReprendre(R, L, B, C));
+}
+
+// The caption of each bar of the crank-rocker, in input order.
+int TexteBarre(BarreQuadrilatere b)
+{
+    switch (b) {
+    case BarreQuadrilatere::Manivelle: return 169;
+    case BarreQuadrilatere::Bielle: return 178;
+    case BarreQuadrilatere::Balancier: return 179;
+    case BarreQuadrilatere::Entraxe: return 171;
+    case BarreQuadrilatere::Aucune: break;
+    }
+    return 0;
 }
 
 // A finished calculation: refused when a value is not finite, otherwise handed to the caller.
@@ -156,8 +194,10 @@ std::optional<Avis> CalculeBiellePiston(double R, double L, double N, ResultatMe
     // A speed of 0 leaves nothing to scale the curves by.
     if (R == 0 || L == 0 || N == 0)
         return Refus(TexteDonneeNulle);
-    if (L <= R || R < 0)
+    if (R < 0)
         return Refus(TexteGeometrieImpossible);
+    if (!(L > R))
+        return RefusRegle("L > R", {{178, "L", L}, {210, "", R}});
     const double lambda = R / L;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
@@ -186,8 +226,10 @@ std::optional<Avis> CalculeGlissiere(double Rmm, double Rgmm, double N, Resultat
     const double R = Rmm / 1000, Rg = Rgmm / 1000;
     if (R * Rg <= 0 || N == 0)
         return Refus(TexteDonneeNulle);
-    if (Rg <= R || R < 0)
+    if (R < 0)
         return Refus(TexteGeometrieImpossible);
+    if (!(Rg > R))
+        return RefusRegle("Rg > R", {{505, "Rg", Rgmm}, {504, "R", Rmm}});
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
         const double a = std::numbers::pi * angle / 180;
@@ -217,8 +259,10 @@ std::optional<Avis> CalculeEtauLimeur(double R, double d, double N, ResultatMeca
     if (R == 0 || d == 0 || N == 0)
         return Refus(TexteDonneeNulle);
     // The lever swings only while the centre distance exceeds the crank radius.
-    if (d <= R || R < 0)
+    if (R < 0)
         return Refus(TexteGeometrieImpossible);
+    if (!(d > R))
+        return RefusRegle("C > R", {{171, "C", d}, {210, "", R}});
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
         const double t = angle * std::numbers::pi / 180;
@@ -246,8 +290,10 @@ std::optional<Avis> CalculeExcentrique(double emm, double Rmm, double rmm, doubl
     if (emm * Rmm * rmm == 0 || N == 0)
         return Refus(TexteDonneeNulle);
     // The roller stays on the disc only while R + r exceeds the eccentricity.
-    if (emm < 0 || Rmm < 0 || rmm < 0 || Rmm + rmm <= emm)
+    if (emm < 0 || Rmm < 0 || rmm < 0)
         return Refus(TexteGeometrieImpossible);
+    if (!(Rmm + rmm > emm))
+        return RefusRegle("e < R + r", {{212, "", emm}, {210, "", Rmm}, {199, "r", rmm}});
     const double e = emm / 1000, R = Rmm / 1000, rg = rmm / 1000;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
@@ -342,6 +388,24 @@ ConditionManivelleBalancier ExamineManivelleBalancier(double R, double L, double
     return g;
 }
 
+FermetureQuadrilatere ExamineFermeture(double R, double L, double B, double C)
+{
+    const double barres[] = {R, L, B, C};
+    const int i = static_cast<int>(std::max_element(std::begin(barres), std::end(barres)) - std::begin(barres));
+    FermetureQuadrilatere f;
+    f.plusLongue = static_cast<BarreQuadrilatere>(i + 1);
+    f.longueur = barres[i];
+    f.sommeAutres = R + L + B + C - barres[i];
+    return f;
+}
+
+BarreQuadrilatere BarreAReprendre(double R, double L, double B, double C)
+{
+    if (!ExamineManivelleBalancier(R, L, B, C).manivelleLaPlusCourte)
+        return BarreQuadrilatere::Manivelle;
+    return ExamineFermeture(R, L, B, C).plusLongue;
+}
+
 std::optional<Avis> CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& resultat)
 {
     if (R == 0 || L == 0 || B == 0 || C == 0 || N == 0)
@@ -365,10 +429,23 @@ std::optional<Avis> CalculeManivelleBielleManivelle(double R, double L, double B
         c = (K * X + S * Y) / d2;
         return true;
     };
-    // A change point assembles only by a hair at its collinear position, where rounding
-    // alone decides whether the coupler reaches: it is refused for what it is first.
-    if (const ConditionManivelleBalancier g = ExamineManivelleBalancier(R, L, B, C);
-        g.manivelleLaPlusCourte && g.PointDeChangement())
+    // Lengths that close no loop, then a loop whose crank cannot turn whole turns or
+    // whose rocker does not only swing, are refused by the rule they break: what is no
+    // crank-rocker either fails to assemble at some crank angle (a change point only by a
+    // hair, where rounding alone decides) or is a drag-link.
+    if (const FermetureQuadrilatere f = ExamineFermeture(R, L, B, C); !f.Fermee()) {
+        const double barres[] = {R, L, B, C};
+        std::vector<Libelle> autres;
+        for (int i = 0; i < 4; ++i)
+            if (i + 1 != static_cast<int>(f.plusLongue))
+                autres.push_back(TexteNombre(barres[i]));
+        return Avis(Tx(TexteQuadrilatereOuvert)
+                        .arg({Tx(TexteBarre(f.plusLongue)), TexteNombre(f.longueur), autres[0], autres[1], autres[2],
+                              TexteNombre(f.sommeAutres)}),
+                    Icone::Exclamation)
+            .Sur(f.plusLongue);
+    }
+    if (!ExamineManivelleBalancier(R, L, B, C).Remplie())
         return RefusManivelleBalancier(R, L, B, C);
     double s0 = 0, c0 = 0;
     if (!direction(0, 1, s0, c0))
@@ -400,10 +477,6 @@ std::optional<Avis> CalculeManivelleBielleManivelle(double R, double L, double B
     for (int i = 0; i <= 360; ++i)
         if (!mouvement(i, r.Cinematique[i]))
             return Refus(TexteGeometrieImpossible);
-    // It assembles at every whole degree, yet only a crank-rocker's rocker swings: with
-    // the frame the shortest link the driven crank turns whole turns too (a drag-link).
-    if (!ExamineManivelleBalancier(R, L, B, C).Remplie())
-        return RefusManivelleBalancier(R, L, B, C);
     r.ExtremesDesLignes();
     r.AffineExtremes(0, 360, mouvement);
     r.EchellePosition = std::fabs(r.PositionMax);
@@ -418,8 +491,10 @@ std::optional<Avis> CalculeBielleCremaillere(double R, double L, double C, doubl
     if (R == 0 || L == 0 || C == 0 || N == 0)
         return Refus(TexteDonneeNulle);
     // The crank pin must stay outside the pitch circle.
-    if (R < 0 || L < 0 || C <= R + L)
+    if (R < 0 || L < 0)
         return Refus(TexteGeometrieImpossible);
+    if (!(C > R + L))
+        return RefusRegle("C > R + L", {{171, "C", C}, {169, "R", R}, {170, "L", L}});
     const double w = Omega(N);
     // Pinion axis A at C above the crank axis O. From the crank pin P the rack's pitch line
     // is tangent to the pitch circle (the tangency on the side the drawing shows); the

@@ -55,6 +55,7 @@ constexpr int TexteDonneeNulle = 69;
 constexpr int TexteGeometrieImpossible = 70;
 constexpr int TexteArretsInsuffisants = 71; // shown followed by " = 3"
 constexpr int TexteNonManivelleBalancier = 1020; // with the values of ConditionManivelleBalancier
+constexpr int TexteRegleNonTenue = 2121; // after text 70: the rule (L > R, ...) and the values that break it
 
 // The Grashof condition of a four-bar with driving crank R, coupler L, rocker B and frame C:
 // the crank turns whole turns and the rocker only swings when the crank is the shortest
@@ -70,6 +71,25 @@ struct ConditionManivelleBalancier {
     bool Remplie() const { return manivelleLaPlusCourte && sommeExtremes < sommeAutres && !PointDeChangement(); }
 };
 ConditionManivelleBalancier ExamineManivelleBalancier(double R, double L, double B, double C);
+
+// The four inputs of a four-bar, in the order they are given (R, L, B, C): the bar a
+// refusal sends its user to (Avis::Champ).
+enum class BarreQuadrilatere { Aucune, Manivelle, Bielle, Balancier, Entraxe };
+constexpr int TexteQuadrilatereOuvert = 2120; // the bar, its length, the three others and their sum
+// Four bars close into a loop only when each is shorter than the sum of the other three:
+// the longest (the first of the longest, in input order) against the others' sum. A
+// loop laid flat (equal within the rounding of typed lengths) closes at no angle.
+struct FermetureQuadrilatere {
+    BarreQuadrilatere plusLongue = BarreQuadrilatere::Aucune;
+    double longueur = 0, sommeAutres = 0;
+    bool Fermee() const { return longueur < sommeAutres && sommeAutres - longueur > 1e-9 * sommeAutres; }
+};
+FermetureQuadrilatere ExamineFermeture(double R, double L, double B, double C);
+// The bar to change when a four-bar is no crank-rocker: the crank while it is not the
+// shortest (the first rule it breaks; a crank short enough mends it whenever the other
+// three make a triangle), else the longest, which mends it alone once shortened to the
+// second longest (shortest + second < the other two, the crank being the shortest).
+BarreQuadrilatere BarreAReprendre(double R, double L, double B, double C);
 
 // Each routine returns its refusal when the inputs are refused (the table is then left as
 // it was), nothing when it computed. Lengths in mm, speed in rpm.
@@ -91,8 +111,10 @@ std::optional<Avis> CalculeCroixMalte(double R, double N, double n, ResultatMeca
 double EntraxeCroixMalte(double R, double N);
 // Crank-rocker: driving crank R, coupler L, rocker B, centre distance C; rocker angle
 // (degrees), rad/s, rad/s². Refused with text 70 when the coupler cannot join the
-// crank and the rocker at some crank angle, or at a dead point; with
-// TexteNonManivelleBalancier when it assembles but is no crank-rocker (a drag-link).
+// crank and the rocker at some crank angle, or at a dead point; before that with
+// TexteQuadrilatereOuvert when the four bars cannot close at all and with
+// TexteNonManivelleBalancier when it is no crank-rocker (its crank cannot turn whole
+// turns, or it is a drag-link or a change point), each on the bar to change.
 std::optional<Avis> CalculeManivelleBielleManivelle(double R, double L, double B, double C, double N, ResultatMecanisme& r);
 // Crank, rod and rack: crank radius R, pinion pitch radius L, centre distance C (more
 // than R + L); pinion angle (degrees, from its place with the crank at 0), rad/s, rad/s².

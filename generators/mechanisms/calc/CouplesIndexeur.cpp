@@ -140,7 +140,7 @@ std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCo
         return Avis(Tx(70));
     // The speed follows from the time: a speed field not yet rewritten is not the input's.
     const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, t, d.FacteurTypeCame);
-    if (d.DemarragesMinute > vitesse)
+    if (d.DemarragesMinute > DemarragesMaxiIndexeur(d))
         return Avis(Tx(98) + Libelle(" ") + Tx(99));
     CouplesIndexeur c;
     c.VitesseEntreeTrMin = vitesse;
@@ -189,6 +189,13 @@ std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCo
             return Avis(Tx(70));
     resultat = std::move(c);
     return std::nullopt;
+}
+
+double DemarragesMaxiIndexeur(const DonneesIndexeur& d)
+{
+    const double vitesse = VitesseDeTempsIndexage(d.AngleIndexageCame, d.TempsIndexage, d.FacteurTypeCame);
+    const double n = vitesse > 0 ? vitesse : std::max(d.VitesseEntreeIndexeur, 0.0);
+    return d.FacteurTypeCame > 0 ? d.FacteurTypeCame * n : 0;
 }
 
 double TempsIndexageDeVitesse(double angle, double vitesse, double type)

@@ -63,8 +63,14 @@ struct CouplesIndexeur {
 // The refusal that says why nothing can be computed (the results are then left as they
 // were): text 69 while the time, the stops, the angle or the cam type leave a divisor at
 // zero, 70 for a negative number of starts per minute or a law without points, 98 and 99
-// for more starts per minute than the input speed (each index needs a turn of the input).
+// for more starts per minute than DemarragesMaxiIndexeur.
 std::optional<Avis> CalculeCouplesIndexeur(const DonneesIndexeur& d, const LoiCouples& loi, CouplesIndexeur& c);
+
+// The most starts per minute the drive can make: the cam type k is the number of indexes
+// per turn of the input, each index cycle (index and dwell, 360 degrees of the cycle)
+// takes 1/k of a turn, so at most k N a minute, N = theta / (6 t k) the speed of the time
+// (that is theta / (6 t)); with no time, the typed speed's k N. 0 when neither gives a speed.
+double DemarragesMaxiIndexeur(const DonneesIndexeur& d);
 
 // Time and speed are tied by t = theta / (6 N k); 0 when the product under the
 // division is not positive.

@@ -13,6 +13,7 @@
 #include "support/Support.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <algorithm>
@@ -1628,4 +1629,54 @@ TEST(SegmentFichier, LaFinEstCelleOuLeFichierLaisseLeSuiveur)
     }
     std::vector<PointCinematique> court(allerRetour.begin(), allerRetour.begin() + 10);
     EXPECT_EQ(SegmentParcouru(s, court).AngleFin, 40);
+}
+
+// A file's last row that ends within one unit of the last decimal the file is written with
+// (its own precision, read from its rows) ends at the stroke's end; one a few units off, or
+// the same value in a file written finer, ends where it reads. Through the reader: rows
+// written as text with d decimals. The expectation from d: |1 - last| against 10^-d (and
+// never above 1e-6).
+TEST(SegmentFichier, LaFinSuitLaPrecisionEcriteDuFichier)
+{
+    const double pi = std::numbers::pi;
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("loi.Lmi"));
+    const struct {
+        int decimales;
+        double derniere; // the last row's position as written
+    } cas[] = {{8, 1 - 1e-8}, {8, 1 - 3e-8}, {7, 1 - 1e-7}, {7, 1 - 2e-7}, {12, 1 - 1e-8}, {12, 1 - 1e-12}, {10, 1 + 1e-10}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.decimales << " decimals, last row " << c.derniere);
+        QByteArray texte;
+        for (int i = 0; i <= 720; ++i) {
+            const double x = i / 720.0;
+            const double position = i == 720 ? c.derniere : x - std::sin(2 * pi * x) / (2 * pi);
+            const double vitesse = 1 - std::cos(2 * pi * x), acceleration = 2 * pi * std::sin(2 * pi * x);
+            texte += (QString::number(position, 'f', c.decimales) + ';' + QString::number(vitesse, 'f', c.decimales) + ';' +
+                      QString::number(acceleration, 'f', c.decimales) + QStringLiteral("\r\n"))
+                         .toLatin1();
+        }
+        EcritFichier(chemin, texte);
+        std::vector<PointCinematique> points;
+        DefinitionLoi loi;
+        ASSERT_FALSE(ChargeFichierLoi(chemin, points, loi));
+        const double lue = points[720].Position;
+        const double unite = std::pow(10.0, -c.decimales);
+        const bool auBout = std::fabs(lue - 1) <= std::min(unite * (1 + 1e-6), 1e-6);
+        SegmentLoi s;
+        s.NomLoi = QStringLiteral("Fichier");
+        s.AngleDebut = 20;
+        s.AngleFin = 40;
+        s.PositionDebut = 50;
+        s.PositionFin = 62;
+        const SegmentLoi r = SegmentParcouru(s, points);
+        if (auBout) {
+            EXPECT_EQ(r.AngleFin, 40);
+            EXPECT_EQ(r.PositionFin, 62);
+        } else {
+            EXPECT_NE(r.AngleFin, 40);
+            EXPECT_DOUBLE_EQ(r.AngleFin, 20 + lue * 20);
+            EXPECT_DOUBLE_EQ(r.PositionFin, 50 + lue * 12);
+        }
+    }
 }

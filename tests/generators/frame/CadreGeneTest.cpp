@@ -1,5 +1,6 @@
 // Zezarododod's start-up on a program folder of its own, its main window's commands,
 // the chooser and its sketches.
+#include "frame/Configuration.h"
 #include "generators/frame/ConfigurationGene.h"
 #include "generators/frame/DemarrageGene.h"
 #include "generators/frame/ImageDessin.h"
@@ -34,6 +35,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +99,56 @@ TEST_F(CadreGene, SansGeneCfgLaLangueDeRepliSeChargeEtAucunFichierNEstEcrit)
         EXPECT_EQ(QFile::exists(Cfg()), !contenu.isEmpty());
         EXPECT_FALSE(Texte(82).isEmpty());
     }
+}
+
+// Gene.cfg as CameAng.cfg: only a regular file of a sane size; a pipe (read in a child
+// that a watchdog ends should it wait), a link to a device or a file far too large start
+// Zezarododod in its fallback language, and it says so.
+TEST_F(CadreGene, UnGeneCfgQuiNEstPasUnFichierSenseDemarreEnLangueDeRepliEtLeDit)
+{
+    const QByteArray nom = QFile::encodeName(Cfg());
+    QFile::remove(Cfg());
+    ASSERT_EQ(::mkfifo(nom.constData(), 0600), 0);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        ::alarm(60);
+        Libelle refus;
+        const QString langue = LitLangueGene(Cfg(), &refus);
+        ::_exit(langue.isEmpty() && !refus.Vide() ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    QByteArray grand("Español\r\n");
+    while (grand.size() <= TailleMaxiConfiguration)
+        grand += "Español\r\n";
+    for (const bool lien : {true, false}) {
+        SCOPED_TRACE(lien ? "link to /dev/null" : "too large");
+        QFile::remove(Cfg());
+        if (lien)
+            ASSERT_EQ(::symlink("/dev/null", nom.constData()), 0);
+        else
+            EcritFichier(Cfg(), grand);
+        DialoguesScriptes::Efface();
+        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+        EXPECT_EQ(Etat.LangueTravail, QStringLiteral("English"));
+        const auto& m = DialoguesScriptes::Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m.front().icone, Icone::Exclamation);
+        EXPECT_TRUE(m.front().texte.contains(Cfg()));
+        EXPECT_TRUE(m.front().texte.contains(lien ? Texte(1340) : Texte(TexteConfigurationTropGrande)))
+            << m.front().texte.toStdString();
+        Zezarododod::ArreteProgramme();
+    }
+    // At the bound it is read.
+    QFile::remove(Cfg());
+    QByteArray juste("Espa\xc3\xb1ol\r\n");
+    juste += QByteArray(TailleMaxiConfiguration - juste.size(), ' ');
+    EcritFichier(Cfg(), juste);
+    Libelle refus;
+    EXPECT_EQ(LitLangueGene(Cfg(), &refus), QStringLiteral("Español"));
+    EXPECT_TRUE(refus.Vide());
 }
 
 TEST_F(CadreGene, UneBaseEnServiceArreteLeDemarrageAvantTouteFenetre)

@@ -199,6 +199,39 @@ TEST(CinematiqueMecanismes, LesEntreesNullesOuImpossiblesSontRefuseesEtLaissentL
     }
 }
 
+// Each linkage's one rule of lengths, stated strictly, on both sides: the lengths at the
+// boundary (L = R, Rg = R, ...) are refused with text 70 and the rule with the values that
+// break it; a hundredth of a millimetre inside, the motion is computed.
+TEST(CinematiqueMecanismes, LaRegleDesLongueursEstNommeeEtStricte)
+{
+    const struct {
+        const char* regle;
+        std::function<std::optional<Avis>(double, ResultatMecanisme&)> calcule; // with the boundary moved by its argument
+        const char* valeurs;
+    } cas[] = {
+        {"L > R", [](double h, auto& r) { return CalculeBiellePiston(50, 50 + h, 1000, r); }, "L = 50 mm"},
+        {"Rg > R", [](double h, auto& r) { return CalculeGlissiere(50, 50 + h, 1000, r); }, "Rg = 50 mm"},
+        {"C > R", [](double h, auto& r) { return CalculeEtauLimeur(150, 150 + h, 60, r); }, "C = 150 mm"},
+        {"e < R + r", [](double h, auto& r) { return CalculeExcentrique(40 - h, 30, 10, 1000, r); }, "r = 10 mm"},
+        {"C > R + L", [](double h, auto& r) { return CalculeBielleCremaillere(10, 20, 30 + h, 100, r); }, "C = 30 mm"},
+    };
+    const auto gabarit = [](int n) {
+        return n == TexteRegleNonTenue ? QStringLiteral("[%1: %2]") : n == 70 ? QStringLiteral("70") : QString::number(n);
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.regle);
+        ResultatMecanisme r;
+        const std::optional<Avis> refus = c.calcule(0, r);
+        ASSERT_EQ(NumeroRefus(refus), 70);
+        const QString texte = refus->texte.Redige(+gabarit);
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("70 [") + QString::fromUtf8(c.regle) + QStringLiteral(": ")))
+            << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(c.valeurs))) << texte.toStdString();
+        EXPECT_EQ(NumeroRefus(c.calcule(-1, r)), 70);
+        EXPECT_EQ(NumeroRefus(c.calcule(0.01, r)), 0);
+    }
+}
+
 } // namespace
 
 TEST(CinematiqueMecanismes, LeMouvementDeChaqueMecanismeEstLaDeriveeDeSaPosition)

@@ -5,6 +5,7 @@
 #include "generators/frame/ImageDessin.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
+#include "generators/mechanisms/calc/Cinematique.h"
 #include "generators/mechanisms/ModeleMecanisme.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
@@ -378,7 +379,8 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
 
 TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
 {
-    const QString geometrie = Texte(70);
+    // Text 70, then the rule the lengths break.
+    const QString geometrie = Texte(70) + ' ' + Texte(TexteRegleNonTenue).section(QLatin1Char('%'), 0, 0);
     const struct {
         const char* fenetre;
         std::vector<std::pair<const char*, const char*>> saisies;
@@ -389,8 +391,9 @@ TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
         // the click on Calculate), once.
         {"BielPist", {{"Text1", "10"}, {"Text3", "100"}, {"Text2", "-3"}}, "Text2",
          MessagePlage(QStringLiteral("-3"), GrandeurPhysique::Longueur)},
-        {"BielPist", {{"Text1", "10"}, {"Text2", "5"}, {"Text3", "100"}}, "Text2", geometrie + '\n'},
-        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "30"}, {"Text5", "100"}}, "Text4", geometrie + '\n'},
+        {"BielPist", {{"Text1", "10"}, {"Text2", "5"}, {"Text3", "100"}}, "Text2", geometrie + QStringLiteral("L > R")},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "30"}, {"Text5", "100"}}, "Text4",
+         geometrie + QStringLiteral("C > R + L")},
         {"Croixmal", {{"Text1", "50"}, {"Text2", ""}, {"Text3", "60"}}, "Text2",
          MessagePlage(QString(), GrandeurPhysique::ArretsCroixMalte)},
         {"Croixmal", {{"Text2", "4"}, {"Text3", "60"}, {"Text1", "-50"}}, "Text1",
@@ -555,7 +558,7 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     const QString m = DialoguesScriptes::Messages()[0].texte;
-    EXPECT_TRUE(m.startsWith(MessageDuChamp(LegendeChamp(entraxe), Texte(70) + QLatin1Char('\n')))) << m.toStdString();
+    EXPECT_TRUE(m.startsWith(MessageDuChamp(LegendeChamp(entraxe), Texte(70) + QLatin1Char(' ')))) << m.toStdString();
     for (const char* valeur : {" = 10", " = 20", " = 30", " = 100"})
         EXPECT_TRUE(m.contains(QString::fromLatin1(valeur))) << valeur;
     // The centre distance is the field to change.

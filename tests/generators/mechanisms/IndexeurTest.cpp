@@ -254,6 +254,50 @@ TEST(CouplesDeLIndexeur, RefuseLesDiviseursNulsEtLesDepartsNegatifs)
     }
 }
 
+// The cam type k is the number of indexes per turn of the input: with t = theta / (6 N k)
+// the input turns theta / k degrees during one index, and one cycle (index and dwell) is
+// 1/k of a turn, so the drive makes at most k N starts a minute, whatever k. Both sides of
+// that limit, with N computed here from the time; the speed field left stale (0) to show
+// the limit is the time's.
+TEST(CouplesDeLIndexeur, LesDepartsParMinuteVontJusquAKFoisLaVitesseDEntree)
+{
+    const LoiCouples loi = Trapeze();
+    const struct {
+        double angle, t, k;
+    } cas[] = {{90, 0.3, 2}, {300, 1, 0.5}, {120, 0.5, 1}, {120, 0.5, 2}, {120, 0.5, 0.5}, {45, 0.2, 2}, {200, 2, 0.5}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.angle << " deg, " << c.t << " s, k = " << c.k);
+        const double n = c.angle / (6 * c.t * c.k); // rpm, from t = theta / (6 N k)
+        const double limite = c.k * n;               // indexes a minute
+        // The input's turn, in seconds, holds k cycles; an index takes t of its cycle.
+        EXPECT_LE(c.t, 60 / n / c.k * (1 + 1e-12));
+        for (const double vitessePerimee : {0.0, n}) {
+            DonneesIndexeur d = Exemple();
+            d.AngleIndexageCame = c.angle;
+            d.TempsIndexage = c.t;
+            d.FacteurTypeCame = c.k;
+            d.VitesseEntreeIndexeur = vitessePerimee;
+            EXPECT_NEAR(DemarragesMaxiIndexeur(d), limite, 1e-12 * limite);
+            for (const auto& [z, texte] : {std::pair{limite * (1 - 1e-6), 0}, {limite * (1 + 1e-6), 98}}) {
+                d.DemarragesMinute = z;
+                CouplesIndexeur r;
+                EXPECT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, r)), texte) << z;
+            }
+        }
+    }
+    // A sound drive at k = 2 (90 deg, 0.3 s: 25 rpm, 30 a minute) is computed; one at
+    // k = 0.5 whose index (1 s) outlasts its cycle at 100 a minute (0.6 s) is refused.
+    DonneesIndexeur d = Exemple();
+    d.AngleIndexageCame = 90, d.TempsIndexage = 0.3, d.FacteurTypeCame = 2, d.DemarragesMinute = 30;
+    CouplesIndexeur r;
+    EXPECT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, r)), 0);
+    d.AngleIndexageCame = 300, d.TempsIndexage = 1, d.FacteurTypeCame = 0.5, d.DemarragesMinute = 100;
+    EXPECT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, r)), 98);
+    // With no time, the typed speed's k N.
+    d.TempsIndexage = 0, d.VitesseEntreeIndexeur = 30, d.FacteurTypeCame = 2;
+    EXPECT_DOUBLE_EQ(DemarragesMaxiIndexeur(d), 60);
+}
+
 // The speed field may still hold what it held before the angle, the cam type or the time
 // changed: the speed the drive is sized and checked with is the time's, theta / (6 t k),
 // whatever the field says, above or below it.
@@ -695,6 +739,39 @@ TEST_F(IndexeurFenetre, PlusDeDepartsQueLaVitesseDEntreeEstSignaleEnQuittantLeCh
     DialoguesScriptes::Efface();
     Tab();
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+// The same limit on leaving the starts-per-minute field: k N, N from the typed time, for
+// k = 0.5, 1 and 2, just below (no message) and just above (the message, the focus back).
+TEST_F(IndexeurFenetre, LaLimiteDesDepartsSuitLeTypeDeCame)
+{
+    const struct {
+        const char *angle, *k, *t;
+        double angleV, kV, tV;
+    } cas[] = {{"90", "2", "0.3", 90, 2, 0.3}, {"300", "0.5", "1", 300, 0.5, 1}, {"120", "1", "0.5", 120, 1, 0.5}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.k);
+        const double limite = c.kV * (c.angleV / (6 * c.tV * c.kV));
+        for (const auto& [z, refuse] : {std::pair{limite - 0.01, false}, {limite + 0.01, true}}) {
+            Indexeur* f = OuvreIndexeur();
+            MontreActive(f->window());
+            Remplit(f);
+            Tape(f, "Text5", c.angle);
+            Tape(f, "Text9", c.k);
+            Tape(f, "Text6", c.t);
+            ::Saisit(f->Champ(QStringLiteral("Text8")), QString::number(z, 'f', 2));
+            DialoguesScriptes::Efface();
+            Tab();
+            if (!refuse) {
+                EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << z;
+                EXPECT_FALSE(Valeur(f, "Label30").isEmpty());
+                continue;
+            }
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << z;
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
+            EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text8")));
+        }
+    }
 }
 
 TEST_F(IndexeurFenetre, LaCourbeDeLoiSeDerouleQuandLaTourelleTourneDUnPas)

@@ -99,8 +99,9 @@ TEST(ManivelleBielleManivelle, RefuseLesZerosEtLesMecanismesImpossiblesAMonter)
         double R, L, B, C, N;
         int texte;
     } cas[] = {{0, 60, 40, 60, 100, 69},  {20, 0, 40, 60, 100, 69},  {20, 60, 0, 60, 100, 69},
-               {20, 60, 40, 0, 100, 69},  {20, 60, 40, 60, 0, 69},   {30, 40, 20, 60, 100, 70},
-               {20, 40, 20, 50, 100, 70}, {-20, 60, 40, 60, 100, 70}};
+               {20, 60, 40, 0, 100, 69},  {20, 60, 40, 60, 0, 69},   {30, 40, 20, 60, 100, TexteNonManivelleBalancier},
+               {20, 40, 20, 50, 100, TexteNonManivelleBalancier}, {-20, 60, 40, 60, 100, 70},
+               {10, 100, 20, 30, 100, TexteQuadrilatereOuvert}};
     for (const auto& c : cas) {
         ResultatMecanisme r;
         r.Cinematique[100].Position = 7;
@@ -160,7 +161,7 @@ TEST(ManivelleBielleManivelle, LaFrontiereDeGrashofEstRefuseeEtSonVoisinageCalcu
                {0.1, 0.2, 0.25, 0.35, TexteNonManivelleBalancier},
                {10, 20, 25, 34.9, 0},
                {10, 20, 25.1, 35, 0},
-               {10, 20, 25, 35.1, TexteGeometrieImpossible}};
+               {10, 20, 25, 35.1, TexteNonManivelleBalancier}};
     for (const auto& c : cas) {
         SCOPED_TRACE(::testing::Message() << c.R << ' ' << c.L << ' ' << c.B << ' ' << c.C);
         ResultatMecanisme r;
@@ -180,6 +181,84 @@ TEST(ManivelleBielleManivelle, LaFrontiereDeGrashofEstRefuseeEtSonVoisinageCalcu
             ASSERT_TRUE(std::isfinite(r.Cinematique[i].Vitesse)) << i;
             EXPECT_NEAR(r.Cinematique[i].Vitesse, derivee, 0.05 * std::fabs(r.VitesseMax - r.VitesseMin) + 1e-9) << i;
         }
+    }
+}
+
+// Four bars close into a loop only when each is shorter than the sum of the other three;
+// lengths that do not are refused with that rule, the longest bar, its length, the three
+// others and their sum, on the longest bar. Both sides of the rule: a loop laid flat is
+// refused, one a hair shorter closes (and is then judged as a crank-rocker).
+TEST(ManivelleBielleManivelle, DesBarresQuiNeFermentPasSontRefuseesParLaRegleDeFermeture)
+{
+    const std::array<double, 4> cas[] = {{10, 100, 20, 30}, {10, 60, 20, 30},   {10, 59.9, 20, 30}, {100, 10, 20, 30},
+                                         {10, 20, 80, 30},  {10, 20, 30, 70},   {10, 20, 30, 59.99}, {5, 5, 5, 15},
+                                         {30, 40, 20, 50},  {10, 50, 20, 25},   {20, 60, 40, 60}};
+    for (const auto& v : cas) {
+        SCOPED_TRACE(::testing::Message() << v[0] << '/' << v[1] << '/' << v[2] << '/' << v[3]);
+        const int plusLongue = static_cast<int>(std::max_element(v.begin(), v.end()) - v.begin());
+        const double somme = v[0] + v[1] + v[2] + v[3] - v[plusLongue];
+        const bool ouvert = !(v[plusLongue] < somme - 1e-9 * somme);
+        ResultatMecanisme r;
+        const std::optional<Avis> refus = CalculeManivelleBielleManivelle(v[0], v[1], v[2], v[3], 100, r);
+        if (!ouvert) {
+            EXPECT_NE(NumeroRefus(refus), TexteQuadrilatereOuvert);
+            continue;
+        }
+        ASSERT_EQ(NumeroRefus(refus), TexteQuadrilatereOuvert);
+        EXPECT_EQ(static_cast<int>(refus->Champ<BarreQuadrilatere>()), plusLongue + 1);
+        const int legendes[] = {169, 178, 179, 171};
+        std::vector<QString> autres;
+        for (int i = 0; i < 4; ++i)
+            if (i != plusLongue)
+                autres.push_back(TexteNombre(v[i]));
+        const auto gabarit = [](int n) { return n == TexteQuadrilatereOuvert ? QStringLiteral("%1|%2|%3|%4|%5|%6") : QString::number(n); };
+        EXPECT_EQ(refus->texte.Redige(+gabarit),
+                  QStringLiteral("%1|%2|%3|%4|%5|%6").arg(QString::number(legendes[plusLongue]), TexteNombre(v[plusLongue]),
+                                                          autres[0], autres[1], autres[2], TexteNombre(somme)));
+    }
+}
+
+// Lengths that close but make no crank-rocker (the crank cannot turn whole turns, a
+// drag-link, a change point) are refused by the Grashof condition on a bar that can mend
+// them: the crank while it is not the shortest, else the longest. The test mends them so
+// and finds a crank-rocker the calculation computes: a crank a tenth of the shortest other
+// bar when the other three make a triangle; the longest shortened to the second longest.
+TEST(ManivelleBielleManivelle, UnMecanismeQuiNeTournePasEstRefuseSurLaBarreQuiLeRepare)
+{
+    const std::array<double, 4> cas[] = {{30, 40, 20, 50}, {10, 50, 20, 25}, {30, 40, 20, 60}, {20, 40, 20, 50},
+                                         {10, 20, 25, 35}, {10, 20, 25, 35.1}, {30, 40, 45, 10}, {15, 40, 12, 30},
+                                         {10, 20, 45, 30}, {10, 30, 30, 10}, {12, 12, 40, 30}};
+    for (const auto& v : cas) {
+        SCOPED_TRACE(::testing::Message() << v[0] << '/' << v[1] << '/' << v[2] << '/' << v[3]);
+        const double plusCourt = *std::min_element(v.begin(), v.end());
+        const bool manivelleLaPlusCourte = v[0] < v[1] && v[0] < v[2] && v[0] < v[3];
+        std::array<double, 4> tri = v;
+        std::sort(tri.begin(), tri.end());
+        // Not a crank-rocker: the crank not strictly shortest, or s + l not below p + q.
+        ASSERT_TRUE(!manivelleLaPlusCourte || !(tri[0] + tri[3] < tri[1] + tri[2] - 1e-9));
+        ResultatMecanisme r;
+        const std::optional<Avis> refus = CalculeManivelleBielleManivelle(v[0], v[1], v[2], v[3], 100, r);
+        ASSERT_EQ(NumeroRefus(refus), TexteNonManivelleBalancier);
+        const int plusLongue = static_cast<int>(std::max_element(v.begin(), v.end()) - v.begin());
+        const int attendue = manivelleLaPlusCourte ? plusLongue : 0;
+        EXPECT_EQ(static_cast<int>(refus->Champ<BarreQuadrilatere>()), attendue + 1);
+        std::array<double, 4> repare = v;
+        if (attendue == 0) {
+            const double autres[] = {v[1], v[2], v[3]};
+            const double l = *std::max_element(std::begin(autres), std::end(autres));
+            if (!(2 * l < v[1] + v[2] + v[3]))
+                continue; // no triangle: the crank alone cannot mend it
+            repare[0] = std::min({v[1], v[2], v[3]}) / 10;
+            // Still the other three's sums must differ: shortest + longest < the other two.
+            if (!(repare[0] + l < v[1] + v[2] + v[3] - l))
+                continue;
+        } else {
+            repare[static_cast<size_t>(attendue)] = tri[2];
+        }
+        (void)plusCourt;
+        ResultatMecanisme mende;
+        EXPECT_EQ(NumeroRefus(CalculeManivelleBielleManivelle(repare[0], repare[1], repare[2], repare[3], 100, mende)), 0)
+            << repare[0] << '/' << repare[1] << '/' << repare[2] << '/' << repare[3];
     }
 }
 
@@ -259,14 +338,17 @@ TEST_F(ManBiManFenetre, UnMecanismeImpossibleAMonterGardeLesResultatsPrecedents)
     const struct {
         const char *r, *l, *b, *c;
         int texte;
-    } cas[] = {{"30", "40", "20", "60", 70}, {"20", "40", "20", "50", 70}, {"20", "", "40", "60", TexteDonneeVide}};
+    } cas[] = {{"30", "40", "20", "60", TexteNonManivelleBalancier},
+               {"20", "40", "20", "50", TexteNonManivelleBalancier},
+               {"20", "100", "20", "50", TexteQuadrilatereOuvert},
+               {"20", "", "40", "60", TexteDonneeVide}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text3", c.b}, {"Text4", c.c}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        // The refusal names its fields after its own text.
-        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte)));
+        // The refusal's own text (up to its first value).
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte).section(QLatin1Char('%'), 0, 0)));
         EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-114.5"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
         // No row of the failed turn reaches the table that Save writes.
@@ -275,6 +357,53 @@ TEST_F(ManBiManFenetre, UnMecanismeImpossibleAMonterGardeLesResultatsPrecedents)
     EXPECT_DOUBLE_EQ(f->EtatFenetre().entreesCalculees[0], 20);
 }
 
+
+// Typed and computed with real events: each refusal of lengths that make no crank-rocker
+// or close no loop names its rule and leaves the focus, text selected, on the bar that can
+// mend it (the test works it out from the lengths).
+TEST_F(ManBiManFenetre, LaRegleEnfreinteEstNommeeEtLeFocusVaALaBarreQuiRepare)
+{
+    const struct {
+        std::array<const char*, 4> texte;
+        std::array<double, 4> v;
+    } cas[] = {{{"30", "40", "20", "50"}, {30, 40, 20, 50}},
+               {{"10", "50", "20", "25"}, {10, 50, 20, 25}},
+               {{"10", "20", "30", "70"}, {10, 20, 30, 70}},
+               {{"10", "20", "90", "30"}, {10, 20, 90, 30}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte[1]);
+        FenetreMecanisme* f = Ouvre(QStringLiteral("ManBiMan"));
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        for (int i = 0; i < 5; ++i) {
+            QLineEdit* champ = f->Champ(QStringLiteral("Text%1").arg(i + 1));
+            QTest::mouseClick(champ, Qt::LeftButton);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(i < 4 ? c.texte[static_cast<size_t>(i)] : "100"));
+        }
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString message = DialoguesScriptes::Messages()[0].texte;
+        const int plusLongue = static_cast<int>(std::max_element(c.v.begin(), c.v.end()) - c.v.begin());
+        const double somme = c.v[0] + c.v[1] + c.v[2] + c.v[3] - c.v[static_cast<size_t>(plusLongue)];
+        int barre = 0;
+        if (!(c.v[static_cast<size_t>(plusLongue)] < somme)) {
+            barre = plusLongue;
+            EXPECT_TRUE(message.contains(TexteNombre(somme) + QStringLiteral(" mm"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(Texte(TexteQuadrilatereOuvert).section(QLatin1Char(':'), 0, 0))) << message.toStdString();
+        } else {
+            const bool manivelleLaPlusCourte = c.v[0] < c.v[1] && c.v[0] < c.v[2] && c.v[0] < c.v[3];
+            barre = manivelleLaPlusCourte ? plusLongue : 0;
+            EXPECT_TRUE(message.contains(QStringLiteral("Grashof"))) << message.toStdString();
+        }
+        QApplication::processEvents();
+        QLineEdit* attendu = f->Champ(QStringLiteral("Text%1").arg(barre + 1));
+        EXPECT_EQ(QApplication::focusWidget(), attendu);
+        EXPECT_EQ(attendu->selectedText(), attendu->text());
+        FermeZezarodododAdmis();
+    }
+}
 
 TEST_F(ManBiManFenetre, UnParallelogrammeAManivellesEstRefuseSurTousLesChemins)
 {
