@@ -209,11 +209,12 @@ void GlobiqueIndexeur::ConstruitResultats()
     Frame6->setObjectName(QStringLiteral("Frame6"));
     auto* g6 = new QGridLayout(Frame6);
     PlaceLignes(g6, LignesGeometrie);
-    // The thickness at the head, centre and root, and the curvature beside the last two.
+    // The gap and the thickness at the rollers' root (their base on the turret), centre and
+    // head (their free end, at the bottom of the groove), and the curvature beside the last two.
     const char* rangs[3][4] = {{"Label21", "Label69", "Label24", nullptr},
                                {"Label22", "Label52", "Label25", "Label29"},
                                {"Label23", "Label51", "Label26", "Label30"}};
-    const char* nomsRangs[3] = {"Tête", "Centre", "Racine"};
+    const char* nomsRangs[3] = {"Pied", "Centre", "Tête"};
     for (int i = 0; i < 3; ++i) {
         g6->addWidget(Etiquette(QString::fromLatin1(rangs[i][0]), QString::fromUtf8(nomsRangs[i])), 3 + i, 0);
         for (int k = 1; k < 4; ++k)

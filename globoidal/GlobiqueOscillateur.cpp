@@ -275,8 +275,9 @@ void GlobiqueOscillateur::ConstruitResultats()
     PlaceLignes(g6, LignesGeometrie);
     g6->addWidget(Libelle(QStringLiteral("Epaisseur Min"), 231), 2, 1);
     g6->addWidget(Libelle(QStringLiteral("R courbure Min moins rayon galet"), 232), 2, 3, 1, 2);
-    // The thickness at the head, centre and root, and the curvature beside the last two.
-    const char* rangs[3][3] = {{"Tête", "Label24", nullptr}, {"Centre", "Label25", "Label29"}, {"Racine", "Label26", "Label30"}};
+    // The thickness at the rollers' root (their base on the turret), centre and head (their
+    // free end, at the bottom of the groove), and the curvature beside the last two.
+    const char* rangs[3][3] = {{"Pied", "Label24", nullptr}, {"Centre", "Label25", "Label29"}, {"Tête", "Label26", "Label30"}};
     for (int i = 0; i < 3; ++i) {
         g6->addWidget(Libelle(QString::fromUtf8(rangs[i][0]), 233 + i), 3 + i, 0);
         g6->addWidget(Valeur(QString::fromLatin1(rangs[i][1])), 3 + i, 1);
@@ -684,6 +685,19 @@ void GlobiqueOscillateur::Calculer_Click()
     GardeCalcul(ChampsResultats(r.resultats), r.resultats.RayonPrimitif);
     Frame8->setEnabled(true);
     SSTab1->setCurrentIndex(1);
+}
+
+std::optional<Avis> GlobiqueOscillateur::RegleGaletTourelle(const Galet& g) const
+{
+    // The calculation's root gap, on the housing, the count and the angle between rollers of
+    // the window when they are given.
+    const double rayon = Val(Text2->text()), galets = Val(Text6->text());
+    const double angle = ArrondiGlobique(Val(Text27->text()), 0);
+    if (!(rayon > 0) || !DansPlage(galets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique))
+        || !(angle >= 0 && angle * galets <= 360))
+        return std::nullopt;
+    const double rp = RayonTourelleAuMilieuDesGalets(true, BoitierDeLEtude().code) ? rayon : rayon + g.HauteurGalet / 2;
+    return RefusGaletsSeTouchent(rp, angle, g.DiametreGalet, g.HauteurGalet, galets);
 }
 
 QWidget* GlobiqueOscillateur::ChampDe(EntreeGlobique entree) const

@@ -51,6 +51,7 @@ protected:
     int& BoitierFiche() override { return Etat.Indexeurs->DonneesOscillateurGlobique.Boitier; }
     QWidget* SuivantGalet() const override;
     bool Oscillateur() const override { return true; }
+    std::optional<Avis> RegleGaletTourelle(const Galet& g) const override;
     void SeDecharge() override { Decharge(); }
     bool EstChargee() const override { return Chargee() == this; }
     void CompleteFeuille(FeuilleGlobique& f) const override;

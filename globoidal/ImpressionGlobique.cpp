@@ -191,7 +191,8 @@ void ImprimeGeometrie(const FeuilleGlobique& f)
     Ligne(Texte(585), NombreImprime(Lu(f, L63), false) + Marque(f, L63) + QStringLiteral(" ") + Texte(173));
     P.Print();
 
-    P.Print(Cadre(Cadre(Blancs(40) + Texte(579), 55) + Texte(580), 70) + Texte(581));
+    // Root (the rollers' base), centre, head (their free end): the rows of the window.
+    P.Print(Cadre(Cadre(Blancs(40) + Texte(581), 55) + Texte(580), 70) + Texte(579));
     auto rangee = [&](int texte, const char* c1, const char* c2, const char* c3) {
         QString l = Cadre(Blancs(5) + Texte(texte), 40);
         if (c1)

@@ -859,7 +859,7 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
             const int t0 = titres[k].first, t1 = t0 + static_cast<int>(titres[k].second.size());
             EXPECT_TRUE(t0 < fin && t1 > debut) << lignes[tete].toStdString() << "\n" << lignes[capacites->first].toStdString();
         }
-        const QStringList places = {Texte(579), Texte(580), Texte(581)};
+        const QStringList places = {Texte(581), Texte(580), Texte(579)};
         const int lieux = LigneAvec(lignes, places);
         EXPECT_GE(lieux, 0) << "thickness headings cut: " << places.join(QLatin1Char('|')).toStdString();
         if (lieux >= 0) {

@@ -7,6 +7,7 @@
 #include "state/Etat.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Support.h"
+#include "platform/Nombres.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -378,3 +379,70 @@ TEST(LettresZones, ChaqueLettreResteASaPlaceDansLeSchema)
 }
 
 } // namespace
+
+// One rule for rollers that collide, in both mechanisms: neighbours come closest at their
+// roots (their base, half a roller's height inside the pitch radius), where the two rims
+// facing each other stand 2 (r sin(psi / 2) - D / 2 cos(psi / 2)) apart. Built here from the
+// turret: the diameter that closes that gap, and a hundredth of a millimetre on each side of
+// it; the oscillator takes psi from its own angle between rollers, the indexer 360 / rollers.
+TEST(CollisionDesGalets, LesDeuxMecanismesRefusentAuPiedDesDeuxCotesDeZero)
+{
+    const double pi = std::numbers::pi;
+    const auto ecart = [pi](double pied, double psi, double D) {
+        return 2 * (pied * std::sin(psi / 2 * pi / 180) - D / 2 * std::cos(psi / 2 * pi / 180));
+    };
+    struct Cas {
+        const char* quoi;
+        bool oscillateur;
+        int boitier; // 0: turret radius at the rollers' mid-height; otherwise at their base
+        double rayon, H, psi;
+        double D; // 0: the diameter that closes the gap, plus `decalage`
+        double decalage;
+    };
+    const Cas cas[] = {
+        {"indexeur, 8 galets, juste libres", false, 4, 90, 12, 45, 0, -0.01},
+        {"indexeur, 8 galets, juste en contact", false, 4, 90, 12, 45, 0, +0.01},
+        {"oscillateur, 3 galets a 15, juste libres", true, 3, 112, 12, 15, 0, -0.01},
+        {"oscillateur, 3 galets a 15, juste en contact", true, 3, 112, 12, 15, 0, +0.01},
+        // GLO 160 (radius at mid-height) with KR 35, 18 high: 7.81 mm of overlap at the roots.
+        {"oscillateur GLO 160, KR 35 a 15", true, 0, 112, 18, 15, 35, 0},
+        {"oscillateur GLO 160, KR 35 a 40", true, 0, 112, 18, 40, 35, 0},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        Prepare();
+        DonneTexte(1816, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
+        const double rp = k.boitier == 0 ? k.rayon : k.rayon + k.H / 2, pied = rp - k.H / 2;
+        const double D = k.D > 0 ? k.D : 2 * pied * std::tan(k.psi / 2 * pi / 180) + k.decalage;
+        const double e = ecart(pied, k.psi, D);
+        const bool touche = e <= 0;
+        ASSERT_NE(std::fabs(e), 0.0);
+        QString refus;
+        if (k.oscillateur) {
+            auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+            d.Boitier = k.boitier;
+            d.RayonTourelle = k.rayon;
+            d.NbGalets = 3;
+            d.AngleEntreGalets = static_cast<int>(k.psi);
+            Etat.Indexeurs->GaletChoisi.DiametreGalet = D;
+            Etat.Indexeurs->GaletChoisi.HauteurGalet = k.H;
+            TravailOscillateur t;
+            refus = TexteRefus(CalculeOscillateur(EntreesOscillateurDeEtat(), t).refus);
+        } else {
+            EntreesIndexeur e = IndexeurReference();
+            e.Boitier = k.boitier;
+            e.RayonTourelle = k.rayon;
+            e.HauteurGalet = k.H;
+            e.DiametreGalet = D;
+            TravailIndexeur t;
+            refus = TexteRefus(CalculaCapaciteIndexador(e, t).refus);
+        }
+        const QString attendu = QStringLiteral("pied %1 psi %2 D %3 e %4 n %5")
+                                    .arg(TexteNombre(ArrondiGlobique(pied, 3)), TexteNombre(k.psi), TexteNombre(D),
+                                         TexteNombre(ArrondiGlobique(e, 3)), QString::number(k.oscillateur ? 3 : 8));
+        if (touche)
+            EXPECT_EQ(refus, attendu) << e;
+        else
+            EXPECT_FALSE(refus.startsWith(QStringLiteral("pied "))) << refus.toStdString() << " " << e;
+    }
+}

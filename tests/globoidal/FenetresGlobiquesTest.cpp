@@ -2415,3 +2415,53 @@ TEST_F(FenetresGlobiques, UnNonAuCatalogueGardeLeNomDesValeursTapees)
         GlobiqueIndexeur::Decharge();
     }
 }
+
+// One naming of a roller's ends, in each language: its root is its base on the turret, at
+// the pitch radius less half its height, where neighbours come closest and the refusal of
+// rollers that touch says "root"; its head is its free end, half a height beyond. The rows of
+// both windows and the sheet's columns read so over the figures computed here from the
+// turret: the gap 2 (r sin(psi / 2) - D / 2 cos(psi / 2)) at each end.
+TEST_F(FenetresGlobiques, LesBoutsDesGaletsPortentUnSeulNomPartout)
+{
+    const struct {
+        const char* langue;
+        const char* chevauchement; // the refusal says touching or overlapping
+    } langues[] = {{"Français", "chevauchent"}, {"English", "overlap"}, {"Español", "solapan"}};
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.langue);
+        Etat.LangueTravail = QString::fromUtf8(l.langue);
+        ChargeTextes();
+        const QString pied = Texte(581), tete = Texte(579);
+        EXPECT_TRUE(Texte(1816).contains(QString::fromUtf8(l.chevauchement)));
+        EXPECT_TRUE(Texte(1816).toLower().contains(pied.toLower())) << Texte(1816).toStdString();
+        GlobiqueIndexeur* f = IndexeurPret();
+        f->Calculer_Click();
+        ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+        // GLB 125 with KR 26 (12 high), 8 rollers: the rollers' base at the turret radius.
+        const double rp = Val(f->Text17->text()), psi = std::numbers::pi / 8;
+        ASSERT_DOUBLE_EQ(rp, 90 + 12 / 2.0);
+        const auto ecart = [psi](double r) { return 2 * (r * std::sin(psi) - 13 * std::cos(psi)); };
+        const struct {
+            const char *rangee, *valeur;
+            QString nom;
+            double r;
+        } rangees[] = {{"Label21", "Label69", pied, rp - 6}, {"Label23", "Label51", tete, rp + 6}};
+        for (const auto& r : rangees) {
+            EXPECT_EQ(f->Legende(QString::fromLatin1(r.rangee)), r.nom);
+            EXPECT_NEAR(Val(f->Legende(QString::fromLatin1(r.valeur))), ecart(r.r), 0.0005) << r.valeur;
+        }
+        // The sheet: the root's heading over the root's gap.
+        ImpressionPdf pdf;
+        f->ImprimeCapacites_Click();
+        ASSERT_EQ(pdf.Fichiers().size(), 1);
+        const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+        const int titres = LigneAvec(lignes, {pied, Texte(580), tete});
+        ASSERT_GE(titres, 0);
+        EXPECT_LT(lignes[titres].indexOf(pied), lignes[titres].indexOf(tete));
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur* o = OscillateurRempli();
+        EXPECT_EQ(o->EtiquetteNumero(233)->text(), pied);
+        EXPECT_EQ(o->EtiquetteNumero(235)->text(), tete);
+        GlobiqueOscillateur::Decharge();
+    }
+}

@@ -871,3 +871,71 @@ TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
         }
     }
 }
+
+// The oscillator refuses the turret the indexer refuses: GLO 160 reads its turret radius at
+// the rollers' mid-height, so KR 35 (18 high) has its roots at 112 - 9 mm; three of them 15
+// degrees apart overlap there by 2 (103 sin 7.5° - 17.5 cos 7.5°) = -7.81 mm, 40 degrees
+// apart they leave room. Calculate and "Save the rollers" say the same words.
+TEST_F(RefusGlobiques, LOscillateurRefuseDesGaletsQuiSeChevauchentParChaqueChemin)
+{
+    DonneTexte(1816, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
+    enum class Chemin { Calcul, Galet };
+    int n = 0;
+    for (int angle : {15, 40}) {
+        const double pied = 112 - 18 / 2.0, a = angle / 2.0 * std::numbers::pi / 180;
+        const double ecart = 2 * (pied * std::sin(a) - 35 / 2.0 * std::cos(a));
+        const bool refuse = ecart <= 0;
+        ASSERT_EQ(refuse, angle == 15);
+        const QString attendu = QStringLiteral("pied %1 psi %2 D 35 e %3 n 3")
+                                    .arg(TexteNombre(pied), TexteNombre(angle), TexteNombre(ArrondiGlobique(ecart, 3)));
+        for (Chemin chemin : {Chemin::Calcul, Chemin::Galet}) {
+            SCOPED_TRACE(std::to_string(angle) + " chemin " + std::to_string(static_cast<int>(chemin)));
+            GlobiqueOscillateur::Decharge();
+            GlobiqueOscillateur* f = OscillateurRempli();
+            MontreActive(f);
+            f->DerouleGalets->setCurrentText(QStringLiteral("KR 35"));
+            f->DerouleGalets_LostFocus();
+            ASSERT_EQ(f->Text8->text(), QStringLiteral("35"));
+            Tape(f->Text6, "3");
+            Tape(f->Text27, "40");
+            Messages();
+            if (chemin == Chemin::Galet) {
+                // The catalogue buttons come with a first calculation.
+                Clique(f->Calculer);
+                ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait) << Messages().front().toStdString();
+                Messages();
+                f->SSTab1->setCurrentIndex(0);
+            }
+            Tape(f->Text27, QString::number(angle));
+            Etat.CalculGlobiqueOscillateurFait = false;
+            const QString nom = QStringLiteral("Chevauche %1").arg(++n);
+            if (chemin == Chemin::Calcul) {
+                Clique(f->Calculer);
+            } else {
+                f->DerouleGalets->setEditText(nom);
+                Clique(f->GardeGalets);
+            }
+            const std::vector<QString> m = Messages();
+            Recordset* r = Etat.RecordsetGalets;
+            r->SetIndex(QStringLiteral("ReferenceGalet"));
+            r->Seek(QStringLiteral("="), nom);
+            const bool garde = !r->NoMatch();
+            if (refuse) {
+                ASSERT_EQ(m.size(), 1u);
+                // Both name the refused field first, as the oscillator's refusals do.
+                EXPECT_TRUE(m[0].endsWith(QStringLiteral(": ") + attendu)) << m[0].toStdString();
+                EXPECT_FALSE(garde);
+                EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+                EXPECT_EQ(QApplication::focusWidget(), f->Text8);
+            } else {
+                for (const QString& x : m)
+                    EXPECT_NE(x, attendu);
+                if (chemin == Chemin::Calcul)
+                    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+                else
+                    EXPECT_TRUE(garde);
+            }
+        }
+    }
+    GlobiqueOscillateur::Decharge();
+}
