@@ -170,7 +170,8 @@ std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, con
     // pair on either side of the dwell zone: the developed cam has no sound dwell.
     if (d.NbArrets > d.NbGalets)
         return Refus(709, C::Text5);
-    d.NbGaletsUtilises = CInt(d.NbEntrees + 2);
+    // A whole count of starts, at most the rollers': in the width of an int.
+    d.NbGaletsUtilises = static_cast<int>(std::nearbyint(d.NbEntrees)) + 2;
     return std::nullopt;
 }
 
@@ -275,7 +276,8 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
     }
     m.PointsNormalises.clear();
     const double L = d.DureeLoi;
-    const int n = CInt(L);
+    // Within one turn (checked above): a degree count in the width of an int.
+    const int n = static_cast<int>(std::nearbyint(L));
     loi.ParDegre.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= L; ++i)
         loi.ParDegre[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i == L ? 1.0 : i / L);
@@ -312,7 +314,7 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
         return refus(Tx(811).arg(Nombre(fin)).arg(Nombre(duree)));
     }
     d.DureeLoi = duree;
-    const int n = CInt(duree);
+    const int n = static_cast<int>(std::nearbyint(duree));
     std::vector<double> y(static_cast<size_t>(k) + 1);
     for (int r = 1; r <= k; ++r)
         y[static_cast<size_t>(r)] = lignes[static_cast<size_t>(r)].Position;
@@ -464,8 +466,9 @@ MouvementTourelle::MouvementTourelle(const MecanismeIndexeurCylindrique& d, cons
 {
     if (!loi.Continue || !(Duree > 0))
         return;
-    // Fine enough that a straight line between two steps stays within a micrometre of the law.
-    const int n = std::max(1000, CInt(std::ceil(Duree * 100)));
+    // Fine enough that a straight line between two steps stays within a micrometre of the law:
+    // a hundred steps a degree, 36,000 over a whole turn, counted in the width of an int.
+    const int n = std::max(1000, static_cast<int>(std::ceil(std::min(Duree, 360.0) * 100)));
     Pas = Duree / n;
     Positions.resize(static_cast<size_t>(n) + 1);
     for (int k = 0; k <= n; ++k)

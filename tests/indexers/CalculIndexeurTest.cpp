@@ -1592,3 +1592,42 @@ TEST_F(Calcul, LaNervureLaPlusMinceEstCelleDesCorpsBalayesSurToutLeMouvement)
     EXPECT_TRUE(acceptee);
 }
 
+// Every indexing angle of the field's range, up to a whole turn, computes: the turret's
+// motion is counted in the width of an int (36,000 steps over a turn), where a 16-bit count
+// stopped every angle past 327.67° with "A value is too large for its field". By the law of
+// the table and by a law file of the same span, either side of that old limit and at the
+// range's end; the rows follow the law to the span's end.
+TEST_F(Calcul, ToutAngleDIndexageJusquAUnTourSeCalcule)
+{
+    for (double duree : {327.67, 327.68, 330.0, 359.5, 360.0})
+        for (bool parFichier : {false, true}) {
+            SCOPED_TRACE(testing::Message() << duree << (parFichier ? " file" : " table"));
+            EntreesIndexeurCylindrique e;
+            e.Mecanisme = D();
+            e.Mecanisme.DureeLoi = parFichier ? 1 : duree;
+            e.GaletChoisi = G();
+            if (parFichier) {
+                const QString chemin = dossier->Fichier("cyc.Lmi");
+                EcritFichier(chemin, FichierCycloidal(duree));
+                DefinitionLoi lue;
+                ASSERT_FALSE(ChargeFichierLoi(chemin, e.LignesFichier, lue));
+                e.LoiFichier = true;
+                e.CheminFichier = chemin;
+            } else {
+                e.Mecanisme.NomLoi = QStringLiteral("CYC");
+            }
+            ResultatsIndexeurCylindrique r;
+            std::optional<Avis> refus;
+            ASSERT_NO_THROW(refus = CalculeIndexeurCylindrique(e, *Etat.Lois, r));
+            ASSERT_FALSE(refus) << refus->Texte().toStdString();
+            // The file's span is its rows': half-degrees.
+            const double L = parFichier ? std::lround(2 * duree) / 2.0 : duree;
+            EXPECT_DOUBLE_EQ(r.Mecanisme.DureeLoi, L);
+            // Mid-span the cycloid stands at half the index: roller 2 on the centre line.
+            const double mi = std::floor(L / 2);
+            const double u = mi / L, p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+            const auto& cellule = r.Positions.Lignes[static_cast<size_t>(mi)].Galets[1];
+            ASSERT_TRUE(cellule);
+            EXPECT_NEAR(cellule->Y, 100 * std::sin((22.5 - 45 + 45 * p) * std::numbers::pi / 180), parFichier ? 1e-6 : 1e-9);
+        }
+}
