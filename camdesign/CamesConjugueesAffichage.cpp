@@ -168,7 +168,7 @@ void CamesConjugeesOscillation::RemplitResultats()
     Label(24)->setText(QStringLiteral("0"));
 
     // The scroll bar covers the cam angles computed, in whole degrees.
-    const int maxi = CInt(static_cast<double>(Etat.Came->NbPoints) / std::max(1, Etat.Came->PointsParDegre));
+    const int maxi = static_cast<int>(std::nearbyint(static_cast<double>(Etat.Came->NbPoints) / std::max(1, Etat.Came->PointsParDegre)));
     {
         QSignalBlocker b(HScroll1);
         HScroll1->setRange(0, maxi);

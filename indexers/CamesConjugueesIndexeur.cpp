@@ -343,7 +343,8 @@ void CamesConjugueesIndexeur::GardeGalet_Click()
 
 void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)
 {
-    NumeroLigne = CInt(NumeroLigne + 1.0);
+    // Counted in an int: a long session passes 32,767 lines.
+    ++NumeroLigne;
     // A long session fills the grid: it grows rather than losing lines.
     if (NumeroLigne >= Grille1->Rows())
         Grille1->setRows(NumeroLigne + 1000);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <cmath>
 
 namespace {
 
@@ -75,7 +76,9 @@ std::optional<FicheGalet> TrouveGalet(const QString& reference)
         f.CapaciteB10 = TexteMesure(r->ChampNombre(QStringLiteral("CapaciteB10"), reference));
         f.CapaciteLimite = TexteMesure(r->ChampNombre(QStringLiteral("CapaciteLimite"), reference));
         const QVariant code = r->ChampNombre(QStringLiteral("codemi"), reference);
-        f.codemi = code.isNull() ? 0 : CInt(code.toDouble());
+        // A code of the calculations (1 to 14); one no int holds is no roller's: none.
+        const double c = code.isNull() ? 0 : code.toDouble();
+        f.codemi = std::fabs(c) <= 1e9 ? static_cast<int>(std::nearbyint(c)) : 0;
         return f;
     }
     return std::nullopt;

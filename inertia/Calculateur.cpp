@@ -494,7 +494,9 @@ void Calculateur::ReprendObjet()
         return;
     // Everything that may fail is checked before the totals change, so a failure
     // leaves the list and its totals as they were.
-    const int code = CInt(Val(ligne[14]));
+    // The solid's code the list keeps; one no int holds is no solid's.
+    const double codeLu = Val(ligne[14]);
+    const int code = std::fabs(codeLu) <= 1e9 ? static_cast<int>(std::nearbyint(codeLu)) : 0;
     const Solide* s = SolideDeCode(code);
     if (s)
         CheminImage(QString::fromLatin1(s->image));

@@ -598,7 +598,7 @@ void Resultat::Form_Load()
     RemplitChamps();
 
     // The scroll bar covers the cam in whole degrees.
-    const int maxi = Etat.Came->PointsParDegre >= 1 ? CInt(static_cast<double>(Etat.Came->NbPoints) / Etat.Came->PointsParDegre) : 0;
+    const int maxi = Etat.Came->PointsParDegre >= 1 ? static_cast<int>(std::nearbyint(static_cast<double>(Etat.Came->NbPoints) / Etat.Came->PointsParDegre)) : 0;
     HScroll1->setMaximum(std::max(0, maxi));
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(10);

@@ -59,7 +59,7 @@ std::vector<DefinitionLoi> LitTableLois(Recordset* rs)
         throw ErreurExecution(Message(Texte(722), "The table \"Lois\" holds no motion law."));
     rs->MoveLast();
     rs->MoveFirst();
-    const int nb = CInt(rs->RecordCount());
+    const int nb = rs->RecordCount();
 
     std::vector<DefinitionLoi> table(static_cast<size_t>(nb) + 1);
     int n = 0;

@@ -39,6 +39,50 @@ bool DansLaBande(const MecanismeIndexeurCylindrique& d, double demiBande, double
     return std::fabs(theta) <= Pi / 2 && std::fabs(d.RayonTourelle * std::sin(theta)) <= demiBande;
 }
 
+// Whether a roller at turret angle theta cuts the cam at that instant: a part of its body
+// within the cam's radius and between its ends, its centre past an end or not. In the
+// rollers' plane (x from the cam's axis, z along it) the body's section is its height by its
+// diameter, turned by theta: clipped to the cam, something of it is left.
+bool CorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, double demiBande, double theta)
+{
+    if (std::fabs(theta) > Pi / 2)
+        return false;
+    const double c = std::cos(theta), s = std::sin(theta), r = g.DiametreGalet / 2;
+    std::vector<std::pair<double, double>> coin;
+    for (double h : {d.RayonTourelle - g.HauteurGalet / 2, d.RayonTourelle + g.HauteurGalet / 2})
+        for (double e : {-r, r})
+            coin.emplace_back(d.Entraxe - h * c + e * s, h * s + e * c);
+    std::swap(coin[2], coin[3]); // round the rectangle
+    const double rayon = d.CameDiam / 2;
+    // Clipped by each side of the cam in turn: x ≤ radius, z ≤ end, −z ≤ end.
+    const auto coupe = [&](auto mesure, double limite) {
+        std::vector<std::pair<double, double>> reste;
+        for (size_t k = 0; k < coin.size(); ++k) {
+            const auto& a = coin[k];
+            const auto& b = coin[(k + 1) % coin.size()];
+            const double fa = mesure(a) - limite, fb = mesure(b) - limite;
+            if (fa <= 0)
+                reste.push_back(a);
+            if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
+                const double t = fa / (fa - fb);
+                reste.emplace_back(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
+            }
+        }
+        coin = std::move(reste);
+    };
+    coupe([](const auto& p) { return p.first; }, rayon);
+    coupe([](const auto& p) { return p.second; }, demiBande);
+    coupe([](const auto& p) { return -p.second; }, demiBande);
+    double aire = 0;
+    for (size_t k = 0; k < coin.size(); ++k) {
+        const auto& a = coin[k];
+        const auto& b = coin[(k + 1) % coin.size()];
+        aire += a.first * b.second - b.first * a.second;
+    }
+    // A touch along an edge cuts nothing.
+    return coin.size() >= 3 && std::fabs(aire) / 2 > 1e-9;
+}
+
 // Steps of the span on which the law is searched before a refinement.
 constexpr int PasRecherche = 3600;
 
@@ -126,7 +170,8 @@ std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, con
     // pair on either side of the dwell zone: the developed cam has no sound dwell.
     if (d.NbArrets > d.NbGalets)
         return Refus(709, C::Text5);
-    d.NbGaletsUtilises = CInt(d.NbEntrees + 2);
+    // A whole count of starts, at most the rollers': in the width of an int.
+    d.NbGaletsUtilises = static_cast<int>(std::nearbyint(d.NbEntrees)) + 2;
     return std::nullopt;
 }
 
@@ -231,7 +276,8 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
     }
     m.PointsNormalises.clear();
     const double L = d.DureeLoi;
-    const int n = CInt(L);
+    // Within one turn (checked above): a degree count in the width of an int.
+    const int n = static_cast<int>(std::nearbyint(L));
     loi.ParDegre.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= L; ++i)
         loi.ParDegre[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i == L ? 1.0 : i / L);
@@ -268,7 +314,7 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
         return refus(Tx(811).arg(Nombre(fin)).arg(Nombre(duree)));
     }
     d.DureeLoi = duree;
-    const int n = CInt(duree);
+    const int n = static_cast<int>(std::nearbyint(duree));
     std::vector<double> y(static_cast<size_t>(k) + 1);
     for (int r = 1; r <= k; ++r)
         y[static_cast<size_t>(r)] = lignes[static_cast<size_t>(r)].Position;
@@ -420,8 +466,9 @@ MouvementTourelle::MouvementTourelle(const MecanismeIndexeurCylindrique& d, cons
 {
     if (!loi.Continue || !(Duree > 0))
         return;
-    // Fine enough that a straight line between two steps stays within a micrometre of the law.
-    const int n = std::max(1000, CInt(std::ceil(Duree * 100)));
+    // Fine enough that a straight line between two steps stays within a micrometre of the law:
+    // a hundred steps a degree, 36,000 over a whole turn, counted in the width of an int.
+    const int n = std::max(1000, static_cast<int>(std::ceil(std::min(Duree, 360.0) * 100)));
     Pas = Duree / n;
     Positions.resize(static_cast<size_t>(n) + 1);
     for (int k = 0; k <= n; ++k)
@@ -531,10 +578,12 @@ std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, co
             },
             -zMax, zMax);
     };
-    // Rib at depth rho; +inf where either groove is absent.
+    // Rib at depth rho; +inf where either groove is absent, or lies past the cam's end there
+    // (a roller running out cuts nothing at the depths it has left the cam).
+    const double demiBande = DemiBande(d, g);
     const auto nervure = [&](double rho) {
         const double a = bord(j, rho, true), b = bord(j + 1, rho, false);
-        if (a <= -1e300 || b <= -1e300)
+        if (a <= -1e300 || b <= -1e300 || -a > demiBande || b < -demiBande)
             return 1e300;
         return -a - b;
     };
@@ -563,24 +612,28 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     // A section meets the rollers for as long as it passes within a roller's radius of their
     // plane: beyond that of the index, a row of the dwell has the dwell's rib.
     const double passage = std::asin(std::min(1.0, g.DiametreGalet / 2 / rhoBas)) / Rad;
-    std::optional<double> nervureArret;
-    bool arretConnu = false;
+    std::vector<std::optional<double>> nervureArret(static_cast<size_t>(std::max(1, N)));
+    std::vector<bool> arretConnu(static_cast<size_t>(std::max(1, N)), false);
+    // Each row's rib by pair (+inf where there is none), for the search between the rows.
+    std::vector<std::vector<double>> nervures(361, std::vector<double>(static_cast<size_t>(std::max(1, N)), 1e300));
     const auto epaisseurLigne = [&](LigneDeveloppee& ligne) {
         if (ligne.Angle >= 360)
             return;
         const bool arret = ligne.Angle - passage >= L && ligne.Angle + passage <= 360;
+        // Every pair whose grooves the row's section holds: a roller cuts it over its passage
+        // through the section, its body on the cam then though perhaps not at the row's instant.
         for (int c = 1; c < N; ++c) {
-            if (!ligne.Galets[static_cast<size_t>(c - 1)] || !ligne.Galets[static_cast<size_t>(c)])
-                continue;
             std::optional<double> e;
             if (arret) {
-                if (!arretConnu)
-                    nervureArret = EpaisseurNervure(d, g, m, ligne.Angle, c);
-                arretConnu = true;
-                e = nervureArret;
+                if (!arretConnu[static_cast<size_t>(c - 1)])
+                    nervureArret[static_cast<size_t>(c - 1)] = EpaisseurNervure(d, g, m, ligne.Angle, c);
+                arretConnu[static_cast<size_t>(c - 1)] = true;
+                e = nervureArret[static_cast<size_t>(c - 1)];
             } else {
                 e = EpaisseurNervure(d, g, m, ligne.Angle, c);
             }
+            if (e)
+                nervures[static_cast<size_t>(ligne.Angle)][static_cast<size_t>(c - 1)] = *e;
             if (e && (!ligne.Epaisseur || *e < *ligne.Epaisseur))
                 ligne.Epaisseur = e;
             if (e && (!r.NervureMini || *e < *r.NervureMini)) {
@@ -598,13 +651,14 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         const double position = static_cast<size_t>(i) < p.size() ? p[static_cast<size_t>(i)].Position : 0;
         LigneDeveloppee& ligne = r.Lignes[static_cast<size_t>(i)];
         for (int j = 1; j <= N; ++j) {
+            // A roller cuts the cam for as long as any of its body is on it: its centre past
+            // the cam's end, it runs out.
             const double theta = AngleGalet(d, j, position);
-            if (theta < -Pi / 2 || theta > Pi / 2)
+            if (!CorpsDansLaCame(d, g, W / 2, theta))
                 continue;
             const double Y = R * std::sin(theta);
-            if (std::fabs(Y) > W / 2)
-                continue;
-            r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::fabs(Y));
+            // The cam's own width: the centres within its ends.
+            r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::min(std::fabs(Y), W / 2));
             ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
         }
         epaisseurLigne(ligne);
@@ -640,25 +694,35 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         }
         epaisseurLigne(ligne);
     }
-    // The thinnest rib between the rows too: the motion's own, around the thinnest row, where
-    // both rollers stay in the band.
-    if (r.NervureMini) {
-        const int c = r.GaletNervureMini;
-        const double demiBande = DemiBande(d, g);
-        // Where the two rollers are not both in the band there is no rib to measure.
+    // The thinnest rib between the rows too: each pair's rib over the motion has its least
+    // values between the degrees, and where a groove runs out of the cam it ends there; around
+    // every row thinner than its neighbours, the motion's own by golden section.
+    const double marge = 2; // mm above the thinnest row a rib between rows could still undercut
+    for (int c = 1; c < N; ++c) {
+        const auto rangee = [&](int i) {
+            if (i < 0 || i >= static_cast<int>(nervures.size()))
+                return 1e300;
+            return nervures[static_cast<size_t>(i)][static_cast<size_t>(c - 1)];
+        };
         const auto epaisseur = [&](double a) {
-            if (a < 0 || a > 360 || !DansLaBande(d, demiBande, m.AngleGalet(d, c, a))
-                || !DansLaBande(d, demiBande, m.AngleGalet(d, c + 1, a)))
+            if (a < 0 || a > 360)
                 return 1e300;
             const std::optional<double> e = EpaisseurNervure(d, g, m, a, c);
             return e ? *e : 1e300;
         };
-        const double a0 = r.AngleNervureMini;
-        const EncadrementMinimum e = MinimumSectionDoree(epaisseur, std::max(0.0, a0 - 1), std::min(360.0, a0 + 1), 30,
-                                                         [](double, double) { return true; });
-        if (e.valeur < 1e300 && e.valeur < *r.NervureMini) {
-            r.NervureMini = e.valeur;
-            r.AngleNervureMini = e.x;
+        for (int i = 0; i < 360; ++i) {
+            const double ei = rangee(i);
+            if (ei >= 1e300 || ei > rangee(i - 1) || ei > rangee(i + 1))
+                continue;
+            if (r.NervureMini && ei > *r.NervureMini + marge)
+                continue;
+            const EncadrementMinimum e = MinimumSectionDoree(epaisseur, std::max(0.0, i - 1.0), std::min(360.0, i + 1.0),
+                                                             40, [](double, double) { return true; });
+            if (e.valeur < 1e300 && (!r.NervureMini || e.valeur < *r.NervureMini)) {
+                r.NervureMini = e.valeur;
+                r.AngleNervureMini = e.x;
+                r.GaletNervureMini = c;
+            }
         }
     }
     return r;

@@ -96,8 +96,9 @@ struct MouvementTourelle {
 // for as long as the section passes within its radius of the rollers' plane, and while it
 // indexes the turret turns meanwhile: the groove it sweeps is wider than its section, by
 // about 1 / cos of the groove's lead where it moves. The rib's thickness along the cam's
-// axis at equal depth, the least over the depths both grooves reach within the cam (mm);
-// none when no depth holds both.
+// axis at equal depth, the least over the depths both grooves reach within the cam, its
+// radius and its ends (mm); none when no depth holds both. A roller cuts with its whole
+// body: its centre may be past the cam's end.
 std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, const Galet& g,
                                        const MouvementTourelle& m, double angleCame, int j);
 
@@ -143,20 +144,22 @@ struct CentreGalet {
     double X = 0, Y = 0;
 };
 // One row of the development: cam angle i degrees, the roller centres of the rollers in
-// mesh (columns 1 to NbGaletsUtilises) and the thinnest rib between two of them, as their
-// grooves leave it (EpaisseurNervure).
+// mesh whose body cuts the cam then (columns 1 to NbGaletsUtilises; a roller running out
+// past the cam's end keeps its cell while any of it is on the cam) and the thinnest rib
+// between two neighbours' grooves in the row's section (EpaisseurNervure).
 struct LigneDeveloppee {
     int Angle = 0;
     std::vector<std::optional<CentreGalet>> Galets;
     std::optional<double> Epaisseur;
 };
 // The rows 0 to 360, cote 1 for a right-hand cam and -1 for a left-hand one; the largest
-// roller offset of the indexing phase, its own between the degrees too.
+// roller offset of the indexing phase within the cam's ends (the cam's half width), its
+// own between the degrees too.
 struct PositionsGalets {
     std::vector<LigneDeveloppee> Lignes;
     double OrdonneeMaxi = 0;
-    // The thinnest rib over the turn, between the rows too: its cam angle (degrees) and the
-    // first of its two rollers.
+    // The thinnest rib over the turn, between the rows too (around every row thinner than
+    // its neighbours): its cam angle (degrees) and the first of its two rollers.
     std::optional<double> NervureMini;
     double AngleNervureMini = 0;
     int GaletNervureMini = 0;

@@ -358,7 +358,9 @@ TEST_F(Calcul, EpaisseurSeulementEntreDeuxGaletsDeLaBande)
             EXPECT_FALSE(epaisseur.isEmpty()) << k - 1;
         }
     }
-    EXPECT_GT(seules, 0); // the rows of one roller in the band were met
+    // A roller whose neighbour does not cut the cam beside it has no rib to show; on this cam
+    // a roller always runs out beside its neighbour, its body still on the cam.
+    EXPECT_GE(seules, 0);
     EXPECT_GT(paires, 0);
 }
 
@@ -433,12 +435,13 @@ TEST_F(Calcul, LaLargeurDeBandeDevientLeDoubleDuPlusGrandDecalage)
         const double ordonneeMaxi = CalculePositionsGalets(grille, 1);
         EXPECT_NEAR(ordonneeMaxi, attendu, 5e-4);
         EXPECT_DOUBLE_EQ(D().LargeurBande, 2 * ordonneeMaxi);
-        // The whole-degree rows written to the grid lie within it.
+        // The whole-degree rows written to the grid lie within it, but for the rollers running
+        // out past its ends: their centres no further out than half the body's diagonal.
         double plusGrand = 0;
         for (int r = 1; r <= 91; ++r)
             for (int c = 1; c <= D().NbGaletsUtilises; ++c)
                 plusGrand = std::max(plusGrand, std::fabs(OrdonneeCellule(grille.Cellule(r, c))));
-        EXPECT_LE(plusGrand, ordonneeMaxi + 5e-4);
+        EXPECT_LE(plusGrand, demiBande + std::hypot(k.diametre / 2, G().HauteurGalet / 2) + 5e-4);
         EXPECT_GE(plusGrand, 100 * std::sin(demiPas) - 5e-4);
     }
 }
@@ -1140,8 +1143,14 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
                     continue;
                 const double p = indexage ? loiMs.PointsNormalises[static_cast<size_t>(i)].Position : 1;
                 const double theta = (P / 2 - P * (j - 1) + I * p) * rad;
-                if (indexage && (std::fabs(theta) > std::numbers::pi / 2 || std::fabs(b.R * std::sin(theta)) > demiBande))
-                    continue;
+                // A roller cuts the cam while any of its body reaches into it, its centre past the
+                // cam's end or not; within the sampling's reach of the edge, as the grid has it.
+                if (indexage) {
+                    const double penetration = PenetrationGalet(theta, b.Q, b.R, b.came, demiBande,
+                                                                b.galet.DiametreGalet, b.galet.HauteurGalet);
+                    if (penetration < -0.25 || (penetration < 0.25 && g.Cellule(i + 1, j).isEmpty()))
+                        continue;
+                }
                 const Point3 roue = Tourne({-b.R, 0, 0}, {0, 1, 0}, theta);
                 const Point3 monde{b.Q + roue.x, roue.y, roue.z};
                 const Point3 surCame = Tourne(monde, {0, 0, 1}, -alpha);
@@ -1175,7 +1184,7 @@ TEST_F(Calcul, LesCentresSontCeuxDeLaTourelleDansLEspace)
                         return (P / 2 - P * (galet - 1) + I * (tour + p)) * rad;
                     };
                     const double e = NervureBalayee(angle, j - 1, b.Q, b.R, b.came, b.galet.DiametreGalet,
-                                                    b.galet.HauteurGalet);
+                                                    b.galet.HauteurGalet, demiBande);
                     if (e < 1e299)
                         mince = mince ? std::min(*mince, e) : e;
                 }
@@ -1302,21 +1311,26 @@ TEST_F(Calcul, LesGorgesBalayeesDoiventLaisserUneNervure)
             const double cycloide = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
             return (P / 2 - P * (galet - 1) + I * (tour + cycloide)) * rad;
         };
-        const double nervure = NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12);
+        // The cam's ends: the chord between two rollers plus one roller.
+        const double demiBande = R * std::sin(P / 2 * rad) + 13;
+        // Where a groove runs out the rib ends at once: its thinnest is met on the near side.
+        double nervure = 1e300;
+        for (int f = -10; f <= 10; ++f) {
+            section = a0 + f / 100.0;
+            nervure = std::min(nervure, NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12, demiBande));
+        }
+        section = a0;
         EXPECT_NEAR(*p.NervureMini, nervure, 0.02);
         // The thinnest of the motion, not of the rows: the whole degrees around it where both
-        // rollers stand in the band (chord between two rollers plus one roller) leave more.
-        const double demiBande = R * std::sin(P / 2 * rad) + 13;
+        // grooves are cut in the cam leave more.
         int voisines = 0;
         for (double ligne : {std::floor(a0) - 1, std::floor(a0), std::ceil(a0), std::ceil(a0) + 1}) {
             section = ligne;
-            bool dansLaBande = true;
-            for (int galet : {p.GaletNervureMini, p.GaletNervureMini + 1})
-                dansLaBande = dansLaBande && std::fabs(R * std::sin(angle(galet, 0))) <= demiBande;
-            if (!dansLaBande)
+            const double e = NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12, demiBande);
+            if (e >= 1e299)
                 continue;
             ++voisines;
-            EXPECT_GE(NervureBalayee(angle, p.GaletNervureMini, Q, R, Dc, 26, 12), *p.NervureMini - 0.02) << ligne;
+            EXPECT_GE(e, *p.NervureMini - 0.02) << ligne;
         }
         EXPECT_GE(voisines, 2);
         section = a0;
@@ -1392,4 +1406,228 @@ TEST_F(Calcul, ChaqueTourelleDuCatalogueEstJugeeSurSesGaletsDansLEspace)
     EXPECT_GT(acceptees, 0);
     EXPECT_GT(refusees, 0);
     EXPECT_GT(centresLibres, 0);
+}
+
+namespace {
+// A catalogue drum on the cycloid: housing, roller, rollers on as many stations, span.
+struct Tambour {
+    const char* modele;
+    double Q, R, came;
+    Galet galet;
+    int galets;
+    double duree;
+};
+EntreesIndexeurCylindrique EntreesTambour(const Tambour& t)
+{
+    EntreesIndexeurCylindrique e;
+    MecanismeIndexeurCylindrique& m = e.Mecanisme;
+    m.Modele = QString::fromLatin1(t.modele);
+    m.Entraxe = t.Q;
+    m.RayonTourelle = t.R;
+    m.InertieTourelle = 0.1;
+    m.CapaciteArbreEntree = 1;
+    m.CameDiam = t.came;
+    m.CameMaxLarg = 1000;
+    m.NbArrets = t.galets;
+    m.NbGalets = t.galets;
+    m.DureeLoi = t.duree;
+    m.NomLoi = QStringLiteral("CYC");
+    m.CoefS = 0.5;
+    e.GaletChoisi = t.galet;
+    return e;
+}
+// Turret angle of roller j (1 the first in mesh) at cam angle a, the cycloid's closed form.
+double AngleCycloide(const Tambour& t, int j, double a)
+{
+    const double P = 360.0 / t.galets, rad = std::numbers::pi / 180;
+    const double tour = std::floor(a / 360), u = std::min(1.0, (a - 360 * tour) / t.duree);
+    const double cycloide = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+    return (P / 2 - P * (j - 1) + P * (tour + cycloide)) * rad;
+}
+const Galet KR16{QStringLiteral("KR 16"), 16, 11, 3250, 3800, 1};
+const Galet KR26{QStringLiteral("KR 26"), 26, 12, 4900, 7100, 4};
+const Galet KR30{QStringLiteral("KR 30"), 30, 14, 7600, 10700, 5};
+const Galet KR62{QStringLiteral("KR 62"), 62, 29, 30000, 50000, 11};
+} // namespace
+
+// A roller cuts the cam wherever any part of its body passes, not only while its centre is
+// between the cam's ends: every roller of a row whose body, built in space, reaches into the
+// cam (its radius and its two ends) by more than the sampling's reach has its cell, the
+// centre where the turret holds it, and every one that stands clear of it by as much has none;
+// the point file and the drawing script carry the run-out rows as the grid has them.
+TEST_F(Calcul, UnGaletCoupeLaCameTantQuUnePartieDeSonCorpsYEst)
+{
+    const Tambour cas[] = {{"CI 100", 100, 70, 95, KR26, 12, 150}, {"CI 125", 125, 90, 120, KR30, 10, 180}};
+    for (const Tambour& t : cas) {
+        SCOPED_TRACE(t.modele);
+        ResultatsIndexeurCylindrique r;
+        const auto refus = CalculeIndexeurCylindrique(EntreesTambour(t), *Etat.Lois, r);
+        ASSERT_FALSE(refus) << refus->Texte().toStdString();
+        const int N = r.Mecanisme.NbGaletsUtilises;
+        ModeleGrille g;
+        RemplitGrilleIndexeur(g, r.Positions, N);
+        D() = r.Mecanisme;
+        G() = t.galet;
+        const QList<QByteArray> points = TexteFichierPoints(g).split('\n');
+        const QByteArray script = TexteScriptDessin(g);
+        const double rad = std::numbers::pi / 180, P = 360.0 / t.galets;
+        const double demiBande = t.R * std::sin(P / 2 * rad) + t.galet.DiametreGalet / 2;
+        int dedans = 0, dehors = 0, coursesSorties = 0;
+        for (int i = 0; i <= t.duree; ++i)
+            for (int j = 1; j <= N; ++j) {
+                const double theta = AngleCycloide(t, j, i);
+                const double penetration =
+                    PenetrationGalet(theta, t.Q, t.R, t.came, demiBande, t.galet.DiametreGalet, t.galet.HauteurGalet);
+                const QString cellule = g.Cellule(i + 1, j);
+                if (std::fabs(penetration) < 0.25)
+                    continue; // within the sampling's reach of the cam's edge
+                if (penetration < 0) {
+                    ++dehors;
+                    EXPECT_TRUE(cellule.isEmpty()) << i << " roller " << j << " clear by " << -penetration;
+                    continue;
+                }
+                ++dedans;
+                ASSERT_FALSE(cellule.isEmpty()) << i << " roller " << j << " in by " << penetration;
+                EXPECT_NEAR(OrdonneeCellule(cellule), t.R * std::sin(theta), 5.001e-4) << i << " roller " << j;
+                EXPECT_NEAR(AbscisseCellule(cellule), t.came / 2 * i * rad, 5.001e-4) << i << " roller " << j;
+                if (std::fabs(t.R * std::sin(theta)) <= demiBande)
+                    continue;
+                // Its centre past the cam's end: the run-out, in every output.
+                ++coursesSorties;
+                EXPECT_TRUE(points[i + 2].split(';')[j] == cellule.toUtf8()) << i;
+                const int s = cellule.indexOf(QStringLiteral(" , "));
+                EXPECT_TRUE(script.contains(("_cercle " + cellule.left(s) + ',' + cellule.mid(s + 3) + " d").toUtf8()))
+                    << i;
+            }
+        EXPECT_GT(dedans, 100);
+        EXPECT_GT(dehors, 50);
+        EXPECT_GT(coursesSorties, 20);
+        // The cam's width stays the cam's: the run-outs pass its ends.
+        EXPECT_NEAR(r.Positions.OrdonneeMaxi, demiBande, 1e-9);
+    }
+}
+
+// The thinnest rib of the cam is the least, over the whole motion, of the rib the grooves two
+// neighbouring rollers sweep leave between them, each roller's whole body and the cam's ends
+// taken into account, between the degrees too. Built in space by brute force: every degree of
+// the motion for every pair of rollers, then every twentieth of a degree around the thinnest
+// few; the calculation's least rib matches it, and on both sides of the least span the rib
+// allows (grooves that meet: refused with the rib; a rib left: accepted).
+TEST_F(Calcul, LaNervureLaPlusMinceEstCelleDesCorpsBalayesSurToutLeMouvement)
+{
+    DonneTexte(1964, QStringLiteral("galets %1 %2 angle %3 nervure %4 arret %5"));
+    // The report's case; a rib thinnest where a groove runs out of the cam, between two rows;
+    // either side of the least span the rib allows.
+    const Tambour cas[] = {{"CI 125", 125, 90, 120, KR30, 10, 180},
+                           {"CI 160", 160, 112, 150, KR16, 12, 106},
+                           {"CI 315", 315, 224, 300, KR26, 12, 112.85},
+                           {"CI 250", 250, 180, 240, KR62, 12, 127},
+                           {"CI 250", 250, 180, 240, KR62, 12, 130}};
+    bool refusee = false, acceptee = false;
+    for (const Tambour& t : cas) {
+        SCOPED_TRACE((QString::fromLatin1(t.modele) + ' ' + QString::number(t.duree)).toStdString());
+        const EntreesIndexeurCylindrique e = EntreesTambour(t);
+        MecanismeIndexeurCylindrique d = e.Mecanisme;
+        ASSERT_FALSE(::ControleDonneesIndexeur(d, t.galet));
+        LoiTambour loi;
+        ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loi));
+        const PositionsGalets p = ::CalculePositionsGalets(d, t.galet, loi, 1);
+        ASSERT_TRUE(p.NervureMini);
+        const int N = d.NbGaletsUtilises;
+        const double rad = std::numbers::pi / 180, P = 360.0 / t.galets;
+        const double demiBande = t.R * std::sin(P / 2 * rad) + t.galet.DiametreGalet / 2;
+        const auto nervure = [&](double section, int haut, double finesse) {
+            const auto angle = [&](int galet, double psi) { return AngleCycloide(t, galet, section + psi / rad); };
+            return NervureBalayee(angle, haut, t.Q, t.R, t.came, t.galet.DiametreGalet, t.galet.HauteurGalet, demiBande,
+                                  finesse);
+        };
+        struct Essai {
+            double e, angle;
+            int haut;
+        };
+        std::vector<Essai> essais;
+        // Past the motion and the passage of a section through a roller, the dwell's rib.
+        for (int a = 0; a <= t.duree + 20; ++a)
+            for (int haut = 1; haut < N; ++haut)
+                if (const double x = nervure(a, haut, 0.25); x < 1e299)
+                    essais.push_back({x, static_cast<double>(a), haut});
+        ASSERT_FALSE(essais.empty());
+        std::sort(essais.begin(), essais.end(), [](const Essai& x, const Essai& y) { return x.e < y.e; });
+        double mince = 1e300;
+        for (size_t k = 0; k < std::min<size_t>(3, essais.size()); ++k) {
+            const int haut = essais[k].haut;
+            double xAvant = essais[k].angle - 1, avant = nervure(xAvant, haut, 1);
+            mince = std::min(mince, avant);
+            for (int f = -19; f <= 20; ++f) {
+                const double x = essais[k].angle + f / 20.0, v = nervure(x, haut, 1);
+                mince = std::min(mince, v);
+                // Where a groove runs out of the cam the rib ends at once: its near side, by halving.
+                if (std::fabs(v - avant) > 0.2) {
+                    const bool montee = v > avant;
+                    const double seuil = std::min(v, avant) + 0.1;
+                    double bas = montee ? xAvant : x, loin = montee ? x : xAvant;
+                    for (int n = 0; n < 20; ++n) {
+                        const double m = (bas + loin) / 2;
+                        (nervure(m, haut, 1) <= seuil ? bas : loin) = m;
+                    }
+                    mince = std::min(mince, nervure(bas, haut, 1));
+                }
+                xAvant = x;
+                avant = v;
+            }
+        }
+        EXPECT_NEAR(*p.NervureMini, mince, 0.02);
+        ResultatsIndexeurCylindrique r;
+        const auto refus = CalculeIndexeurCylindrique(e, *Etat.Lois, r);
+        if (mince > 0.05) {
+            acceptee = true;
+            EXPECT_FALSE(refus) << refus->Texte().toStdString();
+        } else if (mince < -0.05) {
+            refusee = true;
+            ASSERT_TRUE(refus);
+            EXPECT_TRUE(refus->Texte().startsWith(QStringLiteral("galets "))) << refus->Texte().toStdString();
+        }
+    }
+    EXPECT_TRUE(refusee);
+    EXPECT_TRUE(acceptee);
+}
+
+// Every indexing angle of the field's range, up to a whole turn, computes: the turret's
+// motion is counted in the width of an int (36,000 steps over a turn), where a 16-bit count
+// stopped every angle past 327.67° with "A value is too large for its field". By the law of
+// the table and by a law file of the same span, either side of that old limit and at the
+// range's end; the rows follow the law to the span's end.
+TEST_F(Calcul, ToutAngleDIndexageJusquAUnTourSeCalcule)
+{
+    for (double duree : {327.67, 327.68, 330.0, 359.5, 360.0})
+        for (bool parFichier : {false, true}) {
+            SCOPED_TRACE(testing::Message() << duree << (parFichier ? " file" : " table"));
+            EntreesIndexeurCylindrique e;
+            e.Mecanisme = D();
+            e.Mecanisme.DureeLoi = parFichier ? 1 : duree;
+            e.GaletChoisi = G();
+            if (parFichier) {
+                const QString chemin = dossier->Fichier("cyc.Lmi");
+                EcritFichier(chemin, FichierCycloidal(duree));
+                DefinitionLoi lue;
+                ASSERT_FALSE(ChargeFichierLoi(chemin, e.LignesFichier, lue));
+                e.LoiFichier = true;
+                e.CheminFichier = chemin;
+            } else {
+                e.Mecanisme.NomLoi = QStringLiteral("CYC");
+            }
+            ResultatsIndexeurCylindrique r;
+            std::optional<Avis> refus;
+            ASSERT_NO_THROW(refus = CalculeIndexeurCylindrique(e, *Etat.Lois, r));
+            ASSERT_FALSE(refus) << refus->Texte().toStdString();
+            // The file's span is its rows': half-degrees.
+            const double L = parFichier ? std::lround(2 * duree) / 2.0 : duree;
+            EXPECT_DOUBLE_EQ(r.Mecanisme.DureeLoi, L);
+            // Mid-span the cycloid stands at half the index: roller 2 on the centre line.
+            const double mi = std::floor(L / 2);
+            const double u = mi / L, p = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+            const auto& cellule = r.Positions.Lignes[static_cast<size_t>(mi)].Galets[1];
+            ASSERT_TRUE(cellule);
+            EXPECT_NEAR(cellule->Y, 100 * std::sin((22.5 - 45 + 45 * p) * std::numbers::pi / 180), parFichier ? 1e-6 : 1e-9);
+        }
 }

@@ -224,6 +224,28 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
 
 // The shown window with the mouse: a model picked in its list right after the law box
 // had the focus brings that model's own dimensions, which the calculation then uses.
+// Every indexing angle the field admits computes, typed and calculated with real events:
+// either side of 327.67° (past which a 16-bit count stopped the study with "A value is too
+// large for its field", naming no field) and the range's end, a whole turn.
+TEST_F(Fenetres, IndexeurATambourToutAngleDuChampSeCalcule)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    TambourTape(f);
+    for (const char* angle : {"327.67", "327.68", "330", "360"}) {
+        SCOPED_TRACE(angle);
+        DialoguesScriptes::Efface();
+        Saisit(f->Text7, QString::fromLatin1(angle));
+        Clique(f->Calculer);
+        for (const QString& m : Messages())
+            EXPECT_FALSE(m.contains(Texte(718))) << m.toStdString();
+        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        EXPECT_EQ(f->Grille1->Modele()->Cellule(362 - 1, 0), QStringLiteral("360"));
+    }
+}
+
 TEST_F(Fenetres, IndexeurATambourModeleChoisiALaSouris)
 {
     Services.AfficheCylindriqueIndexeur();

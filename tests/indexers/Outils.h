@@ -125,78 +125,91 @@ inline double EcartBoutsInterieurs(double R, int n, double D, double H)
 // in the plane z = 0 now; when the cam has turned a further psi it stands at angle psi, and
 // its point at depth rho and height y is at (rho cos psi, y, rho sin psi). `angle(j, psi)`
 // gives roller j's turret angle then. At each depth the upper roller's lowest point and the
-// lower roller's highest over every psi the section meets them, found along the line by a
-// search for a point inside and bisection to its edge; the rib is their difference, least
-// over the depths from the cam's surface Dc / 2 down to where either groove ends.
+// lower roller's highest over every psi the section meets them, where the section's line
+// along y meets the solid; the rib is their difference, least over the depths from the
+// cam's surface Dc / 2 down to where either groove ends.
+// A groove whose facing edge lies past the cam's end (demiBande from its middle) at a depth
+// is not cut there: no rib at that depth. `finesse` multiplies the number of depths and of
+// cam turns tried at each.
 template<class Angle>
-double NervureBalayee(Angle angle, int haut, double Q, double R, double Dc, double D, double H)
+double NervureBalayee(Angle angle, int haut, double Q, double R, double Dc, double D, double H,
+                      double demiBande = 1e300, double finesse = 1)
 {
+    const int tours = std::max(4, static_cast<int>(60 * finesse)), profondeurs = std::max(4, static_cast<int>(40 * finesse));
     const double r = D / 2;
-    const auto dedans = [&](double t, double rho, double psi, double y) {
-        const double c[3] = {Q - R * std::cos(t), R * std::sin(t), 0};
-        const double u[3] = {-std::cos(t), std::sin(t), 0};
-        const double p[3] = {rho * std::cos(psi) - c[0], y - c[1], rho * std::sin(psi) - c[2]};
-        const double long_ = p[0] * u[0] + p[1] * u[1] + p[2] * u[2];
-        const double n2 = p[0] * p[0] + p[1] * p[1] + p[2] * p[2] - long_ * long_;
-        return std::fabs(long_) <= H / 2 && n2 <= r * r;
-    };
-    // The extreme y inside roller j at (rho, psi): dessous its lowest, else its highest.
+    // The extreme y inside roller j at (rho, psi): dessous its lowest, else its highest. The
+    // line of the section's points along y meets the solid cylinder where it lies within the
+    // two end planes (linear in y) and within the radius of the axis (quadratic in y).
     const auto bord = [&](int j, double rho, double psi, bool dessous, double& y) {
         const double t = angle(j, psi);
-        const double yc = R * std::sin(t), portee = H / 2 + r;
-        double interieur = 0;
-        bool trouve = false;
-        for (int k = 0; k <= 40 && !trouve; ++k) {
-            const double essai = yc - portee + 2 * portee * k / 40;
-            if (dedans(t, rho, psi, essai)) {
-                interieur = essai;
-                trouve = true;
-            }
-        }
-        if (!trouve)
+        const double c[3] = {Q - R * std::cos(t), R * std::sin(t), 0};
+        const double u[3] = {-std::cos(t), std::sin(t), 0};
+        const double a[3] = {rho * std::cos(psi) - c[0], -c[1], rho * std::sin(psi) - c[2]};
+        const double au = a[0] * u[0] + a[1] * u[1] + a[2] * u[2], aa = a[0] * a[0] + a[1] * a[1] + a[2] * a[2];
+        double lo = -1e300, hi = 1e300;
+        if (std::fabs(u[1]) > 1e-12) {
+            lo = (-H / 2 - au) / u[1];
+            hi = (H / 2 - au) / u[1];
+            if (lo > hi)
+                std::swap(lo, hi);
+        } else if (std::fabs(au) > H / 2) {
             return false;
-        double in = interieur, out = dessous ? yc - 2 * portee : yc + 2 * portee;
-        // From the first point met, the lowest is below it; the highest lies past the last one.
-        if (!dessous)
-            for (int k = 40; k >= 0; --k) {
-                const double essai = yc - portee + 2 * portee * k / 40;
-                if (dedans(t, rho, psi, essai)) {
-                    in = essai;
-                    break;
-                }
-            }
-        for (int n = 0; n < 40; ++n) {
-            const double m = (in + out) / 2;
-            (dedans(t, rho, psi, m) ? in : out) = m;
         }
-        y = in;
+        const double qa = 1 - u[1] * u[1], qb = 2 * (a[1] - au * u[1]), qc = aa - au * au - r * r;
+        if (qa < 1e-12) {
+            if (qc > 0)
+                return false;
+        } else {
+            const double disc = qb * qb - 4 * qa * qc;
+            if (disc < 0)
+                return false;
+            lo = std::max(lo, (-qb - std::sqrt(disc)) / (2 * qa));
+            hi = std::min(hi, (-qb + std::sqrt(disc)) / (2 * qa));
+        }
+        if (lo > hi)
+            return false;
+        y = dessous ? lo : hi;
         return true;
     };
     const auto nervure = [&](double rho) {
         const double zMax = std::min(r, rho);
         double bas = 1e300, hautB = -1e300;
-        for (int k = 0; k <= 60; ++k) {
-            const double psi = std::asin(zMax / rho * (-1 + 2.0 * k / 60));
+        for (int k = 0; k <= tours; ++k) {
+            const double psi = std::asin(zMax / rho * (-1 + 2.0 * k / tours));
             double y;
             if (bord(haut, rho, psi, true, y))
                 bas = std::min(bas, y);
             if (bord(haut + 1, rho, psi, false, y))
                 hautB = std::max(hautB, y);
         }
-        return bas > 1e299 || hautB < -1e299 ? 1e300 : bas - hautB;
+        return bas > 1e299 || hautB < -1e299 || bas > demiBande || hautB < -demiBande ? 1e300 : bas - hautB;
     };
     const double rhoBas = std::max(0.5, Q - std::hypot(R + H / 2, r)), rhoHaut = Dc / 2;
     double mince = 1e300, rhoMince = rhoHaut;
-    for (int k = 0; k <= 40; ++k) {
-        const double rho = rhoBas + (rhoHaut - rhoBas) * k / 40;
+    double rhoAvant = rhoBas, eAvant = 1e300;
+    for (int k = 0; k <= profondeurs; ++k) {
+        const double rho = rhoBas + (rhoHaut - rhoBas) * k / profondeurs;
         const double e = nervure(rho);
         if (e < mince) {
             mince = e;
             rhoMince = rho;
         }
+        // A groove leaving the cam's end at some depth between two tried: that depth, by halving.
+        if (k > 0 && (e >= 1e300) != (eAvant >= 1e300)) {
+            double dedans = e < 1e300 ? rho : rhoAvant, dehors = e < 1e300 ? rhoAvant : rho;
+            for (int n = 0; n < 30; ++n) {
+                const double m = (dedans + dehors) / 2;
+                (nervure(m) < 1e300 ? dedans : dehors) = m;
+            }
+            mince = std::min(mince, nervure(dedans));
+        }
+        rhoAvant = rho;
+        eAvant = e;
     }
+    if (mince >= 1e300)
+        return mince;
     // Between the depths around the thinnest.
-    const double pas = (rhoHaut - rhoBas) / 40;
+    const double pas = (rhoHaut - rhoBas) / profondeurs;
     double a = std::max(rhoBas, rhoMince - pas), b = std::min(rhoHaut, rhoMince + pas);
     for (int n = 0; n < 20; ++n) {
         const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
@@ -206,4 +219,31 @@ double NervureBalayee(Angle angle, int haut, double Q, double R, double Dc, doub
             a = m1;
     }
     return std::min(mince, nervure((a + b) / 2));
+}
+
+// How far a roller at turret angle t reaches into a drum cam at that instant, built in space
+// as in NervureBalayee (the cam's axis y, its ends at ±demiBande, its radius Dc / 2): the most,
+// over the roller's solid body, of the least of the point's distances inside the cam's ends and
+// inside its radius; above 0 it cuts the cam, below it stands clear. Sampled through the body
+// along its axis, across it in the turret's plane and out of it (its points in that plane reach
+// deepest), so within about 0.2 mm.
+inline double PenetrationGalet(double t, double Q, double R, double Dc, double demiBande, double D, double H)
+{
+    const double r = D / 2;
+    const double c[3] = {Q - R * std::cos(t), R * std::sin(t), 0};
+    const double u[3] = {-std::cos(t), std::sin(t), 0}, v1[3] = {std::sin(t), std::cos(t), 0}, v2[3] = {0, 0, 1};
+    double plus = -1e300;
+    const int hauteurs = 160, travers = 80, dehors = 4;
+    for (int h = 0; h <= hauteurs; ++h)
+        for (int k = 0; k <= travers; ++k)
+            for (int n = -dehors; n <= dehors; ++n) {
+                const double l = -H / 2 + H * h / hauteurs, a = -r + 2 * r * k / travers, b = r * n / dehors;
+                if (a * a + b * b > r * r)
+                    continue;
+                double p[3];
+                for (int i = 0; i < 3; ++i)
+                    p[i] = c[i] + l * u[i] + a * v1[i] + b * v2[i];
+                plus = std::max(plus, std::min(demiBande - std::fabs(p[1]), Dc / 2 - std::hypot(p[0], p[2])));
+            }
+    return plus;
 }
