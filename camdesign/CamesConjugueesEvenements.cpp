@@ -136,7 +136,7 @@ void CamesConjugeesOscillation::Text8_LostFocus()
         OublieSiPerime();
         if (parEntree)
             (Frame1->isEnabled() ? static_cast<QWidget*>(Text9->isEnabled() ? Text9 : Text10) : Calculer)
-                ->setFocus(Qt::OtherFocusReason);
+                ->setFocus(Qt::TabFocusReason);
         return;
     }
     Etat.Came->NbSegments = n;
@@ -144,7 +144,7 @@ void CamesConjugeesOscillation::Text8_LostFocus()
     Etat.Came->SegmentsConjugues.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     PrepareDatos();
     OublieSiPerime();
-    Combo2->setFocus(Qt::OtherFocusReason);
+    Combo2->setFocus(Qt::TabFocusReason);
     // The step just set is offered whole: the next key replaces it, not adds to it.
     if (QLineEdit* pas = Combo2->lineEdit())
         pas->selectAll();
@@ -180,7 +180,7 @@ void CamesConjugeesOscillation::Combo2_LostFocus()
     // On to the page's first field, unless the user clicked another field of the page.
     const QWidget* vers = QApplication::focusWidget();
     if (Frame1->isEnabled() && Text9->isEnabled() && !(vers && Frame1->isAncestorOf(vers)))
-        Text9->setFocus(Qt::OtherFocusReason);
+        Text9->setFocus(Qt::TabFocusReason);
 }
 
 void CamesConjugeesOscillation::Text16_LostFocus()
@@ -203,7 +203,7 @@ void CamesConjugeesOscillation::Text16_LostFocus()
     if (Etat.FichierConjuguesCharge && Calculer->isEnabled())
         Calculer->setFocus(Qt::OtherFocusReason);
     else if (Picture5->isEnabled())
-        Text8->setFocus(Qt::OtherFocusReason);
+        Text8->setFocus(Qt::TabFocusReason);
 }
 
 void CamesConjugeesOscillation::Suivante_Click()

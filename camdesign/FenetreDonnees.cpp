@@ -230,7 +230,7 @@ bool PassePage(const PageSegment& page, int n, double fin)
         page.fin->clear();
         page.duree->clear();
         page.loi->setEditText(QString());
-        page.fin->setFocus(Qt::OtherFocusReason);
+        page.fin->setFocus(Qt::TabFocusReason);
         return true;
     }
     page.cadre->setEnabled(false);
@@ -514,8 +514,10 @@ void FenetreDonnees::BrancheSegments()
     // The count: accepted on leaving the field, or on Enter (which then moves on without
     // accepting it a second time).
     // Leaving a field counts only while the window is on screen (not as it closes).
+    // An empty count is asked for where it is used (Enter, Next, Calculate), never by
+    // holding the person in the field: Back, the close box and the other fields stay open.
     SurEvenement(champNb, QEvent::FocusOut, [this] {
-        if (!accepteParEntree && isVisible())
+        if (!accepteParEntree && isVisible() && !champNb->text().trimmed().isEmpty())
             Commande([this] { AccepteNbSegments(); });
     });
     EntreeLance(champNb, [this] {
@@ -566,7 +568,7 @@ void FenetreDonnees::BrancheMecanisme(const std::vector<QWidget*>& champs)
             });
     ChaineEntree(champs, [this, champs] {
         if (Picture5->isEnabled()) {
-            champNb->setFocus(Qt::OtherFocusReason);
+            champNb->setFocus(Qt::TabFocusReason);
             return;
         }
         // The segment panel waits for the mechanism: the field that holds it back gets the
@@ -583,7 +585,7 @@ void FenetreDonnees::BrancheMecanisme(const std::vector<QWidget*>& champs)
                 RendFocusAuChamp(ligne);
                 return;
             }
-        champs.front()->setFocus(Qt::OtherFocusReason);
+        champs.front()->setFocus(Qt::TabFocusReason);
     });
 }
 
@@ -668,6 +670,11 @@ void FenetreDonnees::AccepteNbSegments()
         return;
     const int n = CInt(Val(champNb->text()));
     if (n < 1) {
+        // Said once as the field is left: left again unchanged, it lets the person go.
+        static constexpr const char* DejaDit = "compteRefuse";
+        if (!accepteParEntree && champNb->property(DejaDit).toString() == champNb->text())
+            return;
+        champNb->setProperty(DejaDit, champNb->text());
         MsgBox(Texte(72), Icone::Information);
         RendFocusAuChamp(champNb);
         return;
@@ -676,7 +683,7 @@ void FenetreDonnees::AccepteNbSegments()
     const bool enCours = saisieCommencee && Etat.SegmentCourant >= 1 && compteSaisi >= 1;
     if (enCours && n == compteSaisi) {
         if (accepteParEntree)
-            Combo2->setFocus(Qt::OtherFocusReason);
+            Combo2->setFocus(Qt::TabFocusReason);
         return;
     }
     if (enCours) {
@@ -689,7 +696,7 @@ void FenetreDonnees::AccepteNbSegments()
             if (!Frame1->isEnabled())
                 Calculer->setFocus(Qt::OtherFocusReason);
             else
-                (champDebut->isEnabled() ? champDebut : champFin)->setFocus(Qt::OtherFocusReason);
+                (champDebut->isEnabled() ? champDebut : champFin)->setFocus(Qt::TabFocusReason);
         }
         return;
     }
@@ -697,7 +704,7 @@ void FenetreDonnees::AccepteNbSegments()
     MetLoiFichierALaListe(n);
     Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
     InitialiseSegments();
-    Combo2->setFocus(Qt::OtherFocusReason);
+    Combo2->setFocus(Qt::TabFocusReason);
 }
 
 void FenetreDonnees::MetLoiFichierALaListe(int n)
@@ -800,7 +807,7 @@ void FenetreDonnees::Combo2_Click()
     if (!RefusSortie(Combo2, RefusPas(Combo2->currentText())))
         return;
     if (champDebut->isEnabled() && Picture5->isEnabled())
-        champDebut->setFocus(Qt::OtherFocusReason);
+        champDebut->setFocus(Qt::TabFocusReason);
 }
 
 void FenetreDonnees::Suivante_Click()

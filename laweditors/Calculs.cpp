@@ -802,9 +802,12 @@ std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Res
     if (s.Text5Visible)
         if (auto refus = RefusPartVitesseConstante(s.Text5))
             return std::move(refus->Sur(ChampLoi::Text5));
+    // An empty start or end is said empty. Positions of any sign compute: a stroke from
+    // -10 to -30 runs down by 20 as one from 30 to 10 does.
+    for (const auto& [texte, champ] : {std::pair{s.Text2, ChampLoi::Text2}, std::pair{s.Text3, ChampLoi::Text3}})
+        if (texte.trimmed().isEmpty())
+            return Avis(Tx(1920), Icone::Exclamation).Sur(champ);
     const double debut = Val(s.Text2), fin = Val(s.Text3);
-    if (debut <= 0 && fin <= 0)
-        return Avis(Tx(101) + Libelle("\n") + Tx(102)).Sur(ChampLoi::Text2);
     // A stroke of zero computes a law that moves nothing.
     if (debut == fin)
         return Avis(Tx(TextePositionsEgales) + Libelle("\n") + Tx(102)).Sur(ChampLoi::Text3);
@@ -871,8 +874,9 @@ std::optional<Avis> CalculeLoiMouv(const SaisieLoiMouv& s, LoiCalculee& loi, Res
         const PointCinematique& p = l.Normalises[j];
         PointLoi& d = l.Points[j];
         d.PositionLoi = debut + S * p.Position;
-        if (d.PositionLoi > res.RayonMaxi)
-            res.RayonMaxi = d.PositionLoi;
+        // The curve's scale: the largest position either side of zero.
+        if (std::abs(d.PositionLoi) > res.RayonMaxi)
+            res.RayonMaxi = std::abs(d.PositionLoi);
         d.VitesseLoi = (S / K) * p.Vitesse / T;
         d.AccelerationLoi = (S / K) * p.Acceleration / (T * T);
     }

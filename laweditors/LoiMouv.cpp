@@ -137,8 +137,8 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
         const auto refus = texte.trimmed().isEmpty() ? std::nullopt : RefusPartVitesseConstante(texte);
         return refus ? refus->Texte() : QString();
     });
-    connect(Option1, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { MiseJourUnites(); }); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { MiseJourUnites(); }); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { ChangeUnitesSaisies(); }); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { ExecuteCommande([this] { ChangeUnitesSaisies(); }); });
     connect(Combo1, &QComboBox::activated, this, [this] { ExecuteCommande([this] { Combo1_Click(); }); });
 
     Option1->setChecked(true);
@@ -173,6 +173,19 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMo
 
 bool LoiMouv::Text5Visible() const { return !Text5->isHidden(); }
 
+void LoiMouv::ChangeUnitesSaisies()
+{
+    // What was typed stays, as in the other law windows: a start and an end in millimetres
+    // are the same numbers in degrees, the person retypes what they mean. The results of
+    // the other unit go; the law computed stays kept (Save and Print take it back when the
+    // unit it was computed in is chosen again).
+    Efface(Label16);
+    Efface(Label17);
+    Picture1->Efface();
+    VideGrille();
+    AfficheUnites(DescriptionLoiMouv(), Option1->isChecked());
+}
+
 void LoiMouv::MiseJourUnites()
 {
     Text0->setText(S("0.5"));
@@ -200,9 +213,9 @@ void LoiMouv::CalculeCoefs()
 void LoiMouv::Combo1_Click()
 {
     if (Text0->isEnabled())
-        Text0->setFocus(Qt::OtherFocusReason);
+        Text0->setFocus(Qt::TabFocusReason);
     else
-        Text1->setFocus(Qt::OtherFocusReason);
+        Text1->setFocus(Qt::TabFocusReason);
 }
 
 void LoiMouv::Calculer_Click()

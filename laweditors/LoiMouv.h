@@ -9,6 +9,8 @@ class LoiMouv : public ModeleFenetreLoi, public FenetreLoiUnique<LoiMouv> {
 public:
     LoiMouv();
     void MiseJourUnites();
+    // The unit options: the captions change, the typed fields stay.
+    void ChangeUnitesSaisies();
     void CalculeCoefs();
     void Combo1_Click();
     void Calculer_Click() override;

@@ -191,8 +191,10 @@ PointCinematique CalculCame::LoiExacte(const SegmentParcouru& s, double x) const
     const double t = ligne - bas;
     const PointCinematique& a = f[static_cast<size_t>(bas)];
     const PointCinematique& b = f[static_cast<size_t>(haut)];
-    return {a.Position + t * (b.Position - a.Position), a.Vitesse + t * (b.Vitesse - a.Vitesse),
-            a.Acceleration + t * (b.Acceleration - a.Acceleration)};
+    // Per unit of the segment, as its rows were.
+    const double e = EchelleFichierLoi(f);
+    return {a.Position + t * (b.Position - a.Position), e * (a.Vitesse + t * (b.Vitesse - a.Vitesse)),
+            e * e * (a.Acceleration + t * (b.Acceleration - a.Acceleration))};
 }
 
 CalculCame::MouvementExact CalculCame::MouvementBras(const SegmentParcouru& s, double x, double L0,

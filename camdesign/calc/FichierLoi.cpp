@@ -82,6 +82,8 @@ std::optional<Avis> ChargeFichierLoi(const QString& chemin, std::vector<PointCin
         maxiVitesse = std::max(maxiVitesse, std::fabs(point.Vitesse));
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }
+    if (const Libelle desaccord = RefusColonnesLoi(points); !desaccord.Vide())
+        return refuse(desaccord);
 
     lus = std::move(points);
     loi = DefinitionLoi{};
@@ -157,6 +159,15 @@ SegmentLoi SegmentParcouru(const SegmentLoi& segment, const std::vector<PointCin
     return s;
 }
 
+double EchelleFichierLoi(const std::vector<PointCinematique>& fichier)
+{
+    std::vector<double> positions(fichier.size());
+    for (size_t r = 0; r < fichier.size(); ++r)
+        positions[r] = fichier[r].Position;
+    const int fin = FinMouvementFichierLoi(positions);
+    return fin > 0 ? static_cast<double>(DerniereLigneFichierLoi) / fin : 1.0;
+}
+
 bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double duree,
                           std::vector<PointCinematique>& normalises)
 {
@@ -166,6 +177,7 @@ bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double d
     normalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     if (n <= 0)
         return true;
+    const double e = EchelleFichierLoi(fichier);
     for (int i = 0; i <= n; ++i) {
         const double ligne = static_cast<double>(i) * DerniereLigneFichierLoi / n;
         const int bas = std::min(static_cast<int>(ligne), DerniereLigneFichierLoi);
@@ -181,6 +193,8 @@ bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double d
             p.Vitesse = a.Vitesse + f * (b.Vitesse - a.Vitesse);
             p.Acceleration = a.Acceleration + f * (b.Acceleration - a.Acceleration);
         }
+        p.Vitesse *= e;
+        p.Acceleration *= e * e;
     }
     return true;
 }

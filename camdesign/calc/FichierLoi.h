@@ -3,6 +3,7 @@
 // "Fichier" takes its points from there.
 #pragma once
 
+#include "laws/ColonnesLoi.h"
 #include "laws/TypesLois.h"
 #include "platform/Avis.h"
 
@@ -36,10 +37,15 @@ std::optional<Avis> ChargeFichierLoi(const QString& chemin, std::vector<PointCin
 // (angles or positions, C): segments 0..1.
 std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment);
 
+// A file's velocities are per unit of its motion's span (rows 0 to where the positions stop
+// changing); the segment takes the whole turn of 720 rows: its velocity is the file's times
+// this, its acceleration times its square.
+double EchelleFichierLoi(const std::vector<PointCinematique>& fichier);
+
 // The rows 0 to `duree` (in points) of a segment with the file law, into `normalises`: the
 // file's rows spread over the segment and interpolated between half degrees, so any number
-// of points per degree reads the whole turn and nothing past row 720. False when `fichier`
-// is not a whole law point file.
+// of points per degree reads the whole turn and nothing past row 720, the velocities and
+// accelerations per unit of the segment. False when `fichier` is not a whole law point file.
 bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double duree,
                           std::vector<PointCinematique>& normalises);
 

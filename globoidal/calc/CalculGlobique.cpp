@@ -1,4 +1,5 @@
 #include "globoidal/calc/CalculGlobique.h"
+#include "laws/ColonnesLoi.h"
 
 #include "platform/EcritureFichier.h"
 #include "platform/Nombres.h"
@@ -118,6 +119,12 @@ std::optional<Avis> LitFichierLoiGlobique(const QString& chemin, std::vector<Lig
     }
     if (lues.size() < 721)
         return refus(FichierLoiCourt(static_cast<int>(lues.size())));
+    // The columns say one motion, as every reader of law point files holds them to.
+    std::vector<PointCinematique> points(lues.size());
+    for (size_t r = 0; r < lues.size(); ++r)
+        points[r] = {lues[r].s, lues[r].v, lues[r].a};
+    if (const Libelle desaccord = RefusColonnesLoi(points); !desaccord.Vide())
+        return refus(desaccord);
     lignes = std::move(lues);
     return std::nullopt;
 }

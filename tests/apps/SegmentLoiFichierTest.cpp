@@ -34,10 +34,11 @@ namespace {
 
 // An out-and-back law over the file's 720 half-degree rows: a cycloidal rise over `w`
 // rows from row 180, a dwell at the top, the same fall from row 540, a dwell at the start.
-// Rows are the unit turn's x = row / 720; velocity and acceleration are d/dx and d2/dx2.
+// Velocity and acceleration are d/dx and d2/dx2 per unit of the motion's span, x = row /
+// (540 + w), as the law windows write them.
 QByteArray AllerRetour(int w)
 {
-    const double pi = std::numbers::pi, k = 720.0 / w;
+    const double pi = std::numbers::pi, k = (540.0 + w) / w;
     QByteArray texte;
     for (int r = 0; r <= 720; ++r) {
         double p = 0, v = 0, a = 0;

@@ -938,3 +938,71 @@ TEST_F(FenetresCame, LAngleDeGraviteTapeEstCeQuiEstLu)
         EXPECT_EQ(f->Text17->text(), QString::fromLatin1(c.texte));
     }
 }
+
+// An empty segment count at the end of the Enter chain is asked for when Enter uses it,
+// once; it never holds the person in the field: a click on another field takes the focus
+// with no box, and Back asks only its own question. A count typed and Enter moves on to
+// the step list with its text selected, so the digit typed there replaces it ("2", not "12").
+TEST_F(FenetresCame, LeNombreDeSegmentsVideNeRetientPas)
+{
+    const std::pair<const char*, std::function<FenetreDonnees*()>> fenetres[] = {
+        {"DoProfil",
+         [] {
+             auto* f = Ouvre<DoProfil>();
+             Tape(f->Text1, QStringLiteral("60"));
+             Tape(f->Text2, QStringLiteral("10"));
+             f->Text10->setText(QStringLiteral("20"));
+             f->Text4->setText(QStringLiteral("1"));
+             return static_cast<FenetreDonnees*>(f);
+         }},
+        {"DoCylOsc", [] {
+             auto* f = Ouvre<DoCylOsc>();
+             const std::pair<QLineEdit*, const char*> champs[] = {{f->Text1, "50"}, {f->Text2, "100"}, {f->Text3, "100"},
+                                                                  {f->Text4, "60"}, {f->Text5, "10"}, {f->Text6, "0.1"},
+                                                                  {f->Text7, "0"}};
+             for (const auto& [champ, texte] : champs)
+                 champ->setText(QString::fromLatin1(texte));
+             f->LitDonneesMecanisme();
+             return static_cast<FenetreDonnees*>(f);
+         }}};
+    for (const auto& [nom, ouvre] : fenetres) {
+        SCOPED_TRACE(nom);
+        FenetreDonnees* f = ouvre();
+        MontreActive(f->window());
+        QLineEdit* nb = f->ChampNbSegments();
+        ASSERT_TRUE(nb->isEnabled());
+        Clique(nb);
+        nb->clear();
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            ::Entree();
+            QApplication::processEvents();
+            // Enter uses the count: it is asked for, the focus back on it.
+            ASSERT_EQ(boites.Textes().size(), 1);
+            EXPECT_EQ(boites.Textes()[0], T(72));
+            EXPECT_EQ(Focus(), nb);
+            // A click on another field goes there, nothing said.
+            Clique(f->ChampDebut()->isEnabled() ? static_cast<QWidget*>(f->ChampDebut()) : f->Combo2);
+            QApplication::processEvents();
+            EXPECT_EQ(boites.Textes().size(), 1);
+            EXPECT_NE(Focus(), nb);
+            // Back from the empty field asks its own question only (Enter keeps the work).
+            Clique(nb);
+            Clique(f->Retour);
+            QApplication::processEvents();
+            ASSERT_EQ(boites.Textes().size(), 2);
+            EXPECT_NE(boites.Textes()[1], T(72));
+        }
+        // The count typed and Enter: the step list, its text selected.
+        Clique(nb);
+        ::Tape(QStringLiteral("2"));
+        ::Entree();
+        QApplication::processEvents();
+        ASSERT_TRUE(Focus() == f->Combo2 || Focus() == f->Combo2->lineEdit())
+            << (Focus() ? Focus()->objectName().toStdString() : "none");
+        EXPECT_EQ(f->Combo2->lineEdit()->selectedText(), f->Combo2->currentText());
+        ::Tape(QStringLiteral("2"));
+        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("2"));
+        DechargeTout();
+    }
+}

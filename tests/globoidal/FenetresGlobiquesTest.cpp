@@ -1831,8 +1831,14 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
             ASSERT_EQ(refus.has_value(), k.refuse) << (refus ? refus->toStdString() : std::string());
             if (refus) {
                 EXPECT_TRUE(refus->contains(c.fichier)) << refus->toStdString();
-                EXPECT_TRUE(refus->contains(Texte(1700).arg(QString::number(k.echelle, 'g', 4))))
-                    << refus->toStdString();
+                // Read through the one reader of law point files, the windows' file is refused
+                // at its velocity column; handed rows, the calculation says the scale.
+                if (QString::fromLatin1(c.chemin).startsWith(QLatin1String("fenetre")))
+                    EXPECT_TRUE(refus->contains(Texte(2142).section(QLatin1Char('%'), 1, 1).section(QLatin1Char(' '), 1, 4)))
+                        << refus->toStdString();
+                else
+                    EXPECT_TRUE(refus->contains(Texte(1700).arg(QString::number(k.echelle, 'g', 4))))
+                        << refus->toStdString();
             }
         }
     }
@@ -1879,6 +1885,15 @@ TEST_F(FenetresGlobiques, FinDeLoiFichierDansLesChiffresDuFichierParChaqueChemin
         const QString finEcrite = QString::number(k.fin, 'f', 8);
         ASSERT_TRUE(contenu.contains((finEcrite + QStringLiteral(";0.00000000;0.00000000")).toLatin1()));
         const QString attendu = Texte(811).arg(TexteNombre(finEcrite.toDouble())).arg(TexteNombre(120));
+        // A file in mm leaves 0..1: the reader the window goes through names the first line
+        // out of it and the value it holds there.
+        QString horsPlage;
+        for (int r = 0; r <= 720 && horsPlage.isEmpty(); ++r) {
+            const double x = std::min(r / 240.0, 1.0), pi = std::numbers::pi;
+            const double sr = QString::number(k.fin * (x - std::sin(2 * pi * x) / (2 * pi)), 'f', 8).toDouble();
+            if (sr > 1)
+                horsPlage = Texte(2140).arg(QString::number(r + 1), QString::number(sr, 'g', 6));
+        }
         const struct {
             const char* chemin;
             std::function<std::optional<QString>()> refus;
@@ -1910,8 +1925,9 @@ TEST_F(FenetresGlobiques, FinDeLoiFichierDansLesChiffresDuFichierParChaqueChemin
             const std::optional<QString> refus = c.refus();
             ASSERT_EQ(refus.has_value(), k.refuse) << (refus ? refus->toStdString() : std::string());
             if (refus) {
+                const QString dit = k.fin > 1 && QLatin1String(c.chemin) == QLatin1String("fenetre") ? horsPlage : attendu;
                 EXPECT_TRUE(refus->startsWith(fichier)) << refus->toStdString();
-                EXPECT_TRUE(refus->endsWith(attendu)) << refus->toStdString() << " / " << attendu.toStdString();
+                EXPECT_TRUE(refus->endsWith(dit)) << refus->toStdString() << " / " << dit.toStdString();
                 EXPECT_FALSE(refus->contains(Texte(1700).section(QLatin1Char('%'), 0, 0)));
             }
         }

@@ -470,12 +470,15 @@ TEST_F(Calcul, UneCameAGaucheInverseLesDecalagesEtGardeLEpaisseur)
 }
 
 // A 90-degree law as the law windows write it: two rows a degree, then position 1.
+// A law of 90 degrees, 3x² - 2x³, with its velocity and acceleration per unit of its span.
 QByteArray LoiDe90Degres()
 {
     QByteArray b;
     for (int i = 0; i <= 721; ++i) {
         const double x = std::min(1.0, i / 180.0);
-        b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ";0;0\r\n";
+        const bool repos = i >= 180;
+        b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ';' + QByteArray::number(repos ? 0 : 6 * x * (1 - x), 'g', 15)
+             + ';' + QByteArray::number(repos ? 0 : 6 - 12 * x, 'g', 15) + "\r\n";
     }
     return b;
 }
@@ -496,28 +499,36 @@ TEST_F(Calcul, LeFichierDePointsDeLoiFinitOuSesLignesCessentDeChanger)
 
 TEST_F(Calcul, UneLoiQuiPasseParUnEtContinueEstLueJusquaSaFin)
 {
-    // Out to 1 at 45 degrees, on to 1.05 and back to 1 at 90: the whole motion is the law.
+    // Out to 1 at 30 degrees, back to 0 at 60 and out to 1 again at 90: the whole motion is
+    // the law, (1 - cos 3 pi x) / 2 with its derivatives per unit of its span.
+    const double pi = std::numbers::pi;
     QByteArray b;
     for (int i = 0; i <= 720; ++i) {
-        const double a = std::min(90.0, i / 2.0);
-        const double x = a <= 45 ? a / 45 : 1 + 0.05 * std::sin(std::numbers::pi * (a - 45) / 45);
-        b += QByteArray::number(a == 90 ? 1.0 : x, 'g', 15) + ";0;0\r\n";
+        const double x = std::min(1.0, i / 180.0);
+        const bool repos = i >= 180;
+        b += QByteArray::number(repos ? 1.0 : (1 - std::cos(3 * pi * x)) / 2, 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : 1.5 * pi * std::sin(3 * pi * x), 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : 4.5 * pi * pi * std::cos(3 * pi * x), 'g', 15) + "\r\n";
     }
     const QString chemin = dossier->Fichier("depasse.Lmi");
     EcritFichier(chemin, b);
     ASSERT_FALSE(PrepareLoiFichier(chemin));
     EXPECT_EQ(D().DureeLoi, 90);
     ASSERT_EQ(Etat.Indexeurs->PointsLoiCylindrique.size(), 91u);
-    EXPECT_NEAR(Etat.Indexeurs->PointsLoiCylindrique[67].Position, 1 + 0.05 * std::sin(std::numbers::pi * 22 / 45), 1e-12);
+    EXPECT_NEAR(Etat.Indexeurs->PointsLoiCylindrique[67].Position, (1 - std::cos(3 * pi * 67 / 90)) / 2, 1e-12);
 }
 
 TEST_F(Calcul, UneLoiAllerRetourEstRefuseeAvecSaPositionDeFin)
 {
     // Out to 1 at 60 degrees and back to 0 at 120, at rest afterwards: the turret would not move on.
+    const double pi = std::numbers::pi;
     QByteArray b;
     for (int i = 0; i <= 720; ++i) {
-        const double a = std::min(120.0, i / 2.0);
-        b += QByteArray::number(a == 120 ? 0.0 : std::sin(std::numbers::pi * a / 120), 'g', 15) + ";0;0\r\n";
+        const double x = std::min(1.0, i / 240.0);
+        const bool repos = i >= 240;
+        b += QByteArray::number(repos ? 0.0 : (1 - std::cos(2 * pi * x)) / 2, 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : pi * std::sin(2 * pi * x), 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : 2 * pi * pi * std::cos(2 * pi * x), 'g', 15) + "\r\n";
     }
     const QString chemin = dossier->Fichier("allerretour.Lmi");
     EcritFichier(chemin, b);
@@ -555,7 +566,7 @@ TEST_F(Calcul, UneLoiAuDemiDegreGardeLaGrilleDansSesBornes)
 {
     QByteArray b;
     for (int i = 0; i <= 721; ++i)
-        b += (i >= 181 ? QByteArray("1") : QByteArray::number(i / 181.0, 'g', 15)) + ";0;0\r\n";
+        b += (i >= 181 ? QByteArray("1;0;0") : QByteArray::number(i / 181.0, 'g', 15) + ";1;0") + "\r\n";
     const QString chemin = dossier->Fichier("demi.Lmi");
     EcritFichier(chemin, b);
     ASSERT_FALSE(ControleDonneesIndexeur());
@@ -834,8 +845,11 @@ QByteArray FichierCycloidal(double duree)
     QByteArray b;
     const int fin = static_cast<int>(std::lround(2 * duree));
     for (int i = 0; i <= 721; ++i) {
-        const double u = std::min(1.0, static_cast<double>(i) / fin);
-        b += QByteArray::number(u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi), 'g', 15) + ";0;0\r\n";
+        const double u = std::min(1.0, static_cast<double>(i) / fin), pi = std::numbers::pi;
+        const bool repos = i >= fin;
+        b += QByteArray::number(u - std::sin(2 * pi * u) / (2 * pi), 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : 1 - std::cos(2 * pi * u), 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : 2 * pi * std::sin(2 * pi * u), 'g', 15) + "\r\n";
     }
     return b;
 }
@@ -963,9 +977,12 @@ TEST_F(Calcul, LesCheminsDeLaLoiSuiventUneRegle)
     const auto fichier = [&](double duree) {
         QByteArray b;
         const int fin = static_cast<int>(std::lround(2 * duree));
-        for (int i = 0; i <= 721; ++i)
-            b += QByteArray::number(CalculePointDissymetrique(e, std::min(1.0, static_cast<double>(i) / fin)).Position, 'g', 17)
-                 + ";0;0\r\n";
+        for (int i = 0; i <= 721; ++i) {
+            const PointCinematique p = CalculePointDissymetrique(e, std::min(1.0, static_cast<double>(i) / fin));
+            const bool repos = i >= fin;
+            b += QByteArray::number(p.Position, 'g', 17) + ';' + QByteArray::number(repos ? 0 : p.Vitesse, 'g', 17) + ';'
+                 + QByteArray::number(repos ? 0 : p.Acceleration, 'g', 17) + "\r\n";
+        }
         const QString chemin = dossier->Fichier("msc80.Lmi");
         EcritFichier(chemin, b);
         return chemin;

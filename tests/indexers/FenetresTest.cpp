@@ -868,9 +868,11 @@ void EcritLoiCycloidale(const QString& chemin, int duree = 90)
 {
     QByteArray loi;
     for (int r = 0; r <= 720; ++r) {
-        const double x = std::min(r / (2.0 * duree), 1.0);
-        loi += QByteArray::number(r < 2 * duree ? x - std::sin(2 * std::numbers::pi * x) / (2 * std::numbers::pi) : 1, 'g', 15)
-               + ";0;0\r\n";
+        const double x = std::min(r / (2.0 * duree), 1.0), pi = std::numbers::pi;
+        const bool repos = r >= 2 * duree;
+        loi += QByteArray::number(repos ? 1 : x - std::sin(2 * pi * x) / (2 * pi), 'g', 15) + ';'
+               + QByteArray::number(repos ? 0 : 1 - std::cos(2 * pi * x), 'g', 15) + ';'
+               + QByteArray::number(repos ? 0 : 2 * pi * std::sin(2 * pi * x), 'g', 15) + "\r\n";
     }
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

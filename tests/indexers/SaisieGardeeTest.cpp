@@ -38,7 +38,9 @@ QByteArray LoiDouce()
     QByteArray b;
     for (int i = 0; i <= 721; ++i) {
         const double x = std::min(1.0, i / 180.0);
-        b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ";0;0\r\n";
+        const bool repos = i >= 180;
+        b += QByteArray::number(x * x * (3 - 2 * x), 'g', 15) + ';' + QByteArray::number(repos ? 0 : 6 * x * (1 - x), 'g', 15)
+             + ';' + QByteArray::number(repos ? 0 : 6 - 12 * x, 'g', 15) + "\r\n";
     }
     return b;
 }
@@ -48,8 +50,11 @@ QByteArray LoiAllerRetour()
 {
     QByteArray b;
     for (int i = 0; i <= 720; ++i) {
-        const double a = std::min(120.0, i / 2.0);
-        b += QByteArray::number(a == 120 ? 0.0 : std::sin(std::numbers::pi * a / 120), 'g', 15) + ";0;0\r\n";
+        const double x = std::min(1.0, i / 240.0), pi = std::numbers::pi;
+        const bool repos = i >= 240;
+        b += QByteArray::number(repos ? 0.0 : (1 - std::cos(2 * pi * x)) / 2, 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : pi * std::sin(2 * pi * x), 'g', 15) + ';'
+             + QByteArray::number(repos ? 0 : 2 * pi * pi * std::cos(2 * pi * x), 'g', 15) + "\r\n";
     }
     return b;
 }

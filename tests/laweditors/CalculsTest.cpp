@@ -735,7 +735,10 @@ TEST_F(LoisTable, Refus)
         {Saisie("MS", "1.5", "90", "0", "30", "60"), Texte(1922).arg("1.5", "0", "1"), "Text0"},
         // A decimal comma is told, as every range refusal tells it.
         {Saisie("MS", ",5", "90", "0", "30", "60"), Texte(1922).arg(",5", "0", "1") + NoteVirgule(",5").Redige(), "Text0"},
-        {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(101) + "\n" + Texte(102), "Text2"},
+        // Equal start and end move nothing; an empty one is said empty on its own field.
+        {Saisie("MS", "0.5", "90", "0", "0", "60"), Texte(1962) + "\n" + Texte(102), "Text3"},
+        {Saisie("MS", "0.5", "90", "", "30", "60"), Texte(1920), "Text2"},
+        {Saisie("MS", "0.5", "90", "10", " ", "60"), Texte(1920), "Text3"},
         // Each zero names its own field.
         {Saisie("MS", "0.5", "90", "0", "30", "0"), Texte(69), "Text4"},
         {Saisie("MS", "0.5", "0", "0", "30", "60"), Texte(69), "Text1"},

@@ -2272,3 +2272,74 @@ TEST_F(Fenetres, AvanceRapideTropGrossiereRefuseeDansLaFenetre)
         FermeLesFenetres();
     }
 }
+
+// The unit options of the standard law window keep what was typed: a click on "degrees"
+// then on "mm" leaves every field as typed, and the law computed in mm is saved again once
+// its unit is chosen back, with no new calculation.
+TEST_F(Fenetres, LoiStandardLesUnitesGardentLaSaisie)
+{
+    QuelLoi::Image13_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    const std::vector<std::pair<QLineEdit*, const char*>> saisie = {
+        {f->Text0, "0.4"}, {f->Text1, "90"}, {f->Text2, "10"}, {f->Text3, "40"}, {f->Text4, "60"}};
+    SaisitEtQuitte(saisie);
+    Clique(f->Calculer);
+    ASSERT_TRUE(Etat.CalculMouvFait);
+    const QByteArray avant = Sauve([] { Services.EnregistreLoiMouv(); }, QStringLiteral("mm.Txt"));
+    ASSERT_FALSE(avant.isEmpty());
+    for (QRadioButton* unite : {f->Option2, f->Option1}) {
+        QTest::mouseClick(unite, Qt::LeftButton);
+        ASSERT_TRUE(unite->isChecked());
+        for (const auto& [champ, texte] : saisie)
+            EXPECT_EQ(champ->text(), QString::fromLatin1(texte)) << champ->objectName().toStdString();
+    }
+    // Back in mm: the law kept is that of the fields, saved as it was.
+    DialoguesScriptes::Efface();
+    EXPECT_EQ(Sauve([] { Services.EnregistreLoiMouv(); }, QStringLiteral("mm2.Txt")), avant);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+}
+
+// Start and end: an empty one is said empty on its own field; a stroke below zero, -10 to
+// -30, computes: 20 down, the positions from -10 to -30, the peak velocity Cv·20 mm / T.
+TEST_F(Fenetres, LoiStandardPositionsVidesOuNegatives)
+{
+    DonneTexte(1920, QStringLiteral("T1920"));
+    QuelLoi::Image13_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text1, "90"}, {f->Text4, "60"}});
+    for (QLineEdit* vide : {f->Text2, f->Text3}) {
+        SCOPED_TRACE(vide->objectName().toStdString());
+        SaisitEtQuitte({{f->Text2, vide == f->Text2 ? "" : "10"}, {f->Text3, vide == f->Text3 ? "" : "30"}});
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+        const auto m = DialoguesScriptes::Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].texte.endsWith(QStringLiteral("T1920"))) << m[0].texte.toStdString();
+        EXPECT_EQ(Focus(), vide);
+        EXPECT_FALSE(Etat.CalculMouvFait);
+    }
+    SaisitEtQuitte({{f->Text2, "-10"}, {f->Text3, "-30"}});
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+    ASSERT_TRUE(Etat.CalculMouvFait);
+    const LoiCalculee* loi = f->LoiGardee();
+    ASSERT_TRUE(loi);
+    EXPECT_DOUBLE_EQ(loi->Points.front().PositionLoi, -10);
+    EXPECT_NEAR(loi->Points[static_cast<size_t>(loi->NbPoints)].PositionLoi, -30, 1e-9);
+    const double T = 90.0 / 360 / 1; // 90 degrees at 60 rpm, in seconds
+    EXPECT_NEAR(Val(f->Label17->text()), Val(f->Label12->text()) * 0.020 / T, 1e-3);
+    // The curve keeps within the picture.
+    f->Picture1->resize(600, 240);
+    const double h = f->Picture1->HauteurMm(), m = SurfaceCourbes::MargeMm;
+    for (const TraitCourbe& t : f->Picture1->Traits())
+        for (const QPointF& p : {t.a, t.b})
+            if (!t.point || p == t.a) {
+                EXPECT_GE(p.y(), m - 1e-9);
+                EXPECT_LE(p.y(), h - m + 1e-9);
+            }
+}

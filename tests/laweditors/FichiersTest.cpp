@@ -26,14 +26,12 @@ TEST(FichiersLoi, PointsCommeLeFichierDeReference)
     EcritFichierLoi(chemin, TroisPoints(), 2);
     EXPECT_EQ(LitFichier(chemin), LitFichier(FichierTest(QStringLiteral("laweditors/golden/TroisPoints.Lmi"))));
 
-    // The cam side reads it back.
-    ASSERT_EQ(ChargeFichierLoi(chemin), QString());
-    ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[1].Position, 0.5);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[1].Vitesse, -0.25);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[2].Acceleration, -5.25);
-    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoiFichier[720].Position, 1);
-    EXPECT_DOUBLE_EQ(Etat.LoiFichier.Ca, 5.25);
+    // The cam side reads it back, and says that these three points are no one motion: the
+    // positions rise where the velocity of line 2 is below zero.
+    // The slope there, (1 - 0) over two half-spans, is 1; the span runs over lines 1 to 3.
+    DonneTexte(TexteLoiVitesseDiscordante, QStringLiteral("T2142 %1 %2 %3 %4"));
+    const QString refus = ChargeFichierLoi(chemin);
+    EXPECT_EQ(refus, chemin + QStringLiteral("\r\nT2142 2 -0.25 1 3"));
 }
 
 // The largest law point file a law window writes (the most points a law takes, every

@@ -1,0 +1,23 @@
+// The columns of a law point file (*.Lmi) against one another: every reader of such files
+// takes a file only when its columns say one motion.
+#pragma once
+
+#include "laws/TypesLois.h"
+#include "platform/Libelle.h"
+
+#include <vector>
+
+// A law point file says one motion: positions from 0 at its first row, within 0..1;
+// velocities and accelerations the derivatives of the positions per unit of the
+// motion's span (x from 0 at row 0 to 1 at the row where the positions stop changing), as
+// the law windows write them. Each is judged within the digits its value was written with
+// and the rows' own step. The reason when they do not (the line and the column named), for
+// every reader of law point files to put under the file's name; empty when they do.
+inline constexpr int TexteLoiPositionHorsPlage = 2140;
+inline constexpr int TexteLoiDebutNonNul = 2141;
+inline constexpr int TexteLoiVitesseDiscordante = 2142;
+inline constexpr int TexteLoiAccelerationDiscordante = 2143;
+Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes);
+// The row where a law point file's motion ends: the first of the rows that keep the last
+// row's position to the end (0 for a file that never moves).
+int FinMouvementFichierLoi(const std::vector<double>& positions);
