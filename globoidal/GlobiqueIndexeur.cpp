@@ -415,7 +415,8 @@ void GlobiqueIndexeur::Calculer_Click()
     d.NbArrets = static_cast<int>(ArrondiGlobique(Val(Text5->text()), 0));
     const double angle = Val(Text7->text());
     d.AngleIndexage = std::fabs(angle) < 1e9 ? static_cast<int>(ArrondiGlobique(angle, 0)) : (angle < 0 ? -1 : 361);
-    if (d.AngleIndexage > 360 || d.AngleIndexage < 0) {
+    // The angle typed, not its whole value: 360.4 is beyond the range as 361 is.
+    if (!(angle <= 360) || d.AngleIndexage < 0) {
         MsgBox(Texte(623), Icone::Information);
         Focus(Text7);
         return;
@@ -595,8 +596,7 @@ void GlobiqueIndexeur::Ok_Click()
 
 void GlobiqueIndexeur::Text13_LostFocus()
 {
-    const double c = Val(Text13->text());
-    if (c <= 0 || c >= 1)
+    if (!DansPlage(Val(Text13->text()), PlageDe(GrandeurPhysique::SymetrieGlobique)))
         RendFocusAuChamp(Text13);
 }
 

@@ -365,8 +365,9 @@ ChampsGrandeurs GlobiqueOscillateur::Plages() const
             {Text7, GrandeurPhysique::AngleTour},
             {Text19, GrandeurPhysique::AngleTour},
             {Text22, GrandeurPhysique::AngleTour},
-            {Text13, GrandeurPhysique::CoefficientC},
-            {Text23, GrandeurPhysique::CoefficientC}};
+            // The symmetry coefficients: the range the calculation holds them to, said as they are left.
+            {Text13, GrandeurPhysique::SymetrieGlobique},
+            {Text23, GrandeurPhysique::SymetrieGlobique}};
 }
 
 void GlobiqueOscillateur::Branche()
@@ -530,8 +531,7 @@ void GlobiqueOscillateur::Ok2_Click() { OkLoi(2); }
 
 void GlobiqueOscillateur::Text13_LostFocus()
 {
-    const double c = Val(Text13->text());
-    if (c <= 0 || c >= 1)
+    if (!DansPlage(Val(Text13->text()), PlageDe(GrandeurPhysique::SymetrieGlobique)))
         RendFocusAuChamp(Text13);
 }
 

@@ -793,7 +793,7 @@ void CylindriqueIndexeur::Calculer_Click()
     entrees.Cote = CoteCame;
     entrees.Speciale = CoefSpe;
     entrees.LoiFichier = fichier;
-    entrees.CheminFichier = Etat.NomFichier;
+    entrees.CheminFichier = nomFichier; // the file read, that its refusals name
     if (fichier) {
         // Read apart: a file that does not give a law leaves everything as it was, and the
         // cam study's own law file is not this one.

@@ -12,7 +12,7 @@
 namespace {
 
 // The finest step of the law windows' step list, points per degree.
-constexpr int PasLoiLePlusFin = 10;
+constexpr int PasLoiLePlusFin = PasPointsParDegre.back();
 // "The start and end positions are equal: the law would make no motion."
 constexpr int TextePositionsEgales = 1962;
 
@@ -85,7 +85,14 @@ std::optional<Avis> Dimensionne(const Libelle& nom, std::initializer_list<double
         return Avis(MessagePointsInsuffisants(nom, loi.NbPoints, besoin, RepereSegment{0, ppd}), Icone::Exclamation)
             .Sur(champ);
     const double degres = etroite * portee;
-    const double parDegre = std::ceil(1 / degres - 1e-9);
+    // The least step of the list that gives the zone an interval: 3 needed is 4 offered.
+    const double besoinParDegre = std::ceil(1 / degres - 1e-9);
+    double parDegre = besoinParDegre;
+    for (int pas : PasPointsParDegre)
+        if (pas >= besoinParDegre) {
+            parDegre = pas;
+            break;
+        }
     Libelle t = Tx(1201).arg({nom, QString::number(loi.NbPoints), QString::number(besoin)}) + Libelle("\n");
     t += parDegre <= PasLoiLePlusFin
              ? Tx(1817).arg({QString::number(degres, 'g', 4), QString::number(parDegre, 'g', 6)})

@@ -11,6 +11,7 @@
 #include "platform/Textes.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ QString TexteGrille(int ligne, double valeur);
 QString TexteInvariant(double valeur);
 // Points per degree from the step list's text: rounded, halves to even; below 1 gives 1.
 int PointsParDegreChoisi(const QString& texteCombo);
+// The steps the law windows offer, points per degree, finest last: advice names one of them.
+inline constexpr std::array<int, 5> PasPointsParDegre{1, 2, 4, 5, 10};
 
 // A law computed by one window.
 struct LoiCalculee {

@@ -274,8 +274,8 @@ void ModeleFenetreLoi::LigneSaisie(int ligne, QLabel* libelle, QWidget* champ, Q
 void ModeleFenetreLoi::RemplitCombo1()
 {
     Combo1->clear();
-    for (const char* t : {"1", "2", "4", "5", "10"})
-        Combo1->addItem(QString::fromLatin1(t));
+    for (int pas : PasPointsParDegre)
+        Combo1->addItem(QString::number(pas));
 }
 
 void ModeleFenetreLoi::InitialiseSpeciale()

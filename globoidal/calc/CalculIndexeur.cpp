@@ -113,6 +113,9 @@ std::optional<Avis> RefusEntrees(const EntreesIndexeur& e)
         return RefusPlageGlobique(e.NbArrets, GrandeurPhysique::ArretsIndexeurGlobique, E::NbArrets);
     if (e.NbArrets == 0 || (e.AngleIndexage <= 0 && e.NomLoi != QStringLiteral("Fichier")))
         return RefusGlobique(69, E::NbArrets);
+    // A turn at most: the angle typed, before any rounding.
+    if (!DansPlage(e.AngleIndexage, PlageDe(GrandeurPhysique::AngleTour)) && e.NomLoi != QStringLiteral("Fichier"))
+        return RefusPlageGlobique(e.AngleIndexage, GrandeurPhysique::AngleTour, E::AngleIndexage);
     if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return RefusGlobique(537, E::NbGalets);
     // The housing and the roller by the rules the catalogue keeps them by.

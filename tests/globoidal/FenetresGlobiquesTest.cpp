@@ -681,7 +681,8 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
         // The exit angle: 0 is no angle, and the range says so.
         {"Text5", "abc", Texte(713)},  {"Text5", "0", Texte(713)},    {"Text5", "0.3", Texte(713)},
         {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(712)},  {"Text11", "nan", Texte(712)},
-        {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(717)},
+        {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(712)}, {"Text13", "0.05", Texte(712)},
+        {"Text23", "0.95", Texte(712)},
     };
     RefuseChaqueCas(f, cas, Etat.CalculGlobiqueOscillateurFait, [this] { return Messages(); }, true);
     // No housing model: the message says what to do, after the list's caption, the title of
@@ -879,8 +880,9 @@ TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
                {f->Text11, capacite},
                {f->Text7, Texte(776)},
                {f->Text22, Texte(776)},
-               {f->Text13, Texte(717)},
-               {f->Text23, Texte(717)}};
+               // The symmetry coefficients: their one range, 0.1 to 0.9.
+               {f->Text13, MessagePlage(QString(), G::SymetrieGlobique)},
+               {f->Text23, MessagePlage(QString(), G::SymetrieGlobique)}};
     const QList<QLineEdit*> champs = f->findChildren<QLineEdit*>();
     for (const auto& k : cas) {
         SCOPED_TRACE(k.champ->objectName().toStdString());
@@ -2478,6 +2480,63 @@ TEST_F(FenetresGlobiques, LesBoutsDesGaletsPortentUnSeulNomPartout)
         GlobiqueOscillateur* o = OscillateurRempli();
         EXPECT_EQ(o->EtiquetteNumero(233)->text(), pied);
         EXPECT_EQ(o->EtiquetteNumero(235)->text(), tete);
+        GlobiqueOscillateur::Decharge();
+    }
+}
+
+// The ranges the indexers state are the ones they hold, on both sides of each end: the
+// indexer's angle at most a turn as typed (360.4 is beyond it though it rounds to 360), by
+// the window and by the calculation; the oscillator's symmetry coefficients 0.1 to 0.9 as
+// they are left, in the words of their range, as at Calculate.
+TEST_F(FenetresGlobiques, LesIndexeursTiennentLesPlagesQuIlsDisent)
+{
+    const struct {
+        const char* angle;
+        bool refuse;
+    } angles[] = {{"360", false}, {"360.01", true}, {"360.4", true}};
+    for (const auto& k : angles) {
+        SCOPED_TRACE(k.angle);
+        GlobiqueIndexeur* f = IndexeurPret();
+        MontreActive(f);
+        Messages();
+        Saisit(f->Text7, QString::fromLatin1(k.angle));
+        Etat.CalculGlobiqueIndexeurFait = false;
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        EXPECT_EQ(m == std::vector<QString>{Texte(623)}, k.refuse) << (m.empty() ? "" : m[0].toStdString());
+        EXPECT_EQ(Etat.CalculGlobiqueIndexeurFait, !k.refuse);
+        if (k.refuse)
+            EXPECT_EQ(QApplication::focusWidget(), f->Text7);
+        GlobiqueIndexeur::Decharge();
+        // The calculation, handed the angle as typed.
+        EntreesIndexeur e = IndexeurReference();
+        e.AngleIndexage = Val(QString::fromLatin1(k.angle));
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        EXPECT_EQ(r.refus && r.refus->Champ<EntreeGlobique>() == EntreeGlobique::AngleIndexage, k.refuse);
+    }
+    const struct {
+        const char* symetrie;
+        bool refuse;
+    } symetries[] = {{"0.1", false}, {"0.09", true}, {"0.9", false}, {"0.91", true}};
+    for (const auto& k : symetries) {
+        SCOPED_TRACE(k.symetrie);
+        GlobiqueOscillateur* f = OscillateurRempli();
+        MontreActive(f);
+        Messages();
+        for (QLineEdit* champ : {f->Text13, f->Text23}) {
+            SaisitEtQuitte(champ, QString::fromLatin1(k.symetrie));
+            const std::vector<QString> m = Messages();
+            if (k.refuse) {
+                ASSERT_EQ(m.size(), 1u);
+                EXPECT_TRUE(m[0].endsWith(MessagePlage(QString::fromLatin1(k.symetrie), GrandeurPhysique::SymetrieGlobique)))
+                    << m[0].toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), champ);
+                champ->setText(QStringLiteral("0.5"));
+            } else {
+                EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            }
+        }
         GlobiqueOscillateur::Decharge();
     }
 }

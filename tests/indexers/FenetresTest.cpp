@@ -1048,10 +1048,12 @@ TEST_F(Fenetres, IndexeurATambourFinDeLoiDansLesChiffresDuFichier)
     const struct {
         double fin;
         bool accepte;
-    } cas[] = {{1 - 1e-8, true}, {1, true}, {1 - 1e-7, false}, {0.9, false}};
+    } cas[] = {{0.9, false}, {1 - 1e-8, true}, {1, true}, {1 - 1e-7, false}, {0.9, false}};
+    int n = 0;
     for (const auto& k : cas) {
         SCOPED_TRACE(k.fin);
-        const QString loi = dossier->Fichier("Profils/huit.Lmi");
+        // A file of its own each time: a refusal names the file read, not the last one that passed.
+        const QString loi = dossier->Fichier(QStringLiteral("Profils/huit%1.Lmi").arg(++n));
         const QByteArray contenu = LoiHuitDecimales(150, k.fin);
         EcritFichier(loi, contenu);
         ASSERT_TRUE(contenu.contains(QByteArray::number(k.fin, 'f', 8) + ";0.00000000;0.00000000"));

@@ -1036,6 +1036,7 @@ double PlusEtroite(const std::vector<std::pair<double, double>>& zones)
 TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
 {
     TextesAValeurs();
+    DonneTexte(1817, QStringLiteral("zone %1 pas %2"));
     const int pas[] = {1, 2, 4, 5, 10};
     const double fin = 1000;
     {
@@ -1111,6 +1112,13 @@ TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
         const int mini = static_cast<int>(std::ceil(1 / etroite - 0.01));
         ASSERT_GT(mini, 4); // the return's last quarter wave, shorter than the rise's first (0.25 degree)
         ASSERT_LE(mini, 10);
+        // The advice names a step the list offers: the least one that reaches the need.
+        int offert = mini;
+        for (int p : pas)
+            if (p >= mini) {
+                offert = p;
+                break;
+            }
         for (int p : pas) {
             SCOPED_TRACE(p);
             LoiCalculee loi;
@@ -1119,7 +1127,7 @@ TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
             if (p < mini) {
                 ASSERT_TRUE(refus);
                 EXPECT_EQ(NomChampLoi(*refus), "Text1");
-                EXPECT_TRUE(refus->Texte().contains(Texte(1817).arg("%1", QString::number(mini)).section("%1", 1)))
+                EXPECT_TRUE(refus->Texte().contains(Texte(1817).arg("%1", QString::number(offert)).section("%1", 1)))
                     << refus->Texte().toStdString();
                 continue;
             }
@@ -1139,5 +1147,33 @@ TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
         LoiCalculee loi;
         ResultatMSHDis r;
         EXPECT_TRUE(CalculeMSHDis({"2", "4", "10", "60", "1", false}, loi, r));
+    }
+}
+
+// The advice of too coarse a step names one the list offers (1, 2, 4, 5, 10 points per
+// degree): a fast advance of 10 / 2.8 degrees has end quarter waves of 2.8 / 8 = 0.35
+// degree, which need 3 points per degree; 4 is advised, and computes.
+TEST_F(Calculs, LeConseilDePasNommeUnPasDeLaListe)
+{
+    TextesAValeurs();
+    DonneTexte(1817, QStringLiteral("zone %1 pas %2"));
+    const int liste[] = {1, 2, 4, 5, 10};
+    const double avance = 2.8, zone = avance / 8;
+    const int besoin = static_cast<int>(std::ceil(1 / zone));
+    ASSERT_EQ(besoin, 3);
+    int offert = 0;
+    for (int p : liste)
+        if (p >= besoin && offert == 0)
+            offert = p;
+    const QString avanceTexte = QString::number(avance);
+    for (int p : liste) {
+        SCOPED_TRACE(p);
+        LoiCalculee loi;
+        ResultatAvanceRapide r;
+        const auto refus = CalculeAvanceRapide({"10", avanceTexte, "10", "9", "60", QString::number(p), false}, loi, r);
+        EXPECT_EQ(refus.has_value(), p < besoin);
+        if (refus)
+            EXPECT_TRUE(refus->Texte().endsWith(Texte(1817).arg(QString::number(zone), QString::number(offert))))
+                << refus->Texte().toStdString();
     }
 }
