@@ -975,6 +975,13 @@ TEST_F(FenetresCame, LeNombreDeSegmentsVideNeRetientPas)
         nb->clear();
         {
             BoitesAuClavier boites(Qt::Key_Return);
+            // Left empty by a click on another field: nothing said, the focus goes there.
+            QWidget* autre = f->ChampDebut()->isEnabled() ? static_cast<QWidget*>(f->ChampDebut()) : f->Combo2;
+            Clique(autre);
+            QApplication::processEvents();
+            EXPECT_TRUE(boites.Textes().isEmpty());
+            EXPECT_NE(Focus(), nb);
+            Clique(nb);
             ::Entree();
             QApplication::processEvents();
             // Enter uses the count: it is asked for, the focus back on it.

@@ -137,6 +137,28 @@ TEST(Configuration, SeulUnFichierOrdinaireDeTailleSenseeEstLu)
     EXPECT_TRUE(LitConfiguration(chemin).Refus.Vide());
 }
 
+// A file whose last line has no line end (edited by hand, cut short) reads that line all
+// the same: the language of the reference without its final CR LF, and the seventh option
+// when the file stops there.
+TEST(Configuration, LaDerniereLigneSansFinDeLigneSeLit)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(QStringLiteral("CameAng.cfg"));
+    const QByteArray reference = LitFichier(FichierTest(QStringLiteral("frame/CameAng.cfg")));
+    ASSERT_TRUE(reference.endsWith("Espa\xC3\xB1ol\r\n"));
+    EcritFichier(chemin, reference.chopped(2));
+    const Configuration sansFin = LitConfiguration(chemin);
+    EXPECT_EQ(sansFin.Options, Reference);
+    EXPECT_EQ(sansFin.Langue, QStringLiteral("Español"));
+    // The seven options alone, the last one unterminated.
+    const qsizetype septieme = reference.indexOf("Espa");
+    ASSERT_TRUE(Reference.PointsRemarq);
+    EcritFichier(chemin, reference.left(septieme - 2));
+    const Configuration options = LitConfiguration(chemin);
+    EXPECT_EQ(options.Options, Reference);
+    EXPECT_TRUE(options.Langue.isEmpty());
+}
+
 TEST(Configuration, UnDossierInterditEnEcritureGardeLAncienFichier)
 {
     DossierProgramme dossier(false);

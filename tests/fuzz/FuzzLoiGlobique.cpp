@@ -1,7 +1,10 @@
 // Fuzz target of the globoidal law file reader: any bytes are refused with the file named and
 // a reason that fits them (a row named for a value out of range or without its ';', a count
-// of rows short of 721, no text of the expected encoding), or give 721 rows of finite values.
+// of rows short of 721, no text of the expected encoding, a line whose columns say no one
+// motion), or give 721 rows of finite values.
 #include "Fuzz.h"
+
+#include "laws/ColonnesLoi.h"
 
 #include "globoidal/calc/CalculGlobique.h"
 #include "state/Etat.h"
@@ -11,7 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    for (int i = 0; i <= 2000; ++i)
+    for (int i = 0; i <= 2200; ++i)
         Etat.Textes << QStringLiteral("T") + QString::number(i) + QStringLiteral(" %1 %2 %3");
     return 0;
 }
@@ -51,7 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         case TexteFichierLoiIllisible:
         case TexteFichierLoiPasTexte:
+        case TexteLoiDebutNonNul:
             break;
+        case TexteLoiPositionHorsPlage:
+        case TexteLoiVitesseDiscordante:
+        case TexteLoiAccelerationDiscordante: {
+            // The columns disagree: the line named is one of the file's 721.
+            const int ligne = nombre(QStringLiteral("^.*\\r\\nT%1 (\\d+) ").arg(n.front()));
+            Exige(ligne >= 1 && ligne <= 721);
+            break;
+        }
         default:
             Exige(false); // a file that exists is never "unknown", and the reader judges no motion
         }

@@ -65,6 +65,10 @@ const Cas cas[] = {
     // conveyor: carried 100 kg, drum 200 mm, turning 20 kg, f 0.1
     {"conveyor", 18, false, 100, {0, 200, 20, 0.1}, IssueCalcul::Calcule, 120, 1.1, 9.81, 0},
     {"unbalanced mass", 19, false, 5, {200, 0, 0, 30}, IssueCalcul::Calcule, 5, 0.2, 0, 9.81},
+    // Both sides of the stop (beta R < 0): the mass at angle 0, and on the shaft, compute:
+    // J = M R², the weight's torque g M R.
+    {"unbalanced mass at angle 0", 19, false, 5, {200, 0, 0, 0}, IssueCalcul::Calcule, 5, 0.2, 0, 9.81},
+    {"unbalanced mass on the shaft", 19, false, 5, {0, 0, 0, 30}, IssueCalcul::Calcule, 5, 0, 0, 0},
     // torus: V = 2 pi² R r², J = M (R² + 3/4 r²)
     {"torus", 20, true, 1000, {0, 400, 100, 0}, IssueCalcul::Calcule, 9.8696044, 0.4132898, 0, 0},
     {"no kind yet, a typed mass", 0, false, 7, {0, 0, 0, 0}, IssueCalcul::Calcule, 7, 0, 0, 0},

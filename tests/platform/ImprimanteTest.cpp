@@ -183,6 +183,29 @@ TEST_F(CoucheImprimante, UneLigneQuiNeTientPasPasseAUneNouvellePage)
     EXPECT_EQ(Documents()[0].pages[1].Lignes()[0].y, 0);
 }
 
+// Near the bottom edge: a line that ends a hundredth of a millimetre above it stays on the
+// page, one that would end a hundredth below starts the next page at its top. The papers
+// that print line after line (the inertia sheet) rely on this break.
+TEST_F(CoucheImprimante, LaDerniereLigneQuiTientResteSurLaPage)
+{
+    for (const auto& [ecart, pages] : {std::pair{-0.01, 1}, std::pair{0.01, 2}}) {
+        SCOPED_TRACE(ecart);
+        Imprimante& P = Printer();
+        P.FontName(QStringLiteral("Courier New"));
+        P.FontSize(11);
+        P.ScaleMode(EchelleImpression::Millimetres);
+        P.Print(QStringLiteral("haut"));
+        const double H = P.ScaleHeight(), debut = H - Ligne11 + ecart;
+        P.CurrentY(debut);
+        P.Print(QStringLiteral("bas"));
+        EXPECT_EQ(P.Page(), pages);
+        EXPECT_NEAR(P.CurrentY(), pages == 1 ? debut + Ligne11 : Ligne11, 1e-9);
+        P.EndDoc();
+        ASSERT_EQ(Documents().back().pages.size(), static_cast<size_t>(pages));
+        EXPECT_NEAR(Documents().back().pages.back().Lignes().back().y, pages == 1 ? debut : 0, 1e-9);
+    }
+}
+
 TEST_F(CoucheImprimante, LesZonesDImpressionSontAQuatorzeColonnesLUneDeLAutre)
 {
     Imprimante& P = Printer();

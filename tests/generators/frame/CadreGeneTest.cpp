@@ -482,3 +482,29 @@ TEST_F(CadreGene, LeRetourDeLEditeurDeLanguesRameneAuChoixDuMecanisme)
 }
 
 } // namespace
+
+// Zezarododod's "Gene.cfg" holds the language on its first line, whole: a name with a
+// comma keeps all of it, with or without its line end, in UTF-8 or in the 8-bit code page
+// of older files; what the writer writes reads back the same.
+TEST(ConfigurationGene, LaLangueSeLitEntiereAvecSaVirgule)
+{
+    DossierProgramme dossier(false);
+    const QString chemin = dossier.Fichier(FichierConfigurationGene());
+    const struct {
+        QByteArray contenu;
+        const char* langue;
+    } cas[] = {
+        {"Breton, L\xC3\xA9on\r\n", "Breton, Léon"},
+        {"Breton, L\xC3\xA9on", "Breton, Léon"},
+        {"Breton, L\xE9on\r\n", "Breton, Léon"},
+        {"  Galego, norte \nEnglish\r\n", "Galego, norte"},
+        {",\r\n", ","},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu.toStdString());
+        EcritFichier(chemin, c.contenu);
+        EXPECT_EQ(LitLangueGene(chemin), QString::fromUtf8(c.langue));
+        EcritLangueGene(chemin, QString::fromUtf8(c.langue));
+        EXPECT_EQ(LitLangueGene(chemin), QString::fromUtf8(c.langue));
+    }
+}
