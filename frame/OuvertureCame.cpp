@@ -273,7 +273,6 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
         Applique(d, *Etat.Came);
         AppliqueLoi(d);
         Etat.NomFichier = QFileInfo(chemin).fileName();
-        Etat.FichierConjuguesCharge = true;
         Services.AfficheCamesConjuguees();
         // The window computed the pair just as it was saved: nothing new to save, as for a
         // single cam read from its file.
