@@ -181,9 +181,8 @@ void RouteOuvrir()
         return;
     if (!Disponible(Services.OuvreFichierCame))
         return;
-    // The reader closes the earlier study only once the new file is sound, and sets the
-    // flags itself (a study read from a file can be printed, not saved until computed
-    // again); a cancelled or refused file leaves the open study as it was.
+    // The reader closes the earlier study only once the new file is sound, and notes it in
+    // the study's document itself; a cancelled or refused file leaves the open study as it was.
     Services.OuvreFichierCame();
 }
 
