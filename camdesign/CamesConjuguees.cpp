@@ -78,10 +78,8 @@ CamesConjugeesOscillation::CamesConjugeesOscillation(QWidget* parent) : QWidget(
 CamesConjugeesOscillation::~CamesConjugeesOscillation()
 {
     OublieCalculCame(this);
-    if (instance == this) {
+    if (instance == this)
         instance = nullptr;
-        Etat.FichierConjuguesCharge = false;
-    }
 }
 
 QLabel* CamesConjugeesOscillation::Label(int n) const
@@ -586,7 +584,6 @@ void CamesConjugeesOscillation::Decharge()
 {
     if (animation.Lancee())
         Arret_Click();
-    Etat.FichierConjuguesCharge = false;
     if (instance == this)
         instance = nullptr;
     fermetureAdmise = true;
@@ -619,7 +616,7 @@ void EnregistreCamesConjuguees()
     Services.AfficheCamesConjuguees = [] {
         // The cam-file reader has put a whole study in the state (and named its file);
         // the cam type chooser opens an empty window.
-        const bool etudeLue = (Etat.FichierConjuguesCharge || !Etat.NomFichier.isEmpty()) && Etat.Came->NbSegments >= 1
+        const bool etudeLue = !Etat.NomFichier.isEmpty() && Etat.Came->NbSegments >= 1
                               && Etat.Came->SegmentsConjugues.size() > static_cast<size_t>(Etat.Came->NbSegments);
         CamesConjugeesOscillation& f = CamesConjugeesOscillation::Charge();
         if (etudeLue)

@@ -138,6 +138,7 @@ private:
     AnimationCame animation{Qt::CoarseTimer};
     bool parEntree = false;       // a field's Enter already ran its leaving steps
     bool saisieCommencee = false; // the pages were opened (or read from a file) in this window
+    bool lueDUnFichier = false;   // the study was read from its file into this window
     bool fermetureAdmise = false; // the window is being unloaded by the program
     bool echelleEnControle = false; // the scale field's refusal is on show
     double echelleDessin = 0;       // the last scale the field gave that is one

@@ -200,7 +200,7 @@ void CamesConjugeesOscillation::Text16_LostFocus()
         return;
     // After a file was loaded the study is complete: on to the calculation, as long as
     // the entry was not restarted since.
-    if (Etat.FichierConjuguesCharge && Calculer->isEnabled())
+    if (lueDUnFichier && Calculer->isEnabled())
         Calculer->setFocus(Qt::OtherFocusReason);
     else if (Picture5->isEnabled())
         Text8->setFocus(Qt::TabFocusReason);
@@ -272,7 +272,7 @@ void CamesConjugeesOscillation::RemplitDepuisEtat()
     MontreFenetreEtude(this);
     Calculer->setEnabled(true);
     Calculer_Click();
-    Etat.FichierConjuguesCharge = true;
+    lueDUnFichier = true;
 }
 
 // ---------------------------------------------------------------------------------------

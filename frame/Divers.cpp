@@ -25,14 +25,6 @@ QString& Aide()
 
 void EffaceDrapeauxFenetres()
 {
-    Etat.CalculGlobiqueIndexeurFait = false;
-    Etat.CalculGlobiqueOscillateurFait = false;
-    Etat.CalculCylindriqueIndexeurFait = false;
-    Etat.CalculMouvFait = false;
-    Etat.CalculLiqFait = false;
-    Etat.CalculHesFait = false;
-    Etat.CalculSpeFait = false;
-    Etat.CalculMSHDisFait = false;
     Etat.FenetreLoi.clear();
 }
 

@@ -264,7 +264,7 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
     if (d.Type == TypeCame::ConjuguesOscillation) {
         // The pair is computed on its own first: one that does not compute (arms that
         // cross, a roller that jams or cannot follow its cam) leaves the open study, its
-        // windows and its flags as they are, as for a single cam.
+        // windows and its document as they are, as for a single cam.
         if (!PaireCalculable(d, chemin))
             return false;
         // The earlier study was let go above: nothing more to ask.
@@ -273,7 +273,6 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
         Applique(d, *Etat.Came);
         AppliqueLoi(d);
         Etat.NomFichier = QFileInfo(chemin).fileName();
-        Etat.FichierConjuguesCharge = true;
         Services.AfficheCamesConjuguees();
         // The window computed the pair just as it was saved: nothing new to save, as for a
         // single cam read from its file.
@@ -283,8 +282,8 @@ bool OuvreCameDeType(const QString& chemin, const QString& type)
     }
 
     // The file's study is computed on its own: one that does not compute (a radius of 0,
-    // arms that cross, grooves that meet) leaves the open study, its windows and its flags
-    // as they are.
+    // arms that cross, grooves that meet) leaves the open study, its windows and its
+    // document as they are.
     CameEnCalcul c = EtudeDuFichier(d);
     if (!Calcule(c, chemin))
         return false;

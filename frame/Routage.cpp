@@ -114,29 +114,26 @@ void ImprimeCame(const OptionsImpression& o)
 
 void RouteSauvegarde()
 {
-    // A cam study read from its file and computed has nothing new for its own file, but
-    // its point file and scripts are still to be written: the save panel opens for it.
-    const bool cameCalculee = Etat.FenetreLoi.isEmpty() && (Etat.Document->Calculee() || CalculCameCourant());
-    if (!TravailCalculeDansUneFenetre() && !cameCalculee) {
+    // The window in front answers for its own work: saved by it, which refuses stale results.
+    if (const std::optional<TravailSuivi> travail = TravailDevant()) {
+        if (travail->calcule && travail->calcule() && travail->enregistre)
+            travail->enregistre();
+        else
+            MsgBox(Texte(23), Icone::Information);
+        return;
+    }
+    // Else the cam study's document. Read from its file and computed, it has nothing new for
+    // its own file, but its point file and scripts are still to be written: the save panel
+    // opens for it.
+    if (!Etat.Document->Calculee() && !CalculCameCourant()) {
         // Results on show of other data than typed: what Print says of them, not "nothing".
-        if (Etat.FenetreLoi.isEmpty() && CalculCameMontre())
+        if (CalculCameMontre())
             ControleCalculCame();
         else
             MsgBox(Texte(23), Icone::Information);
         return;
     }
-    const QString& f = Etat.FenetreLoi;
-    if (f == QLatin1String("LoiMouv"))
-        AppelleService(Services.EnregistreLoiMouv);
-    else if (f == QLatin1String("LoiHesser"))
-        AppelleService(Services.EnregistreLoiHes);
-    else if (f == QLatin1String("LoiLiquide"))
-        AppelleService(Services.EnregistreLoisLiq);
-    else if (f == QLatin1String("LoiSpecial"))
-        AppelleService(Services.EnregistreLoiSpe);
-    else if (f == QLatin1String("LoiMSHDis"))
-        AppelleService(Services.EnregistreLoiMSHDis);
-    else if (Etat.CalculCylindriqueIndexeurFait || ControleCalculCame())
+    if (ControleCalculCame())
         AppelleService(Services.AfficheSeleSauv);
 }
 
@@ -160,29 +157,21 @@ bool EtudeOuverte()
 
 void RouteImpression(const OptionsImpression& options)
 {
-    // Results kept, current or not: their window prints them or says they are not current.
-    if (!TravailCalculeDansUneFenetre() && !ResultatsSansFichierDansUneFenetre() && !Etat.Document->Calculee()) {
+    // The window in front answers for its own work: printed by it, which refuses stale results.
+    if (const std::optional<TravailSuivi> travail = TravailDevant()) {
+        if (travail->calcule && travail->calcule() && travail->imprime)
+            travail->imprime();
+        else
+            MsgBox(Texte(24), Icone::Information);
+        return;
+    }
+    // Else the cam study's document: results kept, current or not, print or are refused.
+    if (!Etat.Document->Calculee()) {
         // With no study open there is nothing to calculate first: said as Save says it.
         MsgBox(Texte(EtudeOuverte() ? 24 : TexteRienAImprimer), Icone::Information);
         return;
     }
-    if (Etat.CalculGlobiqueIndexeurFait)
-        AppelleService(Services.ImprimeGlobiqueIndexeur);
-    else if (Etat.CalculGlobiqueOscillateurFait)
-        AppelleService(Services.ImprimeGlobiqueOscillateur);
-    else if (Etat.CalculCylindriqueIndexeurFait)
-        AppelleService(Services.ImprimeCylindriqueIndexeur);
-    else if (Etat.CalculMouvFait)
-        AppelleService(Services.ImprimeLoiMouv);
-    else if (Etat.CalculLiqFait)
-        AppelleService(Services.ImprimeLoisLiq);
-    else if (Etat.CalculSpeFait)
-        AppelleService(Services.ImprimeLoiSpe);
-    else if (Etat.CalculMSHDisFait)
-        AppelleService(Services.ImprimeLoiMSHDis);
-    else if (Etat.CalculHesFait)
-        AppelleService(Services.ImprimeLoiHes);
-    else if (ControleCalculCame())
+    if (ControleCalculCame())
         ImprimeCame(options);
 }
 
@@ -192,9 +181,8 @@ void RouteOuvrir()
         return;
     if (!Disponible(Services.OuvreFichierCame))
         return;
-    // The reader closes the earlier study only once the new file is sound, and sets the
-    // flags itself (a study read from a file can be printed, not saved until computed
-    // again); a cancelled or refused file leaves the open study as it was.
+    // The reader closes the earlier study only once the new file is sound, and notes it in
+    // the study's document itself; a cancelled or refused file leaves the open study as it was.
     Services.OuvreFichierCame();
 }
 

@@ -52,6 +52,11 @@ FenetreGlobique::FenetreGlobique(const QString& nom)
     // Results are printed, never saved: the results kept are what closing would lose, and
     // what Print reaches (stale ones it refuses).
     SuitResultatsSansFichier(this, [this] { return calcul.Present(); });
+    // File > Print in front of it prints its results; nothing of it is saved.
+    SuitTravail(this, {[this] { return calcul.Present(); }, {}, [this] {
+                           AppelleService(Oscillateur() ? Services.ImprimeGlobiqueOscillateur
+                                                        : Services.ImprimeGlobiqueIndexeur);
+                       }, {}, {}});
 }
 
 void FenetreGlobique::Commande(const std::function<void()>& action) { ExecuteCommande(action); }
@@ -606,7 +611,6 @@ void FenetreGlobique::OublieResultats()
 {
     // Print and Save of the menu no longer reach the window.
     calcul.Oublie();
-    (Oscillateur() ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait) = false;
 }
 
 void FenetreGlobique::closeEvent(QCloseEvent* e)
@@ -661,7 +665,6 @@ void FenetreGlobique::SuitCalcul()
     if (!suiviFichier) {
         suiviFichier = true;
         calcul.SuitValeur([this] { return FichierLoiChoisi(); });
-        calcul.Drapeau(Oscillateur() ? &Etat.CalculGlobiqueOscillateurFait : &Etat.CalculGlobiqueIndexeurFait);
     }
 }
 

@@ -81,8 +81,6 @@ void AjusteColonnes(Grille& g)
 }
 
 
-void EffaceDrapeaux() { Etat.CalculCylindriqueIndexeurFait = false; }
-
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QString())
 {
     auto* l = new QLabel(texte, parent);
@@ -262,7 +260,6 @@ void CylindriqueIndexeur::Decharge()
 {
     if (CylindriqueIndexeur* f = FenetreUnique<CylindriqueIndexeur>()) {
         FenetreUnique<CylindriqueIndexeur>() = nullptr;
-        EffaceDrapeaux();
         FermeFenetreEtude(f);
     }
 }
@@ -277,8 +274,16 @@ CylindriqueIndexeur::CylindriqueIndexeur()
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
     // Computed and not in its file, by the inputs kept with the results against those the
     // last description written holds; once let go, the window holds nothing.
+    // File > Print and File > Save in front of it act on its results, refused while stale; the
+    // save panel then writes its description.
     SuitTravail(this, {[this] { return Ouverte() && calcul.Present(); },
-                       [this] { return Ouverte() && calcul.Present() && entreesEnregistrees != calcul.EntreesGardees(); }});
+                       [this] { return Ouverte() && calcul.Present() && entreesEnregistrees != calcul.EntreesGardees(); },
+                       [] { AppelleService(Services.ImprimeCylindriqueIndexeur); },
+                       [this] {
+                           if (CalculCourant())
+                               AppelleService(Services.AfficheSeleSauv);
+                       },
+                       [] { AppelleService(Services.SauvegardeCylindriqueIndexeur); }});
 }
 
 bool CylindriqueIndexeur::Ouverte() const { return FenetreUnique<CylindriqueIndexeur>() == this; }
@@ -300,8 +305,7 @@ void CylindriqueIndexeur::closeEvent(QCloseEvent* e)
             return;
         }
     }
-    // Whatever closes the window, Save and Print must no longer reach it.
-    EffaceDrapeaux();
+    // Whatever closes the window, Save and Print no longer reach it (it is no longer Ouverte).
     if (FenetreUnique<CylindriqueIndexeur>() == this)
         FenetreUnique<CylindriqueIndexeur>() = nullptr;
     setAttribute(Qt::WA_DeleteOnClose);
@@ -852,7 +856,6 @@ void CylindriqueIndexeur::SuitCalcul()
     calcul.Suit({DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, Text5, Text6, Text7, DerouleGalets, Text8,
                  Text9, Text10, Text11, DerouleLois, Text13, Text14, Text15, Text16, CameGauche});
     calcul.Montre({Label15, Label16, Label20, Label21, Label117, Grille1, Graphe}, notePerimes);
-    calcul.Drapeau(&Etat.CalculCylindriqueIndexeurFait);
     // The law point file read is an input as much as the fields: another file, other results.
     calcul.SuitValeur([this] { return loiCalculee; });
 }
@@ -942,7 +945,6 @@ void CylindriqueIndexeur::Quitter_Click()
 {
     if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
         return;
-    EffaceDrapeaux();
     // The recordsets belong to the database, which other windows share: only forget them.
     Etat.RecordsetMecanismesCylindriques = nullptr;
     Etat.RecordsetGalets = nullptr;

@@ -103,7 +103,7 @@ const D& DescriptionLoiMouv()
 }
 } // namespace
 
-LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), &Etat.CalculMouvFait, true, S("Label22"))
+LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), true, S("Label22"))
 {
     Construit(DescriptionLoiMouv());
     QFont gras = Label10->font();

@@ -296,7 +296,7 @@ const D<LoiSpe>& DescriptionAvanceRapide()
 } // namespace
 
 // ---- Hesser -----------------------------------------------------------------------------
-LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), &Etat.CalculHesFait, false, S("Label19"))
+LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), false, S("Label19"))
 {
     OuvreSpeciale(DescriptionHesser());
     // Each value judged as it is left, with the range its calculation gives it.
@@ -326,7 +326,7 @@ void LoiHes::Calculer_Click()
 DocumentLoi LoiHes::Document() const { return DocumentDecrit(DescriptionHesser()); }
 
 // ---- Liquid ----------------------------------------------------------------------------
-LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), &Etat.CalculLiqFait, false, S("Label19"))
+LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), false, S("Label19"))
 {
     OuvreSpeciale(DescriptionLiquide());
     ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
@@ -362,7 +362,7 @@ void LoisLiq::Calculer_Click()
 DocumentLoi LoisLiq::Document() const { return DocumentDecrit(DescriptionLiquide()); }
 
 // ---- Dissymmetric MSH -----------------------------------------------------------------------
-LoiMSHDis::LoiMSHDis() : ModeleFenetreLoi(S("LoiMSHDis"), S("LoiMSHDis"), &Etat.CalculMSHDisFait, false, S("Label29"))
+LoiMSHDis::LoiMSHDis() : ModeleFenetreLoi(S("LoiMSHDis"), S("LoiMSHDis"), false, S("Label29"))
 {
     OuvreSpeciale(DescriptionMSHDis());
     ControleALaSortie({{Text1, GrandeurPhysique::AngleTour},
@@ -400,7 +400,7 @@ void LoiMSHDis::Calculer_Click()
 DocumentLoi LoiMSHDis::Document() const { return DocumentDecrit(DescriptionMSHDis()); }
 
 // ---- Fast advance ------------------------------------------------------------------------
-LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), &Etat.CalculSpeFait, false, S("Label29"))
+LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), false, S("Label29"))
 {
     OuvreSpeciale(DescriptionAvanceRapide());
     // Each value judged as it is left: its range, then the limit the other fields give it

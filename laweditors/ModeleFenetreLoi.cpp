@@ -91,15 +91,17 @@ void SurfaceCourbes::paintEvent(QPaintEvent*)
 }
 
 // ---- Window template --------------------------------------------------------------------
-ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre, bool* drapeauCalcul, bool std,
+ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre, bool std,
                                    const QString& nomEtiquetteUnites)
-    : QWidget(nullptr), drapeau(drapeauCalcul), cle(cleFenetre), standard(std)
+    : QWidget(nullptr), cle(cleFenetre), standard(std)
 {
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose);
     Etat.FenetreLoi = cle;
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
-    SuitTravail(this, {[this] { return calcul.Present(); }, [this] { return LoiHorsFichier(); }});
+    // File > Print and File > Save in front of it act on its law.
+    SuitTravail(this, {[this] { return calcul.Present(); }, [this] { return LoiHorsFichier(); },
+                       [this] { Imprimer_Click(); }, [this] { Enregistrer_Click(); }, {}});
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -221,7 +223,6 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     // The unit is an input like the fields: a law in degrees is no law in millimetres.
     calcul.Suit({Combo1, Option1});
     calcul.SuitValeur([this] { return EntreesPropres().join(QLatin1Char('\n')); });
-    calcul.Drapeau(drapeau);
     connect(Calculer, &QPushButton::clicked, this, [this] {
         ExecuteCommande([this] {
             const SuiviCalcul::EnCours enCours(calcul);
@@ -503,7 +504,6 @@ void ModeleFenetreLoi::Form_Unload()
         Etat.FenetreLoi.clear();
     // The law goes with the window: nothing of it is left to save or to ask about.
     calcul.Oublie();
-    *drapeau = false;
     Frame1->setEnabled(false);
 }
 

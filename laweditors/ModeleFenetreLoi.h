@@ -94,7 +94,7 @@ public:
 protected:
     // nom: the window's object name; cle: its key in FenetreLoi; standard: the
     // standard-law window's variant of the controls, the grid and the curves.
-    ModeleFenetreLoi(const QString& nom, const QString& cle, bool* drapeau, bool standard,
+    ModeleFenetreLoi(const QString& nom, const QString& cle, bool standard,
                      const QString& nomEtiquetteUnites);
 
     // The steps of the calculation button, run inside a command.
@@ -157,7 +157,6 @@ protected:
     QString titreDocument;
 
 private:
-    bool* drapeau;
     // The inputs of the last calculation with its paper (parameters read then, scales, law).
     CalculGardeFenetre<DocumentLoi> calcul;
     // The inputs of the law its last file holds (law point file or table); none saved yet.

@@ -669,9 +669,10 @@ void Resultat::Form_Load()
         HScroll1->show();
     }
     suivi.Garde(0);
-    // Print and Save from the menu take the state's results while its inputs are still theirs,
-    // whatever this window's fields read (they print and save the kept inputs).
-    MontreCalculCame(this, [this] { return suivi.ValeursCourantes(); });
+    // Print and Save from the menu take the state's results only while this window's fields
+    // and the state's inputs are still those they were computed from: a value typed and not
+    // computed is refused ("calculate first"), as in the conjugate window.
+    MontreCalculCame(this, [this] { return suivi.Courant(); });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "state/ControlesChamps.h"
 
@@ -87,6 +88,9 @@ void NommeResultat(const QString& fichier)
 
 SeleSauv::SeleSauv(QWidget* parent) : QDialog(parent)
 {
+    // Asked before the panel is in front itself.
+    if (const std::optional<TravailSuivi> travail = TravailDevant())
+        ecrit = travail->ecrit;
     setWindowTitle(QStringLiteral("Sauvegarde"));
     setModal(true);
     setMouseTracking(true);
@@ -250,8 +254,8 @@ void SeleSauv::Sauvegarde_Click()
     // The boxes as they stand now decide, whatever an earlier save chose.
     Etat.SauvePoints = Check2->isChecked();
     Etat.SauveScripts = Check3->isChecked();
-    if (Etat.CalculCylindriqueIndexeurFait)
-        AppelleService(Services.SauvegardeCylindriqueIndexeur);
+    if (ecrit)
+        ecrit();
     else
         EcritFichiers(Text1->text());
     accept();

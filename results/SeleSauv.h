@@ -1,10 +1,12 @@
 // The save dialog of a computed cam study: a study name, which files to write (cam
 // data file, point file, drawing scripts), and the save. Each file goes through its
 // own Save As dialog, in the "Profils" folder by default; a cancelled dialog skips
-// that file only. When the drum-cam indexer holds results, it saves instead.
+// that file only. A window in front that writes its own files (the drum-cam indexer) writes
+// them instead.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -47,6 +49,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* evenement) override;
 
 private:
+    // What the window in front as the panel opened writes; none: the cam study's files.
+    std::function<void()> ecrit;
     void Aide(const QString& titre, const QString& ligne1, const QString& ligne2);
 };
 

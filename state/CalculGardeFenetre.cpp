@@ -52,11 +52,6 @@ void SuiviCalcul::Montre(const std::vector<QWidget*>& widgets, QLabel* n)
 
 void SuiviCalcul::ApresMarque(std::function<void(bool)> s) { suite = std::move(s); }
 
-void SuiviCalcul::Drapeau(bool* d)
-{
-    drapeau = d;
-}
-
 EntreesChamps SuiviCalcul::Lit() const
 {
     EntreesChamps e;

@@ -39,9 +39,6 @@ public:
     void Montre(const std::vector<QWidget*>& resultats, QLabel* note = nullptr);
     // What else the window does as its results turn stale or current (stops an animation).
     void ApresMarque(std::function<void(bool perimes)> suite);
-    // A program-wide flag that other commands read (the menu's Print and Save): true while
-    // a calculation is kept, written by the keeper alone.
-    void Drapeau(bool* drapeau);
 
     // The inputs as they read now.
     EntreesChamps Lit() const;
@@ -78,16 +75,8 @@ protected:
     void MontreCalcul()
     {
         affiches = true;
-        EcritDrapeau(true);
         Marque();
     }
-    void EcritDrapeau(bool present)
-    {
-        if (drapeau)
-            *drapeau = present;
-    }
-    // The inputs that are no control of the window come last in Lit, this many.
-    size_t NbValeurs() const { return valeurs.size(); }
 
 private:
     std::vector<QPointer<QWidget>> champs;
@@ -95,7 +84,6 @@ private:
     std::vector<QPointer<QWidget>> resultats;
     QPointer<QLabel> note;
     std::function<void(bool)> suite;
-    bool* drapeau = nullptr;
     bool affiches = false;
     int calculsEnCours = 0;
     // Owns the connections: none outlives the keeper.
@@ -115,24 +103,10 @@ public:
     void Oublie()
     {
         garde.Oublie();
-        EcritDrapeau(false);
         Marque();
     }
     bool Present() const { return garde.Present(); }
     bool Courant() const override { return garde.Pour(Lit()); }
-    // The inputs that are no control of the window (SuitValeur) are still those the kept
-    // results came from, whatever its fields read now.
-    bool ValeursCourantes() const
-    {
-        if (!garde.Present())
-            return false;
-        const EntreesChamps maintenant = Lit();
-        const EntreesChamps& avant = garde.EntreesGardees();
-        const size_t n = NbValeurs();
-        return avant.size() == maintenant.size() && n <= avant.size()
-               && std::equal(avant.end() - static_cast<std::ptrdiff_t>(n), avant.end(),
-                             maintenant.end() - static_cast<std::ptrdiff_t>(n));
-    }
     const EntreesChamps& EntreesGardees() const { return garde.EntreesGardees(); }
     const Resultats& ResultatsGardes() const { return garde.ResultatsGardes(); }
     unsigned Numero() const { return garde.Numero(); }

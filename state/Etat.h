@@ -42,18 +42,13 @@ struct EtatProgramme {
     QStringList Textes; // element n = text number n of the working language
     int NbTextes = 0;
 
-    // Study identity and routing. Whether a study is computed or saved is no flag: the cam
-    // study's document (Document) and the other windows (SuitTravail) compare the values
-    // they keep.
+    // Study identity. Whether a study is computed or saved is no flag: the cam study's
+    // document (Document) and the other windows (SuitTravail, asked by File > Print and
+    // File > Save about the window in front) compare the values they keep.
     QString NomFichier;
     QString FenetreLoi;
     QString TypeMecanisme; // Zezarododod: key of the mechanism window that loaded last
     QString NomLoiChoisie;
-    bool CalculMouvFait = false, CalculLiqFait = false, CalculHesFait = false,
-         CalculSpeFait = false, CalculMSHDisFait = false;
-    bool CalculGlobiqueIndexeurFait = false, CalculGlobiqueOscillateurFait = false;
-    bool CalculCylindriqueIndexeurFait = false;
-    bool FichierConjuguesCharge = false;
     bool SauvePoints = false, SauveScripts = false;
     bool AnimationEnCours = false;
 

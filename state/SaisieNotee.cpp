@@ -3,7 +3,11 @@
 #include "platform/Dialogues.h"
 #include "platform/Textes.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -131,4 +135,25 @@ bool TravailCalculeDansUneFenetre()
 bool TravailHorsFichierDansUneFenetre()
 {
     return UnTravailMontre([](const TravailSuivi& t) { return t.horsFichier && t.horsFichier(); });
+}
+
+std::optional<TravailSuivi> TravailDe(const QWidget* fenetre)
+{
+    if (!fenetre)
+        return std::nullopt;
+    for (const TravailFenetre& t : TravauxSuivis())
+        if (t.fenetre && (t.fenetre == fenetre || t.fenetre->isAncestorOf(fenetre)))
+            return t.travail;
+    return std::nullopt;
+}
+
+std::optional<TravailSuivi> TravailDevant()
+{
+    // The main window's study in front stays current while a box or a menu has the focus;
+    // a window of its own (no main window) is in front while active.
+    if (auto* principale = qobject_cast<QMainWindow*>(ParentDialogues()))
+        if (auto* zone = principale->findChild<QMdiArea*>())
+            if (const QMdiSubWindow* etude = zone->currentSubWindow(); etude && etude->isVisible())
+                return TravailDe(etude->widget());
+    return TravailDe(QApplication::activeWindow());
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -47,9 +48,19 @@ bool ResultatsSansFichierDansUneFenetre();
 // (inputs computed against inputs saved), never records of events.
 struct TravailSuivi {
     std::function<bool()> calcule;    // results kept: Save and Print reach the window, which refuses stale ones
-    std::function<bool()> horsFichier; // computed work no file holds: closing loses it
+    std::function<bool()> horsFichier; // computed work no file holds: closing loses it (none: never)
+    std::function<void()> imprime;    // File > Print while the window is in front
+    std::function<void()> enregistre; // File > Save while it is in front (none: nothing it saves)
+    std::function<void()> ecrit;      // what the save panel writes for it (none: the cam study's files)
 };
 void SuitTravail(const QWidget* fenetre, TravailSuivi travail);
+// The work of the window in front, the one File > Print and File > Save act on: the main
+// window's current study, or the active window when there is no main window. Null when that
+// window tells of no work of its own (the cam study's windows: its document answers). A copy:
+// what it runs may open or close windows.
+std::optional<TravailSuivi> TravailDevant();
+// The work a given window (or a window around it) tells of; none when it tells of none.
+std::optional<TravailSuivi> TravailDe(const QWidget* fenetre);
 // A living window (shown or hidden) holds computed work.
 bool TravailCalculeDansUneFenetre();
 // A living window holds computed work that no file holds.

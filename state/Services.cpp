@@ -49,7 +49,7 @@ bool AccepteAbandonEtude()
     }
     // A globoidal indexer's or oscillator's results are printed, never saved: once its
     // window closes they are gone. Enter keeps them.
-    if (Etat.CalculGlobiqueIndexeurFait || Etat.CalculGlobiqueOscillateurFait || ResultatsSansFichierDansUneFenetre())
+    if (ResultatsSansFichierDansUneFenetre())
         return Question(Texte(TexteResultatsPerdus), Boutons::OuiNon, Reponse::Non) == Reponse::Oui;
     return true;
 }

@@ -211,7 +211,8 @@ void Tornavel(const char* colonne, const char* langue, bool readme)
         f->DerouleLois_LostFocus();
         f->Calculer_Click();
         f->SSTab1->setCurrentIndex(2);
-        Prend(Etat.CalculCylindriqueIndexeurFait ? f : nullptr, {Aide(langue, "tambour.png")}, QSize(900, 640));
+        const std::optional<TravailSuivi> travail = TravailDe(f);
+        Prend(travail && travail->calcule() ? f : nullptr, {Aide(langue, "tambour.png")}, QSize(900, 640));
     } else {
         Prend(nullptr, {Aide(langue, "tambour.png")});
     }

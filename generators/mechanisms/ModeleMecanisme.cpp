@@ -107,7 +107,8 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     Grille1->setColWidth(3, 650);
     saisie.Note(this);
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
-    SuitTravail(this, {[this] { return !fermee && suivi.Present(); }, [this] { return LiaisonHorsFichier(); }});
+    // Its Print and Save are its own menu's (Zezarododod): nothing for the Tornavel menu.
+    SuitTravail(this, {[this] { return !fermee && suivi.Present(); }, [this] { return LiaisonHorsFichier(); }, {}, {}, {}});
 }
 
 FenetreMecanisme::~FenetreMecanisme()

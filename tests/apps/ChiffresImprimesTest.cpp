@@ -5,6 +5,7 @@
 // indexing-drive sheet are printed from their windows and read against what the windows
 // show, with each table heading over its column.
 #include "camdesign/calc/EtudeCame.h"
+#include "support/TravailFactice.h"
 #include "support/QuestionEnregistrer.h"
 #include "camprint/ImpressionCames.h"
 #include "generators/frame/ServicesGene.h"
@@ -574,7 +575,7 @@ TEST_P(ChiffresImprimes, LaTableDuTambourImprimeLesCellulesDeLaFenetreSousLeursT
     CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
     ASSERT_TRUE(f);
     TambourCalcule(f);
-    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     const ModeleGrille& grille = *f->Grille1->Modele();
 
     ImpressionPdf pdf;
@@ -799,7 +800,7 @@ TEST_P(ChiffresImprimes, LesFeuillesGlobiquesImprimentLesNombresDeLaFenetre)
     for (const EtudeGlobique& etude : EtudesGlobiques()) {
         SCOPED_TRACE(etude.nom);
         FenetreGlobique* f = etude.calcule();
-        ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait || Etat.CalculGlobiqueOscillateurFait);
+        ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()) || TravailCalcule(GlobiqueOscillateur::Chargee()));
         for (int onglet = 0; onglet < f->SSTab1->count(); ++onglet) {
             f->SSTab1->setCurrentIndex(onglet);
             QApplication::processEvents();

@@ -282,14 +282,15 @@ TEST_P(EtudesImpossibles, RefuseeOuSignaleeParChaqueChemin)
         break;
     case Issue::Reprise: {
         // The value typed stays in its field for correction; the results shown are still
-        // those of the study before, which the program keeps, greyed as not the field's.
+        // those of the study before, which the program keeps, greyed as not the field's:
+        // Print and Save refuse them ("calculate first") while the field differs.
         Resultat* r = Resultat::Instance();
         ASSERT_TRUE(r);
         const Etude& avant = c.depart ? *c.depart : c.voisine;
         const QString galetAvant = QString::fromLatin1(avant.entete[QLatin1String(avant.type) == QLatin1String("Angulaire") ? 5 : 0]);
         EXPECT_EQ(r->Champ(c.champ)->text(), QString::fromLatin1(c.texte));
         EXPECT_EQ(Etat.Came->RayonGalet, galetAvant.toDouble());
-        EXPECT_TRUE(CalculCameCourant());
+        EXPECT_FALSE(CalculCameCourant());
         EXPECT_FALSE(r->Onglets()->widget(1)->isEnabled());
         // Nothing said of a roller that cannot reach its position: that is not the reason.
         EXPECT_FALSE(dits.contains(Mot(75))) << dits.toStdString();

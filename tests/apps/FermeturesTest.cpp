@@ -25,6 +25,7 @@
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 #include "state/SaisieNotee.h"
+#include "support/TravailFactice.h"
 #include "support/EtudeTambour.h"
 #include "support/Evenements.h"
 #include "support/QuestionEnregistrer.h"
@@ -401,7 +402,7 @@ TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
             if (r.calcule) {
                 ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
                 ASSERT_FALSE(capacite.isEmpty());
-                ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
             }
             DialoguesScriptes::Efface();
             if (r.reponse)
@@ -414,12 +415,12 @@ TEST_F(FermeturesTornavel, UnIndexeurGlobiqueCalculeNEstPasPerduSansDemander)
             EXPECT_EQ(c.faite(*this), r.poursuit);
             if (r.poursuit) {
                 EXPECT_FALSE(indexeur && FenetreEtudeVisible(indexeur));
-                EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_FALSE(TravailCalcule(GlobiqueIndexeur::Chargee()));
             } else {
                 ASSERT_TRUE(indexeur);
                 EXPECT_TRUE(FenetreEtudeVisible(indexeur));
                 EXPECT_EQ(indexeur->Legende(QStringLiteral("Label16")), capacite);
-                EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
                 EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
             }
             // Closing what is left asks once more only for results still kept.
@@ -463,7 +464,7 @@ TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDeFermerUnOscillate
         ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
         const QString capacite = f->Legende(QStringLiteral("Label16"));
         ASSERT_FALSE(capacite.isEmpty());
-        ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+        ASSERT_TRUE(TravailCalcule(GlobiqueOscillateur::Chargee()));
 
         DialoguesScriptes::Efface();
         DialoguesScriptes::AjouteReponse(reponse);
@@ -476,12 +477,12 @@ TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDeFermerUnOscillate
         EXPECT_EQ(InertiesVues, reponse == Reponse::Oui);
         if (reponse == Reponse::Oui) {
             EXPECT_FALSE(f);
-            EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+            EXPECT_FALSE(TravailCalcule(GlobiqueOscillateur::Chargee()));
         } else {
             ASSERT_TRUE(f);
             EXPECT_TRUE(FenetreEtudeVisible(f));
             EXPECT_EQ(f->Legende(QStringLiteral("Label16")), capacite);
-            EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+            EXPECT_TRUE(TravailCalcule(GlobiqueOscillateur::Chargee()));
             DialoguesScriptes::AjouteReponse(Reponse::Oui);
         }
     }
@@ -691,7 +692,7 @@ TEST_F(FermeturesTornavel, LeRetourDesFenetresGlobiquesDemandeAvantDePerdreLeCal
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QPointer<GlobiqueIndexeur> f = CalculeIndexeurGlobique(*this, true);
             ASSERT_TRUE(f);
-            ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+            ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
             const QString capacite = f->Legende(QStringLiteral("Label16"));
             DialoguesScriptes::Active();
             DialoguesScriptes::AjouteReponse(reponse);
@@ -706,10 +707,10 @@ TEST_F(FermeturesTornavel, LeRetourDesFenetresGlobiquesDemandeAvantDePerdreLeCal
                 ASSERT_TRUE(f);
                 EXPECT_TRUE(FenetreEtudeVisible(f));
                 EXPECT_EQ(f->Legende(QStringLiteral("Label16")), capacite);
-                EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
             } else {
                 EXPECT_FALSE(f && FenetreEtudeVisible(f));
-                EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+                EXPECT_FALSE(TravailCalcule(GlobiqueIndexeur::Chargee()));
             }
         }
     }

@@ -201,10 +201,9 @@ TEST_P(OuvertureRefusee, LEtudeOuverteResteCommeElleEtait)
     EXPECT_TRUE(r->Onglets()->widget(1)->isEnabled());
     // Saved while it was let go: titled with the file written.
     EXPECT_EQ(r->windowTitle(), c.enregistre ? Texte(118) + QStringLiteral(" avant.Ang") : titreAvant);
-    // No window of the file's study came up, and no flag of it was set.
+    // No window of the file's study came up.
     const CamesConjugeesOscillation* paire = CamesConjugeesOscillation::Instance();
     EXPECT_FALSE(paire && paire->isVisible());
-    EXPECT_FALSE(Etat.FichierConjuguesCharge);
     EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
 
     // Saved while it was let go, it stays saved under the file it was written to; otherwise

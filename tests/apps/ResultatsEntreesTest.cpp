@@ -570,9 +570,11 @@ bool ConjugueesMontrees(Banc& b)
 }
 
 const Cas TousLesCas[] = {
+    // A value typed in the results window and not computed: refused as in the conjugate window.
     {"came disque, vitesse tapee dans les resultats", CalculeCameDisque, TapeResultats(6, "120", false),
-     ResultatsCourants, ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 214")},
-     {QStringLiteral("(rpm) :    120")}},
+     ResultatsCourants, ImprimeCame, {}, {}, true},
+    {"came disque, vitesse tapee dans les resultats puis enregistree", CalculeCameDisque,
+     TapeResultats(6, "120", false), ResultatsCourants, EnregistreCame, {}, {}, true},
     {"came disque, vitesse refusee au recalcul", CalculeCameDisque, TapeResultats(6, "0", true), ResultatsCourants,
      ImprimeCame, {QStringLiteral("(rpm) :    60"), QStringLiteral("(rpm) : 214")}, {QStringLiteral("(rpm) :    0")}},
     {"came disque, donnees reprises apres un recalcul", CalculeCameDisque, RecalculePuisReprend(6, "120"),

@@ -1048,13 +1048,11 @@ TEST_F(FenetreConjuguee, EtudeLueDansUnFichier)
     EXPECT_EQ(f->CamesCalculees(), 2);
     EXPECT_EQ(Etat.Came->NbPoints, 720);
     EXPECT_EQ(f->HScroll1->maximum(), 360);
-    EXPECT_TRUE(Etat.FichierConjuguesCharge);
 
     // Closing the study windows unloads it and forgets the file.
     FermeFenetres();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CamesConjugeesOscillation::Instance(), nullptr);
-    EXPECT_FALSE(Etat.FichierConjuguesCharge);
     // The chooser's new study opens empty.
     CamesConjugeesOscillation* g = Ouvre();
     EXPECT_TRUE(g->Text1->text().isEmpty());

@@ -116,7 +116,7 @@ TEST_F(DiversCadre, LesFichiersDAideConstruitsSontDeLAideCompilee)
     }
 }
 
-TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFenetresFermees)
+TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtOublieLaFenetreDeLoi)
 {
     std::vector<int> fermes;
     const std::vector<Commande> fermetures = {
@@ -126,20 +126,17 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtEffaceLesIndicateursDesFene
     };
     // The windows' closers registered after the frame's, as the program does.
     Services.FermeturesFenetres.insert(Services.FermeturesFenetres.end(), fermetures.begin(), fermetures.end());
-    Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = Etat.CalculCylindriqueIndexeurFait = true;
-    Etat.CalculMouvFait = Etat.CalculLiqFait = Etat.CalculHesFait = Etat.CalculSpeFait = Etat.CalculMSHDisFait = true;
     Etat.FenetreLoi = QStringLiteral("LoiMouv");
     // A law computed and saved since its calculation: nothing to ask about it.
     TravailFactice loi;
     loi.calcule = true;
-    // The globoidal results are kept in no file: they are asked about, and let go.
+    // Globoidal results on show are kept in no file: they are asked about, and let go.
+    QWidget globoide;
+    SuitResultatsSansFichier(&globoide, [] { return true; });
+    globoide.show();
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     EXPECT_TRUE(FermeFenetres());
     EXPECT_EQ(fermes, (std::vector<int>{1, 5}));
-    for (bool drapeau : {Etat.CalculGlobiqueIndexeurFait, Etat.CalculGlobiqueOscillateurFait,
-                         Etat.CalculCylindriqueIndexeurFait, Etat.CalculMouvFait, Etat.CalculLiqFait,
-                         Etat.CalculHesFait, Etat.CalculSpeFait, Etat.CalculMSHDisFait})
-        EXPECT_FALSE(drapeau);
     EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
     EXPECT_FALSE(TravailHorsFichierDansUneFenetre());
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);

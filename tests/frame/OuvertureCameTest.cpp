@@ -140,7 +140,6 @@ TEST_F(OuvertureCame, ChaqueFichierDeReferenceSeRouvreEtSeResauveALIdentique)
         EXPECT_EQ(Etat.NomFichier, QString::fromLatin1(e.fichier));
         if (type == QLatin1String("ConjuguesOscillation")) {
             EXPECT_EQ(conjuguesAffiches, 1);
-            EXPECT_TRUE(Etat.FichierConjuguesCharge);
             ASSERT_EQ(Etat.Came->SegmentsConjugues.size(), Etat.Came->Segments.size());
             for (size_t k = 1; k < Etat.Came->Segments.size(); ++k) {
                 EXPECT_EQ(Etat.Came->SegmentsConjugues[k].AngleFin, Etat.Came->Segments[k].AngleFin);
@@ -643,7 +642,6 @@ TEST_F(OuvertureCame, UnePaireConjugueeSOuvreDansSaFenetre)
     const QString chemin = Profil(QStringLiteral("etude.Cjg"));
     ASSERT_TRUE(QFile::copy(Golden("etude.Cjg"), chemin));
     ASSERT_TRUE(OuvreCame(chemin));
-    EXPECT_TRUE(Etat.FichierConjuguesCharge);
     ASSERT_NE(CamesConjugeesOscillation::Instance(), nullptr);
     ASSERT_GT(Etat.Came->NbPoints, 0);
     VerifieEtude(EtudesCame()[4], true);

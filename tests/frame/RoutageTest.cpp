@@ -1,5 +1,5 @@
-// Save and Print go to whichever study is open: one table of flag states and the
-// services that must run, in order.
+// Save and Print go to the window in front: its own work, or the cam study's; one table of
+// windows and the services that must run, in order.
 #include "camdesign/calc/EtudeCame.h"
 #include "frame/Demarrage.h"
 #include "frame/Divers.h"
@@ -107,68 +107,88 @@ void Cam(const char* type)
     MontreResultatsCame(); // computed: the state's results are those of its inputs
 }
 
-TEST_F(Routage, LImpressionVaALaPremiereFenetreAvecResultatsPuisALaCame)
+// Windows with work of their own, as the drum indexer, a globoidal window and a law window
+// tell it; each prints and saves under its own name.
+struct Fenetres {
+    TravailFactice globoide{Note("ImprimeGlobiqueIndexeur")};
+    TravailFactice tambour{Note("ImprimeCylindriqueIndexeur"), Note("AfficheSeleSauv")};
+    TravailFactice loi{Note("ImprimeLoiMouv"), Note("EnregistreLoiMouv")};
+    QWidget came; // a window of the cam study: no work of its own, its document answers
+    void TousCalcules() { globoide.calcule = tambour.calcule = loi.calcule = true; }
+};
+
+const Appels CameAngulaire{"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil",
+                           "ImprimeGraphMouvement", "ImprimeGraphAngulaire", "ImprimeGraphForces",
+                           "ImprimePointsLoi", "ImprimePointsForces"};
+
+// File > Print asks the window in front what it holds: its own work, whatever else is
+// computed behind it and in whatever order the windows came; a window of the cam study
+// prints the cam; with nothing in front computed, nothing is printed and that is said.
+TEST_F(Routage, LImpressionVaALaFenetreDevant)
 {
-    const Cas cas[] = {
-        {"every window flag: the globoidal indexer first", [] {
+    const struct {
+        const char* nom;
+        std::function<void(Fenetres&)> etat;
+        Appels attendus;
+    } cas[] = {
+        {"the law in front of a computed drum, globoidal and cam", [](Fenetres& f) {
              Cam("Angulaire");
-             Etat.CalculGlobiqueIndexeurFait = Etat.CalculGlobiqueOscillateurFait = Etat.CalculCylindriqueIndexeurFait =
-                 Etat.CalculMouvFait = Etat.CalculLiqFait = Etat.CalculSpeFait = Etat.CalculMSHDisFait =
-                     Etat.CalculHesFait = true;
-         }, {"ImprimeGlobiqueIndexeur"}},
-        {"globoidal oscillator before the drum-cam indexer", [] {
-             Cam("Angulaire");
-             Etat.CalculGlobiqueOscillateurFait = Etat.CalculCylindriqueIndexeurFait = true;
-         }, {"ImprimeGlobiqueOscillateur"}},
-        {"drum-cam indexer before the law windows", [] {
-             Cam("Angulaire");
-             Etat.CalculCylindriqueIndexeurFait = Etat.CalculMouvFait = true;
+             f.TousCalcules();
+             MontreActive(&f.loi.fenetre);
+         }, {"ImprimeLoiMouv"}},
+        {"the drum in front of a computed globoidal and law", [](Fenetres& f) {
+             f.TousCalcules();
+             MontreActive(&f.tambour.fenetre);
          }, {"ImprimeCylindriqueIndexeur"}},
-        {"standard law before liquid", [] { Cam("Angulaire"); Etat.CalculMouvFait = Etat.CalculLiqFait = true; },
-         {"ImprimeLoiMouv"}},
-        {"liquid before special", [] { Cam("Angulaire"); Etat.CalculLiqFait = Etat.CalculSpeFait = true; },
-         {"ImprimeLoisLiq"}},
-        {"special before dissymmetric", [] { Cam("Angulaire"); Etat.CalculSpeFait = Etat.CalculMSHDisFait = true; },
-         {"ImprimeLoiSpe"}},
-        {"dissymmetric before Hesser", [] { Cam("Angulaire"); Etat.CalculMSHDisFait = Etat.CalculHesFait = true; },
-         {"ImprimeLoiMSHDis"}},
-        {"Hesser", [] { Cam("Angulaire"); Etat.CalculHesFait = true; }, {"ImprimeLoiHes"}},
-        {"Angulaire", [] { Cam("Angulaire"); },
-         {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
-          "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
-        {"Lineaire", [] { Cam("Lineaire"); },
+        {"the globoidal in front", [](Fenetres& f) {
+             f.TousCalcules();
+             MontreActive(&f.loi.fenetre);
+             MontreActive(&f.globoide.fenetre);
+         }, {"ImprimeGlobiqueIndexeur"}},
+        {"a law in front with nothing computed, every other window computed", [](Fenetres& f) {
+             Cam("Angulaire");
+             f.globoide.calcule = f.tambour.calcule = true;
+             MontreActive(&f.loi.fenetre);
+         }, {}},
+        {"a window of the cam study in front of computed windows", [](Fenetres& f) {
+             Cam("Angulaire");
+             f.TousCalcules();
+             MontreActive(&f.came);
+         }, CameAngulaire},
+        {"the window in front closed: the cam study's window is in front again", [](Fenetres& f) {
+             Cam("Angulaire");
+             f.TousCalcules();
+             MontreActive(&f.came);
+             MontreActive(&f.tambour.fenetre);
+             f.tambour.fenetre.close();
+             MontreActive(&f.came);
+         }, CameAngulaire},
+        {"Angulaire", [](Fenetres&) { Cam("Angulaire"); }, CameAngulaire},
+        {"Lineaire", [](Fenetres&) { Cam("Lineaire"); },
          {"ImprimeDonneesLineaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
           "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
-        {"Cylindrique", [] { Cam("Cylindrique"); },
+        {"Cylindrique", [](Fenetres&) { Cam("Cylindrique"); },
          {"ImprimeDonneesCylindrique", "ImprimePointsRemarquables", "ImprimeProfilDeveloppe", "ImprimeGraphMouvement",
           "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
-        {"Oscillation", [] { Cam("Oscillation"); },
+        {"Oscillation", [](Fenetres&) { Cam("Oscillation"); },
          {"ImprimeDonneesOscillation", "ImprimePointsRemarquables", "ImprimeProfilDeveloppe", "ImprimeGraphMouvement",
           "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
-        {"ConjuguesOscillation", [] { Cam("ConjuguesOscillation"); },
+        {"ConjuguesOscillation", [](Fenetres&) { Cam("ConjuguesOscillation"); },
          {"ImprimeDonneesConjuguees", "ImprimePointsRemarquables", "DessinConjuguees", "ImprimeGraphAngulaire",
           "ImprimeGraphForces", "ImprimePointsLoiConjuguees", "ImprimePointsForces"}},
-        {"an indexer closed by FermeFenetres no longer takes the print", [] {
-             Cam("Angulaire");
-             Etat.CalculGlobiqueIndexeurFait = Etat.CalculCylindriqueIndexeurFait = Etat.CalculHesFait = true;
-             DialoguesScriptes::AjouteReponse(Reponse::Oui); // its results, in no file, let go
-             FermeFenetres();
-             Cam("Angulaire"); // a cam computed after
-         },
-         {"ImprimeDonneesAngulaire", "ImprimePointsRemarquables", "ImprimeProfil", "ImprimeGraphMouvement",
-          "ImprimeGraphAngulaire", "ImprimeGraphForces", "ImprimePointsLoi", "ImprimePointsForces"}},
-        {"nothing ready: nothing printed", [] {
+        {"nothing computed: nothing printed", [](Fenetres& f) {
              Etat.Came->Type = TypeCame::Angulaire;
-             Etat.CalculMouvFait = true;
+             MontreActive(&f.came);
          }, {}},
     };
-    for (const Cas& c : cas) {
+    for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ReinitialiseEtat();
         SetUp();
         j = Journal{};
         DialoguesScriptes::Efface();
-        c.etat();
+        Fenetres f;
+        c.etat(f);
         Etat.LigneImpression = 33;
         RouteImpression(Toutes);
         EXPECT_EQ(j.appels, c.attendus);
@@ -291,36 +311,42 @@ TEST_F(Routage, UnElementDontLImpressionNEstPasConstruiteArreteLImpressionAvecUn
     EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
 }
 
-TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
+// File > Save asks the window in front too: a law saves itself, the drum opens the save
+// panel, a window that saves nothing (a globoidal one) or holds nothing computed says there
+// is nothing to save. A cam study computed and not changed since it was read or saved still
+// opens the save panel: its point file and scripts are written from it. With no cam
+// computed, there is nothing to save; with results on show of other data than typed (a value
+// typed and not computed), Save says what Print says: calculate first.
+TEST_F(Routage, LEnregistrementVaALaFenetreDevantOuAuDialogue)
 {
-    // A cam study computed and not changed since it was read or saved still opens the save
-    // panel: its point file and scripts are written from it. With no cam computed, there
-    // is nothing to save; with results on show of other data than typed (a value typed and
-    // not computed), Save says what Print says: calculate first.
     enum Came { Courante, Perimee, Aucune };
+    enum Devant { Loi, Tambour, Globoide, FenetreCame };
     const struct {
-        const char* fenetre;
-        bool aSauver;
+        const char* nom;
+        Devant devant;
+        bool calcule;
         Appels attendus;
         Came came = Courante;
         int message = 23;
     } cas[] = {
-        {"LoiMouv", true, {"EnregistreLoiMouv"}},     {"LoiHesser", true, {"EnregistreLoiHes"}},
-        {"LoiLiquide", true, {"EnregistreLoisLiq"}},  {"LoiSpecial", true, {"EnregistreLoiSpe"}},
-        {"LoiMSHDis", true, {"EnregistreLoiMSHDis"}}, {"", true, {"AfficheSeleSauv"}},
-        {"LoiMouv", false, {}},                       {"", false, {"AfficheSeleSauv"}},
-        {"", false, {}, Aucune},                      {"", false, {}, Perimee, TexteCalculerDAbord},
+        {"law computed", Loi, true, {"EnregistreLoiMouv"}},
+        {"drum computed", Tambour, true, {"AfficheSeleSauv"}},
+        {"law not computed, a cam computed behind", Loi, false, {}},
+        {"drum not computed", Tambour, false, {}},
+        {"globoidal computed: nothing of it is saved", Globoide, true, {}},
+        {"cam current", FenetreCame, false, {"AfficheSeleSauv"}},
+        {"cam current, other windows computed behind", FenetreCame, true, {"AfficheSeleSauv"}},
+        {"no cam computed", FenetreCame, false, {}, Aucune},
+        {"cam stale", FenetreCame, true, {}, Perimee, TexteCalculerDAbord},
     };
     static const QObject fenetre;
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.fenetre);
+        SCOPED_TRACE(c.nom);
         j = Journal{};
         DialoguesScriptes::Efface();
-        Etat.FenetreLoi = QString::fromLatin1(c.fenetre);
-        TravailFactice loi; // the law window's computed work
-        loi.calcule = loi.horsFichier = c.aSauver;
-        // The print flags play no part in saving.
-        Etat.CalculGlobiqueIndexeurFait = true;
+        Fenetres f;
+        f.globoide.calcule = f.tambour.calcule = f.loi.calcule = c.calcule;
+        f.loi.horsFichier = c.calcule;
         if (c.came == Courante)
             MontreResultatsCame();
         else if (c.came == Perimee)
@@ -329,6 +355,8 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDeLoiOuverteOuAuDialogue)
             MontreCalculCame(&fenetre, [] { return false; });
             OublieCalculCame(&fenetre);
         }
+        QWidget* devant[] = {&f.loi.fenetre, &f.tambour.fenetre, &f.globoide.fenetre, &f.came};
+        MontreActive(devant[c.devant]);
         RouteSauvegarde();
         EXPECT_EQ(j.appels, c.attendus);
         if (c.attendus.empty()) {
@@ -383,7 +411,8 @@ TEST_F(Routage, UneCommandeDontLaFenetreNEstPasConstruiteLeDitEtNeFermeRien)
 {
     int fermetures = 0;
     Services.FermeturesFenetres.push_back([&] { ++fermetures; });
-    Etat.CalculMouvFait = true;
+    TravailFactice loi;
+    loi.calcule = true;
     for (const auto& commande : std::vector<std::function<void()>>{
              [] { RouteNouveau(); }, [] { RouteOuvrir(); }, [] { RouteLoisStandard(true); },
              [] { RouteLoisSpeciales(); }, [] { RouteInerties(); }, [] { RoutePersona(); },
@@ -394,7 +423,7 @@ TEST_F(Routage, UneCommandeDontLaFenetreNEstPasConstruiteLeDitEtNeFermeRien)
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
     }
     EXPECT_EQ(fermetures, 0);
-    EXPECT_TRUE(Etat.CalculMouvFait);
+    EXPECT_TRUE(TravailCalculeDansUneFenetre());
 }
 
 TEST_F(Routage, UnFichierRefuseLaisseLEtudeOuverteTelleQuelle)

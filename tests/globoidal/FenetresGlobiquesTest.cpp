@@ -16,6 +16,7 @@
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "platform/Placement.h"
+#include "support/TravailFactice.h"
 #include "support/ZoneDeTravail.h"
 #include "BalayageFin.h"
 #include "LoisFermees.h"
@@ -251,12 +252,12 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
             ASSERT_EQ(m.size(), 1u) << k.valeur;
             if (k.message > 0)
                 EXPECT_TRUE(m[0].endsWith(T(k.message))) << m[0].toStdString();
-            EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+            EXPECT_FALSE(TravailCourant(GlobiqueIndexeur::Chargee()));
         }
         if (k.message)
             k.champ->setText(avant);
     }
-    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     EXPECT_TRUE(f->Frame8->isEnabled());
     EXPECT_EQ(f->SSTab1->currentIndex(), 1);
     // The cam about the rollers' mid-height at the pitch radius 96 mm: 2 (125 - sqrt(13² + 90²)
@@ -270,12 +271,12 @@ TEST_F(FenetresGlobiques, IndexeurControlesEtCalcul)
     f->Text7->setText(QStringLiteral("400"));
     f->Calculer_Click();
     Messages();
-    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     // The value refused is let go, then the results no file keeps.
     DialoguesScriptes::AjouteReponse(Reponse::Ok);
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     f->Quitter_Click();
-    EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_FALSE(TravailCourant(GlobiqueIndexeur::Chargee()));
 }
 
 // Results no longer those of the fields show grey, the limits' red included, in every tab.
@@ -335,7 +336,7 @@ TEST_F(FenetresGlobiques, ImpressionIndexeur)
 {
     GlobiqueIndexeur* f = IndexeurPret();
     f->Calculer_Click();
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     Printer().FontName(QStringLiteral("Arial"));
     Printer().FontSize(9);
     f->ImprimeCapacites_Click();
@@ -424,7 +425,7 @@ TEST_F(FenetresGlobiques, OscillateurZonesEtCalcul)
     f->Calculer_Click();
     const auto m = Messages();
     EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
-    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+    EXPECT_TRUE(TravailCalcule(GlobiqueOscillateur::Chargee()));
     EXPECT_FALSE(f->Legende(QStringLiteral("Label16")).isEmpty());
     // The angle between rollers must be a number: refused with its range, after its caption
     // (the data tab comes back to the front).
@@ -485,7 +486,7 @@ TEST_F(FenetresGlobiques, OscillateurChoixALaSouris)
     Clique(f->Calculer);
     auto m = Messages();
     EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
-    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+    EXPECT_TRUE(TravailCalcule(GlobiqueOscillateur::Chargee()));
 
     // A second pick with the mouse only, straight to Calculer: the new law is used.
     ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MS"));
@@ -548,15 +549,14 @@ TEST_F(FenetresGlobiques, LoiFichierDansLaLangueDeTravailEtSurLaFeuille)
     // An earlier law leaves its coefficients in the window.
     GlobiqueIndexeur* f = IndexeurPret();
     f->Calculer_Click();
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     EXPECT_EQ(f->DerouleLois->findText(QStringLiteral("Fichier")), -1);
     DialoguesScriptes::AjouteFichier(chemin);
     Choisit(f->DerouleLois, T(755));
     f->DerouleLois_LostFocus();
     ASSERT_EQ(f->NomFichierLoi, chemin);
-    Etat.CalculGlobiqueIndexeurFait = false;
     f->Calculer_Click();
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait) << (Messages().empty() ? "" : Messages()[0].toStdString());
+    ASSERT_TRUE(TravailCourant(GlobiqueIndexeur::Chargee())) << (Messages().empty() ? "" : Messages()[0].toStdString());
     f->ImprimeCapacites_Click();
     const auto& docs = ImprimanteScriptee::Documents();
     ASSERT_EQ(docs.size(), 1u);
@@ -607,7 +607,7 @@ struct CasGlobique {
 // Each absurd value typed in turn is refused with its message and computes nothing; the
 // fields put back, the window computes. `toutNomme`: every refusal names its field.
 template <class Fenetre, std::size_t N>
-void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N], bool& fait,
+void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N],
                      const std::function<std::vector<QString>()>& messages, bool toutNomme = false)
 {
     for (const CasGlobique& c : cas) {
@@ -615,7 +615,6 @@ void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N], bool& fait,
         QLineEdit* champ = f->template findChild<QLineEdit*>(QString::fromLatin1(c.champ));
         ASSERT_NE(champ, nullptr);
         const QString avant = champ->text();
-        fait = false;
         Tape(champ, c.texte);
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         const std::vector<QString> m = messages();
@@ -627,12 +626,12 @@ void RefuseChaqueCas(Fenetre* f, const CasGlobique (&cas)[N], bool& fait,
         } else {
             EXPECT_EQ(m, std::vector<QString>{c.message});
         }
-        EXPECT_FALSE(fait);
+        EXPECT_FALSE(TravailCourant(f));
         champ->setText(avant);
     }
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_TRUE(messages().empty());
-    EXPECT_TRUE(fait);
+    EXPECT_TRUE(TravailCourant(f));
 }
 } // namespace
 
@@ -651,7 +650,7 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
         {"Text8", "1e20", Texte(712)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
         {"Text13", "0.95", Texte(712)},
     };
-    RefuseChaqueCas(f, cas, Etat.CalculGlobiqueIndexeurFait, [this] { return Messages(); });
+    RefuseChaqueCas(f, cas, [this] { return Messages(); });
 }
 
 TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
@@ -684,7 +683,7 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
         {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(712)}, {"Text13", "0.05", Texte(712)},
         {"Text23", "0.95", Texte(712)},
     };
-    RefuseChaqueCas(f, cas, Etat.CalculGlobiqueOscillateurFait, [this] { return Messages(); }, true);
+    RefuseChaqueCas(f, cas, [this] { return Messages(); }, true);
     // No housing model: the message says what to do, after the list's caption, the title of
     // its frame.
     f->DerouleModeles->setCurrentIndex(-1);
@@ -891,14 +890,13 @@ TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
             textes << c->text();
         f->SSTab1->setCurrentIndex(0);
         Tape(k.champ, "");
-        Etat.CalculGlobiqueOscillateurFait = false;
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         const auto m = Messages();
         ASSERT_EQ(m.size(), 1u);
         EXPECT_FALSE(m[0].contains(QStringLiteral("\"0\""))) << m[0].toStdString();
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, k.champ, &raison)) << raison.toStdString();
-        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        EXPECT_FALSE(TravailCourant(GlobiqueOscillateur::Chargee()));
         for (qsizetype i = 0; i < champs.size(); ++i)
             champs[i]->setText(textes[i]);
     }
@@ -918,7 +916,7 @@ TEST_F(FenetresGlobiques, LaFeuilleNommeLEcartEntreGaletsEtLaLimiteQuiGouverne)
         // A 100 N·m input shaft holds the mechanism below its hardened cam's B10 rating.
         f->Text12->setText(QStringLiteral("100"));
         f->Calculer_Click();
-        ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+        ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
         EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label70"))->text(), Texte(582));
         // The study has B10 cells beyond their limit; each shows a value no larger than it.
         QStringList marquees;
@@ -970,13 +968,13 @@ TEST_F(FenetresGlobiques, LaFeuilleNommeLaCourbureCommeLaFenetreEtLesZones)
             if (oscillateur) {
                 auto* o = OscillateurRempli();
                 o->Calculer_Click();
-                ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+                ASSERT_TRUE(TravailCalcule(GlobiqueOscillateur::Chargee()));
                 EXPECT_EQ(o->findChild<QLabel*>(QStringLiteral("Label232"))->text(), Texte(584));
                 f = o;
             } else {
                 auto* i = IndexeurPret();
                 i->Calculer_Click();
-                ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
                 EXPECT_EQ(i->findChild<QLabel*>(QStringLiteral("Label27"))->text(), Texte(584));
                 f = i;
             }
@@ -1028,7 +1026,7 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
             static_cast<GlobiqueOscillateur*>(f)->Calculer_Click();
         else
             static_cast<GlobiqueIndexeur*>(f)->Calculer_Click();
-        ASSERT_TRUE(oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait);
+        ASSERT_TRUE(oscillateur ? TravailCalcule(GlobiqueOscillateur::Chargee()) : TravailCalcule(GlobiqueIndexeur::Chargee()));
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
         EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
@@ -1037,8 +1035,8 @@ TEST_F(FenetresGlobiques, LaCaseDeFermetureFaitCommeRetour)
         f->close(); // what the title bar's close box asks
         QApplication::processEvents();
         EXPECT_FALSE(ResultatsSansFichierDansUneFenetre());
-        EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
-        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        EXPECT_FALSE(TravailCourant(GlobiqueIndexeur::Chargee()));
+        EXPECT_FALSE(TravailCourant(GlobiqueOscillateur::Chargee()));
         EXPECT_FALSE(oscillateur ? static_cast<QWidget*>(GlobiqueOscillateur::Chargee())
                                  : static_cast<QWidget*>(GlobiqueIndexeur::Chargee()));
         EXPECT_TRUE(ferme.isNull() || !ferme->isVisible());
@@ -1372,7 +1370,7 @@ TEST_F(FenetresGlobiques, ExtremesDeLaCameEcranEtPapier)
     GlobiqueIndexeur* f = IndexeurPret();
     MontreActive(f);
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     // GLB 125: 125 mm centre distance, pitch radius 90 mm + half the roller's 12 mm height.
     const ExtremesFins fin = ExtremesParBalayageFin(125, 96, 26, 12, 8, 120);
     EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label63"))), fin.pressionDegres, 0.005 + 1e-6);
@@ -1426,7 +1424,7 @@ TEST_F(FenetresGlobiques, LIndexeurLaisseLEtudeDeCameTelleQuelle)
     Tape(f->Text13, "0.4");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_TRUE(Messages().empty());
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     EXPECT_TRUE(*Etat.Came == avant);
 }
 
@@ -1529,7 +1527,7 @@ TEST_F(FenetresGlobiques, UnGaletRenommeFaitLeMemeMecanisme)
         return r;
     };
     f->Calculer_Click();
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     const QStringList catalogue = resultats();
     EXPECT_EQ(catalogue[0], TexteNombre(ArrondiGlobique(4.055 * 25.4, 3)));
     f->DerouleGalets->setEditText(QStringLiteral("KR 80B"));
@@ -1540,9 +1538,8 @@ TEST_F(FenetresGlobiques, UnGaletRenommeFaitLeMemeMecanisme)
     Saisit(f->Text9, QStringLiteral("35"));
     Saisit(f->Text10, QStringLiteral("45000"));
     Saisit(f->Text11, QStringLiteral("81000"));
-    Etat.CalculGlobiqueIndexeurFait = false;
     f->Calculer_Click();
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCourant(GlobiqueIndexeur::Chargee()));
     EXPECT_EQ(resultats(), catalogue);
     GlobiqueIndexeur::Decharge();
 }
@@ -1914,7 +1911,7 @@ TEST_F(FenetresGlobiques, FinDeLoiFichierDansLesChiffresDuFichierParChaqueChemin
                  GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
                  Clique(f->Calculer);
                  const auto m = Messages();
-                 const bool fait = Etat.CalculGlobiqueIndexeurFait;
+                 const bool fait = TravailCalcule(GlobiqueIndexeur::Chargee());
                  GlobiqueIndexeur::Decharge();
                  if (m.empty())
                      EXPECT_TRUE(fait);
@@ -1923,7 +1920,6 @@ TEST_F(FenetresGlobiques, FinDeLoiFichierDansLesChiffresDuFichierParChaqueChemin
         };
         for (const auto& c : chemins) {
             SCOPED_TRACE(c.chemin);
-            Etat.CalculGlobiqueIndexeurFait = false;
             const std::optional<QString> refus = c.refus();
             ASSERT_EQ(refus.has_value(), k.refuse) << (refus ? refus->toStdString() : std::string());
             if (refus) {
@@ -2040,11 +2036,13 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
         SCOPED_TRACE(oscillateur ? "oscillator" : "indexer");
         for (bool change : {true, false}) {
             FenetreGlobique* f = oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli()) : IndexeurPret();
+            // On show, as the person sees it: its results are what closing it would lose.
+            MontreActive(f);
             if (oscillateur)
                 static_cast<GlobiqueOscillateur*>(f)->Calculer_Click();
             else
                 static_cast<GlobiqueIndexeur*>(f)->Calculer_Click();
-            ASSERT_TRUE(oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait);
+            ASSERT_TRUE(oscillateur ? TravailCalcule(GlobiqueOscillateur::Chargee()) : TravailCalcule(GlobiqueIndexeur::Chargee()));
             Messages();
             QLineEdit* champ = f->findChild<QLineEdit*>(QStringLiteral("Text7"));
             ASSERT_NE(champ, nullptr);

@@ -11,6 +11,7 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 #include "platform/Plages.h"
+#include "support/TravailFactice.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
@@ -152,7 +153,7 @@ TEST_F(RefusGlobiques, IndexeurChampVideNommeAvecSaPlage)
     QString raison;
     EXPECT_TRUE(RefusNommeLeChamp(m[0], MessagePlage(QString(), G::Longueur), f->Text1, &raison)) << raison.toStdString();
     EXPECT_FALSE(m[0].contains(Texte(535)));
-    EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_FALSE(TravailCourant(GlobiqueIndexeur::Chargee()));
 
     IndexeurRempli();
     Messages();
@@ -176,12 +177,11 @@ TEST_F(RefusGlobiques, IndexeurChampVideNommeAvecSaPlage)
             textes << c->text();
         f->SSTab1->setCurrentIndex(0);
         Tape(k.champ, QString());
-        Etat.CalculGlobiqueIndexeurFait = false;
         Clique(f->Calculer);
         m = Messages();
         ASSERT_EQ(m.size(), 1u);
         EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, k.champ, &raison)) << raison.toStdString();
-        EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+        EXPECT_FALSE(TravailCourant(GlobiqueIndexeur::Chargee()));
         for (qsizetype i = 0; i < champs.size(); ++i)
             champs[i]->setText(textes[i]);
     }
@@ -189,7 +189,7 @@ TEST_F(RefusGlobiques, IndexeurChampVideNommeAvecSaPlage)
     Clique(f->Calculer);
     m = Messages();
     EXPECT_TRUE(m.empty()) << m[0].toStdString();
-    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    EXPECT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
 }
 
 // The calculation itself refuses a roller rated 0 and a turret beyond the centre distance,
@@ -233,7 +233,7 @@ TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
     ASSERT_EQ(f->NomFichierLoi, a);
     Clique(f->Calculer);
     ASSERT_TRUE(Messages().empty());
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     QLabel* diametre = f->findChild<QLabel*>(QStringLiteral("Label16"));
     ASSERT_FALSE(diametre->text().isEmpty());
     EXPECT_EQ(f->Text7->text(), "120");
@@ -271,7 +271,7 @@ TEST_F(RefusGlobiques, LeCatalogueGardeCeQueCalculerPrend)
     GlobiqueIndexeur* indexeur = IndexeurRempli();
     MontreActive(indexeur);
     Clique(indexeur->Calculer);
-    ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
     Messages();
     struct Cas {
         const char* champ;
@@ -325,7 +325,7 @@ TEST_F(RefusGlobiques, LeCatalogueGardeCeQueCalculerPrend)
     GlobiqueOscillateur* oscillateur = OscillateurRempli();
     MontreActive(oscillateur);
     Clique(oscillateur->Calculer);
-    ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+    ASSERT_TRUE(TravailCalcule(GlobiqueOscillateur::Chargee()));
     Messages();
     const auto baseOscillateur = {std::pair{"Text1", "100"}, std::pair{"Text2", "70"}, std::pair{"Text3", "0.1"},
                                   std::pair{"Text12", "200"}, std::pair{"Text20", "0"}};
@@ -399,7 +399,7 @@ TEST_F(RefusGlobiques, UnRetourQuiFinitAUnArrondiPresEstLuCommeZero)
         Clique(f->Calculer);
         const std::vector<QString> m = Messages();
         ASSERT_TRUE(m.empty()) << m[0].toStdString();
-        ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+        ASSERT_TRUE(TravailCalcule(GlobiqueOscillateur::Chargee()));
         for (const QLabel* l : f->findChildren<QLabel*>())
             if (l->objectName().startsWith(QStringLiteral("Label")))
                 resultats[i][l->objectName()] = l->text();
@@ -433,19 +433,18 @@ TEST_F(RefusGlobiques, LOscillateurLitLesFichiersDesFenetresOuDitPourquoiIlRefus
         const QString chemin = Profil(QString::fromLatin1(k.nom));
         EcritPoints(chemin, *k.pts);
         DialoguesScriptes::AjouteFichier(chemin);
-        Etat.CalculGlobiqueOscillateurFait = false;
         f->SSTab1->setCurrentIndex(0);
         Clique(f->Calculer);
         const std::vector<QString> m = Messages();
         if (k.lu) {
             EXPECT_TRUE(m.empty()) << m[0].toStdString();
-            EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+            EXPECT_TRUE(TravailCourant(GlobiqueOscillateur::Chargee()));
             continue;
         }
         ASSERT_EQ(m.size(), 1u);
         EXPECT_TRUE(m[0].contains(QStringLiteral(" 6: "))) << m[0].toStdString();
         EXPECT_TRUE(m[0].contains(MessagePlage(QStringLiteral("2000000"), GrandeurPhysique::ValeurLoi))) << m[0].toStdString();
-        EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+        EXPECT_FALSE(TravailCourant(GlobiqueOscillateur::Chargee()));
     }
 }
 
@@ -564,7 +563,7 @@ TEST_F(RefusGlobiques, UnCatalogueQuiNePeutEcrireNommeLaBaseEtNAjouteRien)
                                            : static_cast<FenetreGlobique*>(IndexeurRempli());
         MontreActive(f);
         Clique(f->Calculer);
-        ASSERT_TRUE(c.oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait);
+        ASSERT_TRUE(c.oscillateur ? TravailCalcule(GlobiqueOscillateur::Chargee()) : TravailCalcule(GlobiqueIndexeur::Chargee()));
         Messages();
         f->SSTab1->setCurrentIndex(0);
         // A name long enough to need a page of its own, which a full database has not.
@@ -631,10 +630,10 @@ TEST_F(RefusGlobiques, UnBoitierGardeEstUnBoitierQuiCalcule)
         GlobiqueOscillateur::Decharge();
         FenetreGlobique* f = k.oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli())
                                            : static_cast<FenetreGlobique*>(IndexeurRempli());
-        bool& fait = k.oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait;
+        const auto fait = [f] { return TravailCourant(f); };
         MontreActive(f);
         Clique(f->Calculer);
-        ASSERT_TRUE(fait);
+        ASSERT_TRUE(fait());
         Messages();
 
         // Path 1: the catalogue save.
@@ -670,10 +669,9 @@ TEST_F(RefusGlobiques, UnBoitierGardeEstUnBoitierQuiCalcule)
             Tape(f->Text1, QString::number(entraxe));
             Tape(f->Text2, rayon);
         }
-        fait = false;
         Clique(f->Calculer);
         m = Messages();
-        EXPECT_EQ(fait, k.accepte);
+        EXPECT_EQ(fait(), k.accepte);
         if (k.accepte) {
             EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
         } else {
@@ -725,10 +723,10 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
             GlobiqueOscillateur::Decharge();
             FenetreGlobique* f = oscillateur ? static_cast<FenetreGlobique*>(OscillateurRempli())
                                              : static_cast<FenetreGlobique*>(IndexeurRempli());
-            bool& fait = oscillateur ? Etat.CalculGlobiqueOscillateurFait : Etat.CalculGlobiqueIndexeurFait;
+            const auto fait = [f] { return TravailCourant(f); };
             MontreActive(f);
             Clique(f->Calculer);
-            ASSERT_TRUE(fait);
+            ASSERT_TRUE(fait());
             Messages();
             QLineEdit* champs[4] = {f->Text8, f->Text9, f->Text10, f->Text11};
             double valeurs[4];
@@ -761,10 +759,9 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
                 for (int i = 0; i < 4; ++i)
                     EXPECT_DOUBLE_EQ(Val(champs[i]->text()), valeurs[i]);
             }
-            fait = false;
             Clique(f->Calculer);
             m = Messages();
-            EXPECT_EQ(fait, k.champ < 0);
+            EXPECT_EQ(fait(), k.champ < 0);
             EXPECT_EQ(m.empty(), k.champ < 0) << (m.empty() ? "" : m[0].toStdString());
 
             // Path 3: the calculation itself.
@@ -824,7 +821,7 @@ TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
                 Tape(f->Text5, "6");
                 Tape(f->Text6, "6");
                 Clique(f->Calculer);
-                ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                ASSERT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
                 ASSERT_TRUE(f->GardeGalets->isEnabled());
                 Messages();
                 f->SSTab1->setCurrentIndex(0);
@@ -832,7 +829,6 @@ TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
             Tape(f->Text5, QString::number(galets));
             Tape(f->Text6, QString::number(galets));
             const QString nom = QStringLiteral("Pied %1").arg(++n);
-            Etat.CalculGlobiqueIndexeurFait = false;
             if (chemin == Chemin::Calcul) {
                 Clique(f->Calculer);
             } else if (chemin == Chemin::Galet) {
@@ -858,13 +854,13 @@ TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
                     EXPECT_TRUE(m[0].endsWith(QStringLiteral(": ") + attendu)) << m[0].toStdString();
                 EXPECT_FALSE(garde);
                 if (chemin == Chemin::Calcul)
-                    EXPECT_FALSE(Etat.CalculGlobiqueIndexeurFait);
+                    EXPECT_FALSE(TravailCourant(GlobiqueIndexeur::Chargee()));
                 EXPECT_EQ(QApplication::focusWidget(), chemin == Chemin::Modele ? f->Text2 : f->Text8);
             } else {
                 for (const QString& x : m)
                     EXPECT_NE(x, attendu);
                 if (chemin == Chemin::Calcul)
-                    EXPECT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+                    EXPECT_TRUE(TravailCalcule(GlobiqueIndexeur::Chargee()));
                 else
                     EXPECT_TRUE(garde);
             }

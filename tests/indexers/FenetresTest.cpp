@@ -3,6 +3,7 @@
 
 #include "indexers/calc/CalculIndexeur.h"
 #include "camdesign/calc/FichierLoi.h"
+#include "support/TravailFactice.h"
 #include "support/Support.h"
 #include "indexers/CamesConjugueesIndexeur.h"
 #include "support/EtudeTambour.h"
@@ -99,13 +100,13 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
 
     f->Calculer_Click(); // no law chosen
     EXPECT_EQ(DernierMessage(), Texte(538));
-    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
 
     f->DerouleLois->setCurrentText("MS");
     f->DerouleLois_LostFocus();
     EXPECT_FALSE(f->LoiSpeciale->isVisibleTo(f));
     f->Calculer_Click();
-    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     // Computed, and in no file yet: Print and Save reach it, closing asks.
     EXPECT_TRUE(TravailCalculeDansUneFenetre() && TravailHorsFichierDansUneFenetre());
     EXPECT_TRUE(f->Frame8->isEnabled());
@@ -150,7 +151,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Text5->setText("4");
     f->Calculer_Click();
     EXPECT_EQ(DernierMessage(), Texte(677) + '\n' + Texte(509));
-    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     // Still the results its file holds: nothing new to ask about, still to print and save.
     EXPECT_TRUE(TravailCalculeDansUneFenetre());
     EXPECT_FALSE(TravailHorsFichierDansUneFenetre());
@@ -218,7 +219,7 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
     TapeDans(f->Text7, "120");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_EQ(DernierMessage(), Texte(709));
-    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
 }
 
@@ -274,7 +275,7 @@ TEST_F(Fenetres, IndexeurATambourModeleChoisiALaSouris)
         Tape(valeur);
     }
     Clique(f->Calculer);
-    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurCylindrique.Entraxe, 125);
 
     // A name typed in the box and left with Tab is looked up the same way.
@@ -296,7 +297,7 @@ TEST_F(Fenetres, IndexeurATambourLImpressionDemandeLImprimanteUneFois)
     ASSERT_TRUE(f);
     MontreActive(f);
     TambourCalcule(f);
-    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     ImprimanteScriptee::Efface();
     {
         BoitesAuClavier boites(Qt::Key_Y);
@@ -333,7 +334,7 @@ TEST_F(Fenetres, IndexeurATambourLaDesignationAnnuleeNImprimeRienSansRienDire)
     ASSERT_TRUE(f);
     MontreActive(f);
     TambourCalcule(f);
-    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     enum class Fin { Echap, Annuler, OkVide };
     for (const Fin fin : {Fin::Echap, Fin::Annuler, Fin::OkVide}) {
         SCOPED_TRACE(static_cast<int>(fin));
@@ -728,11 +729,11 @@ TEST_F(Fenetres, IndexeurATambourRefuseLesValeursAbsurdes)
                {f->Text5, "1e20", Texte(714)}, {f->Text5, "-8", Texte(714)},   {f->Text6, "1e20", Texte(714)},
                {f->Text6, "abc", Texte(714)},  {f->Text7, "inf", Texte(712)},  {f->Text8, "-19", Texte(712)},
                {f->Text10, "inf", Texte(712)}, {f->Text12, "1e308", Texte(712)}, {f->Text13, "nan", Texte(712)}};
-    RefuseChaqueCas(f->Calculer, cas, [] {}, [] { EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait); }, Messages);
+    RefuseChaqueCas(f->Calculer, cas, [] {}, [] { EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee())); }, Messages);
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
 }
 
 // "Save the rollers" stores no roller a catalogue cannot hold: a negative or absurd measure
@@ -892,7 +893,7 @@ TEST_F(Fenetres, IndexeurATambourRetourDemandeSeulementPourUneValeurNonCalculee)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_TRUE(Messages().empty()) << Messages()[0].toStdString();
-        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
         TambourEnregistre(f, dossier->Fichier(change ? "change.Tam" : "inchange.Tam"));
         ASSERT_FALSE(TravailHorsFichierDansUneFenetre());
         if (change) {
@@ -975,7 +976,6 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
             TapeDans(f->Text8, diametre);
             TapeDans(f->Text7, "120");
             DialoguesScriptes::Efface();
-            Etat.CalculCylindriqueIndexeurFait = false;
             const QString nom = QStringLiteral("Serre %1").arg(++n);
             if (chemin == Modele) {
                 // The catalogue buttons wait for a first calculation: pressed as the window's own.
@@ -1006,7 +1006,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
                     EXPECT_TRUE(m[0].endsWith(QStringLiteral(" arret ") + TexteNombre(ArrondiPair(espace, 3))))
                         << m[0].toStdString();
                     EXPECT_EQ(Focus(), chemin == FichierDeLoi ? static_cast<QWidget*>(f->DerouleLois) : f->Text7);
-                    EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+                    EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
                 }
             } else {
                 ASSERT_EQ(m.size(), 1u);
@@ -1020,7 +1020,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
                     EXPECT_EQ(Focus(), champ);
                 else
                     EXPECT_EQ(Focus(), f->DerouleGalets);
-                EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+                EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
                 EXPECT_FALSE(garde);
             }
             f->DerouleModeles->setEditText("CI 100");
@@ -1065,16 +1065,23 @@ TEST_F(Fenetres, IndexeurATambourFinDeLoiDansLesChiffresDuFichier)
         LoiTambour tambour;
         const auto calcul = PrepareLoiFichier(lignes, d, tambour, loi);
         EXPECT_EQ(!calcul.has_value(), k.accepte);
-        // The window.
+        // The window; its positions as they were before, to tell a calculation refused.
+        const auto positions = [f] {
+            QStringList p;
+            for (int r = 0; r < f->Grille1->Rows(); ++r)
+                for (int c = 0; c < f->Grille1->Cols(); ++c)
+                    p << f->Grille1->TextMatrix(r, c);
+            return p;
+        };
+        const QStringList avant = positions();
         DialoguesScriptes::Efface();
-        Etat.CalculCylindriqueIndexeurFait = false;
         ChoisitALaSouris(f->DerouleLois, Texte(755));
         DialoguesScriptes::AjouteFichier(loi);
         Clique(f->Calculer);
         const std::vector<QString> m = Messages();
         if (k.accepte) {
             EXPECT_TRUE(m.empty()) << m[0].toStdString();
-            EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_TRUE(TravailCourant(CylindriqueIndexeur::Chargee()));
             EXPECT_EQ(f->Text7->text(), "150");
             EXPECT_NEAR(d.DureeLoi, 150, 1e-12);
             EXPECT_DOUBLE_EQ(tambour.Continue(1).Position, 1);
@@ -1088,7 +1095,8 @@ TEST_F(Fenetres, IndexeurATambourFinDeLoiDansLesChiffresDuFichier)
         ASSERT_TRUE(calcul);
         EXPECT_TRUE(calcul->Texte().startsWith(loi));
         EXPECT_TRUE(calcul->Texte().endsWith(attendu));
-        EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+        // Nothing computed: the positions on show are those of the earlier calculation.
+        EXPECT_EQ(positions(), avant);
     }
 }
 
@@ -1138,7 +1146,6 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
             SCOPED_TRACE(std::string(k.rayon) + " chemin " + std::to_string(chemin));
             TapeDans(f->Text2, k.rayon);
             DialoguesScriptes::Efface();
-            Etat.CalculCylindriqueIndexeurFait = false;
             const QString modele = QStringLiteral("R%1 %2").arg(QString::fromLatin1(k.rayon)).arg(chemin);
             if (chemin == Catalogue) {
                 f->DerouleModeles->setEditText(modele);
@@ -1160,7 +1167,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
                     EXPECT_TRUE(ModeleExiste(modele));
                 } else {
                     EXPECT_TRUE(m.empty()) << m[0].toStdString();
-                    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+                    EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
                     EXPECT_EQ(f->Text7->text(), "300");
                 }
                 continue;
@@ -1173,7 +1180,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
             else
                 EXPECT_EQ(m[0], k.message);
             EXPECT_EQ(Focus(), f->Text2);
-            EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
             EXPECT_FALSE(ModeleExiste(modele));
         }
     }
@@ -1236,7 +1243,6 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHaut
             TapeDans(f->Text20, k.came);
             TapeDans(f->Text7, "180");
             DialoguesScriptes::Efface();
-            Etat.CalculCylindriqueIndexeurFait = false;
             const QString modele = QStringLiteral("Petit %1").arg(++n);
             if (chemin == Catalogue) {
                 // The catalogue buttons wait for a first calculation: pressed as the window's own.
@@ -1258,7 +1264,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHaut
                     f->DerouleModeles->setEditText("CI 100");
                 } else {
                     EXPECT_TRUE(m.empty()) << m[0].toStdString();
-                    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+                    EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
                 }
                 continue;
             }
@@ -1269,7 +1275,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHaut
             else
                 EXPECT_EQ(m[0], attendu);
             EXPECT_EQ(Focus(), f->Text2);
-            EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
             EXPECT_FALSE(ModeleExiste(modele));
             f->DerouleModeles->setEditText("CI 100");
         }
@@ -1293,7 +1299,7 @@ TEST_F(Fenetres, IndexeurATambourLaFeuillePorteLaLargeurEtLEpaisseurDArret)
         f->Text6->setText("8");
         f->Text7->setText("150");
         Clique(f->Calculer);
-        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
         const QString largeur = TexteNombre(ArrondiPair(corde + 19, 3)), epaisseur = TexteNombre(ArrondiPair(espace, 3));
         ASSERT_EQ(f->Label15->text(), largeur);
         ASSERT_EQ(f->Label21->text(), epaisseur);
@@ -1410,7 +1416,7 @@ TEST_F(Fenetres, IndexeurATambourUnCatalogueQuiNePeutEcrireNommeLaBase)
     f->Text7->setText("150");
     ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
     Clique(f->Calculer);
-    ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     ASSERT_TRUE(f->GardeModele->isEnabled());
     Base* base = Etat.BaseDonnees;
     int n = 0;
@@ -1499,7 +1505,7 @@ TEST_F(Fenetres, IndexeurATambourLePanneauFermeRendSaPlaceAuxChamps)
     ChoisitALaSouris(f->DerouleLois, "MS_Spe");
     QTest::mouseClick(f->Ok, Qt::LeftButton);
     Clique(f->Calculer);
-    EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait) << (Messages().empty() ? std::string() : Messages().back().toStdString());
+    EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << (Messages().empty() ? std::string() : Messages().back().toStdString());
     FermeFenetres();
 }
 
@@ -1538,7 +1544,6 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
             }
             TapeDans(f->Text7, angle);
             DialoguesScriptes::Efface();
-            Etat.CalculCylindriqueIndexeurFait = false;
             const bool fichier = chemin == FichierDeLoi;
             ChoisitALaSouris(f->DerouleLois, fichier ? Texte(755) : QStringLiteral("CYC"));
             if (fichier)
@@ -1547,7 +1552,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
             const std::vector<QString> m = Messages();
             if (!fichier && QString::fromLatin1(angle) == "291.1") {
                 EXPECT_TRUE(m.empty()) << m[0].toStdString();
-                EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+                EXPECT_TRUE(TravailCourant(CylindriqueIndexeur::Chargee()));
                 continue;
             }
             ASSERT_EQ(m.size(), 1u);
@@ -1558,7 +1563,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
             EXPECT_TRUE(m[0].endsWith(" limite 53 court 291.1")) << m[0].toStdString();
             // A law file sets its own span: the focus goes to the law, the angle field cannot change it.
             EXPECT_EQ(Focus(), fichier ? static_cast<QWidget*>(f->DerouleLois) : f->Text7);
-            EXPECT_FALSE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
             if (fichier)
                 break; // the file sets its own 90°
         }
@@ -1591,7 +1596,7 @@ TEST_F(Fenetres, IndexeurATambourLaDescriptionSpecialeSeRelitDansLaLangue)
         QTest::mouseClick(f->CameGauche, Qt::LeftButton);
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
-        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait) << (Messages().empty() ? "" : Messages()[0].toStdString());
+        ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << (Messages().empty() ? "" : Messages()[0].toStdString());
         Etat.SauvePoints = true;
         Etat.SauveScripts = false;
         const QString nom = QStringLiteral("spe") + langue.left(2);
@@ -1757,12 +1762,11 @@ TEST_F(Fenetres, IndexeurATambourApresLeRefusDeLAngleDePressionLAngleSeRetape)
             EXPECT_EQ(f->Text7->text(), tape);
         }
         DialoguesScriptes::Efface();
-        Etat.CalculCylindriqueIndexeurFait = false;
         Clique(f->Calculer);
         const std::vector<QString> m = Messages();
         if (tape == passe) {
             EXPECT_TRUE(m.empty()) << m[0].toStdString();
-            EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+            EXPECT_TRUE(TravailCourant(CylindriqueIndexeur::Chargee()));
             continue;
         }
         ASSERT_EQ(m.size(), 1u);

@@ -11,6 +11,7 @@
 #include "state/FenetresEtude.h"
 #include "state/Services.h"
 #include "study/LoisEtat.h"
+#include "support/TravailFactice.h"
 #include "support/Evenements.h"
 #include "support/ZoneDeTravail.h"
 
@@ -132,7 +133,7 @@ TEST_F(SaisieGardee, UnRecalculRefuseNeChangeRienDeCeQuiEtaitCalcule)
         if (k.fichier)
             DialoguesScriptes::AjouteFichier(bonne);
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait) << DernierMessage().toStdString();
+        ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << DernierMessage().toStdString();
         const MecanismeIndexeurCylindrique calcule = Etat.Indexeurs->DonneesIndexeurCylindrique;
         const Galet galet = Etat.Indexeurs->GaletChoisi;
         const QString fichier = Etat.NomFichier;
@@ -143,7 +144,7 @@ TEST_F(SaisieGardee, UnRecalculRefuseNeChangeRienDeCeQuiEtaitCalcule)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_FALSE(DialoguesScriptes::Messages().empty()) << "the refusal";
-        EXPECT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
         EXPECT_TRUE(TravailCalculeDansUneFenetre() && TravailHorsFichierDansUneFenetre());
         EXPECT_EQ(f->Grille1->TextMatrix(46, 2), cellule);
         EXPECT_EQ(f->Label15->text(), largeur);

@@ -18,6 +18,7 @@
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "study/FichierLoiEtat.h"
+#include "support/TravailFactice.h"
 #include "support/Evenements.h"
 #include "support/Pdf.h"
 
@@ -107,7 +108,7 @@ TEST_F(Fenetres, LeFichierSansExtensionPrendCelleDuFiltre)
     f->Text4->setText("60");
     f->Combo1->setCurrentText("2");
     f->Calculer->click();
-    ASSERT_TRUE(Etat.CalculHesFait);
+    ASSERT_TRUE(TravailCalcule(LoiHes::Chargee()));
     const struct {
         QRadioButton* option;
         const char* extension;
@@ -146,7 +147,7 @@ TEST_F(Fenetres, Hesser)
     f->Text4->setText("60");
     f->Combo1->setCurrentText("2");
     f->Calculer->click();
-    EXPECT_TRUE(Etat.CalculHesFait && TravailCalculeDansUneFenetre() && TravailHorsFichierDansUneFenetre());
+    EXPECT_TRUE(TravailCalcule(LoiHes::Chargee()) && TravailCalculeDansUneFenetre() && TravailHorsFichierDansUneFenetre());
     EXPECT_TRUE(f->Frame1->isEnabled());
     // The save and print buttons, whenever they show, in the working language.
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Enregistrer"))->text(), Texte(50));
@@ -184,13 +185,13 @@ TEST_F(Fenetres, Hesser)
     EXPECT_FALSE(f->SortieEnDegres);
     EXPECT_EQ(f->Label18->text(), QStringLiteral("m/s²"));
     EXPECT_EQ(f->Label2->text(), Texte(614));
-    EXPECT_TRUE(Etat.CalculHesFait);
+    EXPECT_TRUE(TravailCalcule(LoiHes::Chargee()));
     EXPECT_EQ(f->LoiGardee()->NbPoints, 60);
 
     f->Retour->click();
     QApplication::processEvents();
     EXPECT_FALSE(LoiHes::Chargee());
-    EXPECT_FALSE(Etat.CalculHesFait || TravailCalculeDansUneFenetre() || TravailHorsFichierDansUneFenetre());
+    EXPECT_FALSE(TravailCalcule(LoiHes::Chargee()) || TravailCalculeDansUneFenetre() || TravailHorsFichierDansUneFenetre());
     EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
 }
 
@@ -209,7 +210,7 @@ TEST_F(Fenetres, HesserAuClavier)
     }
     ASSERT_EQ(Focus(), f->Calculer);
     ::Entree();
-    EXPECT_TRUE(Etat.CalculHesFait);
+    EXPECT_TRUE(TravailCalcule(LoiHes::Chargee()));
     EXPECT_EQ(f->LoiGardee()->NbPoints, 90);
 }
 
@@ -221,7 +222,7 @@ TEST_F(Fenetres, HesserRefusNeChangeRien)
     f->Text2->setText("90");
     f->Text4->setText("60");
     f->Calculer->click();
-    ASSERT_TRUE(Etat.CalculHesFait);
+    ASSERT_TRUE(TravailCalcule(LoiHes::Chargee()));
     f->Text4->setText("0");
     f->Calculer->click();
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
@@ -243,7 +244,7 @@ TEST_F(Fenetres, Liquide)
     f->Text3->setText("0.5");
     f->Text4->setText("60");
     f->Calculer->click();
-    EXPECT_TRUE(Etat.CalculLiqFait);
+    EXPECT_TRUE(TravailCalcule(LoisLiq::Chargee()));
     EXPECT_EQ(f->Grille1->Cols(), 122);
     EXPECT_EQ(f->Label11->text(), QStringLiteral("1.87212"));
     EXPECT_EQ(f->Label16->text(), QStringLiteral("83.1467"));
@@ -275,7 +276,7 @@ TEST_F(Fenetres, MSHDissymetrique)
     EXPECT_EQ(f->Text2->text(), QStringLiteral("120"));
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
     EXPECT_EQ(DialoguesScriptes::Messages().front().texte, Texte(630));
-    EXPECT_TRUE(Etat.CalculMSHDisFait);
+    EXPECT_TRUE(TravailCalcule(LoiMSHDis::Chargee()));
     EXPECT_EQ(f->Grille1->Cols(), 182);
     EXPECT_EQ(f->Label16->text(), QStringLiteral("68.25851"));
     // The unit change here keeps the inputs; the results, of the other unit, are greyed.
@@ -309,7 +310,7 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
         QTest::keyClicks(champ, QString::fromLatin1(texte));
     }
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_TRUE(Etat.CalculMSHDisFait);
+    ASSERT_TRUE(TravailCalcule(LoiMSHDis::Chargee()));
     const double pi = std::numbers::pi;
     const double Ca = 2 * pi * pi / (pi * 0.25 + 2 * ((1 - 0.0625) + 0.5625));
     const double h = 30 * pi / 180, t1 = 3.05 / (6 * 50);
@@ -399,7 +400,7 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     for (int i = 0; i < 5; ++i)
         champs[i]->setText(valeurs[i]);
     f->Calculer->click();
-    ASSERT_TRUE(Etat.CalculSpeFait);
+    ASSERT_TRUE(TravailCalcule(LoiSpe::Chargee()));
     EXPECT_EQ(f->Label25->text(), QStringLiteral("56.39774"));
     const std::vector<PointLoi> avant = f->LoiGardee()->Points;
     // 9 of 45 over half the angle: a "fast" advance slower than the approach.
@@ -445,7 +446,7 @@ TEST_F(Fenetres, LoiStandardDissymetriqueMontreSesCoefficients)
             ::Tape(QString::fromLatin1(valeurs[k]));
         }
         Clique(f->Calculer);
-        ASSERT_TRUE(Etat.CalculMouvFait);
+        ASSERT_TRUE(TravailCalcule(LoiMouv::Chargee()));
         EXPECT_EQ(f->Label13->text(), NombreEcran(table.Ca * c.facteur, "##.####"));
         EXPECT_EQ(f->Label12->text(), NombreEcran(table.Cv, "##.####"));
         // Largest acceleration = Ca x stroke / T², 30 mm over 90 degrees at 60 rpm (T = 0.25 s),
@@ -501,7 +502,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     f->Text3->setText("30");
     f->Text4->setText("60");
     f->Calculer->click();
-    ASSERT_TRUE(Etat.CalculMouvFait);
+    ASSERT_TRUE(TravailCalcule(LoiMouv::Chargee()));
     EXPECT_EQ(f->LoiGardee()->NbPoints, 90); // 1 point per degree, as the step list shows
     // The point table starts at angle 0, as the table file and the paper do.
     ASSERT_EQ(f->Grille1->Cols(), 92);
@@ -539,7 +540,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     LoiMouv* g = LoiMouv::Chargee();
     ASSERT_TRUE(g);
     EXPECT_NE(g, f);
-    EXPECT_FALSE(Etat.CalculMouvFait);
+    EXPECT_FALSE(TravailCalcule(LoiMouv::Chargee()));
     EXPECT_FALSE(g->Text5->isHidden());
     EXPECT_EQ(g->windowTitle(), Texte(160) + ", " + Texte(159));
     g->show();
@@ -552,7 +553,7 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     g->Text4->setText("60");
     g->Text5->setText("50");
     g->Calculer->click();
-    EXPECT_TRUE(Etat.CalculMouvFait);
+    EXPECT_TRUE(TravailCalcule(LoiMouv::Chargee()));
     EXPECT_EQ(g->windowTitle(), Texte(133) + " 50%");
     EXPECT_EQ(g->Label13->text(), QStringLiteral("8.0127"));
     EXPECT_EQ(g->Label12->text(), QStringLiteral("1.2753"));
@@ -601,7 +602,7 @@ TEST_F(Fenetres, SinusHarmoniqueMontreLaVitesseDeSaCourse)
         QTest::keyClicks(champ, QString::fromLatin1(texte));
     }
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_TRUE(Etat.CalculMouvFait);
+    ASSERT_TRUE(TravailCalcule(LoiMouv::Chargee()));
     // The peak shown is that of the derivative of the positions listed (T = 0.2 s).
     double pic = 0;
     const LoiCalculee& loi = *f->LoiGardee();
@@ -694,7 +695,7 @@ TEST_F(Fenetres, CoefficientsHesserGardes)
             QTest::keyClicks(champ, QString::fromLatin1(texte));
         }
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        ASSERT_TRUE(Etat.CalculHesFait);
+        ASSERT_TRUE(TravailCalcule(LoiHes::Chargee()));
         EXPECT_EQ(f->Label11->text(), QStringLiteral("1.57776"));
         EXPECT_EQ(f->Label12->text(), QStringLiteral("5.03947"));
         Services.ImprimeLoiHes();
@@ -930,23 +931,22 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         const char* nom;
         std::function<QWidget*()> ouvre;
         std::vector<std::pair<const char*, const char*>> valides;
-        bool* fait;
     };
     const Famille familles[] = {
         {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
-         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Etat.CalculHesFait},
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}},
         {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
-         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Etat.CalculLiqFait},
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}},
         {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
-         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, &Etat.CalculMSHDisFait},
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}},
         {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
-         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, &Etat.CalculSpeFait},
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}},
         {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
-         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
+         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}},
         {"MSH", [] { ChoixQuelLoiSpe(QStringLiteral("MSH")); return static_cast<QWidget*>(LoiMouv::Chargee()); },
-         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}, &Etat.CalculMouvFait},
+         {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}},
         {"MSHC20", [] { QuelLoiSpe::Image4_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
-         {{"Text1", "120"}, {"Text2", "10"}, {"Text3", "60"}, {"Text4", "100"}}, &Etat.CalculMouvFait},
+         {{"Text1", "120"}, {"Text2", "10"}, {"Text3", "60"}, {"Text4", "100"}}},
     };
     const struct {
         const char* famille;
@@ -1003,7 +1003,6 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         champ->selectAll();
         QTest::keyClick(champ, Qt::Key_Delete);
         QTest::keyClicks(champ, QString::fromLatin1(c.texte));
-        *famille->fait = false;
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
         ASSERT_FALSE(DialoguesScriptes::Messages().empty());
@@ -1011,7 +1010,7 @@ TEST_F(Fenetres, ValeursAbsurdesRefusees)
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages().front().texte, c.message, champ, &raison))
             << raison.toStdString();
-        EXPECT_FALSE(*famille->fait);
+        EXPECT_FALSE(TravailCourant(f));
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();
@@ -1025,18 +1024,16 @@ TEST_F(Fenetres, BornesDitesALaSortieCommeAuCalcul)
     struct Famille {
         std::function<QWidget*()> ouvre;
         std::vector<std::pair<const char*, const char*>> valides;
-        bool* fait;
     };
     const std::map<std::string, Famille> familles = {
         {"Hesser", {[] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
-                    {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, &Etat.CalculHesFait}},
+                    {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}}},
         {"Liquide", {[] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
-                     {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, &Etat.CalculLiqFait}},
+                     {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}}},
         {"MSHDis", {[] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
-                    {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, &Etat.CalculMSHDisFait}},
+                    {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}}},
         {"AvanceRapide", {[] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
-                          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}},
-                          &Etat.CalculSpeFait}},
+                          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}}},
     };
     const auto e = [](const char* t) { return Texte(712).arg(QString::fromLatin1(t), "0.2", "0.8"); };
     const struct {
@@ -1075,7 +1072,6 @@ TEST_F(Fenetres, BornesDitesALaSortieCommeAuCalcul)
         champ->selectAll();
         QTest::keyClick(champ, Qt::Key_Backspace);
         QTest::keyClicks(champ, QString::fromLatin1(c.texte));
-        *famille.fait = false;
         DialoguesScriptes::Efface();
         QTest::keyClick(champ, Qt::Key_Tab);
         QCoreApplication::processEvents();
@@ -1090,7 +1086,7 @@ TEST_F(Fenetres, BornesDitesALaSortieCommeAuCalcul)
         }
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
-        EXPECT_EQ(*famille.fait, c.refus.isEmpty());
+        EXPECT_EQ(TravailCourant(f), c.refus.isEmpty());
         if (c.refus.isEmpty())
             EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
         else {
@@ -1127,7 +1123,7 @@ TEST_F(Fenetres, LoiImprimeeLueCommeLaFenetre)
             QTest::keyClicks(champ, QString::fromLatin1(texte));
         }
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        ASSERT_TRUE(Etat.CalculMouvFait);
+        ASSERT_TRUE(TravailCalcule(LoiMouv::Chargee()));
         Services.ImprimeLoiMouv();
         ASSERT_EQ(pdf.Fichiers().size(), 1);
         const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
@@ -1203,7 +1199,7 @@ TEST_F(Fenetres, LeFichierDeLoiEnregistreEstLuParLesLecteurs)
         champs[i]->setText(valeurs[i]);
     f->Combo1->setCurrentText("2");
     f->Calculer->click();
-    ASSERT_TRUE(Etat.CalculSpeFait) << (DialoguesScriptes::Messages().empty() ? "" : DialoguesScriptes::Messages().back().texte.toStdString());
+    ASSERT_TRUE(TravailCalcule(LoiSpe::Chargee())) << (DialoguesScriptes::Messages().empty() ? "" : DialoguesScriptes::Messages().back().texte.toStdString());
     double pic = 0;
     for (const PointCinematique& p : f->LoiGardee()->Normalises)
         pic = std::max(pic, std::fabs(p.Acceleration));
@@ -1477,35 +1473,34 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
         const char* fin; // the last position, as the grid shows it
         Commande* enregistre;
         Commande* imprime;
-        bool* fait;
     };
     const Cas cas[] = {
         {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee()); },
          {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}, "45", &Services.EnregistreLoiHes,
-         &Services.ImprimeLoiHes, &Etat.CalculHesFait},
+         &Services.ImprimeLoiHes},
         {"Liquide",
          [] {
              ChoixQuelLoiSpe(QStringLiteral("Liquides"));
              return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee());
          },
          {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}, "90", &Services.EnregistreLoisLiq,
-         &Services.ImprimeLoisLiq, &Etat.CalculLiqFait},
+         &Services.ImprimeLoisLiq},
         {"MSHDis",
          [] {
              ChoixQuelLoiSpe(QStringLiteral("MSHDissyme"));
              return static_cast<ModeleFenetreLoi*>(LoiMSHDis::Chargee());
          },
          {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}, "0", &Services.EnregistreLoiMSHDis,
-         &Services.ImprimeLoiMSHDis, &Etat.CalculMSHDisFait},
+         &Services.ImprimeLoiMSHDis},
         {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee()); },
          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}, "45",
-         &Services.EnregistreLoiSpe, &Services.ImprimeLoiSpe, &Etat.CalculSpeFait},
+         &Services.EnregistreLoiSpe, &Services.ImprimeLoiSpe},
         {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
          {{"Text0", "0.3"}, {"Text1", "90"}, {"Text2", "10"}, {"Text3", "40"}, {"Text4", "60"}}, "40",
-         &Services.EnregistreLoiMouv, &Services.ImprimeLoiMouv, &Etat.CalculMouvFait},
+         &Services.EnregistreLoiMouv, &Services.ImprimeLoiMouv},
         {"LoiMouv MSHC20", [] { QuelLoiSpe::Image4_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
          {{"Text1", "120"}, {"Text2", "10"}, {"Text3", "60"}, {"Text4", "100"}}, "10", &Services.EnregistreLoiMouv,
-         &Services.ImprimeLoiMouv, &Etat.CalculMouvFait},
+         &Services.ImprimeLoiMouv},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1527,7 +1522,7 @@ TEST_F(Fenetres, LaLoiDUneFenetreEstLaSienne)
             QTest::keyClicks(champ, QString::fromLatin1(texte));
         }
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        ASSERT_TRUE(*c.fait) << (DialoguesScriptes::Messages().empty()
+        ASSERT_TRUE(TravailCourant(f)) << (DialoguesScriptes::Messages().empty()
                                      ? std::string()
                                      : DialoguesScriptes::Messages().back().texte.toStdString());
         intacte(posee);
@@ -1591,21 +1586,21 @@ TEST_F(Fenetres, LeChangementDUniteGardeLesValeursTapees)
              return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee());
          },
          {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}},
-         [] { return Etat.CalculLiqFait; }},
+         [] { return TravailCalcule(LoisLiq::Chargee()); }},
         {"Hesser",
          [] {
              QuelLoiSpe::Image10_Click();
              return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee());
          },
          {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}},
-         [] { return Etat.CalculHesFait; }},
+         [] { return TravailCalcule(LoiHes::Chargee()); }},
         {"avance rapide",
          [] {
              QuelLoiSpe::Image1_Click();
              return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee());
          },
          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}},
-         [] { return Etat.CalculSpeFait; }},
+         [] { return TravailCalcule(LoiSpe::Chargee()); }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1692,7 +1687,7 @@ TEST_F(Fenetres, LoiStandardMontreSesPicsEtSonNomSurEcranEtPapier)
     Tape(f->Text3, "10");
     Tape(f->Text4, "60");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_TRUE(Etat.CalculMouvFait);
+    ASSERT_TRUE(TravailCalcule(LoiMouv::Chargee()));
     ASSERT_EQ(f->LoiGardee()->NbPoints, 50);
     const double pi = std::numbers::pi, h = 0.010, T = 10.0 / 360;
     const double vitesse = 2 * h / T, acceleration = 2 * pi * (0.5 / 0.1) * h / (T * T);
@@ -1811,7 +1806,6 @@ TEST_F(Fenetres, PartAVitesseConstanteUneSeulePlage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.part);
-        Etat.CalculMouvFait = false;
         Tape(f->Text1, "90");
         Tape(f->Text2, "0");
         Tape(f->Text3, "30");
@@ -1833,7 +1827,7 @@ TEST_F(Fenetres, PartAVitesseConstanteUneSeulePlage)
         }
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        EXPECT_EQ(Etat.CalculMouvFait, c.acceptee);
+        EXPECT_EQ(TravailCourant(LoiMouv::Chargee()), c.acceptee);
         if (c.acceptee) {
             EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
             EXPECT_NEAR(Val(f->Label13->text()), c.ca, 1e-4);
@@ -1864,7 +1858,7 @@ TEST_F(Fenetres, LoiTropCourtePourSesPointsRefuseeDansLaFenetre)
     Tape(f->Text4, "60");
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_FALSE(Etat.CalculMouvFait);
+    EXPECT_FALSE(TravailCalcule(LoiMouv::Chargee()));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     // Named on the angle, whose span holds too few points; the focus back there.
     QString raison;
@@ -1873,7 +1867,7 @@ TEST_F(Fenetres, LoiTropCourtePourSesPointsRefuseeDansLaFenetre)
         << raison.toStdString();
     ChoisitPas(f->Combo1, "4");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_TRUE(Etat.CalculMouvFait);
+    ASSERT_TRUE(TravailCalcule(LoiMouv::Chargee()));
     // 97,716 m/s²: 2 pi x 0.12 m x 360².
     EXPECT_NEAR(f->LoiGardee()->AccelerationLoiMaxi, 2 * std::numbers::pi * 0.12 * 360 * 360, 1e-6);
 }
@@ -2259,7 +2253,7 @@ TEST_F(Fenetres, AvanceRapideTropGrossiereRefuseeDansLaFenetre)
                                           f->Text2, &raison))
                 << raison.toStdString();
             EXPECT_EQ(f->LoiGardee(), nullptr);
-            EXPECT_FALSE(Etat.CalculSpeFait);
+            EXPECT_FALSE(TravailCalcule(LoiSpe::Chargee()));
         } else {
             EXPECT_TRUE(DialoguesScriptes::Messages().empty());
             ASSERT_NE(f->LoiGardee(), nullptr);

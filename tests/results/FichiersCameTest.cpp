@@ -12,7 +12,9 @@
 #include "localisation/Textes.h"
 #include "support/DisquePlein.h"
 #include "support/LangueRetablie.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/Support.h"
 #include "study/CalculEtat.h"
 #include "study/LoisEtat.h"
@@ -656,12 +658,15 @@ TEST(NomDeFichierSimple, MotsJointsSansAccentsNiSignes)
         EXPECT_EQ(NomDeFichierSimple(QString::fromUtf8(texte)), QString::fromUtf8(nom)) << texte;
 }
 
-TEST_F(DialogueSauvegarde, LIndexeurACamesSauveALaPlace)
+// A window in front that writes its own files (the drum-cam indexer) as the panel opens
+// writes them instead of the cam study's; the panel's boxes still decide.
+TEST_F(DialogueSauvegarde, LaFenetreDevantQuiEcritSesFichiersSauveALaPlace)
 {
     ChargeEtude(EtudesCame()[1]);
-    Etat.CalculCylindriqueIndexeurFait = true;
     bool sauve = false;
-    Services.SauvegardeCylindriqueIndexeur = [&] { sauve = true; };
+    QWidget devant;
+    SuitTravail(&devant, {[] { return true; }, {}, {}, {}, [&] { sauve = true; }});
+    MontreActive(&devant);
     SeleSauv d;
     d.Text1->setText(QStringLiteral("tambour"));
     d.Check3->setChecked(true);
