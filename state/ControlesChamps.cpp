@@ -186,11 +186,11 @@ bool RefusSortieDe(QWidget* champ, QLineEdit* ligne, const QString& refus, Icone
 {
     if (!champ || !ligne)
         return true;
-    // Accepted: a value refused before and typed again later is refused again.
-    if (refus.isEmpty()) {
-        ligne->setProperty(TexteRefuse, QVariant());
+    // Accepted by this check: another check of the same field (its range, then a limit the
+    // other fields give) may have refused the same text, and that refusal holds. A value
+    // typed again is judged again: any change of the text forgets the refusal (NoteRefus).
+    if (refus.isEmpty())
         return true;
-    }
     // Refused already and left again unchanged: a click on a button goes to the button,
     // whose command judges the value itself (Calculate and Next refuse it, Quit and Back
     // let the user go); a move to another field (Tab, Enter, a click in it) is held, the

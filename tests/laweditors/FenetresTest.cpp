@@ -378,7 +378,7 @@ TEST_F(Fenetres, AvanceRapideLaLimiteDeLaSortieEstDiteEnQuittantLeChamp)
             DialoguesScriptes::Efface();
             QTest::keyClick(f->Text4, Qt::Key_Tab);
             QApplication::processEvents();
-            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
             EXPECT_EQ(QApplication::focusWidget(), f->Text4);
         }
         for (const Commande& ferme : Services.FermeturesFenetres)

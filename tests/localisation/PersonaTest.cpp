@@ -787,10 +787,10 @@ TEST_F(EditeurLangues, LeNomRefuseResteACorriger)
     EXPECT_EQ(ColonnesEnBase(base), avant);
     EXPECT_EQ(fenetre->Text3->text(), QStringLiteral("Deutsch;"));
     EXPECT_EQ(Focus(), fenetre->Text3);
-    // Left again unchanged by Tab: held, the focus stays, the refusal not said twice.
+    // Left again unchanged (for the list, or "<< Back"): said once, the focus goes.
     Tab();
     EXPECT_EQ(NbMessages(), n + 1);
-    EXPECT_EQ(Focus(), fenetre->Text3);
+    EXPECT_NE(Focus(), fenetre->Text3);
     Clique(fenetre->Text3);
     // The sign taken away with the keyboard, then the field left.
     QTest::keyClick(fenetre->Text3, Qt::Key_End);
