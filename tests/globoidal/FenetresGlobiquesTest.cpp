@@ -2452,7 +2452,7 @@ TEST_F(FenetresGlobiques, LesBoutsDesGaletsPortentUnSeulNomPartout)
         EXPECT_TRUE(Texte(1816).toLower().contains(pied.toLower())) << Texte(1816).toStdString();
         GlobiqueIndexeur* f = IndexeurPret();
         f->Calculer_Click();
-        ASSERT_TRUE(Etat.CalculGlobiqueIndexeurFait);
+        ASSERT_TRUE(TravailCourant(f));
         // GLB 125 with KR 26 (12 high), 8 rollers: the rollers' base at the turret radius.
         const double rp = Val(f->Text17->text()), psi = std::numbers::pi / 8;
         ASSERT_DOUBLE_EQ(rp, 90 + 12 / 2.0);
@@ -2498,11 +2498,10 @@ TEST_F(FenetresGlobiques, LesIndexeursTiennentLesPlagesQuIlsDisent)
         MontreActive(f);
         Messages();
         Saisit(f->Text7, QString::fromLatin1(k.angle));
-        Etat.CalculGlobiqueIndexeurFait = false;
         Clique(f->Calculer);
         const std::vector<QString> m = Messages();
         EXPECT_EQ(m == std::vector<QString>{Texte(623)}, k.refuse) << (m.empty() ? "" : m[0].toStdString());
-        EXPECT_EQ(Etat.CalculGlobiqueIndexeurFait, !k.refuse);
+        EXPECT_EQ(TravailCourant(f), !k.refuse);
         if (k.refuse)
             EXPECT_EQ(QApplication::focusWidget(), f->Text7);
         GlobiqueIndexeur::Decharge();

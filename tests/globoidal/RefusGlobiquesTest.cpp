@@ -898,12 +898,11 @@ TEST_F(RefusGlobiques, LOscillateurRefuseDesGaletsQuiSeChevauchentParChaqueChemi
             if (chemin == Chemin::Galet) {
                 // The catalogue buttons come with a first calculation.
                 Clique(f->Calculer);
-                ASSERT_TRUE(Etat.CalculGlobiqueOscillateurFait) << Messages().front().toStdString();
+                ASSERT_TRUE(TravailCourant(f)) << Messages().front().toStdString();
                 Messages();
                 f->SSTab1->setCurrentIndex(0);
             }
             Tape(f->Text27, QString::number(angle));
-            Etat.CalculGlobiqueOscillateurFait = false;
             const QString nom = QStringLiteral("Chevauche %1").arg(++n);
             if (chemin == Chemin::Calcul) {
                 Clique(f->Calculer);
@@ -921,13 +920,13 @@ TEST_F(RefusGlobiques, LOscillateurRefuseDesGaletsQuiSeChevauchentParChaqueChemi
                 // Both name the refused field first, as the oscillator's refusals do.
                 EXPECT_TRUE(m[0].endsWith(QStringLiteral(": ") + attendu)) << m[0].toStdString();
                 EXPECT_FALSE(garde);
-                EXPECT_FALSE(Etat.CalculGlobiqueOscillateurFait);
+                EXPECT_FALSE(TravailCourant(f));
                 EXPECT_EQ(QApplication::focusWidget(), f->Text8);
             } else {
                 for (const QString& x : m)
                     EXPECT_NE(x, attendu);
                 if (chemin == Chemin::Calcul)
-                    EXPECT_TRUE(Etat.CalculGlobiqueOscillateurFait);
+                    EXPECT_TRUE(TravailCourant(f));
                 else
                     EXPECT_TRUE(garde);
             }

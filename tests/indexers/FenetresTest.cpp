@@ -242,7 +242,7 @@ TEST_F(Fenetres, IndexeurATambourToutAngleDuChampSeCalcule)
         Clique(f->Calculer);
         for (const QString& m : Messages())
             EXPECT_FALSE(m.contains(Texte(718))) << m.toStdString();
-        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        ASSERT_TRUE(TravailCourant(f));
         EXPECT_EQ(f->Grille1->Modele()->Cellule(362 - 1, 0), QStringLiteral("360"));
     }
 }
@@ -1826,7 +1826,7 @@ TEST_F(Fenetres, IndexeurATambourLeFichierNommeCeQuiFutCalcule)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_TRUE(Messages().empty()) << Messages()[0].toStdString();
-        ASSERT_TRUE(Etat.CalculCylindriqueIndexeurFait);
+        ASSERT_TRUE(TravailCourant(f));
         const QString chemin = dossier->Fichier(QStringLiteral("nom%1.Tam").arg(++n));
         TambourEnregistre(f, chemin);
         const QByteArray tam = LitFichier(chemin);

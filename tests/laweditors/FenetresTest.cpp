@@ -373,7 +373,7 @@ TEST_F(Fenetres, AvanceRapideLaLimiteDeLaSortieEstDiteEnQuittantLeChamp)
             EXPECT_TRUE(m[0].texte.endsWith(Texte(1751).arg(QString::fromLatin1(c.valeur), dite))) << m[0].texte.toStdString();
             EXPECT_EQ(QApplication::focusWidget(), f->Text4);
             EXPECT_EQ(f->Text4->selectedText(), QString::fromLatin1(c.valeur));
-            EXPECT_FALSE(Etat.CalculSpeFait);
+            EXPECT_FALSE(TravailCourant(f));
             // Held: Tab again leaves the focus on it, unsaid.
             DialoguesScriptes::Efface();
             QTest::keyClick(f->Text4, Qt::Key_Tab);
@@ -2280,7 +2280,7 @@ TEST_F(Fenetres, LoiStandardLesUnitesGardentLaSaisie)
         {f->Text0, "0.4"}, {f->Text1, "90"}, {f->Text2, "10"}, {f->Text3, "40"}, {f->Text4, "60"}};
     SaisitEtQuitte(saisie);
     Clique(f->Calculer);
-    ASSERT_TRUE(Etat.CalculMouvFait);
+    ASSERT_TRUE(TravailCourant(f));
     const QByteArray avant = Sauve([] { Services.EnregistreLoiMouv(); }, QStringLiteral("mm.Txt"));
     ASSERT_FALSE(avant.isEmpty());
     for (QRadioButton* unite : {f->Option2, f->Option1}) {
@@ -2314,13 +2314,13 @@ TEST_F(Fenetres, LoiStandardPositionsVidesOuNegatives)
         ASSERT_EQ(m.size(), 1u);
         EXPECT_TRUE(m[0].texte.endsWith(QStringLiteral("T1920"))) << m[0].texte.toStdString();
         EXPECT_EQ(Focus(), vide);
-        EXPECT_FALSE(Etat.CalculMouvFait);
+        EXPECT_FALSE(TravailCourant(f));
     }
     SaisitEtQuitte({{f->Text2, "-10"}, {f->Text3, "-30"}});
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
     EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
-    ASSERT_TRUE(Etat.CalculMouvFait);
+    ASSERT_TRUE(TravailCourant(f));
     const LoiCalculee* loi = f->LoiGardee();
     ASSERT_TRUE(loi);
     EXPECT_DOUBLE_EQ(loi->Points.front().PositionLoi, -10);
