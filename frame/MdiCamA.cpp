@@ -6,6 +6,7 @@
 #include "Routage.h"
 #include "localisation/Textes.h"
 #include "TraduitCadre.h"
+#include "platform/Champs.h"
 #include "platform/Placement.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -316,6 +317,7 @@ void MdiCamA::AfficheFenetreEtude(QWidget* fenetre)
     cadre->show();
     // Captions written before the window was shown may call for more room.
     AgranditAuBesoin(fenetre);
+    DonneFocusAuPremierChamp(fenetre);
     zone->setActiveSubWindow(cadre);
 }
 

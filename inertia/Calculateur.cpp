@@ -259,6 +259,9 @@ void Calculateur::ChoisitSolide(int code)
     if (const Solide* s = SolideDeCode(code)) {
         Panneau.Image3 = s->icone;
         PrepareSolide(code);
+        // The kind chosen, the quantity is what is typed next.
+        if (Panneau.Text1.visible)
+            Panneau.Focus = QStringLiteral("Text1");
     }
 }
 

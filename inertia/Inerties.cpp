@@ -628,8 +628,12 @@ void Inerties::Montre()
     }
     if (!p.Focus.isEmpty()) {
         if (QWidget* w = findChild<QWidget*>(p.Focus))
-            if (w->isVisible() || !isVisible())
+            if (w->isVisible() || !isVisible()) {
                 w->setFocus(Qt::OtherFocusReason);
+                // Its text selected: what is typed replaces it.
+                if (auto* ligne = qobject_cast<QLineEdit*>(w))
+                    ligne->selectAll();
+            }
         p.Focus.clear();
     }
 }

@@ -1,5 +1,7 @@
 #include "Champs.h"
 
+#include "Activation.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 const QColor Cyan(0, 255, 255);
@@ -29,6 +32,13 @@ void Peins(QWidget* champ, const QColor& couleur)
     p.setColor(QPalette::Active, QPalette::Base, couleur);
     p.setColor(QPalette::Inactive, QPalette::Base, couleur);
     champ->setPalette(p);
+    // A list's mark is its box, as any field's: its opened list keeps the ground of a list.
+    if (auto* liste = qobject_cast<QComboBox*>(champ); liste && liste->view()) {
+        QPalette v = liste->view()->palette();
+        v.setColor(QPalette::Active, QPalette::Base, Blanc);
+        v.setColor(QPalette::Inactive, QPalette::Base, Blanc);
+        liste->view()->setPalette(v);
+    }
 }
 } // namespace
 
@@ -63,6 +73,7 @@ public:
         static QPointer<Marques> m;
         if (!m) {
             m = new Marques(qApp);
+            SuitActivation();
             connect(qApp, &QApplication::focusChanged, m, [] { Instance().Remarque(); });
             qApp->installEventFilter(m);
         }
@@ -107,52 +118,70 @@ public:
         connect(w, &QObject::destroyed, this, [this, w] { fenetres.remove(w); });
     }
 
+    // A window shown with no field to take its keys gives them to its first field in the
+    // order Tab follows, its text selected.
+    void PremierChamp(QWidget* fenetre)
+    {
+        const auto marque = [this](const QWidget* w) {
+            return std::any_of(champs.begin(), champs.end(), [w](const QPointer<QWidget>& c) {
+                return c == w || (c && c->isAncestorOf(w));
+            });
+        };
+        if (const QWidget* f = fenetre->focusWidget(); f && fenetre->isAncestorOf(f) && marque(f))
+            return;
+        for (QWidget* w = fenetre->nextInFocusChain(); w && w != fenetre; w = w->nextInFocusChain()) {
+            if (!fenetre->isAncestorOf(w) || !marque(w) || !w->isEnabled() || !w->isVisibleTo(fenetre)
+                || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            w->setFocus(Qt::TabFocusReason);
+            if (auto* ligne = qobject_cast<QLineEdit*>(w))
+                ligne->selectAll();
+            return;
+        }
+    }
+
     void Remarque()
     {
         if (enCours)
             return;
         enCours = true;
         std::erase_if(champs, [](const QPointer<QWidget>& c) { return c.isNull(); });
+        const QWidget* devant = ModaleMarquee();
         for (const QPointer<QWidget>& c : champs)
-            Peins(c, c->isEnabled() && FocusDeSaFenetre(c) ? Cyan : Blanc);
+            Peins(c, c->isEnabled() && FocusDeSaFenetre(c) && (!devant || devant->isAncestorOf(c)) ? Cyan : Blanc);
         enCours = false;
     }
 
-    // A modal window that closes gives the activation back to the window that had it: no
-    // window manager may do it, and an inactive window's fields get no focus events (their
-    // leaving checks would not run, a Tab would select nothing).
+    // A modal window that shows or goes changes which window's marks show.
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
         const QEvent::Type t = evenement->type();
-        if (t != QEvent::Show && t != QEvent::Hide)
-            return false;
-        auto* fenetre = qobject_cast<QWidget*>(objet);
-        if (!fenetre || !fenetre->isWindow() || !fenetre->isModal())
-            return false;
-        if (t == QEvent::Show) {
-            QWidget* active = QApplication::activeWindow();
-            if (active && active != fenetre)
-                avant[fenetre] = active;
-            return false;
-        }
-        const QPointer<QWidget> retour = avant.take(fenetre);
-        if (retour && retour->isVisible() && retour->isEnabled())
-            QMetaObject::invokeMethod(
-                this,
-                [retour] {
-                    const QWidget* active = QApplication::activeWindow();
-                    if (retour && retour->isVisible() && (!active || !active->isVisible()))
-                        retour->activateWindow();
-                },
-                Qt::QueuedConnection);
+        if ((t == QEvent::Show || t == QEvent::Hide) && objet->isWidgetType()
+            && static_cast<QWidget*>(objet)->isWindow() && static_cast<QWidget*>(objet)->isModal())
+            QMetaObject::invokeMethod(this, [this] { Remarque(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
     using QObject::QObject;
+
+    // The modal window in front that has fields of its own (the save panel, under a question
+    // it asked too): while it is open, its field is the one mark on the screen.
+    const QWidget* ModaleMarquee() const
+    {
+        for (const QWidget* m = QApplication::activeModalWidget(); m;
+             m = m->parentWidget() ? m->parentWidget()->window() : nullptr) {
+            if (!m->isModal() || !m->isVisible())
+                continue;
+            for (const QPointer<QWidget>& c : champs)
+                if (m->isAncestorOf(c))
+                    return m;
+        }
+        return nullptr;
+    }
+
     std::vector<QPointer<QWidget>> champs;
     QSet<QWindow*> fenetres;
-    QHash<QWidget*, QPointer<QWidget>> avant;
     bool enCours = false;
 };
 } // namespace
@@ -160,6 +189,12 @@ private:
 void ColoreSelonFocus(QWidget*) { Marques::Instance().Remarque(); }
 
 void SuitLeFocus() { Marques::Instance(); }
+
+void DonneFocusAuPremierChamp(QWidget* fenetre)
+{
+    if (fenetre)
+        Marques::Instance().PremierChamp(fenetre);
+}
 
 bool FocusHorsSaisie(const QEvent* evenement)
 {

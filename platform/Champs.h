@@ -31,8 +31,12 @@ void ColoreAuFocus(QWidget* premier, T*... autres)
 // at once.
 void ColoreSelonFocus(QWidget* champ = nullptr);
 // Starts following the focus for the whole program: the marks, and the activation given back
-// to the window a modal window (a dialog, a message box, a chooser) came over once it closes.
+// to the window the person was in once any window opened over it goes (Activation.h).
 void SuitLeFocus();
+
+// A window just shown whose keys go to none of its fields (or to a button, a tab) gives them
+// to its first field along Tab, its text selected: what is typed at once lands there.
+void DonneFocusAuPremierChamp(QWidget* fenetre);
 
 // The background colour a field shows now (what the focus colours set).
 QColor CouleurChamp(const QWidget* champ);

@@ -1,5 +1,6 @@
 #include "Dialogues.h"
 
+#include "Activation.h"
 #include "Erreurs.h"
 #include "Textes.h"
 
@@ -138,12 +139,7 @@ Reponse Boite(const QString& texte, Icone icone, Boutons boutons, const QString&
         for (QWidget* w : box.findChildren<QWidget*>())
             w->installEventFilter(touche.get());
     }
-    QPointer<QWidget> active = QApplication::activeWindow();
     const int reponse = box.exec();
-    // Without a window manager nobody gives the activation back to the window the box
-    // came over: its fields would get no focus events, and their checks would not run.
-    if (active && active->isVisible() && QApplication::activeWindow() != active)
-        active->activateWindow();
     if (touche && (touche->derniere == Qt::Key_Return || touche->derniere == Qt::Key_Enter
                    || touche->derniere == Qt::Key_Escape))
         // Owned by the application: a release that never comes leaves nothing behind.
@@ -333,7 +329,22 @@ bool OuvreAide(const QString& fichier, const QString& page)
         QString adresse = QStringLiteral("file:") + fichier;
         if (!page.isEmpty())
             adresse += QStringLiteral("#xchm:/") + page;
-        return QProcess::startDetached(xchm, {adresse});
+        // Watched while it runs: once the person closes it, the window they were in is
+        // active again. Closed with the program, as its own help.
+        auto* visionneur = new QProcess(qApp);
+        QObject::connect(visionneur, &QProcess::finished, visionneur, &QObject::deleteLater);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, visionneur, [visionneur] {
+            visionneur->terminate();
+            if (!visionneur->waitForFinished(2000))
+                visionneur->kill();
+        });
+        RendActivationALaFin(visionneur);
+        visionneur->start(xchm, {adresse});
+        if (!visionneur->waitForStarted(5000)) {
+            visionneur->deleteLater();
+            return false;
+        }
+        return true;
     }
     return VisionneurInstalle(fichier) && OuvreAvecBureau(fichier);
 }

@@ -12,6 +12,7 @@
 #include "frame/Routage.h"
 #include "localisation/Textes.h"
 #include "localisation/Traducteur.h"
+#include "platform/Champs.h"
 #include "platform/Placement.h"
 #include "platform/Dialogues.h"
 #include "platform/ReglageImprimante.h"
@@ -203,6 +204,7 @@ void MdiGene::AfficheFenetre(QWidget* fenetre)
     cadre->show();
     // Captions written before the window was shown may call for more room.
     AgranditAuBesoin(fenetre);
+    DonneFocusAuPremierChamp(fenetre);
     zone->setActiveSubWindow(cadre);
 }
 

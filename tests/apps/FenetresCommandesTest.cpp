@@ -38,6 +38,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -56,6 +66,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -95,12 +106,26 @@ void Quitte(QDialog* d)
     ADD_FAILURE() << "the chooser has no Quit";
 }
 
+// What a widget is, for a failure: its class and name.
+std::string Nom(const QWidget* w)
+{
+    if (!w)
+        return "none";
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \""
+           + w->windowTitle().toStdString() + "\"";
+}
+
 // Shift+Tab then a digit sent to the window's platform window, as the display sends them: the
 // one field that took the digit is marked, and it alone in its window.
 void VerifieLaMarque(QWidget* fenetre, char chiffre)
 {
     QWindow* w = fenetre->window()->windowHandle();
     ASSERT_NE(w, nullptr);
+    // The window the person was in is active again, given back by the program: the keys
+    // of an inactive window move the focus but select nothing, and a digit appends.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
+    EXPECT_EQ(QApplication::activeWindow(), fenetre->window()) << Nom(QApplication::activeWindow());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stays open";
     const std::vector<QWidget*> champs = ChampsSaisie(fenetre);
     std::map<QWidget*, QString> avant;
     for (QWidget* c : champs)
@@ -268,22 +293,117 @@ struct CommandeDialogue {
     const char* nom;
     std::function<void()> lance;
     std::function<void(QDialog*)> ferme;
+    bool enregistre = false; // the study is saved by it: no longer to be saved after
 };
+
+// The save dialog given the name of a file that exists, of the kind its filter asks, typed
+// and Enter; the question Replace? answered by a click on `reponse`. Back in the dialog
+// after No, it is cancelled.
+std::function<void(QDialog*)> RemplaceExistant(QMessageBox::StandardButton reponse)
+{
+    auto donne = std::make_shared<bool>(false);
+    return [reponse, donne](QDialog* d) {
+        if (auto* dialogue = qobject_cast<QFileDialog*>(d)) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(dialogue->selectedNameFilter());
+            if (*donne || !m.hasMatch() || dialogue->acceptMode() != QFileDialog::AcceptSave)
+                return;
+            *donne = true;
+            const QString chemin = QDir(Etat.CheminAppli).filePath(QStringLiteral("existant.") + m.captured(1));
+            if (!QFileInfo::exists(chemin))
+                EcritFichier(chemin, "x");
+            auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nom, nullptr);
+            nom->selectAll();
+            QTest::keyClicks(nom, chemin);
+            QTest::keyClick(nom, Qt::Key_Return);
+            return;
+        }
+        if (auto* boite = qobject_cast<QMessageBox*>(d))
+            if (QAbstractButton* b = boite->button(reponse))
+                QTest::mouseClick(b, Qt::LeftButton);
+    };
+}
+
+// F1 pressed in the window in front, the help viewer started (a stand-in: a program that
+// runs until its input closes) and its window taking the activation as a viewer's does on
+// the screen; then the viewer closed: its window goes and its program ends.
+void AideFermee()
+{
+    QTemporaryDir programmes;
+    ASSERT_TRUE(programmes.isValid());
+    const QString script = programmes.filePath(QStringLiteral("xchm"));
+    EcritFichier(script, "#!/bin/sh\nexec cat >/dev/null\n");
+    QFile(script).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const char* aide : {"CamesFr.chm", "CamesUk.chm", "CamesEs.chm"})
+        EcritFichier(QDir(Etat.CheminAppli).filePath(QString::fromLatin1(aide)), "ITSF");
+    const QByteArray chemins = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(programmes.path()) + ':' + chemins);
+    struct Remet {
+        QByteArray chemins;
+        ~Remet() { qputenv("PATH", chemins); }
+    } remet{chemins};
+    QWidget* devant = QApplication::activeWindow();
+    ASSERT_NE(devant, nullptr);
+    QTest::keyClick(devant->windowHandle(), Qt::Key_F1);
+    QProcess* visionneur = nullptr;
+    for (QProcess* p : qApp->findChildren<QProcess*>())
+        if (p->state() != QProcess::NotRunning)
+            visionneur = p;
+    ASSERT_NE(visionneur, nullptr) << "no help viewer runs";
+    {
+        QWindow sienne;
+        sienne.show();
+        sienne.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sienne));
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    }
+    QSignalSpy fin(visionneur, &QProcess::finished);
+    visionneur->closeWriteChannel();
+    ASSERT_TRUE(fin.wait());
+    QApplication::processEvents();
+}
+
+// The File menu opened with a click on the menu bar, and a greyed entry of it clicked (the
+// menu's title clicked again when none is greyed).
+void MenuFichierGrise(QMenuBar* barre)
+{
+    ASSERT_NE(barre, nullptr);
+    QAction* fichier = barre->actions().value(0);
+    ASSERT_NE(fichier, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier).center());
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    QAction* grise = nullptr;
+    for (QAction* a : menu->actions())
+        if (!grise && a->isVisible() && !a->isSeparator() && !a->isEnabled())
+            grise = a;
+    if (grise)
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(grise).center());
+    else
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier).center());
+    QApplication::processEvents();
+}
 
 void CellulesMarque(QWidget* fenetre, QWidget* principale, QLineEdit* champ, const std::vector<CommandeDialogue>& commandes)
 {
     QPointer<QWidget> f = fenetre;
-    char chiffre = '6';
+    int k = 0;
     for (const CommandeDialogue& c : commandes) {
-        ++chiffre; // another each time, so that the field it lands in changes
+        // Another digit each time, so that the field it lands in changes.
+        const char chiffre = static_cast<char>('7' + k++ % 3);
         SCOPED_TRACE(std::string(c.nom) + ", then Shift+Tab and a digit");
         ASSERT_TRUE(f);
         MontreActive(principale);
         Clique(champ);
-        ASSERT_EQ(Focus(), champ);
+        ASSERT_EQ(Focus(), champ) << Nom(Focus()) << " in " << Nom(QApplication::activeWindow());
         const Contenu avant = Releve(f);
         AvecDialogues(c.lance, c.ferme);
-        VerifieGarde(f, avant);
+        if (c.enregistre)
+            EXPECT_EQ(Releve(f).champs, avant.champs);
+        else
+            VerifieGarde(f, avant);
         if (!f)
             return;
         VerifieLaMarque(f, chiffre);
@@ -398,6 +518,13 @@ public:
             {"toolbar Save, refused or cancelled", [this] { Clique(BoutonBarre("Sauve")); }, Rejette},
             {"File > printer set-up cancelled", [this] { Menu("FichierConfigImpresora")->trigger(); }, Rejette},
             {"File > New, the type chooser quit", [this] { Menu("FichierNouveau")->trigger(); }, Quitte},
+            {"File > Open cancelled", [this] { Menu("FichierOuvrir")->trigger(); }, Rejette},
+            {"toolbar Save over a file, Replace? No", [this] { Clique(BoutonBarre("Sauve")); },
+             RemplaceExistant(QMessageBox::No)},
+            {"F1, the help viewer closed", AideFermee, Rejette},
+            {"File menu, a greyed entry clicked", [this] { MenuFichierGrise(Principale()->menuBar()); }, Rejette},
+            {"toolbar Save over a file, Replace? Yes", [this] { Clique(BoutonBarre("Sauve")); },
+             RemplaceExistant(QMessageBox::Yes), true},
         };
     }
 };
@@ -966,7 +1093,12 @@ TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
                      }, Rejette},
                     {"File > Save, refused or cancelled", [principale] { principale->FicSauver->trigger(); }, Rejette},
                     {"File > printer set-up cancelled", [principale] { principale->FichierConfigImpresora->trigger(); },
-                     Rejette}});
+                     Rejette},
+                    {"File > Save over a file, Replace? No", [principale] { principale->FicSauver->trigger(); },
+                     RemplaceExistant(QMessageBox::No)},
+                    {"F1, the help viewer closed", AideFermee, Rejette},
+                    {"File > Save over a file, Replace? Yes", [principale] { principale->FicSauver->trigger(); },
+                     RemplaceExistant(QMessageBox::Yes), true}});
     FermeZezarodododAdmis();
 }
 

@@ -1469,3 +1469,24 @@ TEST_F(Fenetre, UneValeurColleeHorsPlageEstRefuseeEnQuittantLeChamp)
         EXPECT_EQ(f.Grille1->Rows(), lignes);
     }
 }
+
+// A kind chosen (from the ratio field, where the keys were), the quantity takes the keys,
+// its text selected: "12" typed at once reads 12 there, and the ratio keeps its 1.
+TEST_F(Fenetre, ChoisirUnGenreDonneLesTouchesALaQuantite)
+{
+    for (const int genre : {1, 6, 9, 16, 20}) {
+        SCOPED_TRACE(genre);
+        Inerties f;
+        MontreActive(&f);
+        Clique(f.Text2);
+        ASSERT_EQ(QApplication::focusWidget(), f.Text2);
+        f.ChoixSolide(genre);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f.Text1);
+        QTest::keyClick(f.windowHandle(), '1');
+        QTest::keyClick(f.windowHandle(), '2');
+        QApplication::processEvents();
+        EXPECT_EQ(f.Text1->text(), QStringLiteral("12"));
+        EXPECT_EQ(f.Text2->text(), QStringLiteral("1"));
+    }
+}

@@ -1,0 +1,193 @@
+#include "Activation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProcess>
+#include <QWindow>
+
+namespace {
+// The windows that take the keys or the activation from another: every top-level one but
+// a tooltip, a splash or the desktop.
+bool FenetreSuivie(const QWidget* w)
+{
+    if (!w->isWindow())
+        return false;
+    switch (w->windowType()) {
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop: return false;
+    default: return true;
+    }
+}
+
+// The field that has the window's keys, its text selected: a digit typed now replaces it.
+void SelectionneChamp(QWidget* fenetre)
+{
+    QWidget* champ = fenetre->focusWidget();
+    if (auto* liste = qobject_cast<QComboBox*>(champ))
+        champ = liste->isEditable() ? liste->lineEdit() : nullptr;
+    if (auto* ligne = qobject_cast<QLineEdit*>(champ); ligne && !ligne->isReadOnly() && ligne->isEnabled())
+        ligne->selectAll();
+}
+
+// The widget under the pointer learns where the pointer is: a close box or a button
+// hovered before a question opened is the one a click presses after it, pointer unmoved.
+void RafraichitSurvol(QWidget* fenetre)
+{
+    const QPoint ou = QCursor::pos();
+    QWidget* sous = QApplication::widgetAt(ou);
+    if (!sous || sous->window() != fenetre)
+        return;
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(sous->mapFromGlobal(ou)), QPointF(ou), Qt::NoButton,
+                            QApplication::mouseButtons(), QApplication::keyboardModifiers());
+    QApplication::sendEvent(sous, &deplacement);
+}
+
+class RetourActivation : public QObject {
+public:
+    static RetourActivation& Instance()
+    {
+        static QPointer<RetourActivation> r;
+        if (!r) {
+            r = new RetourActivation(qApp);
+            qApp->installEventFilter(r);
+        }
+        return *r;
+    }
+
+    QWidget* Personne() const
+    {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active->isVisible())
+            return active;
+        return derniere && derniere->isVisible() ? derniere.data() : nullptr;
+    }
+
+    // Gives `retour` the activation back, unless a window still open over it (a question
+    // closed back to the file dialog) or another of the program's windows has it now.
+    void Rend(const QPointer<QWidget>& retour, const QWidget* fermee, bool selection)
+    {
+        if (!retour || !retour->isVisible() || !retour->isEnabled())
+            return;
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale && modale != retour && modale != fermee)
+            return;
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != retour && active != fermee && active->isVisible())
+            return;
+        // Asked of the platform window itself: while the window that went is still the
+        // platform's focus window, the one it came over counts as active, and activateWindow()
+        // would ask nothing.
+        if (active != retour)
+            if (QWindow* w = retour->window()->windowHandle())
+                w->requestActivate();
+        if (selection)
+            SelectionneChamp(retour);
+        RafraichitSurvol(retour);
+    }
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type t = evenement->type();
+        if (t == QEvent::MouseButtonRelease)
+            return FermeMenuGrise(objet, evenement);
+        if (t != QEvent::Show && t != QEvent::Hide && t != QEvent::WindowActivate)
+            return false;
+        auto* fenetre = qobject_cast<QWidget*>(objet);
+        if (!fenetre || !FenetreSuivie(fenetre))
+            return false;
+        if (t == QEvent::WindowActivate) {
+            if (fenetre->windowType() != Qt::Popup)
+                derniere = fenetre;
+            return false;
+        }
+        if (t == QEvent::Show) {
+            ++montrees;
+            QWidget* avant = Personne();
+            if (avant && avant != fenetre)
+                retours.insert(fenetre, avant);
+            return false;
+        }
+        const QPointer<QWidget> retour = retours.take(fenetre);
+        if (!retour)
+            return false;
+        // The person is back in that window now: what opens next (a refusal right after a
+        // file dialog) goes back to it too, even before it is active again.
+        if (derniere == fenetre || !derniere || !derniere->isVisible())
+            derniere = retour;
+        // A line's own context menu leaves its text as the chosen command made it.
+        bool selection = true;
+        if (auto* menu = qobject_cast<QMenu*>(fenetre)) {
+            const QWidget* champ = retour->focusWidget();
+            selection = !(champ && menu->parentWidget()
+                          && (menu->parentWidget() == champ || menu->parentWidget()->isAncestorOf(champ)
+                              || champ->isAncestorOf(menu->parentWidget())));
+        } else if (fenetre->windowType() == Qt::Popup) {
+            // A list's own drop-down (a combo's, a completer's) is part of typing in it.
+            selection = false;
+        }
+        // At once, the window already gone from the screen: a window the command opens next
+        // (a study read from a file) asks for the activation after, and keeps it. Once more
+        // when the events of the closing have passed, should none of the windows have it.
+        Rend(retour, fenetre, selection);
+        const QPointer<QWidget> fermee = fenetre;
+        const quint64 avant = montrees;
+        QMetaObject::invokeMethod(
+            this,
+            [this, retour, fermee, avant] {
+                // A window shown since has asked for the activation itself.
+                if (montrees != avant)
+                    return;
+                const QWidget* active = QApplication::activeWindow();
+                if (!active || !active->isVisible() || active == fermee)
+                    Rend(retour, fermee, false);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    // A greyed entry clicked closes the menus as any other click does: an open menu would
+    // take the next keys.
+    static bool FermeMenuGrise(QObject* objet, QEvent* evenement)
+    {
+        auto* menu = qobject_cast<QMenu*>(objet);
+        if (!menu)
+            return false;
+        const QAction* action = menu->actionAt(static_cast<QMouseEvent*>(evenement)->position().toPoint());
+        if (!action || action->isEnabled() || action->isSeparator() || action->menu())
+            return false;
+        while (QWidget* popup = QApplication::activePopupWidget())
+            if (!popup->close())
+                break;
+        return true;
+    }
+
+    QHash<QWidget*, QPointer<QWidget>> retours; // each window shown and the one it came over
+    QPointer<QWidget> derniere;                 // the window the person was in last
+    quint64 montrees = 0;                       // windows shown so far
+};
+} // namespace
+
+void SuitActivation() { RetourActivation::Instance(); }
+
+QWidget* FenetreDeLaPersonne() { return RetourActivation::Instance().Personne(); }
+
+void RendActivationALaFin(QProcess* programme)
+{
+    if (!programme)
+        return;
+    const QPointer<QWidget> retour = FenetreDeLaPersonne();
+    QObject::connect(programme, &QProcess::finished, &RetourActivation::Instance(), [retour] {
+        RetourActivation::Instance().Rend(retour, nullptr, true);
+    });
+}
