@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,9 +71,10 @@ public:
         return derniere && derniere->isVisible() ? derniere.data() : nullptr;
     }
 
-    // Gives `retour` the activation back, unless a window still open over it (a question
+    // Gives `retour` the activation back (with `demande`; else only its field's selection and
+    // the hover), unless a window still open over it (a question
     // closed back to the file dialog) or another of the program's windows has it now.
-    void Rend(const QPointer<QWidget>& retour, const QWidget* fermee, bool selection)
+    void Rend(const QPointer<QWidget>& retour, const QWidget* fermee, bool selection, bool demande = true)
     {
         if (!retour || !retour->isVisible() || !retour->isEnabled())
             return;
@@ -85,9 +87,9 @@ public:
         // Asked of the platform window itself: while the window that went is still the
         // platform's focus window, the one it came over counts as active, and activateWindow()
         // would ask nothing.
-        if (active != retour)
-            if (QWindow* w = retour->window()->windowHandle())
-                w->requestActivate();
+        QWindow* w = retour->window()->windowHandle();
+        if (demande && w && (active != retour || QGuiApplication::focusWindow() != w))
+            w->requestActivate();
         if (selection)
             SelectionneChamp(retour);
         RafraichitSurvol(retour);
@@ -133,10 +135,12 @@ public:
             // A list's own drop-down (a combo's, a completer's) is part of typing in it.
             selection = false;
         }
-        // At once, the window already gone from the screen: a window the command opens next
-        // (a study read from a file) asks for the activation after, and keeps it. Once more
-        // when the events of the closing have passed, should none of the windows have it.
-        Rend(retour, fenetre, selection);
+        // At once, the window already gone from the screen, its field selected: the
+        // activation itself only once the events of the closing have passed, should none of
+        // the windows have it then. Asked now, it would hand the keys to the field that had
+        // them when the window opened, before a refusal's caller puts them back on its field.
+        // A window the command opens next asks for the activation itself, and keeps it.
+        Rend(retour, fenetre, selection, false);
         const QPointer<QWidget> fermee = fenetre;
         const quint64 avant = montrees;
         QMetaObject::invokeMethod(
@@ -146,7 +150,9 @@ public:
                 if (montrees != avant)
                     return;
                 const QWidget* active = QApplication::activeWindow();
-                if (!active || !active->isVisible() || active == fermee)
+                const QWindow* focus = QGuiApplication::focusWindow();
+                if (!active || !active->isVisible() || active == fermee
+                    || (active == retour && focus != retour->window()->windowHandle()))
                     Rend(retour, fermee, false);
             },
             Qt::QueuedConnection);
