@@ -118,8 +118,11 @@ TEST(Configuration, SeulUnFichierOrdinaireDeTailleSenseeEstLu)
         ASSERT_GE(enfant, 0);
         if (enfant == 0) {
             ::alarm(60);
+#ifndef __SANITIZE_ADDRESS__
+            // The address sanitizer reserves far more address space than this for itself.
             const rlimit memoire{1ull << 31, 1ull << 31};
             ::setrlimit(RLIMIT_AS, &memoire);
+#endif
             const Configuration lue = LitConfiguration(chemin);
             const bool decochees = lue.Options == OptionsImpression{false, false, false, false, false, false, false};
             const bool attendu = c.lu ? lue.Options == OptionsImpression{true, true, true, true, true, true, true} &&
