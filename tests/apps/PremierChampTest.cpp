@@ -145,18 +145,8 @@ TEST_F(PremierChampZezarododod, ChaqueFenetreSOuvreSurSonPremierChamp)
 }
 
 namespace {
-// The centre of the close box in the title bar of a window's frame, on the screen.
-QPoint CaseFermeture(QMdiSubWindow* cadre)
-{
-    QStyleOptionTitleBar o;
-    o.initFrom(cadre);
-    o.subControls = QStyle::SC_All;
-    o.titleBarFlags = cadre->windowFlags();
-    o.titleBarState = int(cadre->windowState());
-    o.text = cadre->windowTitle();
-    o.rect = QRect(0, 0, cadre->width(), cadre->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cadre));
-    return cadre->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cadre).center();
-}
+// The centre of the close box in the title bar of a window's frame.
+QPoint CaseFermeture(QMdiSubWindow* cadre) { return CaseFermetureDuCadre(cadre).center(); }
 
 // The close box clicked with the pointer resting on it (a press and a release, no move
 // between): whether the close question opened, answered by Escape.

@@ -248,12 +248,8 @@ void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << text
 
 void BoitesAuClavier::RelacheDansLaBoite(QWidget* w) { etat->relache = w; }
 
-void CliqueCaseFermeture(QWidget* fenetre)
+QRect CaseFermetureDuCadre(QMdiSubWindow* cadre)
 {
-    auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
-    ASSERT_NE(cadre, nullptr);
-    if (cadre->isMaximized())
-        cadre->showNormal(); // its buttons are in the menu bar then
     QStyleOptionTitleBar o;
     o.initFrom(cadre);
     o.subControls = QStyle::SC_All;
@@ -261,7 +257,16 @@ void CliqueCaseFermeture(QWidget* fenetre)
     o.titleBarState = int(cadre->windowState());
     o.text = cadre->windowTitle();
     o.rect = QRect(0, 0, cadre->width(), cadre->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, cadre));
-    const QRect bouton = cadre->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cadre);
+    return cadre->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, cadre);
+}
+
+void CliqueCaseFermeture(QWidget* fenetre)
+{
+    auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget());
+    ASSERT_NE(cadre, nullptr);
+    if (cadre->isMaximized())
+        cadre->showNormal(); // its buttons are in the menu bar then
+    const QRect bouton = CaseFermetureDuCadre(cadre);
     ASSERT_TRUE(bouton.isValid());
     // The frame takes a press on the button the pointer hovers: the pointer comes from inside.
     QTest::mouseMove(cadre, cadre->rect().center());

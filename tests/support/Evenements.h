@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
+
+class QMdiSubWindow;
 
 class QComboBox;
 class QDialog;
@@ -18,6 +21,8 @@ class QWidget;
 // A click on the close box in the title bar of a window's frame in the main window's work
 // area, the pointer coming from inside the frame.
 void CliqueCaseFermeture(QWidget* fenetre);
+// The close box in the title bar of a sub-window's frame, in the frame's coordinates.
+QRect CaseFermetureDuCadre(QMdiSubWindow* cadre);
 // Shows the window and waits until it is the active one (focus events need it).
 void MontreActive(QWidget* fenetre);
 // A left click in the middle of a widget.
