@@ -1075,15 +1075,19 @@ TEST_F(Fenetre, LesCotesTapesSontLusEtLeRefusEstDitALaSortie)
     const auto masse = [](int n) {
         return 7850 * 0.05 * (n / 2.0) * 0.1 * 0.1 * std::sin(2 * std::numbers::pi / n);
     };
-    for (const char* cotes : {"3", "10", "12", "29"}) {
-        SCOPED_TRACE(cotes);
-        Inerties f;
+    // A steel polygon 200 mm across, 50 mm thick, by its density, before its sides are typed.
+    const auto prepare = [](Inerties& f) {
         MontreActive(&f);
         f.ChoixSolide(8);
         f.MasseSpecifique->click();
         Frappe(f.Text6, "200");
         Frappe(f.Text8, "50");
         DialoguesScriptes::Efface();
+    };
+    for (const char* cotes : {"3", "10", "12", "29"}) {
+        SCOPED_TRACE(cotes);
+        Inerties f;
+        prepare(f);
         Frappe(f.Text5, cotes);
         EXPECT_EQ(f.Text5->text(), cotes);
         QTest::keyClick(f.Text5, Qt::Key_Tab);
@@ -1094,12 +1098,7 @@ TEST_F(Fenetre, LesCotesTapesSontLusEtLeRefusEstDitALaSortie)
         for (const char* cotes : {"1", "2"}) {
             SCOPED_TRACE(std::string(chemin) + " " + cotes);
             Inerties f;
-            MontreActive(&f);
-            f.ChoixSolide(8);
-            f.MasseSpecifique->click();
-            Frappe(f.Text6, "200");
-            Frappe(f.Text8, "50");
-            DialoguesScriptes::Efface();
+            prepare(f);
             Frappe(f.Text5, cotes);
             EXPECT_TRUE(Messages().empty());
             const auto quitte = [&] {
