@@ -909,11 +909,11 @@ void CylindriqueIndexeur::DerouleLois_LostFocus()
     if (DerouleLois->currentText() == QStringLiteral("MS_Spe")) {
         MontrePanneauSpecial();
         ActiveSaisie(false);
-        Text14->setFocus(Qt::OtherFocusReason);
+        PasseAuChamp(Text14);
     } else {
         CachePanneauSpecial();
         ActiveSaisie(true);
-        Text13->setFocus(Qt::OtherFocusReason);
+        PasseAuChamp(Text13);
     }
 }
 
@@ -935,7 +935,7 @@ void CylindriqueIndexeur::Ok_Click()
     }
     CachePanneauSpecial();
     ActiveSaisie(true);
-    Text13->setFocus(Qt::OtherFocusReason);
+    PasseAuChamp(Text13);
 }
 
 void CylindriqueIndexeur::CameDroite_Click() { CoteCame = 1; }

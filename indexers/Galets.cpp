@@ -36,13 +36,17 @@ QString TexteMesure(const QVariant& v)
     return NombreChamp(v.toDouble(), QStringLiteral("#.#########"));
 }
 
-void Focus(QWidget* w)
-{
-    if (w)
-        w->setFocus(Qt::OtherFocusReason);
-}
-
 } // namespace
+
+void PasseAuChamp(QWidget* champ)
+{
+    if (!champ)
+        return;
+    if (champ->isVisible())
+        RendFocusAuChamp(champ);
+    else
+        champ->setFocus(Qt::OtherFocusReason);
+}
 
 void OuvreTableGalets()
 {
@@ -190,7 +194,7 @@ void SuitListe(const QComboBox* liste, QWidget* suivant)
 {
     // The list left with the mouse: the click goes where the user put it.
     if (liste && (liste->hasFocus() || QGuiApplication::mouseButtons() == Qt::NoButton))
-        Focus(suivant);
+        PasseAuChamp(suivant);
 }
 
 bool ChercheGalet(const ControlesGalet& c)
@@ -231,7 +235,7 @@ bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
     const QString reference = c.Deroule->currentText();
     if (reference.isEmpty()) {
         MsgBox(Texte(541), Icone::Information);
-        Focus(c.Deroule);
+        PasseAuChamp(c.Deroule);
         return false;
     }
     struct Mesure {
@@ -250,7 +254,7 @@ bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
         valeurs[i] = Val(mesures[i].champ->text());
         if (valeurs[i] == 0) {
             MsgBox(Texte(mesures[i].message), Icone::Information);
-            Focus(mesures[i].champ);
+            PasseAuChamp(mesures[i].champ);
             return false;
         }
     }

@@ -76,6 +76,9 @@ bool ChampsCommeRemplis(const QComboBox* liste, const std::vector<QLineEdit*>& c
 // The focus to `suivant` after a lookup run by the keyboard (Enter, Tab) or a pick in the
 // list; when the user left the list with a click, the focus stays where it went.
 void SuitListe(const QComboBox* liste, QWidget* suivant);
+// The focus moved on by the window itself (after a lookup, a law chosen, a panel closed): the
+// field's text selected, so that the next keys replace it ("4", not "0.54").
+void PasseAuChamp(QWidget* champ);
 
 // Roller add: refuses an empty reference (text 541), a measure out of its range, each
 // measure that reads 0 (texts 542 to 545), what the window's calculation refuses (its

@@ -2537,3 +2537,54 @@ TEST_F(FenetresGlobiques, LesIndexeursTiennentLesPlagesQuIlsDisent)
         GlobiqueOscillateur::Decharge();
     }
 }
+
+// Wherever a catalogue lookup moves the focus on (a model found by keys or not held, a roller
+// found or not held), in both windows, the field reached has its text selected: the next keys
+// replace it. Before, "10" typed after GLB 225 made the preload "1510".
+TEST_F(FenetresGlobiques, LeChampOuMeneLeCatalogueSeRetape)
+{
+    for (const bool oscillateur : {false, true}) {
+        SCOPED_TRACE(oscillateur);
+        FenetreGlobique* f = oscillateur ? static_cast<FenetreGlobique*>(GlobiqueOscillateur::Instance())
+                                         : static_cast<FenetreGlobique*>(GlobiqueIndexeur::Instance());
+        QLineEdit* galets = oscillateur ? GlobiqueOscillateur::Chargee()->Text6 : nullptr;
+        MontreActive(f);
+        ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
+        if (galets)
+            SaisitEtQuitte(galets, QStringLiteral("4"));
+        const struct {
+            const char* chemin;
+            QComboBox* liste;
+            const char* nom;
+            QLineEdit* champ;
+            const char* tape;
+        } cas[] = {
+            {"modele trouve", f->DerouleModeles, oscillateur ? "GLO 160" : "GLB 225", f->Text4, "10"},
+            {"modele hors catalogue", f->DerouleModeles, "Mon boitier", f->Text1, "230"},
+            {"galet hors catalogue", f->DerouleGalets, "Mon galet", f->Text8, "42"},
+        };
+        for (const auto& k : cas) {
+            SCOPED_TRACE(k.chemin);
+            Messages();
+            SaisitListe(k.liste, QString::fromLatin1(k.nom));
+            Entree();
+            ASSERT_TRUE(Messages().empty());
+            ASSERT_EQ(Focus(), k.champ);
+            ASSERT_FALSE(k.champ->text().isEmpty());
+            Tape(QString::fromLatin1(k.tape));
+            EXPECT_EQ(k.champ->text(), QString::fromLatin1(k.tape));
+        }
+        if (galets) {
+            // A roller found leads to the roller count (its figures replacing those typed).
+            DialoguesScriptes::AjouteReponse(Reponse::Oui);
+            SaisitListe(f->DerouleGalets, QStringLiteral("KR 35"));
+            Entree();
+            ASSERT_EQ(Focus(), galets);
+            EXPECT_EQ(galets->text(), QStringLiteral("4"));
+            Tape(QStringLiteral("3"));
+            EXPECT_EQ(galets->text(), QStringLiteral("3"));
+        }
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+    }
+}

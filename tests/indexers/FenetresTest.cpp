@@ -1836,3 +1836,81 @@ TEST_F(Fenetres, IndexeurATambourLeFichierNommeCeQuiFutCalcule)
         DialoguesScriptes::Efface();
     }
 }
+
+// Wherever the window itself moves the focus on (a law chosen by keys or with the mouse, the
+// special law's Ok, a model found or not, a roller the catalogue does not hold, a No to the
+// catalogue's figures), the field reached has its text selected: the next keys replace it. Before,
+// "4" typed after the law made the coefficient "0.54", which was computed.
+TEST_F(Fenetres, IndexeurATambourLeChampOuLaFenetreMeneSeRetape)
+{
+    DonneTexte(1880, QStringLiteral("remplacer par %1 ?"));
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, "CI 100");
+    SaisitEtQuitte({{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "90"}});
+    ChoisitALaSouris(f->DerouleGalets, "KR 19");
+    const struct {
+        const char* chemin;
+        std::function<void()> geste;
+        QLineEdit* CylindriqueIndexeur::*champ;
+        const char *avant, *tape;
+    } cas[] = {
+        {"loi au clavier",
+         [f] {
+             f->DerouleLois->setFocus(Qt::TabFocusReason);
+             Tape(QStringLiteral("CYC"));
+             Entree();
+         },
+         &CylindriqueIndexeur::Text13, "0.5", "0.4"},
+        {"loi a la souris", [f] { ChoisitALaSouris(f->DerouleLois, "SHM"); }, &CylindriqueIndexeur::Text13, "0.4", "0.6"},
+        {"loi speciale", [f] { ChoisitALaSouris(f->DerouleLois, "MS_Spe"); }, &CylindriqueIndexeur::Text14, nullptr,
+         "0.2"},
+        {"Ok de la loi speciale",
+         [f] {
+             SaisitEtQuitte({{f->Text15, "0.2"}, {f->Text16, "0.5"}});
+             Clique(f->Ok);
+         },
+         &CylindriqueIndexeur::Text13, "0.6", "0.4"},
+        {"loi speciale rouverte", [f] { ChoisitALaSouris(f->DerouleLois, "MS_Spe"); }, &CylindriqueIndexeur::Text14,
+         "0.2", "0.1"},
+        {"modele trouve au clavier",
+         [f] {
+             Clique(f->Ok);
+             SaisitListe(f->DerouleModeles, QStringLiteral("CI 125"));
+             Entree();
+         },
+         &CylindriqueIndexeur::Text5, "8", "10"},
+        {"modele hors catalogue",
+         [f] {
+             SaisitListe(f->DerouleModeles, QStringLiteral("Mon boitier"));
+             Entree();
+         },
+         &CylindriqueIndexeur::Text1, "125", "130"},
+        {"non aux chiffres du catalogue",
+         [f] {
+             DialoguesScriptes::AjouteReponse(Reponse::Non);
+             SaisitListe(f->DerouleModeles, QStringLiteral("CI 100"));
+             Entree();
+         },
+         &CylindriqueIndexeur::Text1, "130", "135"},
+        {"galet hors catalogue",
+         [f] {
+             SaisitListe(f->DerouleGalets, QStringLiteral("Mon galet"));
+             Entree();
+         },
+         &CylindriqueIndexeur::Text8, "19", "20"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.chemin);
+        DialoguesScriptes::Efface();
+        k.geste();
+        QLineEdit* champ = f->*k.champ;
+        ASSERT_EQ(Focus(), champ);
+        if (k.avant)
+            EXPECT_EQ(champ->text(), QString::fromLatin1(k.avant));
+        Tape(QString::fromLatin1(k.tape));
+        EXPECT_EQ(champ->text(), QString::fromLatin1(k.tape));
+    }
+}
