@@ -183,8 +183,9 @@ void GlobiqueOscillateur::Construit()
     Label127 = Etiquette(QStringLiteral("Label127")); // the law names, once the zone angles call for them
     Label126->hide();
     Label127->hide();
-    g1->addWidget(Label126, 6, 0, 1, 4);
-    g1->addWidget(Label127, 6, 4, 1, 2);
+    // Below the turret radius's note, which takes the rows beside the cam width: never over it.
+    g1->addWidget(Label126, 7, 0, 1, 4);
+    g1->addWidget(Label127, 7, 4, 1, 2);
     CreeChamps(ChampsZones);
     Label1 = Valeur(QStringLiteral("Label1"));
     Picture1 = new ImageGlobique(
@@ -208,7 +209,7 @@ void GlobiqueOscillateur::Construit()
         places[i]->setProperty("legende", QString::fromLatin1(zones[i]));
     }
     g1->addWidget(NoteRayonTourelle(), 5, 3, 2, 3);
-    g1->addLayout(diagramme, 7, 0, 1, 6);
+    g1->addLayout(diagramme, 8, 0, 1, 6);
     gd->addWidget(Frame1, 0, 0, 3, 1);
 
     Frame4 = new QGroupBox(QStringLiteral("Galets"), this);

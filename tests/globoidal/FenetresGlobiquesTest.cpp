@@ -2588,3 +2588,31 @@ TEST_F(FenetresGlobiques, LeChampOuMeneLeCatalogueSeRetape)
         GlobiqueOscillateur::Decharge();
     }
 }
+
+// The oscillator's law advice, shown once the zone angles call for it, stands clear of the
+// turret radius's note of a catalogue housing: no two of the three texts share a pixel.
+// Before, the law names were laid over the note's last line.
+TEST_F(FenetresGlobiques, OscillateurLeConseilDeLoisNeCouvrePasLaNoteDuRayon)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
+    auto* note = f->findChild<QLabel*>(QStringLiteral("NoteRayonTourelle"));
+    ASSERT_TRUE(note);
+    ASSERT_FALSE(note->text().isEmpty());
+    const struct {
+        const char *a, *b, *c;
+    } zones[] = {{"60", "", ""}, {"180", "0", "180"}};
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.a);
+        SaisitEtQuitte({{f->Text7, z.a}, {f->Text19, z.b}, {f->Text22, z.c}});
+        QApplication::processEvents();
+        ASSERT_TRUE(f->Label126->isVisible());
+        ASSERT_TRUE(f->Label127->isVisible());
+        const auto cadre = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+        const QRect n = cadre(note), conseil = cadre(f->Label126), lois = cadre(f->Label127);
+        EXPECT_FALSE(n.intersects(conseil));
+        EXPECT_FALSE(n.intersects(lois));
+        EXPECT_FALSE(conseil.intersects(lois));
+    }
+}
