@@ -89,11 +89,12 @@ Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
     // calculation allows a file's velocities.
     constexpr double Echelle = 0.01;
     for (int i = 0; i < n; ++i) {
-        // The acceleration near the interval as the velocities give it, so that a faulty
-        // acceleration column is said at its own column.
+        // The acceleration at the interval's rows as the positions give it: neither derivative
+        // column widens its own tolerance, so a faulty velocity is said at its own line and
+        // column, and a faulty acceleration at its own.
         double aLocal = 0;
-        for (int r = std::max(i - 1, 0); r <= std::min(i + 1, n - 1); ++r)
-            aLocal = std::max(aLocal, std::fabs(v[en(r + 1)] - v[en(r)]) / h);
+        for (int r = std::max(i, 1); r <= std::min(i + 1, n - 1); ++r)
+            aLocal = std::max(aLocal, std::fabs(s[en(r + 1)] - 2 * s[en(r)] + s[en(r - 1)]) / (h * h));
         const double ecart = std::fabs(s[en(i + 1)] - s[en(i)] - h * (v[en(i)] + v[en(i + 1)]) / 2);
         const double echelle = Echelle * h * std::max(std::fabs(v[en(i)]), std::fabs(v[en(i + 1)]));
         if (!(ecart <= 2 * Us + 2 * h * Uv + h * h * aLocal + echelle + Arrondi)) {
@@ -102,9 +103,15 @@ Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
         }
     }
     for (int i = 0; i < n; ++i) {
+        // The acceleration's change at the interval's rows as the velocities give it (twice their
+        // bend: a jump of the acceleration at a row bends them by half of it), not as the
+        // acceleration column itself says; at the file's first and last rows, where no bend
+        // can be seen, as the column says (a motion may start or stop with an acceleration).
         double saut = 0;
-        for (int r = std::max(i - 1, 0); r <= std::min(i + 1, n - 1); ++r)
-            saut = std::max(saut, std::fabs(a[en(r + 1)] - a[en(r)]));
+        for (int r = i; r <= i + 1; ++r)
+            saut = std::max(saut, r == 0       ? std::fabs(a[en(1)] - a[en(0)])
+                                  : r == n     ? std::fabs(a[en(n)] - a[en(n - 1)])
+                                               : 2 * std::fabs(v[en(r + 1)] - 2 * v[en(r)] + v[en(r - 1)]) / h);
         const double ecart = std::fabs(v[en(i + 1)] - v[en(i)] - h * (a[en(i)] + a[en(i + 1)]) / 2);
         const double echelle = Echelle * h * std::max(std::fabs(a[en(i)]), std::fabs(a[en(i + 1)]));
         if (!(ecart <= 2 * Uv + 2 * h * Ua + h * saut + echelle + Arrondi)) {
