@@ -1641,7 +1641,8 @@ TEST_F(Calcul, UnGaletQuiSortDeLaCamePorteTantQuUnePartieDeSonCorpsYEst)
                 }
                 ++dedans;
                 compare(j, u, p);
-                plusGrand = std::max(plusGrand, AnglePressionDansLEspace(theta(j, u), t.Q, (p.bas + p.haut) / 2, vitesse(u)));
+                plusGrand = std::max(plusGrand,
+                                     AnglePressionDansLEspace(theta(j, u), t.Q, (p.bas + p.haut) / 2, vitesse(u)));
                 if (std::fabs(t.R * std::sin(theta(j, u))) > demiBande)
                     ++sorties; // its centre past the cam's end
             }
