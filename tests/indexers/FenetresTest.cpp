@@ -227,11 +227,11 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
 // A roller running out of the cam, judged by the calculation while any of its body is in it,
 // is in every paper and file the window writes: the drum typed and computed with real events
 // (CI 100, KR 26, 12 stops and rollers, 150°, the cycloid), the point file and the drawing
-// script read back as written, the printed table read back from its PDF. Every roller of
-// every row whose body, built in space, reaches into the cam has its centre in the point file
-// where the turret holds it, a circle in the script and its cell on its printed row; every
-// one that stands clear has none; and the rows are the rollers the pressure angle is searched
-// at.
+// script read back as written, the printed table read back from its PDF, the printed
+// development's circles. Every roller of every row whose body, built in space, reaches into
+// the cam has its centre in the point file where the turret holds it, a circle in the script
+// and its cell on its printed row; every one that stands clear has none; the rows are the
+// rollers the pressure angle is searched at; the development draws every centre of the rows.
 TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLePapier)
 {
     Services.AfficheCylindriqueIndexeur();
@@ -331,6 +331,24 @@ TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLe
     EXPECT_GT(dedans, 200);
     EXPECT_GT(dehors, 50);
     EXPECT_GT(sorties, 20);
+    // The file's rows are the window's, and the printed development draws a circle in its
+    // roller's colour for every centre of the window's rows, the dwell's included.
+    for (int i = 0; i <= 150; ++i)
+        for (int j = 1; j <= N; ++j)
+            EXPECT_EQ(pnt[i + 2].split(';')[j], f->Grille1->TextMatrix(i + 1, j)) << i << " roller " << j;
+    ASSERT_FALSE(ImprimanteScriptee::Documents().empty());
+    const PageImprimee& dessin = ImprimanteScriptee::Documents()[0].pages[0];
+    for (int j = 1; j <= N; ++j) {
+        int centres = 0, cercles = 0;
+        for (int r = 1; r < f->Grille1->Rows(); ++r)
+            if (f->Grille1->TextMatrix(r, j).contains(','))
+                ++centres;
+        for (const OperationImprimee& op : dessin.operations)
+            if (op.genre == OperationImprimee::Ellipse && op.largeur == 1 && op.couleur == CouleurDeveloppee(j - 1))
+                ++cercles;
+        EXPECT_EQ(cercles, centres) << "roller " << j;
+        EXPECT_GT(centres, 100) << "roller " << j;
+    }
 }
 
 // The shown window with the mouse: a model picked in its list right after the law box
