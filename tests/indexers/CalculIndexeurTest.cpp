@@ -1677,6 +1677,81 @@ TEST_F(Calcul, UnGaletQuiSortDeLaCamePorteTantQuUnePartieDeSonCorpsYEst)
     }
 }
 
+// On every housing of the catalogue with every roller of the catalogue, every turret the
+// checks admit (5 to 24 rollers, as many stations, the cycloid over 120°): at every instant
+// the roller nearest the line of centres bears over its whole height, its angle the closed
+// form at mid-height and its outer end, and no other roller in the cam, run-outs included,
+// leans more; so the angle shown is a whole roller's, as the help says.
+TEST_F(Calcul, LeGaletLePlusProcheDeLaLigneDesCentresPorteEntierEtPencheLePlus)
+{
+    OuvreTableModeles();
+    OuvreTableGalets();
+    int tourelles = 0, sorties = 0;
+    const double rad = std::numbers::pi / 180;
+    for (const QString& nom : NomsModeles()) {
+        const FicheModele m = *TrouveModele(nom);
+        for (const QString& reference : ReferencesGalets()) {
+            const FicheGalet fg = *TrouveGalet(reference);
+            for (int n = 5; n <= 24; ++n) {
+                SCOPED_TRACE((nom + " " + reference + " " + QString::number(n)).toStdString());
+                MecanismeIndexeurCylindrique d;
+                d.Modele = nom;
+                d.Entraxe = Val(m.Entraxe);
+                d.RayonTourelle = Val(m.RayonTourelle);
+                d.InertieTourelle = Val(m.InertieTourelle);
+                d.CapaciteArbreEntree = Val(m.CapaciteArbreEntree);
+                d.CameDiam = Val(m.CameDiam);
+                d.CameMaxLarg = Val(m.CameMaxLarg);
+                d.NbArrets = n;
+                d.NbGalets = n;
+                d.DureeLoi = 120;
+                d.NomLoi = QStringLiteral("CYC");
+                d.CoefS = 0.5;
+                const Galet g{reference, Val(fg.DiametreGalet), Val(fg.HauteurGalet), Val(fg.CapaciteB10),
+                              Val(fg.CapaciteLimite), 0};
+                if (::ControleDonneesIndexeur(d, g))
+                    continue;
+                LoiTambour cycloide;
+                ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, cycloide));
+                ++tourelles;
+                const double Q = d.Entraxe, R = d.RayonTourelle, H = g.HauteurGalet, P = 360.0 / n;
+                const double demiBande = R * std::sin(P / 2 * rad) + g.DiametreGalet / 2;
+                for (int k = 1; k < 60; ++k) {
+                    const double u = k / 60.0;
+                    const double c = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+                    const double vitesse = P * (1 - std::cos(2 * std::numbers::pi * u)); // dθ/dα × span
+                    int proche = 0;
+                    double plusPetit = 1e300;
+                    for (int j = 1; j <= d.NbGaletsUtilises; ++j)
+                        if (const double t = std::fabs(P / 2 - P * (j - 1) + P * c); t < plusPetit) {
+                            plusPetit = t;
+                            proche = j;
+                        }
+                    const double t = (P / 2 - P * (proche - 1) + P * c) * rad;
+                    const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, g, cycloide, proche, u);
+                    ASSERT_TRUE(f) << u;
+                    EXPECT_NEAR(f->Milieu, R * vitesse / (Q - R * std::cos(t)), 1e-9 * f->Milieu + 1e-12) << u;
+                    EXPECT_NEAR(f->Bout, (R + H / 2) * vitesse / (Q - (R + H / 2) * std::cos(t)), 1e-9 * f->Bout + 1e-12)
+                        << u;
+                    for (int j = 1; j <= d.NbGaletsUtilises; ++j) {
+                        if (j == proche)
+                            continue;
+                        const std::optional<FacteursPressionGalet> autre = PressionGaletTambour(d, g, cycloide, j, u);
+                        if (!autre)
+                            continue;
+                        if (std::fabs(R * std::sin((P / 2 - P * (j - 1) + P * c) * rad)) > demiBande)
+                            ++sorties;
+                        EXPECT_LE(autre->Milieu, f->Milieu) << u << " roller " << j;
+                        EXPECT_LE(autre->Bout, f->Bout) << u << " roller " << j;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tourelles, 300);
+    EXPECT_GT(sorties, 1000);
+}
+
 // The thinnest rib of the cam is the least, over the whole motion, of the rib the grooves two
 // neighbouring rollers sweep leave between them, each roller's whole body and the cam's ends
 // taken into account, between the degrees too. Built in space by brute force: every degree of
