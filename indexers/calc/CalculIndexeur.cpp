@@ -34,19 +34,21 @@ double AngleGalet(const MecanismeIndexeurCylindrique& d, int j, double p)
     return Rad * (d.AngleEntreGalets / 2 - d.AngleEntreGalets * (j - 1) + d.AngleIndexage * p);
 }
 
-bool DansLaBande(const MecanismeIndexeurCylindrique& d, double demiBande, double theta)
-{
-    return std::fabs(theta) <= Pi / 2 && std::fabs(d.RayonTourelle * std::sin(theta)) <= demiBande;
-}
-
-// Whether a roller at turret angle theta cuts the cam at that instant: a part of its body
-// within the cam's radius and between its ends, its centre past an end or not. In the
-// rollers' plane (x from the cam's axis, z along it) the body's section is its height by its
-// diameter, turned by theta: clipped to the cam, something of it is left.
-bool CorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, double demiBande, double theta)
+// The part of a roller at turret angle theta that lies in the cam at that instant: a part of
+// its body within the cam's radius and between its ends, its centre past an end or not. In
+// the rollers' plane (x from the cam's axis, z along it) the body's section is its height by
+// its diameter, turned by theta; clipped to the cam, what is left, as the stretch of the
+// roller's axis it stands on (distances from the turret's axis). None when nothing is left:
+// the roller is clear of the cam. Out of that plane the body lies farther from the cam's axis,
+// so the section holds the whole body's part.
+struct PartieDansLaCame {
+    double Bas = 0, Haut = 0;
+};
+std::optional<PartieDansLaCame> PartieCorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                                      double demiBande, double theta)
 {
     if (std::fabs(theta) > Pi / 2)
-        return false;
+        return std::nullopt;
     const double c = std::cos(theta), s = std::sin(theta), r = g.DiametreGalet / 2;
     std::vector<std::pair<double, double>> coin;
     for (double h : {d.RayonTourelle - g.HauteurGalet / 2, d.RayonTourelle + g.HauteurGalet / 2})
@@ -80,7 +82,20 @@ bool CorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, doub
         aire += a.first * b.second - b.first * a.second;
     }
     // A touch along an edge cuts nothing.
-    return coin.size() >= 3 && std::fabs(aire) / 2 > 1e-9;
+    if (coin.size() < 3 || !(std::fabs(aire) / 2 > 1e-9))
+        return std::nullopt;
+    PartieDansLaCame partie{1e300, -1e300};
+    for (const auto& [x, z] : coin) {
+        const double rho = (d.Entraxe - x) * c + z * s;
+        partie.Bas = std::min(partie.Bas, rho);
+        partie.Haut = std::max(partie.Haut, rho);
+    }
+    return partie;
+}
+
+bool CorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, double demiBande, double theta)
+{
+    return PartieCorpsDansLaCame(d, g, demiBande, theta).has_value();
 }
 
 // Steps of the span on which the law is searched before a refinement.
@@ -355,20 +370,33 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
     return std::nullopt;
 }
 
+std::optional<FacteursPressionGalet> PressionGaletTambour(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                                         const LoiTambour& loi, int j, double u)
+{
+    if (!loi.Continue)
+        return std::nullopt;
+    const PointCinematique p = loi.Continue(u);
+    const double theta = AngleGalet(d, j, p.Position);
+    const std::optional<PartieDansLaCame> partie = PartieCorpsDansLaCame(d, g, DemiBande(d, g), theta);
+    if (!partie)
+        return std::nullopt;
+    const double Q = d.Entraxe, I = d.AngleIndexage, c = std::cos(theta);
+    const auto facteur = [&](double rho) { return rho * I * std::fabs(p.Vitesse) / (Q - rho * c); };
+    return FacteursPressionGalet{facteur((partie->Bas + partie->Haut) / 2), facteur(partie->Haut)};
+}
+
 namespace {
-// The largest pressure angle at ρ from the turret's axis along the rollers, over the motion.
-PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi, double rho)
+// The largest pressure angle over the motion at the middle of the rollers' part in the cam,
+// or at its far end.
+PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi, bool bout)
 {
     PressionGalets r;
-    const double Q = d.Entraxe, I = d.AngleIndexage;
-    const double demiBande = DemiBande(d, g);
-    // tan φ × L for roller j at fraction u; below 0 where the roller is off the band.
+    // tan φ × L for roller j at fraction u; below 0 where the roller is clear of the cam.
     const auto facteur = [&](int j, double u) {
-        const PointCinematique p = loi.Continue(u);
-        const double theta = AngleGalet(d, j, p.Position);
-        if (!DansLaBande(d, demiBande, theta))
+        const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, g, loi, j, u);
+        if (!f)
             return -1.0;
-        return rho * I * std::fabs(p.Vitesse) / (Q - rho * std::cos(theta));
+        return bout ? f->Bout : f->Milieu;
     };
     double meilleur = -1, uMeilleur = 0;
     int jMeilleur = 0;
@@ -385,7 +413,7 @@ PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet&
             const double u = static_cast<double>(k) / PasRecherche;
             const double f = facteur(j, u);
             retient(j, u, f);
-            // Entering or leaving the band between two steps: the edge itself.
+            // Entering or leaving the cam between two steps: the edge itself.
             if (k > 0 && (f < 0) != (avant < 0)) {
                 double dehors = f < 0 ? u : u - 1.0 / PasRecherche, dedans = f < 0 ? u - 1.0 / PasRecherche : u;
                 for (int n = 0; n < 60; ++n) {
@@ -435,9 +463,10 @@ PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, 
         return {};
     // The roller takes its load as a whole, over the contact line: the resultant of a line
     // loaded evenly along the height leans as the line's middle does (53.04° where the middle
-    // is at 53.00° and the ends at 45.9° and 60.3°), so the limit holds at mid-height.
-    PressionGalets r = PressionMaxiA(d, g, loi, d.RayonTourelle);
-    r.AngleBout = PressionMaxiA(d, g, loi, d.RayonTourelle + g.HauteurGalet / 2).Angle;
+    // is at 53.00° and the ends at 45.9° and 60.3°), so the limit holds at the middle of the
+    // part that bears, the whole height while the roller is in the cam, less as it runs out.
+    PressionGalets r = PressionMaxiA(d, g, loi, false);
+    r.AngleBout = PressionMaxiA(d, g, loi, true).Angle;
     return r;
 }
 

@@ -120,22 +120,30 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
 std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
                                       LoiTambour& loi, const QString& chemin = QString());
 
-// The pressure angle at roller j (1 to NbGaletsUtilises) while it lies in the band. The
-// roller bears on its flank along its whole height: at a point ρ from the turret's axis the
-// contact normal leans from the roller's path by tan φ = ρ·dθ/dα / (Q − ρ·cos θ), the
-// turret's speed there over the cam's, growing outward. The roller takes the resultant of
-// that line, which leans as its middle does: the limit holds at mid-height, ρ = R; the
-// outer end, ρ = R + H/2, deepest in the groove, leans more and is shown beside it.
+// The pressure angle at roller j (1 to NbGaletsUtilises) while any of its body is in the cam,
+// its centre past the cam's end or not. The roller bears on its flank along the part of its
+// height in the cam: at a point ρ from the turret's axis the contact normal leans from the
+// roller's path by tan φ = ρ·dθ/dα / (Q − ρ·cos θ), the turret's speed there over the cam's,
+// growing outward. The roller takes the resultant of that line, which leans as its middle
+// does: the limit holds at the middle of the part that bears (ρ = R while the whole height
+// does); the part's far end, deepest in the groove, leans more and is shown beside it.
+// tan φ × the span at the fraction u of the span, at the middle and at the far end of the
+// part in the cam; none while the roller is clear of the cam.
+struct FacteursPressionGalet {
+    double Milieu = 0, Bout = 0;
+};
+std::optional<FacteursPressionGalet> PressionGaletTambour(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                                         const LoiTambour& loi, int j, double u);
 struct PressionGalets {
-    double Angle = 0;      // largest at mid-height, degrees: the one the limit holds
-    double AngleBout = 0;  // largest at the rollers' outer end, degrees
-    int Galet = 0;         // the roller where the mid-height's is
+    double Angle = 0;      // largest at the middle of the part that bears, degrees: the one the limit holds
+    double AngleBout = 0;  // largest at that part's far end, degrees
+    int Galet = 0;         // the roller where the middle's is
     double AngleCame = 0;  // cam angle, degrees
     double Facteur = 0;    // largest R·I·p′/(Q − R·cos θ): tan φ × indexing angle
 };
 PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
 // Refused (text 1650, then 1651 with the shortest indexing angle that passes, or 1652)
-// when the largest pressure angle at the rollers' mid-height is over the limit.
+// when the largest pressure angle at the middle of the rollers' part that bears is over the limit.
 std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
                                            const LoiTambour& loi, PressionGalets* pression = nullptr);
 

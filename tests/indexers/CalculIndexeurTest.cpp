@@ -1524,6 +1524,234 @@ TEST_F(Calcul, UnGaletCoupeLaCameTantQuUnePartieDeSonCorpsYEst)
     }
 }
 
+namespace {
+// The part of a roller at turret angle t that is in a drum cam, built in space as in
+// PenetrationGalet (the cam's axis y, its ends at ±demiBande, its radius Dc / 2): the solid
+// body sampled along its axis, across it and out of the turret's plane; of the points inside
+// the cam, the least and largest distance from the turret's axis along the roller. The
+// penetration is PenetrationGalet's.
+struct PartieEnPrise {
+    double penetration = -1e300, bas = 1e300, haut = -1e300;
+};
+PartieEnPrise PartieDansLEspace(double t, double Q, double R, double Dc, double demiBande, double D, double H)
+{
+    PartieEnPrise e;
+    e.penetration = PenetrationGalet(t, Q, R, Dc, demiBande, D, H);
+    const double r = D / 2;
+    const int hauteurs = 200, travers = 20, dehors = 2;
+    for (int h = 0; h <= hauteurs; ++h) {
+        const double rho = R - H / 2 + H * h / hauteurs;
+        for (int k = 0; k <= travers; ++k)
+            for (int n = -dehors; n <= dehors; ++n) {
+                const double a = -r + 2 * r * k / travers, b = r * n / dehors;
+                if (a * a + b * b > r * r)
+                    continue;
+                const double x = Q - rho * std::cos(t) + a * std::sin(t), y = rho * std::sin(t) + a * std::cos(t);
+                if (std::fabs(y) <= demiBande && std::hypot(x, b) <= Dc / 2) {
+                    e.bas = std::min(e.bas, rho);
+                    e.haut = std::max(e.haut, rho);
+                }
+            }
+    }
+    return e;
+}
+// The pressure angle at ρ along a roller at turret angle t, degrees, the turret turning at
+// vitesse radians per radian of the cam, from the velocities in space: the turret's about its
+// axis (z, through Q on x), the cam's about its own (y); the contact normal square to the
+// roller's axis and to the roller's velocity over the cam's, its lean from the roller's path.
+double AnglePressionDansLEspace(double t, double Q, double rho, double vitesse)
+{
+    const double u[3] = {-std::cos(t), std::sin(t), 0};
+    const double p[3] = {Q - rho * std::cos(t), rho * std::sin(t), 0};
+    const double tourelle[3] = {-vitesse * p[1], vitesse * (p[0] - Q), 0};
+    const double came[3] = {p[2], 0, -p[0]};
+    const double v[3] = {tourelle[0] - came[0], tourelle[1] - came[1], tourelle[2] - came[2]};
+    const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double nn = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    const double tt = std::sqrt(tourelle[0] * tourelle[0] + tourelle[1] * tourelle[1]);
+    const double cosinus = std::fabs(n[0] * tourelle[0] + n[1] * tourelle[1]) / (nn * tt);
+    return std::acos(std::min(1.0, cosinus)) * 180 / std::numbers::pi;
+}
+} // namespace
+
+// A roller running out of the cam bears on its groove's flank for as long as any of its body
+// is in the cam, its centre past the cam's end or not, along the part of its height there:
+// its pressure angle is that of the resultant of that part, at its middle, beside the one at
+// its far end. Built in space by brute force on the cycloid, one and two starts: at every
+// step of the motion each roller's part in the cam and the lean of the contact normal from its
+// path there; the calculation gives the same angles for every roller in the cam, run-outs
+// included, none for a roller clear of it, on both sides of the instant where a run-out's body
+// leaves the cam, and its largest over the motion is the largest of them.
+TEST_F(Calcul, UnGaletQuiSortDeLaCamePorteTantQuUnePartieDeSonCorpsYEst)
+{
+    struct Cas {
+        Tambour t;
+        int arrets;
+    };
+    const Cas cas[] = {{{"CI 100", 100, 70, 95, KR26, 12, 150}, 12}, {{"CI 125", 125, 90, 120, KR30, 10, 240}, 5}};
+    const double rad = std::numbers::pi / 180;
+    for (const Cas& c : cas) {
+        const Tambour& t = c.t;
+        SCOPED_TRACE(t.modele);
+        EntreesIndexeurCylindrique e = EntreesTambour(t);
+        e.Mecanisme.NbArrets = c.arrets;
+        MecanismeIndexeurCylindrique& d = e.Mecanisme;
+        ASSERT_FALSE(::ControleDonneesIndexeur(d, t.galet));
+        LoiTambour loiCycloide;
+        ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loiCycloide));
+        const int N = d.NbGaletsUtilises;
+        const double P = 360.0 / t.galets, I = 360.0 / c.arrets, L = t.duree;
+        const double demiBande = t.R * std::sin(P / 2 * rad) + t.galet.DiametreGalet / 2;
+        const auto theta = [&](int j, double u) {
+            const double cycloide = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+            return (P / 2 - P * (j - 1) + I * cycloide) * rad;
+        };
+        // dθ/dα, radians per radian.
+        const auto vitesse = [&](double u) { return I / L * (1 - std::cos(2 * std::numbers::pi * u)); };
+        const auto espace = [&](int j, double u) {
+            return PartieDansLEspace(theta(j, u), t.Q, t.R, t.came, demiBande, t.galet.DiametreGalet,
+                                     t.galet.HauteurGalet);
+        };
+        const auto angle = [&](double facteur) { return std::atan(facteur / L) / rad; };
+        // The calculation's angles against the body in space, roller j at instant u.
+        const auto compare = [&](int j, double u, const PartieEnPrise& p) {
+            const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, t.galet, loiCycloide, j, u);
+            ASSERT_TRUE(f) << "roller " << j << " at " << u << " in by " << p.penetration;
+            // The part's ends in space are within a sampling step of the body's.
+            const double pas = t.galet.HauteurGalet / 200;
+            const double milieu = AnglePressionDansLEspace(theta(j, u), t.Q, (p.bas + p.haut) / 2, vitesse(u));
+            const double bout = AnglePressionDansLEspace(theta(j, u), t.Q, p.haut, vitesse(u));
+            const double ecart =
+                AnglePressionDansLEspace(theta(j, u), t.Q, p.haut + pas, vitesse(u)) - bout + 1e-9;
+            EXPECT_NEAR(angle(f->Milieu), milieu, ecart) << "roller " << j << " at " << u;
+            EXPECT_NEAR(angle(f->Bout), bout, ecart) << "roller " << j << " at " << u;
+        };
+        int dedans = 0, sorties = 0, dehors = 0;
+        double plusGrand = 0;
+        for (int k = 0; k <= 200; ++k) {
+            const double u = k / 200.0;
+            for (int j = 1; j <= N; ++j) {
+                const PartieEnPrise p = espace(j, u);
+                if (std::fabs(p.penetration) < 0.25)
+                    continue; // within the sampling's reach of the cam's edge
+                if (p.penetration < 0) {
+                    ++dehors;
+                    EXPECT_FALSE(PressionGaletTambour(d, t.galet, loiCycloide, j, u)) << "roller " << j << " at " << u;
+                    continue;
+                }
+                ++dedans;
+                compare(j, u, p);
+                plusGrand = std::max(plusGrand,
+                                     AnglePressionDansLEspace(theta(j, u), t.Q, (p.bas + p.haut) / 2, vitesse(u)));
+                if (std::fabs(t.R * std::sin(theta(j, u))) > demiBande)
+                    ++sorties; // its centre past the cam's end
+            }
+        }
+        EXPECT_GT(dedans, 200);
+        EXPECT_GT(dehors, 50);
+        EXPECT_GT(sorties, 20);
+        // Either side of the instant the first roller's body leaves the cam, its centre long past
+        // the end: just in it bears, just out it does not.
+        double a = 0, b = 1;
+        for (int n = 0; n < 60; ++n) {
+            const double m = (a + b) / 2;
+            (PenetrationGalet(theta(1, m), t.Q, t.R, t.came, demiBande, t.galet.DiametreGalet, t.galet.HauteurGalet) > 0
+                 ? a
+                 : b) = m;
+        }
+        ASSERT_GT(std::fabs(t.R * std::sin(theta(1, a))), demiBande + 1);
+        ASSERT_LT(b, 1);
+        for (double du : {1e-3, 3e-3}) {
+            SCOPED_TRACE(du);
+            const PartieEnPrise juste = espace(1, a - du);
+            ASSERT_GT(juste.penetration, 0);
+            compare(1, a - du, juste);
+            EXPECT_LT(juste.haut - juste.bas, t.galet.HauteurGalet / 2);
+            ASSERT_LT(espace(1, b + du).penetration, 0);
+            EXPECT_FALSE(PressionGaletTambour(d, t.galet, loiCycloide, 1, b + du));
+        }
+        // The largest over the motion is the largest of the rollers' that bear.
+        const PressionGalets pression = PressionMaxiGaletsTambour(d, t.galet, loiCycloide);
+        EXPECT_GE(pression.Angle, plusGrand - 1e-6);
+        EXPECT_NEAR(pression.Angle, plusGrand, 0.05);
+    }
+}
+
+// On every housing of the catalogue with every roller of the catalogue, every turret the
+// checks admit (5 to 24 rollers, as many stations, the cycloid over 120°): at every instant
+// the roller nearest the line of centres bears over its whole height, its angle the closed
+// form at mid-height and its outer end, and no other roller in the cam, run-outs included,
+// leans more; so the angle shown is a whole roller's, as the help says.
+TEST_F(Calcul, LeGaletLePlusProcheDeLaLigneDesCentresPorteEntierEtPencheLePlus)
+{
+    OuvreTableModeles();
+    OuvreTableGalets();
+    int tourelles = 0, sorties = 0;
+    const double rad = std::numbers::pi / 180;
+    for (const QString& nom : NomsModeles()) {
+        const FicheModele m = *TrouveModele(nom);
+        for (const QString& reference : ReferencesGalets()) {
+            const FicheGalet fg = *TrouveGalet(reference);
+            for (int n = 5; n <= 24; ++n) {
+                SCOPED_TRACE((nom + " " + reference + " " + QString::number(n)).toStdString());
+                MecanismeIndexeurCylindrique d;
+                d.Modele = nom;
+                d.Entraxe = Val(m.Entraxe);
+                d.RayonTourelle = Val(m.RayonTourelle);
+                d.InertieTourelle = Val(m.InertieTourelle);
+                d.CapaciteArbreEntree = Val(m.CapaciteArbreEntree);
+                d.CameDiam = Val(m.CameDiam);
+                d.CameMaxLarg = Val(m.CameMaxLarg);
+                d.NbArrets = n;
+                d.NbGalets = n;
+                d.DureeLoi = 120;
+                d.NomLoi = QStringLiteral("CYC");
+                d.CoefS = 0.5;
+                const Galet g{reference, Val(fg.DiametreGalet), Val(fg.HauteurGalet), Val(fg.CapaciteB10),
+                              Val(fg.CapaciteLimite), 0};
+                if (::ControleDonneesIndexeur(d, g))
+                    continue;
+                LoiTambour cycloide;
+                ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, cycloide));
+                ++tourelles;
+                const double Q = d.Entraxe, R = d.RayonTourelle, H = g.HauteurGalet, P = 360.0 / n;
+                const double demiBande = R * std::sin(P / 2 * rad) + g.DiametreGalet / 2;
+                for (int k = 1; k < 60; ++k) {
+                    const double u = k / 60.0;
+                    const double c = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+                    const double vitesse = P * (1 - std::cos(2 * std::numbers::pi * u)); // dθ/dα × span
+                    int proche = 0;
+                    double plusPetit = 1e300;
+                    for (int j = 1; j <= d.NbGaletsUtilises; ++j)
+                        if (const double t = std::fabs(P / 2 - P * (j - 1) + P * c); t < plusPetit) {
+                            plusPetit = t;
+                            proche = j;
+                        }
+                    const double t = (P / 2 - P * (proche - 1) + P * c) * rad;
+                    const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, g, cycloide, proche, u);
+                    ASSERT_TRUE(f) << u;
+                    EXPECT_NEAR(f->Milieu, R * vitesse / (Q - R * std::cos(t)), 1e-9 * f->Milieu + 1e-12) << u;
+                    EXPECT_NEAR(f->Bout, (R + H / 2) * vitesse / (Q - (R + H / 2) * std::cos(t)), 1e-9 * f->Bout + 1e-12)
+                        << u;
+                    for (int j = 1; j <= d.NbGaletsUtilises; ++j) {
+                        if (j == proche)
+                            continue;
+                        const std::optional<FacteursPressionGalet> autre = PressionGaletTambour(d, g, cycloide, j, u);
+                        if (!autre)
+                            continue;
+                        if (std::fabs(R * std::sin((P / 2 - P * (j - 1) + P * c) * rad)) > demiBande)
+                            ++sorties;
+                        EXPECT_LE(autre->Milieu, f->Milieu) << u << " roller " << j;
+                        EXPECT_LE(autre->Bout, f->Bout) << u << " roller " << j;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tourelles, 300);
+    EXPECT_GT(sorties, 1000);
+}
+
 // The thinnest rib of the cam is the least, over the whole motion, of the rib the grooves two
 // neighbouring rollers sweep leave between them, each roller's whole body and the cam's ends
 // taken into account, between the degrees too. Built in space by brute force: every degree of

@@ -47,6 +47,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <initializer_list>
 #include <utility>
 #include <numbers>
@@ -221,6 +222,133 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
     EXPECT_EQ(DernierMessage(), Texte(709));
     EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
+}
+
+// A roller running out of the cam, judged by the calculation while any of its body is in it,
+// is in every paper and file the window writes: the drum typed and computed with real events
+// (CI 100, KR 26, 12 stops and rollers, 150°, the cycloid), the point file and the drawing
+// script read back as written, the printed table read back from its PDF, the printed
+// development's circles. Every roller of every row whose body, built in space, reaches into
+// the cam has its centre in the point file where the turret holds it, a circle in the script
+// and its cell on its printed row; every one that stands clear has none; the rows are the
+// rollers the pressure angle is searched at; the development draws every centre of the rows.
+TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLePapier)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("CI 100"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+    TapeDans(f->Text5, "12");
+    TapeDans(f->Text6, "12");
+    TapeDans(f->Text7, "150");
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << DernierMessage().toStdString();
+    const MecanismeIndexeurCylindrique d = Etat.Indexeurs->DonneesIndexeurCylindrique;
+    const Galet g = Etat.Indexeurs->GaletChoisi;
+    ASSERT_EQ(d.Entraxe, 100);
+    ASSERT_EQ(d.RayonTourelle, 70);
+    ASSERT_EQ(d.CameDiam, 95);
+    ASSERT_EQ(g.DiametreGalet, 26);
+    ASSERT_EQ(g.HauteurGalet, 12);
+    const int N = d.NbGaletsUtilises;
+    ASSERT_EQ(N, 3);
+
+    Etat.SauvePoints = Etat.SauveScripts = true;
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("sortie.Tam"));
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("sortie.Pnt"));
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("sortie.Scr"));
+    Services.SauvegardeCylindriqueIndexeur();
+    const QStringList pnt = QString::fromUtf8(LitFichier(dossier->Fichier("sortie.Pnt"))).split("\r\n");
+    const QString scr = QString::fromUtf8(LitFichier(dossier->Fichier("sortie.Scr")));
+    ASSERT_GE(pnt.size(), 2 + 151);
+
+    ImpressionPdf pdf;
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("Sorties"));
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    Services.ImprimeCylindriqueIndexeur();
+    QApplication::processEvents();
+    ASSERT_FALSE(pdf.Fichiers().isEmpty());
+    // The printed rows by their cam angle, every page of the table.
+    std::map<int, QString> imprimees;
+    for (const QString& fichier : pdf.Fichiers())
+        for (const QStringList& page : PagesLues(fichier))
+            for (const QString& ligne : page) {
+                const QStringList mots = ligne.simplified().split(' ');
+                bool nombre = false;
+                const int angle = mots.value(0).toInt(&nombre);
+                if (nombre && ligne.contains(QStringLiteral(" , ")))
+                    imprimees[angle] = ligne.simplified();
+            }
+
+    LoiTambour loi;
+    MecanismeIndexeurCylindrique c = d;
+    ASSERT_FALSE(ControleDonneesIndexeur(c, g));
+    ASSERT_FALSE(PrepareLoiStandard(c, {}, *Etat.Lois, loi));
+    const double rad = std::numbers::pi / 180, P = 30, L = 150;
+    const double demiBande = 70 * std::sin(P / 2 * rad) + 13;
+    int dedans = 0, dehors = 0, sorties = 0;
+    for (int i = 0; i <= 150; ++i) {
+        const QStringList cellules = pnt[i + 2].split(';');
+        ASSERT_EQ(cellules.size(), N + 2) << i;
+        ASSERT_EQ(cellules[0], QString::number(i));
+        const double u = i / L;
+        const double cycloide = u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi);
+        int pleines = 0;
+        for (int j = 1; j <= N; ++j) {
+            const QString& cellule = cellules[j];
+            // The rollers the calculation judges: those its pressure-angle search weighs.
+            EXPECT_EQ(!cellule.isEmpty(), PressionGaletTambour(c, g, loi, j, u).has_value()) << i << " roller " << j;
+            if (!cellule.isEmpty())
+                ++pleines;
+            const double theta = (P / 2 - P * (j - 1) + P * cycloide) * rad;
+            const double penetration = PenetrationGalet(theta, 100, 70, 95, demiBande, 26, 12);
+            if (std::fabs(penetration) < 0.25)
+                continue; // within the sampling's reach of the cam's edge
+            if (penetration < 0) {
+                ++dehors;
+                EXPECT_TRUE(cellule.isEmpty()) << i << " roller " << j << " clear by " << -penetration;
+                continue;
+            }
+            ++dedans;
+            ASSERT_FALSE(cellule.isEmpty()) << i << " roller " << j << " in by " << penetration;
+            const QStringList xy = cellule.split(QStringLiteral(" , "));
+            ASSERT_EQ(xy.size(), 2) << cellule.toStdString();
+            EXPECT_NEAR(xy[0].toDouble(), 95.0 / 2 * i * rad, 5.001e-4) << i << " roller " << j;
+            EXPECT_NEAR(xy[1].toDouble(), 70 * std::sin(theta), 5.001e-4) << i << " roller " << j;
+            EXPECT_TRUE(scr.contains(QStringLiteral("_cercle ") + xy[0] + ',' + xy[1] + QStringLiteral(" d")))
+                << i << " roller " << j;
+            EXPECT_TRUE(imprimees[i].contains(cellule)) << i << " roller " << j << ": " << imprimees[i].toStdString();
+            if (std::fabs(70 * std::sin(theta)) > demiBande)
+                ++sorties; // its centre past the cam's end
+        }
+        // The printed row holds as many centres as the file's.
+        EXPECT_EQ(imprimees[i].count(QStringLiteral(" , ")), pleines) << i << ": " << imprimees[i].toStdString();
+    }
+    EXPECT_GT(dedans, 200);
+    EXPECT_GT(dehors, 50);
+    EXPECT_GT(sorties, 20);
+    // The file's rows are the window's, and the printed development draws a circle in its
+    // roller's colour for every centre of the window's rows, the dwell's included.
+    for (int i = 0; i <= 150; ++i)
+        for (int j = 1; j <= N; ++j)
+            EXPECT_EQ(pnt[i + 2].split(';')[j], f->Grille1->TextMatrix(i + 1, j)) << i << " roller " << j;
+    ASSERT_FALSE(ImprimanteScriptee::Documents().empty());
+    const PageImprimee& dessin = ImprimanteScriptee::Documents()[0].pages[0];
+    for (int j = 1; j <= N; ++j) {
+        int centres = 0, cercles = 0;
+        for (int r = 1; r < f->Grille1->Rows(); ++r)
+            if (f->Grille1->TextMatrix(r, j).contains(','))
+                ++centres;
+        for (const OperationImprimee& op : dessin.operations)
+            if (op.genre == OperationImprimee::Ellipse && op.largeur == 1 && op.couleur == CouleurDeveloppee(j - 1))
+                ++cercles;
+        EXPECT_EQ(cercles, centres) << "roller " << j;
+        EXPECT_GT(centres, 100) << "roller " << j;
+    }
 }
 
 // The shown window with the mouse: a model picked in its list right after the law box
