@@ -305,7 +305,8 @@ void Persona::AjusteHauteur(const QString& texte)
     const QFontMetrics mesure = Label6[0]->fontMetrics();
     const QRect place(0, 0, LargeurTexte - cadre - 2 * MargeTexte, 100000);
     const int texteHaut = mesure.boundingRect(place, Qt::TextWordWrap, texte).height();
-    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre + 2;
+    const QMargins marges = Label6[0]->contentsMargins();
+    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre + marges.top() + marges.bottom();
     if (hauteur > Boite6[0]->minimumHeight())
         for (QScrollArea* b : Boite6)
             b->setFixedHeight(hauteur);
