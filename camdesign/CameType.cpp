@@ -11,6 +11,7 @@
 #include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -113,7 +114,7 @@ CameType::CameType(QWidget* parent) : QDialog(parent)
         auto* l = new QLabel(texte, boite);
         l->setObjectName(QString::fromLatin1(nom));
         l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
+        EtiquetteSurPlusieursLignes(l);
         return l;
     };
     auto boite = [this](const char* nom) {

@@ -17,6 +17,7 @@
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -168,7 +169,7 @@ QWidget* CamesConjugeesOscillation::ConstruitDonnees()
     note2->addStretch();
     notes->addLayout(note2);
     for (int n : {17, 20, 21})
-        Label(n)->setWordWrap(true);
+        EtiquetteSurPlusieursLignes(Label(n));
     gauche->addLayout(notes);
     auto* croquis = new Croquis(DessineCamesConjuguees, this);
     croquis->setObjectName(QStringLiteral("Image1"));

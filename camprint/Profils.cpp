@@ -6,8 +6,11 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -76,50 +79,169 @@ void ImprimeProfil()
     P.EndDoc();
 }
 
+namespace {
+
+// The scale 1:n of a drawing that must be at most k0 paper mm per mm: n the smallest of
+// 1, 2, 2.5, 5 times a power of ten not under 1 / k0, never enlarged beyond 1:1.
+double DenominateurEchelle(double k0)
+{
+    if (!(k0 > 0) || !std::isfinite(k0) || k0 >= 1)
+        return 1;
+    const double voulu = 1 / k0;
+    for (double p = 1; p < 1e12; p *= 10)
+        for (const double m : {1.0, 2.0, 2.5, 5.0})
+            if (m * p >= voulu * (1 - 1e-12))
+                return m * p;
+    return 1e12;
+}
+
+// A scale bar's length in mm of the part: the longest of 1, 2, 2.5, 5 times a power of ten
+// that takes at most `papier` mm of paper at k paper mm per mm.
+double LongueurBarre(double k, double papier)
+{
+    double meilleure = 1;
+    for (double p = 1; p < 1e12 && p * k <= papier; p *= 10)
+        for (const double m : {1.0, 2.0, 2.5, 5.0})
+            if (m * p * k <= papier)
+                meilleure = m * p;
+    return meilleure;
+}
+
+} // namespace
+
+// The developed drum as the point file and the scripts give it: each roller centre at its
+// place round the drum (an oscillating arm's roller off its cam angle), the flanks the
+// scripts cut, turn after turn on one span of the drum, at one scale along the axis and
+// round the drum, written 1:n and shown by a bar.
 void ImprimeProfilDeveloppe()
 {
     CommenceImpressionSansTableau();
     Imprimante& P = Printer();
+    const CameEnCalcul& c = EtudeImprimee();
     EntetePage(Texte(292));
     ImprimeLigneListe(QString());
     ImprimeLigneListe(Blancs(25) + Texte(450));
-
     P.ScaleMode(EchelleImpression::Millimetres);
-    P.DrawWidth(4);
-    const int ppd = std::max(1, EtudeImprimee().PointsParDegre);
-    const int parTour = 360 * ppd;
-    const int nbPoints = std::max(0, std::min<int>(EtudeImprimee().NbPoints, static_cast<int>(EtudeImprimee().PointsLoi.size()) - 1));
-    const int tours = (nbPoints + parTour - 1) / parTour;
-    const double Rg = EtudeImprimee().RayonGalet;
-    double H = 170;
-    if (tours == 1)
-        H = 2 * Rg + EtudeImprimee().RayonMaxi + 20;
-    const double Ex = 170.0 / 360;
-    double E = Ex;
-    const double hauteurCame = 2 * Rg + EtudeImprimee().RayonMaxi;
-    if (hauteurCame != 0 && (H - Rg) / hauteurCame <= Ex)
-        E = (H - Rg) / hauteurCame;
-    P.Rectangle(10, 60, 10 + 180, 60 + H, Imprimante::Couleur(0));
-    const double x0 = 10 + 5;
-    P.DrawWidth(2);
-    double yb = 60 + H - 2 * E * Rg;
-    if (tours == 1)
-        yb = 60 + H / 2;
-    double p = PointDeLoi(1).Position;
-    const double fin = static_cast<double>(nbPoints) / ppd;
-    for (int n = 0; n < tours; ++n) {
-        if (tours > 1) {
-            P.Line(x0, yb - p * E, H / 2, yb - p * E, Imprimante::Couleur(0));
-            P.Print(Texte(489) + QStringLiteral(" ") + NombreImprime(n, false) + QStringLiteral(", ") + Texte(244) + QStringLiteral(" ")
-                    + NombrePapier(p, QStringLiteral("####.00")));
-        }
-        for (int d = 0; d <= 360; d += 2) {
-            const int m = 360 * n + d;
-            if (m > fin)
+
+    const double pi = std::numbers::pi;
+    const double R = c.DiametreCylindre / 2;
+    const double tour = 2 * pi * R; // mm round the drum
+    const double Rg = std::max(0.0, c.RayonGalet);
+    const int ppd = std::max(1, c.PointsParDegre);
+    const long long parTour = 360LL * ppd;
+    const long long nbPoints =
+        std::max<long long>(0, std::min<long long>(c.NbPoints, static_cast<long long>(c.PointsLoi.size()) - 1));
+    const long long tours = std::max<long long>(1, (nbPoints + parTour - 1) / parTour);
+
+    // The rollers drawn: every 2 degrees of cam rotation, each turn on the same span.
+    struct Galet {
+        double arc, axial;
+    };
+    std::vector<std::vector<Galet>> galets(static_cast<size_t>(tours));
+    double xMin = 0, xMax = tour, yMin = 0, yMax = 0;
+    bool premier = true;
+    for (long long n = 0; n < tours && tour > 0 && std::isfinite(tour); ++n)
+        for (long long d = 0; d <= 360; d += 2) {
+            const long long i = (360 * n + d) * ppd;
+            if (i > nbPoints)
                 break;
-            p = PointDeLoi(m * ppd).Position;
-            P.Circle(x0 + d * Ex, yb - p * E, Rg * E, Imprimante::Couleur(3));
+            const std::optional<double> angle = AngleGaletAutourTambour(c, static_cast<int>(i));
+            const double axial = c.PointsLoi[static_cast<size_t>(i)].Position;
+            if (!angle || !std::isfinite(*angle) || !std::isfinite(axial))
+                continue;
+            const Galet g{*angle * pi / 180 * R - static_cast<double>(n) * tour, axial};
+            galets[static_cast<size_t>(n)].push_back(g);
+            xMin = std::min(xMin, g.arc - Rg);
+            xMax = std::max(xMax, g.arc + Rg);
+            yMin = premier ? g.axial - Rg : std::min(yMin, g.axial - Rg);
+            yMax = premier ? g.axial + Rg : std::max(yMax, g.axial + Rg);
+            premier = false;
+        }
+    if (premier) { // no drum to develop: the headings only
+        P.EndDoc();
+        return;
+    }
+
+    // One scale both ways, the drum's turn within 170 mm and the axial span within 150.
+    const double largeur = xMax - xMin, hauteur = yMax - yMin;
+    double k0 = 170 / largeur;
+    if (hauteur > 0)
+        k0 = std::min(k0, 150 / hauteur);
+    const double n = DenominateurEchelle(k0);
+    const double k = 1 / n;
+    const double H = k * hauteur + 20;
+    const double gauche = 10 + (180 - k * largeur) / 2;
+    auto X = [&](double arc) { return gauche + k * (arc - xMin); };
+    auto Y = [&](double axial) { return 60 + 10 + k * (yMax - axial); };
+
+    P.DrawWidth(4);
+    P.Rectangle(10, 60, 10 + 180, 60 + H, Imprimante::Couleur(0));
+
+    // The generatrices of cam angles 0, 90, 180, 270 and 360 degrees, named under the frame.
+    P.DrawWidth(1);
+    P.DrawStyle(StyleTrait::Pointille);
+    for (int q = 0; q <= 4; ++q) {
+        const double x = X(tour * q / 4);
+        P.Line(x, 60, x, 60 + H, Imprimante::Couleur(8));
+        const QString degres = QString::number(90 * q) + QChar(0x00B0);
+        P.CurrentX(x - P.TextWidth(degres) / 2);
+        P.CurrentY(60 + H + 1);
+        P.Print(degres);
+    }
+    P.DrawStyle(StyleTrait::Plein);
+
+    // The flanks the scripts cut, turn by turn, moved back by whole turns of the drum.
+    const long long profils = std::min<long long>(nbPoints, static_cast<long long>(c.PointsProfil.size()) - 1);
+    for (long long t = 0; t < tours && profils >= 0; ++t) {
+        const double retour = static_cast<double>(t) * tour;
+        const long long debut = t * parTour, fin = std::min(profils, (t + 1) * parTour);
+        for (const auto& [xf, yf] : {std::pair{&PointProfil::XInterieur, &PointProfil::YInterieur},
+                                     std::pair{&PointProfil::XExterieur, &PointProfil::YExterieur}}) {
+            for (long long i = debut; i <= fin; ++i) {
+                const PointProfil& q = c.PointsProfil[static_cast<size_t>(i)];
+                const double x = X(q.*xf - retour), y = Y(q.*yf);
+                if (!std::isfinite(x) || !std::isfinite(y))
+                    continue;
+                if (i == debut) {
+                    P.CurrentX(x);
+                    P.CurrentY(y);
+                }
+                P.LineTo(x, y, Imprimante::Couleur(9));
+            }
         }
     }
+
+    // The rollers, and when the motion takes more than one turn, where each turn starts.
+    P.DrawWidth(2);
+    double etiquetteLibre = 0; // labels of turns that start level go one under the other
+    for (long long t = 0; t < tours; ++t) {
+        const auto& g = galets[static_cast<size_t>(t)];
+        if (g.empty())
+            continue;
+        if (tours > 1) {
+            const double y = Y(g.front().axial);
+            P.Line(10, y, 10 + 15, y, Imprimante::Couleur(0));
+            P.CurrentY(std::max(y, etiquetteLibre));
+            etiquetteLibre = P.CurrentY() + P.TextHeight();
+            P.Print(Texte(489) + QStringLiteral(" ") + NombreImprime(static_cast<double>(t), false) + QStringLiteral(", ")
+                    + Texte(244) + QStringLiteral(" ") + NombrePapier(g.front().axial, QStringLiteral("####.00")));
+        }
+        for (const Galet& r : g)
+            P.Circle(X(r.arc), Y(r.axial), Rg * k, Imprimante::Couleur(3));
+    }
+
+    // The scale, written and as a bar of a round length.
+    P.DrawWidth(1);
+    const double barre = LongueurBarre(k, 50);
+    const double yb = 60 + H + 10, xb = 120;
+    P.Line(xb, yb, xb + barre * k, yb, Imprimante::Couleur(0));
+    P.Line(xb, yb - 1.5, xb, yb + 1.5, Imprimante::Couleur(0));
+    P.Line(xb + barre * k, yb - 1.5, xb + barre * k, yb + 1.5, Imprimante::Couleur(0));
+    P.CurrentX(xb + barre * k + 2);
+    P.CurrentY(yb - P.TextHeight() / 2);
+    P.Print(NombrePapier(barre, QStringLiteral("0.##")) + QStringLiteral(" mm"));
+    P.CurrentX(20);
+    P.CurrentY(yb - P.TextHeight() / 2);
+    P.Print(Texte(488) + QStringLiteral(" : 1:") + NombrePapier(n, QStringLiteral("0.##")));
     P.EndDoc();
 }

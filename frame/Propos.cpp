@@ -5,6 +5,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "state/Etat.h"
+#include "platform/Etiquettes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -78,10 +79,10 @@ Propos::Propos(QWidget* parent, Programme programme) : QDialog(parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     auto* label12 = Label12 = new QLabel(this);
     label12->setObjectName(QStringLiteral("Label12"));
-    label12->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(label12);
     auto* label10 = Label10 = new QLabel(this);
     label10->setObjectName(QStringLiteral("Label10"));
-    label10->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(label10);
 
     // Label3 lies one pixel below and right of the link, as its shadow.
     auto* lien = new QWidget(this);

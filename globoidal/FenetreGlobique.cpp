@@ -13,6 +13,7 @@
 #include "state/ListesLois.h"
 
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -153,14 +154,14 @@ QLabel* FenetreGlobique::EtiquetteNumero(int n) const
 QLabel* FenetreGlobique::NoteB10()
 {
     QLabel* l = Etiquette(QStringLiteral("NoteB10"));
-    l->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(l);
     return l;
 }
 
 QLabel* FenetreGlobique::NoteCouche()
 {
     QLabel* l = Etiquette(QStringLiteral("NoteCouche"));
-    l->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(l);
     return l;
 }
 
@@ -457,7 +458,7 @@ FenetreGlobique::BoitierEtude FenetreGlobique::BoitierDeLEtude() const
 QLabel* FenetreGlobique::NoteRayonTourelle()
 {
     noteRayon = Etiquette(QStringLiteral("NoteRayonTourelle"));
-    noteRayon->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(noteRayon);
     return noteRayon;
 }
 

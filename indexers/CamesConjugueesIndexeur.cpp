@@ -15,6 +15,7 @@
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
+#include "platform/Etiquettes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -173,8 +174,8 @@ void CamesConjugueesIndexeur::Construit()
     ligne(8, Label10, "Label10", Text12, unite("1/min"));
     g->addWidget(legende(donnees, Label11, "Label11"), 9, 0, 1, 3);
     // The notes are one sentence each: they wrap to the width of the data column.
-    Label6->setWordWrap(true);
-    Label11->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(Label6);
+    EtiquetteSurPlusieursLignes(Label11);
 
     Frame1 = new QGroupBox(donnees);
     Frame1->setObjectName(QStringLiteral("Frame1"));

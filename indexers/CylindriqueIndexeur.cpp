@@ -21,6 +21,7 @@
 #include "state/FenetresEtude.h"
 #include "state/ListesLois.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -415,7 +416,7 @@ void CylindriqueIndexeur::Construit()
     PoseRangees(*this, resultats, gr, RangeesResultats);
     // The pressure angles: a long caption, wrapped in its column, and their value across the rest.
     Label116 = Etiquette(resultats, "Label116");
-    Label116->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(Label116);
     gr->addWidget(Label116, 2, 0);
     gr->addWidget(Label117, 2, 1, 1, 4);
     Grille1 = new Grille(resultats);

@@ -7,6 +7,7 @@
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -151,7 +152,7 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = QStri
     auto* l = new QLabel(texte, parent);
     l->setObjectName(S(nom));
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(l);
     return l;
 }
 

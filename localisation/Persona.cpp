@@ -10,6 +10,7 @@
 #include "state/FenetresEtude.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -133,9 +134,9 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
         // Wrapped in a box of fixed size: a long text shows whole and moves nothing; one
         // longer than the box scrolls in it. The sunken frame is the box's: a framed label
         // indents its text at the top too, and cut the descenders of its last line.
-        Label6[j]->setWordWrap(true);
         Label6[j]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label6[j]->setContentsMargins(MargeTexte, 1, MargeTexte, 1);
+        EtiquetteSurPlusieursLignes(Label6[j]);
         Boite6[j] = new QScrollArea(this);
         Boite6[j]->setObjectName(QStringLiteral("Boite6_%1").arg(j));
         Boite6[j]->setFrameShape(QFrame::Panel);
@@ -304,7 +305,8 @@ void Persona::AjusteHauteur(const QString& texte)
     const QFontMetrics mesure = Label6[0]->fontMetrics();
     const QRect place(0, 0, LargeurTexte - cadre - 2 * MargeTexte, 100000);
     const int texteHaut = mesure.boundingRect(place, Qt::TextWordWrap, texte).height();
-    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre + 2;
+    const QMargins marges = Label6[0]->contentsMargins();
+    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre + marges.top() + marges.bottom();
     if (hauteur > Boite6[0]->minimumHeight())
         for (QScrollArea* b : Boite6)
             b->setFixedHeight(hauteur);

@@ -125,18 +125,13 @@ double AnglePolaireBras(int i, double PointProfil::*direction)
     return Etat.Came->PointsLoi[i].AngleCame + d * 180 / pi;
 }
 
-// The angle round the drum of the roller centre of an oscillating arm, in degrees: the
-// cam angle plus the arc L cos(theta) - a by which the roller stands off the generatrix,
-// as the groove's profiles and scripts carry it.
+// The angle round the drum of the roller centre of an oscillating arm, in degrees.
 double AngleAutourTambour(int i)
 {
-    const double rayon = Etat.Came->DiametreCylindre / 2;
-    if (!(rayon > 0) || Etat.Came->PointsAngulaires.size() <= static_cast<size_t>(i))
+    const std::optional<double> angle = AngleGaletAutourTambour(*Etat.Came, i);
+    if (!angle)
         throw ErreurExecution(Texte(23));
-    const double pi = std::numbers::pi;
-    const double theta = Etat.Came->PointsAngulaires[static_cast<size_t>(i)].Position * pi / 180;
-    const double decalage = Etat.Came->LongueurBras * std::cos(theta) - Etat.Came->PivotX;
-    return Etat.Came->PointsLoi[static_cast<size_t>(i)].AngleCame + decalage / rayon * 180 / pi;
+    return *angle;
 }
 
 void VerifiePoints()

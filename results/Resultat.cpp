@@ -18,6 +18,7 @@
 #include "state/Etat.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,7 +313,7 @@ QWidget* Resultat::ConstruitDonnees()
     auto* boutons = new QVBoxLayout();
     notePerimes = new QLabel();
     notePerimes->setObjectName(QStringLiteral("NotePerimes"));
-    notePerimes->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(notePerimes);
     notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     notePerimes->hide();
     boutons->addStretch();

@@ -2,6 +2,7 @@
 
 #include "state/Etat.h"
 #include "platform/Dialogues.h"
+#include "platform/Etiquettes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -111,7 +112,7 @@ QLabel* NoteResultatsPerimes(QWidget* parent)
 {
     auto* note = new QLabel(parent);
     note->setObjectName(QStringLiteral("NotePerimes"));
-    note->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(note);
     note->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     note->setText(Texte(TexteResultatsPerimes));
     QSizePolicy politique = note->sizePolicy();

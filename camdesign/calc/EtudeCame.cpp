@@ -27,3 +27,19 @@ GrandeurPhysique GrandeurDe(double DonneesEtudeCame::*v)
         return GrandeurPhysique::Longueur;
     return GrandeurPhysique::Longueur;
 }
+
+std::optional<double> AngleGaletAutourTambour(const CameEnCalcul& came, int i)
+{
+    const double rayon = came.DiametreCylindre / 2;
+    if (!(rayon > 0) || !std::isfinite(rayon) || i < 0 || came.PointsLoi.size() <= static_cast<size_t>(i))
+        return std::nullopt;
+    const double angle = came.PointsLoi[static_cast<size_t>(i)].AngleCame;
+    if (came.Type != TypeCame::Oscillation)
+        return angle;
+    if (came.PointsAngulaires.size() <= static_cast<size_t>(i))
+        return std::nullopt;
+    const double pi = std::numbers::pi;
+    const double theta = came.PointsAngulaires[static_cast<size_t>(i)].Position * pi / 180;
+    const double decalage = came.LongueurBras * std::cos(theta) - came.PivotX;
+    return angle + decalage / rayon * 180 / pi;
+}

@@ -192,3 +192,10 @@ void PourChaqueTableauPoints(ResultatsCame& a, ResultatsCame& b, F f)
 struct CameEnCalcul : DonneesEtudeCame, ResultatsCame {
     bool operator==(const CameEnCalcul&) const = default;
 };
+
+// Where the roller centre of point i of a cylindrical cam stands round the drum, in
+// degrees from the generatrix of cam angle 0: its cam angle, plus for an oscillating arm
+// the arc L cos(theta) - a by which the roller stands off that generatrix, as the groove
+// is cut. The point file writes it and the developed profile prints it; none without a
+// drum or without the point.
+std::optional<double> AngleGaletAutourTambour(const CameEnCalcul& came, int i);

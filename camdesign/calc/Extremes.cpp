@@ -104,6 +104,7 @@ std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, con
             rs[nombre] = r;
         });
         int rAvant = -1;
+        std::vector<int> lignesVues;
         Saillants(nombre, [&](int q) { return vs[q]; }, [&](int q) {
             if (!(vs[q] >= seuil))
                 return;
@@ -114,10 +115,22 @@ std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, con
                 ++r;
             while (r > 0 && rangee(r - 1) > rangee(r))
                 --r;
-            if (r != rAvant)
+            if (r != rAvant) {
                 candidat(r, dernier, xLigne, propre);
+                lignesVues.push_back(r);
+            }
             rAvant = r;
         });
+        // The segment's highest row too, wherever the samples stood: a peak narrower than
+        // their step shows on its rows alone, the samples about it far below it.
+        if (dernier >= 1) {
+            int haute = 0;
+            for (int r = 1; r <= dernier; ++r)
+                if (propre(r) > propre(haute))
+                    haute = r;
+            if (propre(haute) >= seuil && std::find(lignesVues.begin(), lignesVues.end(), haute) == lignesVues.end())
+                candidat(haute, dernier, xLigne, propre);
+        }
     }
     if (candidats.empty())
         return std::nullopt;

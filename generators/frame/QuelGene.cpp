@@ -10,6 +10,7 @@
 #include "platform/Minuterie.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QBitmap>
 #include <QEvent>
@@ -152,7 +153,7 @@ QuelGene::QuelGene(QWidget* parent) : QDialog(parent)
         const int demiLargeur = std::min(Px(1440) / 2 - 2, centre - 2);
         label->setGeometry(centre - demiLargeur, Px(place.y) - 40, 2 * demiLargeur, 38);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        label->setWordWrap(true);
+        EtiquetteSurPlusieursLignes(label);
         Noms.emplace_back(label, place.texte);
     }
 

@@ -16,6 +16,7 @@
 #include "state/Etat.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -211,7 +212,7 @@ void Indexeur::Construit()
 
     // Why the results are withdrawn, when the inputs are all there.
     LabelRefus = label(frame1, "LabelRefus");
-    LabelRefus->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(LabelRefus);
     {
         QPalette p = LabelRefus->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -236,7 +237,7 @@ void Indexeur::Construit()
     g3->addWidget(Label38 = label(frame3, "Label38"), 5, 0, 1, 2);
     // The calculation adds the inertia of the drive's own output to the load's.
     g3->addWidget(Label43 = label(frame3, "Label43"), 6, 0, 1, 2);
-    Label43->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(Label43);
 
     Picture1 = new ImageDessin(17, 15, PixelsParMm, Qt::black, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -14,6 +14,7 @@
 #include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "platform/Etiquettes.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -149,7 +150,7 @@ void FenetreMecanisme::Construit()
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, p.color(QPalette::HighlightedText));
         l->setPalette(p);
-        l->setWordWrap(true);
+        EtiquetteSurPlusieursLignes(l);
         legendesImage1.push_back(l);
     }
     Imprimer = new QPushButton(Image2);
@@ -165,7 +166,7 @@ void FenetreMecanisme::Construit()
     // The note on stale results has a line of its own under the curves.
     notePerimes = new QLabel(this);
     notePerimes->setObjectName(QStringLiteral("NotePerimes"));
-    notePerimes->setWordWrap(true);
+    EtiquetteSurPlusieursLignes(notePerimes);
     notePerimes->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     notePerimes->setFixedWidth(Image2->width());
     notePerimes->setMinimumHeight(2 * notePerimes->fontMetrics().lineSpacing());

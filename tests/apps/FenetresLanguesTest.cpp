@@ -188,6 +188,15 @@ bool Voisine(const QWidget* l, const QWidget* champ)
     return gauche || dessus;
 }
 
+// How far the accent of an upper-case letter rises over the font's ascent, in pixels.
+int DepassementAccents(const QFontMetrics& fm)
+{
+    int d = 0;
+    for (const QChar c : QStringLiteral("ÁÉÍÓÚÀÈÙÂÊÎÔÛÄËÏÖÜÇÑÅ"))
+        d = std::max(d, -fm.tightBoundingRect(QString(c)).top() - fm.ascent());
+    return d;
+}
+
 class Inspecteur {
 public:
     Inspecteur(const TableTextes& t, QString l) : table(t), langue(std::move(l)) {}
@@ -417,10 +426,18 @@ public:
             if (t.isEmpty() || l->textFormat() == Qt::RichText || t.contains(QLatin1Char('<')) || !l->pixmap().isNull())
                 return;
             const QRect r = l->contentsRect();
-            if (l->wordWrap()) {
+            if (l->wordWrap() || t.contains(QLatin1Char('\n'))) {
                 const int h = fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, t).height();
                 if (h > r.height() + 1)
                     coupe(t, h, r.height());
+                // The first line's capitals with their accents (any language's) inside the
+                // label: its lines placed as the label aligns them, the accent over the ascent.
+                const int haut = l->alignment() & Qt::AlignTop ? r.top()
+                    : l->alignment() & Qt::AlignBottom        ? r.bottom() + 1 - h
+                                                              : r.top() + (r.height() - h) / 2;
+                if (haut - DepassementAccents(fm) < 0)
+                    constat.dehors << ou + QStringLiteral(" cuts the accents over \"") + t + QStringLiteral("\" (")
+                            + QString::number(DepassementAccents(fm) - haut) + QStringLiteral(" px)");
             } else if (!t.contains(QLatin1Char('\n')) && fm.horizontalAdvance(t) > r.width() + 1)
                 coupe(t, fm.horizontalAdvance(t), r.width());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {

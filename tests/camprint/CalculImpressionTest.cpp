@@ -7,10 +7,12 @@
 #include "laws/Lois.h"
 #include "results/FichiersCameEtudes.h"
 #include "state/Etat.h"
+#include "support/Pdf.h"
 #include "support/Support.h"
 #include "study/CalculEtat.h"
 #include "study/LoisEtat.h"
 
+#include <QRegularExpression>
 #include <map>
 
 namespace {
@@ -85,6 +87,103 @@ TEST_F(CamesCalculees, LeGaletDuBrasOscillantReposeSurLeProfilImprime)
             EXPECT_NEAR(std::hypot(debut.x() - galet.x(), debut.y() - galet.y()), echelles[d] * Etat.Came->RayonGalet,
                         1e-6)
                 << "document " << d;
+    }
+}
+
+// The developed drum is printed as its groove is cut: each roller centre where the point
+// file puts it round the drum (an arm's roller L cos(psi) - a off its cam angle), at one
+// scale round the drum and along its axis, and that scale printed as 1:n beside a bar of
+// the length it names.
+TEST_F(CamesCalculees, LeTambourDeveloppeMetChaqueGaletASaPlaceAUneSeuleEchelle)
+{
+    struct Cas {
+        TypeCame type;
+        double diametre, a;
+    };
+    const Cas cas[] = {{TypeCame::Oscillation, 120, 66}, {TypeCame::Oscillation, 60, 40},
+                       {TypeCame::Oscillation, 400, 66}, {TypeCame::Cylindrique, 150, 0}};
+    const double pi = std::numbers::pi;
+    const CameEnCalcul depart = *Etat.Came;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.diametre);
+        *Etat.Came = depart;
+        Etat.Came->Type = c.type;
+        Etat.Came->DiametreCylindre = c.diametre;
+        Etat.Came->PivotX = c.a;
+        const bool bras = c.type == TypeCame::Oscillation;
+        ASSERT_TRUE(bras ? CalculeCameOscillation().Reussi : CalculeCameCylindrique().Reussi);
+        ImpressionPdf pdf;
+        Etat.LigneImpression = 0;
+        ImprimeProfilDeveloppe();
+        ASSERT_EQ(Documents().size(), 1u);
+        const PageImprimee& page = Documents()[0].pages[0];
+
+        // The scale as the paper says it.
+        const QStringList texte = PapiersLus(pdf.Fichiers())[0][0];
+        const int ligne = LigneAvec(texte, {QStringLiteral("T488"), QStringLiteral("1:")});
+        ASSERT_GE(ligne, 0) << texte.join('\n').toStdString();
+        const QRegularExpressionMatch e = QRegularExpression(QStringLiteral("1:(\\d+(\\.\\d+)?)")).match(texte[ligne]);
+        ASSERT_TRUE(e.hasMatch());
+        const double k = 1 / e.captured(1).toDouble();
+        ASSERT_GT(k, 0);
+
+        // Where each roller stands on the drum, from the arm's geometry.
+        const double R = c.diametre / 2, L = Etat.Came->LongueurBras;
+        const int ppd = Etat.Came->PointsParDegre;
+        std::vector<QPointF> attendus;
+        for (int d = 0; d <= 360; d += 2) {
+            const int i = d * ppd;
+            const double psi = Etat.Came->PointsAngulaires[i].Position * pi / 180;
+            const double arc = R * d * pi / 180 + (bras ? L * std::cos(psi) - c.a : 0);
+            const double axial = bras ? L * std::sin(psi) : Etat.Came->PointsLoi[i].Position;
+            attendus.emplace_back(arc, axial);
+        }
+        std::vector<OperationImprimee> galets;
+        for (const OperationImprimee& op : page.operations)
+            if (op.genre == OperationImprimee::Ellipse && op.couleur == Imprimante::Couleur(3))
+                galets.push_back(op);
+        ASSERT_EQ(galets.size(), attendus.size());
+        double ecartMaxi = 0;
+        for (size_t j = 0; j < galets.size(); ++j) {
+            SCOPED_TRACE(j);
+            // Paper x grows round the drum, paper y falls as the roller moves up the axis.
+            EXPECT_NEAR(galets[j].a.x() - galets[0].a.x(), k * (attendus[j].x() - attendus[0].x()), 1e-6);
+            EXPECT_NEAR(galets[0].a.y() - galets[j].a.y(), k * (attendus[j].y() - attendus[0].y()), 1e-6);
+            EXPECT_NEAR(galets[j].b.x(), k * Etat.Came->RayonGalet, 1e-9);
+            EXPECT_NEAR(galets[j].b.y(), k * Etat.Came->RayonGalet, 1e-9);
+            ecartMaxi = std::max(ecartMaxi, std::fabs(attendus[j].x() - R * 2 * j * pi / 180));
+        }
+        if (bras)
+            EXPECT_GT(ecartMaxi, 5); // the case is one where the cam angle alone is far off
+
+        // The generatrices of 0 and 360 degrees are a turn of the drum apart at that scale,
+        // and the bar is as long as it says.
+        std::vector<OperationImprimee> generatrices;
+        OperationImprimee barre;
+        for (const OperationImprimee& op : page.operations) {
+            if (op.genre != OperationImprimee::Trait)
+                continue;
+            if (op.couleur == Imprimante::Couleur(8))
+                generatrices.push_back(op);
+            if (op.couleur == Imprimante::Couleur(0) && op.a.y() == op.b.y() && op.b.x() - op.a.x() > barre.b.x() - barre.a.x()
+                && op.a.y() > galets[0].a.y())
+                barre = op;
+        }
+        ASSERT_EQ(generatrices.size(), 5u);
+        EXPECT_NEAR(generatrices[4].a.x() - generatrices[0].a.x(), k * 2 * pi * R, 1e-6);
+        EXPECT_NEAR(galets[0].a.x() - generatrices[0].a.x(), k * attendus[0].x(), 1e-6);
+        const int mm = LigneAvec(texte, {QStringLiteral(" mm")});
+        ASSERT_GE(mm, 0);
+        const QRegularExpressionMatch b = QRegularExpression(QStringLiteral("(\\d+(\\.\\d+)?) mm")).match(texte[mm]);
+        ASSERT_TRUE(b.hasMatch());
+        EXPECT_NEAR(barre.b.x() - barre.a.x(), k * b.captured(1).toDouble(), 1e-6);
+        // Everything drawn stays on the page.
+        for (const OperationImprimee& op : page.operations)
+            for (const QPointF& q : {op.a, op.genre == OperationImprimee::Trait ? op.b : op.a}) {
+                EXPECT_GE(q.x(), 0);
+                EXPECT_LE(q.x(), page.taille.width());
+                EXPECT_LE(q.y(), page.taille.height());
+            }
     }
 }
 

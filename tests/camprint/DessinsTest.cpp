@@ -304,9 +304,12 @@ TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
         Etat.Came->NbPoints = c.degres * c.ppd;
         Etat.Came->RayonGalet = 8;
         Etat.Came->RayonMaxi = 40;
+        Etat.Came->DiametreCylindre = 100;
         Etat.Came->PointsLoi.assign(Etat.Came->NbPoints + 1, PointLoi{});
-        for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+        for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
+            Etat.Came->PointsLoi[i].AngleCame = static_cast<double>(i) / c.ppd;
             Etat.Came->PointsLoi[i].Position = 20 + 10 * std::sin(i * std::numbers::pi / 180 / c.ppd);
+        }
         ImprimeProfilDeveloppe();
         const PageImprimee& p = Documents()[0].pages[0];
         EXPECT_EQ(Couleur(p, OperationImprimee::Ellipse, 3).size(), static_cast<size_t>(c.cercles)) << c.degres;
@@ -314,10 +317,16 @@ TEST_F(Dessins, LeProfilDeveloppeDessineUnGaletTousLesDeuxDegresTourApresTour)
         for (const QString& l : Lignes(p))
             reperes += l.startsWith("T489");
         EXPECT_EQ(reperes, c.reperes);
-        if (c.degres == 360) { // one turn: the frame fits the cam
-            const auto cadre = Operations(p, OperationImprimee::Trait);
-            EXPECT_NEAR(cadre[1].b.y(), 60 + 2 * 8 + 40 + 20, 1e-9);
+        // The frame holds the rollers' axial span at the drawing's scale and 10 mm either side.
+        const auto cercles = Couleur(p, OperationImprimee::Ellipse, 3);
+        double haut = 1e9, bas = -1e9;
+        for (const OperationImprimee& op : cercles) {
+            haut = std::min(haut, op.a.y() - op.b.y());
+            bas = std::max(bas, op.a.y() + op.b.y());
         }
+        const auto cadre = Operations(p, OperationImprimee::Trait);
+        EXPECT_NEAR(haut, 60 + 10, 1e-9);
+        EXPECT_NEAR(cadre[1].b.y(), bas + 10, 1e-9);
     }
 }
 

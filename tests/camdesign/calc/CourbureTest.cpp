@@ -271,3 +271,72 @@ TEST_F(Courbure, CylindresLeCheminDuGalet)
 }
 
 } // namespace
+
+namespace {
+
+// The signed radius of an arm's groove on the developed drum at cam angle phi (degrees):
+// x = R phi + L cos(beta), y = L sin(beta), beta the arm's cycloidal swing.
+double RayonTambourBras(const std::vector<Troncon>& loi, double R, double L, double phi)
+{
+    const Mouvement m = Cycloide(loi, phi);
+    const double b = m.s * Pi / 180, b1 = m.d1 * Pi / 180, b2 = m.d2 * Pi / 180;
+    const double x1 = R - L * b1 * std::sin(b), y1 = L * b1 * std::cos(b);
+    const double x2 = -L * (b2 * std::sin(b) + b1 * b1 * std::cos(b)), y2 = L * (b2 * std::cos(b) - b1 * b1 * std::sin(b));
+    const double d = x1 * y2 - y1 * x2;
+    return d != 0 ? std::pow(x1 * x1 + y1 * y1, 1.5) / d : INFINITY;
+}
+
+// Its smallest size over the turn: a scan of a thousandth of a degree, then the best place
+// closed in on by thirds within the scan's step.
+double RayonMiniTambourBras(const std::vector<Troncon>& loi, double R, double L)
+{
+    const auto taille = [&](double phi) { return std::fabs(RayonTambourBras(loi, R, L, phi)); };
+    double mini = 1e99, ou = 0;
+    for (long k = 0; k <= 360000; ++k)
+        if (const double t = taille(k / 1000.0); t < mini) {
+            mini = t;
+            ou = k / 1000.0;
+        }
+    double a = std::max(0.0, ou - 0.001), b = std::min(360.0, ou + 0.001);
+    for (int n = 0; n < 100; ++n) {
+        const double u = a + (b - a) / 3, v = b - (b - a) / 3;
+        (taille(u) < taille(v) ? b : a) = taille(u) < taille(v) ? v : u;
+    }
+    return std::min(mini, taille((a + b) / 2));
+}
+
+} // namespace
+
+// The drum with an oscillating arm: the smallest radius of its groove is the continuous
+// motion's, found between the rows, also where the tightest turn is narrower than the rows
+// the search samples (a long return of many points per degree on a small drum, the groove
+// close to turning back on itself), and never above the rows' own.
+TEST_F(Courbure, TambourBrasLePlusPetitRayonEntreLesRangees)
+{
+    struct Cas {
+        double D, L, course, montee, retour;
+        int ppd;
+    };
+    const Cas cas[] = {{40, 120, 30, 95, 25, 4}, {40, 120, 30, 95, 25, 8}, {40, 90, 40, 95, 25, 4},
+                       {40, 120, 40, 95, 20, 8}, {60, 100, 30, 95, 40, 2}, {120, 100, 30, 100, 100, 1}};
+    came.RayonGalet = 1;
+    came.InertieO1 = 0.01;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.D << " " << c.L << " " << c.course << " " << c.retour << " " << c.ppd);
+        const std::vector<Troncon> loi = {{0, c.course, c.montee}, {c.course, c.course, 180 - c.montee},
+                                          {c.course, -5, c.retour}, {-5, 0, 180 - c.retour}};
+        came.DiametreCylindre = c.D;
+        came.LongueurBras = c.L;
+        came.PivotX = c.L;
+        came.PointsParDegre = c.ppd;
+        Segments(loi);
+        ASSERT_TRUE(CalculeOscillation(came).Reussi);
+        double rangees = 1e99;
+        for (int i = 0; i <= came.NbPoints; ++i)
+            rangees = std::min(rangees, std::fabs(RayonTambourBras(loi, c.D / 2, c.L,
+                                                                    came.PointsLoi[static_cast<size_t>(i)].AngleCame)));
+        const double attendu = RayonMiniTambourBras(loi, c.D / 2, c.L);
+        EXPECT_NEAR(came.RayonCourbureMini, attendu, 1e-6 * attendu) << "rows " << rangees;
+        EXPECT_LE(came.RayonCourbureMini, rangees * (1 + 1e-9));
+    }
+}
