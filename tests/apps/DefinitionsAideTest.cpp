@@ -1,0 +1,604 @@
+// What the help guides say a figure is, held to the window that shows it. Each row names a
+// page and the sentence that defines the figure, in each language, with its own figures
+// captured (named groups, taken in the order of their names); a scenario types a case in the
+// window and compares what the window shows with the value computed here from that
+// definition and those figures. A sentence no longer found in its page fails its row, so a
+// page reworded is held again; the three languages must state the same figures.
+#include "EtudesTapees.h"
+#include "ProgrammesLances.h"
+
+#include "camdesign/DoProfil.h"
+#include "generators/mechanisms/Indexeur.h"
+#include "generators/mechanisms/ModeleMecanisme.h"
+#include "globoidal/GlobiqueIndexeur.h"
+#include "inertia/Inerties.h"
+#include "laweditors/Choix.h"
+#include "laweditors/LoiMouv.h"
+#include "laweditors/LoisParticulieres.h"
+#include "localisation/Textes.h"
+#include "platform/Grille.h"
+#include "platform/Nombres.h"
+#include "results/Resultat.h"
+#include "state/Etat.h"
+#include "support/EtudesGlobiques.h"
+#include "support/Evenements.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// The languages of the guides, with their column in the text table.
+const struct {
+    const char* dossier;
+    const char* colonne;
+} Langues[] = {{"fr", "Français"}, {"en", "English"}, {"es", "Español"}};
+
+// A page as it reads: tags gone, entities read, typographic apostrophes and hard spaces plain.
+QString TexteAide(const char* langue, const char* page)
+{
+    QFile f(QStringLiteral(TORNAVEL_SOURCES "/docs/help/%1/%2").arg(QLatin1String(langue), QLatin1String(page)));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString t = QTextDocumentFragment::fromHtml(QString::fromUtf8(f.readAll())).toPlainText();
+    t.replace(QChar(0x2019), QLatin1Char('\''));
+    for (QChar espace : {QChar(0x00a0), QChar(0x202f)})
+        t.replace(espace, QLatin1Char(' '));
+    return t.simplified();
+}
+
+// Text `numero` of the text table in a language's column, as a page quotes it.
+QString TexteDansLaLangue(int numero, const char* colonne)
+{
+    static std::map<QString, std::map<int, QString>> table;
+    if (table.empty()) {
+        QFile f(QStringLiteral(TORNAVEL_SOURCES "/data/Idiomas.tsv"));
+        f.open(QIODevice::ReadOnly);
+        const QStringList lignes = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        const QStringList entetes = lignes.value(0).trimmed().split(QLatin1Char('\t'));
+        for (const QString& l : lignes.mid(1)) {
+            const QStringList c = l.split(QLatin1Char('\t'));
+            for (int i = 2; i < c.size() && i < entetes.size(); ++i)
+                table[entetes[i]][c[0].toInt()] = c[i].trimmed();
+        }
+    }
+    QString t = table[QString::fromUtf8(colonne)][numero];
+    t.remove(QLatin1Char('&')).replace(QChar(0x2019), QLatin1Char('\''));
+    return t.simplified();
+}
+
+// A figure as a sentence writes it: digits (thousands apart, the decimal comma of French
+// and Spanish prose) or a small number in words.
+double Chiffre(QString texte, const char* langue)
+{
+    static const std::map<QString, double> mots = {{"two", 2},   {"deux", 2},   {"dos", 2},    {"three", 3},
+                                                    {"trois", 3}, {"tres", 3},   {"four", 4},   {"quatre", 4},
+                                                    {"cuatro", 4}, {"half", 0.5}, {"moitié", 0.5}, {"mitad", 0.5}};
+    texte = texte.trimmed().toLower();
+    if (const auto m = mots.find(texte); m != mots.end())
+        return m->second;
+    texte.remove(QLatin1Char(' ')).replace(QChar(0x2212), QLatin1Char('-'));
+    if (QLatin1String(langue) == QLatin1String("en"))
+        texte.remove(QLatin1Char(','));
+    else
+        texte.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = texte.toDouble(&ok);
+    EXPECT_TRUE(ok) << texte.toStdString();
+    return v;
+}
+
+// One definition: the page, the sentence in each language (fr, en, es; "{n}" stands for
+// text n of the table as that language words it, a caption the window shows), and the
+// scenario, given the figures the sentence states.
+struct Definition {
+    const char* nom;
+    const char* page;
+    const char* motifs[3];
+    std::function<void(const std::vector<double>&)> tient;
+};
+
+void PrintTo(const Definition& d, std::ostream* os) { *os << d.nom; }
+
+// The figures each language's sentence states; a sentence not found fails.
+std::vector<double> ChiffresDeLaPhrase(const Definition& d)
+{
+    std::vector<double> chiffres, premiers;
+    for (size_t l = 0; l < std::size(Langues); ++l) {
+        const char* langue = Langues[l].dossier;
+        SCOPED_TRACE(langue);
+        QString motif = QString::fromUtf8(d.motifs[l]);
+        static const QRegularExpression texte(QStringLiteral("\\{(\\d+)\\}"));
+        for (auto m = texte.match(motif); m.hasMatch(); m = texte.match(motif))
+            motif.replace(m.capturedStart(), m.capturedLength(),
+                          QRegularExpression::escape(TexteDansLaLangue(m.captured(1).toInt(), Langues[l].colonne)));
+        const QRegularExpression phrase(motif);
+        EXPECT_TRUE(phrase.isValid()) << phrase.errorString().toStdString();
+        const QString page = TexteAide(langue, d.page);
+        const QRegularExpressionMatch m = phrase.match(page);
+        if (!m.hasMatch()) {
+            ADD_FAILURE() << d.page << " (" << langue << ") no longer says: " << motif.toStdString()
+                          << "\nHold the new wording to the window again.";
+            continue;
+        }
+        QStringList noms = phrase.namedCaptureGroups().mid(1);
+        noms.removeAll(QString());
+        noms.sort();
+        chiffres.clear();
+        for (const QString& n : noms)
+            chiffres.push_back(Chiffre(m.captured(n), langue));
+        if (premiers.empty())
+            premiers = chiffres;
+        else
+            EXPECT_EQ(chiffres, premiers) << "the languages state other figures";
+    }
+    return premiers;
+}
+
+// A value a window shows, read as it reads (the point or the computer's separator).
+double Montre(const QString& texte)
+{
+    QString t = texte.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return Val(t);
+}
+
+// The largest of f over [a, b], sought over the motion (10^5 steps), with where it lies.
+std::pair<double, double> Maximum(const std::function<double(double)>& f, double a, double b)
+{
+    std::pair<double, double> m{-HUGE_VAL, a};
+    for (int i = 0; i <= 100000; ++i) {
+        const double x = a + (b - a) * i / 100000.0;
+        if (const double v = f(x); v > m.first)
+            m = {v, x};
+    }
+    return m;
+}
+
+// ---- Tornavel ----
+
+// The inertia calculator's ratio to the shaft: i = shaft speed / the solid's speed; the
+// solid's inertia brought back to the shaft from the kinetic energy, J (w_solid / w_shaft)^2,
+// its torques from the power, T w_solid / w_shaft. Given values: 2 kg·m², 3 and 4 N·m.
+void RapportALArbre(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 2u);
+    const double auQuart = chiffres[0], quatreFois = chiffres[1];
+    EXPECT_DOUBLE_EQ(auQuart, 1 / 0.25);
+    EXPECT_DOUBLE_EQ(quatreFois, 1 / 4.0);
+    Inerties f;
+    MontreActive(&f);
+    EXPECT_EQ(f.Text2->toolTip(), Texte(2124));
+    EXPECT_TRUE(Texte(2124).startsWith(QStringLiteral("i = ")));
+    f.ChoixSolide(17);
+    const double J = 2, frottement = 3, travail = 4;
+    for (const auto& [champ, texte] : {std::pair{f.Text5, "2"}, {f.Text6, "3"}, {f.Text7, "4"}})
+        SaisitEtQuitte(champ, QString::fromLatin1(texte));
+    for (const double vitesseSolide : {0.25, 4.0}) {
+        const double i = 1 / vitesseSolide; // the shaft at speed 1
+        SCOPED_TRACE(i);
+        SaisitEtQuitte(f.Text2, QString::number(i));
+        const double inertie = J * vitesseSolide * vitesseSolide;
+        EXPECT_NEAR(Montre(f.Label17->text()), inertie, 0.0006 * std::max(1.0, inertie)) << f.Label17->text().toStdString();
+        EXPECT_NEAR(Montre(f.Label21->text()), frottement * vitesseSolide, 0.006) << f.Label21->text().toStdString();
+        EXPECT_NEAR(Montre(f.Label22->text()), travail * vitesseSolide, 0.006) << f.Label22->text().toStdString();
+    }
+    f.Grille1->setRows(1); // nothing to ask about at closing
+}
+
+// The liquid law's eccentricity: the two acceleration peaks the window shows, the
+// starting one (positive) and the final one (negative). Near the middle value they are
+// equal, as the modified sine's; at the small value the start's is the stated multiple of
+// the end's; at the large value the end's is the larger.
+void ExcentriciteLiquide(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 4u);
+    const double milieu = chiffres[0], petite = chiffres[1], fois = chiffres[2], grande = chiffres[3];
+    for (const double e : {milieu, petite, grande}) {
+        SCOPED_TRACE(e);
+        ChoixQuelLoiSpe(QStringLiteral("Liquides"));
+        LoisLiq* f = LoisLiq::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        SaisitEtQuitte({{f->Text1, "120"}, {f->Text2, "90"}, {f->Text4, "60"}});
+        SaisitEtQuitte(f->Text3, QString::number(e));
+        Clique(f->Calculer);
+        const double depart = Montre(f->Label16->text()), arrivee = -Montre(f->Label25->text());
+        ASSERT_GT(depart, 0) << f->Label16->text().toStdString();
+        ASSERT_GT(arrivee, 0) << f->Label25->text().toStdString();
+        // Six digits shown: a relative rounding of 1e-5 at most.
+        if (e == milieu)
+            EXPECT_NEAR(depart / arrivee, 1, 2e-5);
+        else if (e == petite)
+            EXPECT_NEAR(depart / arrivee, fois, 2e-5 * fois);
+        else
+            EXPECT_GT(arrivee, depart);
+    }
+}
+
+// The pressure angle, the contact force, the cam torque and the radii of a disc cam with a
+// centred translating follower: the pitch curve r(t) = r0 + h s(t / beta), a cycloidal rise
+// from r0 to r0 + h over half a turn and the return. The roller centre moves along the
+// radius, so the pressure angle is atan(r' / r); mass 0, the only load is the force along y,
+// so the force along the normal is that load over cos(phi), and the torque, from
+// torque x cam speed = load x follower speed, is load x r'.
+struct CameTranslation {
+    double r0, h, galet;
+    double Rayon(double t) const
+    {
+        const double x = std::fmod(t, Pi) / Pi;
+        const double s = x - std::sin(2 * Pi * x) / (2 * Pi);
+        return r0 + h * (t <= Pi ? s : 1 - s);
+    }
+    double Derivee(double t) const
+    {
+        const double x = std::fmod(t, Pi) / Pi, d = h * (1 - std::cos(2 * Pi * x)) / Pi;
+        return t <= Pi ? d : -d;
+    }
+    double Pression(double t) const { return std::atan(Derivee(t) / Rayon(t)) * 180 / Pi; }
+};
+
+Resultat* CalculeTranslation(const CameTranslation& c, const char* forceY)
+{
+    Etat.Came->Type = TypeCame::Lineaire;
+    DoProfil* f = DoProfil::Instance();
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text1, "60"}, {f->Text10, "20"}, {f->Text4, "0"}});
+    SaisitEtQuitte(f->Text2, QString::number(c.galet));
+    SaisitEtQuitte(f->Text5, QString::fromLatin1(forceY));
+    SaisitEtQuitte(f->Text6, QStringLiteral("2"));
+    const QByteArray bas = QByteArray::number(c.r0), haut = QByteArray::number(c.r0 + c.h);
+    TapePages(f, {{haut.constData(), "180", "CYC"}, {bas.constData(), "180", "CYC"}}, bas.constData());
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    QApplication::processEvents();
+    return Resultat::Instance();
+}
+
+// The radii the results give are those of the roller centre: the profile's plus the roller.
+void RayonsDuCentreDuGalet(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 5u);
+    const double profilBas = chiffres[0], profilHaut = chiffres[1], galet = chiffres[2];
+    EXPECT_DOUBLE_EQ(chiffres[3], profilBas + galet);
+    EXPECT_DOUBLE_EQ(chiffres[4], profilHaut + galet);
+    Resultat* r = CalculeTranslation({profilBas + galet, profilHaut - profilBas, galet}, "-50");
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(Montre(r->Etiquette(31)->text()), profilBas + galet, 1e-9) << r->Etiquette(31)->text().toStdString();
+    EXPECT_NEAR(Montre(r->Etiquette(32)->text()), profilHaut + galet, 1e-9) << r->Etiquette(32)->text().toStdString();
+}
+
+// The pressure angle between the normal and the roller centre's motion, along the radius:
+// each row of the grid and the largest against atan(r' / r).
+void AngleDePression(const std::vector<double>&)
+{
+    const CameTranslation c{50, 30, 10};
+    Resultat* r = CalculeTranslation(c, "-50");
+    ASSERT_TRUE(r);
+    Grille* angles = r->GrilleNommee(QStringLiteral("Grille3"));
+    const int n = angles->Rows() - 2; // points over the turn, the first and the last the same
+    ASSERT_GE(n, 360);
+    for (int i = 0; i <= n; i += n / 48) {
+        const double t = i * 2 * Pi / n;
+        EXPECT_NEAR(Montre(angles->TextMatrix(i + 1, 1)), c.Pression(t), 0.0006) << angles->TextMatrix(i + 1, 0).toStdString();
+    }
+    // The largest, beside its caption, to the hundredth shown.
+    const double maxi = Maximum([&c](double t) { return c.Pression(t); }, 0, 2 * Pi).first;
+    EXPECT_NEAR(Montre(r->Etiquette(105)->text()), maxi, 0.006) << r->Etiquette(105)->text().toStdString();
+}
+
+// The contact force's sign and the torque: a force along y pulling the follower up (away
+// from the cam) gives a negative contact force, the load over cos(phi) at every row; one
+// pressing it down a positive one; the torque is load x r' (N·m, r' in m per radian).
+void ForceDeContact(const std::vector<double>&)
+{
+    const CameTranslation c{50, 30, 10};
+    for (const double forceY : {50.0, -50.0}) {
+        SCOPED_TRACE(forceY);
+        const QByteArray texte = QByteArray::number(forceY);
+        Resultat* r = CalculeTranslation(c, texte.constData());
+        ASSERT_TRUE(r);
+        Grille* forces = r->GrilleNommee(QStringLiteral("Grille5"));
+        const int n = forces->Rows() - 2; // points over the turn, the first and the last the same
+    ASSERT_GE(n, 360);
+        const double charge = -forceY; // what the cam must push against
+        for (int i = 0; i <= n; i += n / 48) {
+            const double t = i * 2 * Pi / n;
+            SCOPED_TRACE(forces->TextMatrix(i + 1, 0).toStdString());
+            const double attendue = charge / std::cos(c.Pression(t) * Pi / 180);
+            EXPECT_NEAR(Montre(forces->TextMatrix(i + 1, 1)), attendue, 0.006) << forces->TextMatrix(i + 1, 1).toStdString();
+            EXPECT_NEAR(Montre(forces->TextMatrix(i + 1, 2)), charge * c.Derivee(t) / 1000, 0.006)
+                << forces->TextMatrix(i + 1, 2).toStdString();
+        }
+        // The largest force and torque beside their captions: their size, with the cam angle
+        // where it stands (the torque's two peaks, rise and return, are the same size).
+        const auto [force, ouForce] =
+            Maximum([&](double t) { return std::fabs(charge / std::cos(c.Pression(t) * Pi / 180)); }, 0, 2 * Pi);
+        EXPECT_NEAR(Montre(r->Etiquette(21)->text()), force, 0.006) << r->Etiquette(21)->text().toStdString();
+        EXPECT_NEAR(Montre(r->Etiquette(38)->text()), ouForce * 180 / Pi, 0.006) << r->Etiquette(38)->text().toStdString();
+        const double couple = Maximum([&](double t) { return std::fabs(charge * c.Derivee(t) / 1000); }, 0, 2 * Pi).first;
+        EXPECT_NEAR(Montre(r->Etiquette(22)->text()), couple, 0.006) << r->Etiquette(22)->text().toStdString();
+        EXPECT_NEAR(std::fabs(charge * c.Derivee(Montre(r->Etiquette(109)->text()) * Pi / 180) / 1000), couple, 0.006)
+            << r->Etiquette(109)->text().toStdString();
+        Resultat::Instance()->Decharge();
+        DoProfil::Decharge();
+    }
+}
+
+// The standard law's peaks: maximum velocity Cv h w / beta and maximum acceleration
+// Ca h (w / beta)^2 with the table's coefficients, a segment of D degrees lasting
+// D / (6 N) s. The cycloid's coefficients are 2 and 2 pi.
+void PicsDeLaLoi(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 2u);
+    const double Ca = chiffres[0], Cv = chiffres[1];
+    EXPECT_NEAR(Ca, 2 * Pi, 0.0005);
+    EXPECT_NEAR(Cv, 2, 0.0005);
+    QuelLoi::Image1_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(Etat.NomLoiChoisie, QStringLiteral("CYC"));
+    MontreActive(f);
+    // 20 mm over 90 degrees at 100 rpm.
+    SaisitEtQuitte({{f->Text0, "0.5"}, {f->Text1, "90"}, {f->Text2, "0"}, {f->Text3, "20"}, {f->Text4, "100"}});
+    Clique(f->Calculer);
+    const double h = 0.020, w = 100 * 2 * Pi / 60, beta = Pi / 2;
+    EXPECT_NEAR(Montre(f->Label17->text()), Cv * h * w / beta, 0.0006) << f->Label17->text().toStdString();
+    const double acceleration = Ca * h * (w / beta) * (w / beta);
+    EXPECT_NEAR(Montre(f->Label16->text()), acceleration, 0.0006 * acceleration)
+        << f->Label16->text().toStdString();
+    EXPECT_NEAR(Montre(f->Label13->text()), 2 * Pi, 0.0005) << f->Label13->text().toStdString();
+}
+
+// A segment's duration: D degrees at N rpm last D / (6 N) seconds; the law window's peak
+// velocity over that time, Cv h / T, holds it.
+void DureeDUnSegment(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 3u);
+    const double D = chiffres[0], N = chiffres[1], T = chiffres[2];
+    EXPECT_NEAR(T, D / (6 * N), 1e-12);
+    QuelLoi::Image1_Click();
+    LoiMouv* f = LoiMouv::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text0, "0.5"}, {f->Text2, "0"}, {f->Text3, "10"}});
+    SaisitEtQuitte(f->Text1, QString::number(D));
+    SaisitEtQuitte(f->Text4, QString::number(N));
+    Clique(f->Calculer);
+    EXPECT_NEAR(Montre(f->Label17->text()), 2 * 0.010 / T, 0.0006) << f->Label17->text().toStdString();
+}
+
+// The globoidal rows: the root is the roller's base on the turret, at the pitch radius less
+// half the height; the head its free end, half a height beyond. The window's rows, under the
+// captions the page quotes, give the gap between neighbours 2 (r sin(psi/2) - D/2 cos(psi/2))
+// at those radii (GLB 125, KR 26: 12 high, 8 rollers).
+void BoutsDesGalets(const std::vector<double>&)
+{
+    GlobiqueIndexeur* f = IndexeurRempli();
+    f->Calculer_Click();
+    const double rp = Montre(f->Text17->text()), psi = 2 * Pi / 8, H = 12, D = 26;
+    const auto ecart = [&](double r) { return 2 * (r * std::sin(psi / 2) - D / 2 * std::cos(psi / 2)); };
+    const struct {
+        const char *rangee, *valeur;
+        int texte;
+        double r;
+    } rangees[] = {{"Label21", "Label69", 581, rp - H / 2}, {"Label23", "Label51", 579, rp + H / 2}};
+    for (const auto& r : rangees) {
+        EXPECT_EQ(f->Legende(QString::fromLatin1(r.rangee)), Texte(r.texte));
+        EXPECT_NEAR(Montre(f->Legende(QString::fromLatin1(r.valeur))), ecart(r.r), 0.0005) << r.valeur;
+    }
+    GlobiqueIndexeur::Decharge();
+}
+
+const Definition DefinitionsTornavel[] = {
+    {"RapportALArbre",
+     "inerties.htm",
+     {R"(i = vitesse de l'arbre / vitesse de ce solide \((?<a>[\d.]+) pour un solide qui tourne au quart de la vitesse de l'arbre, (?<b>[\d.]+) pour un solide quatre fois plus rapide ; la bulle du champ le dit aussi\).*? son inertie est divisée par i², ses couples par i)",
+      R"(i = the shaft's speed / this solid's speed \((?<a>[\d.]+) for a solid turning at a quarter of the shaft's speed, (?<b>[\d.]+) for one turning four times as fast; the tooltip of the field says it too\).*? its inertia is divided by i², its torques by i)",
+      R"(i = velocidad del eje / velocidad de este sólido \((?<a>[\d.]+) para un sólido que gira a la cuarta parte de la velocidad del eje, (?<b>[\d.]+) para uno cuatro veces más rápido; la ayuda emergente del campo lo dice también\).*? su inercia se divide por i², sus pares por i)"},
+     RapportALArbre},
+    {"ExcentriciteLiquide",
+     "lois_particulieres.htm",
+     {R"(vers (?<a>[\d.]+) la loi est proche du sinus modifié ; une valeur plus petite déplace l'accélération vers le début et adoucit la décélération \(à (?<b>[\d.]+) le pic de départ vaut (?<c>\w+) fois celui d'arrivée\), une plus grande la déplace vers la fin \(à (?<d>[\d.]+) le pic d'arrivée est le plus grand\))",
+      R"(near (?<a>[\d.]+) the law is close to the modified sine; a smaller value shifts the acceleration towards the start and softens the deceleration \(at (?<b>[\d.]+) the starting peak is (?<c>\w+) times the final one\), a larger one shifts it towards the end \(at (?<d>[\d.]+) the final peak is the larger\))",
+      R"(hacia (?<a>[\d.]+) la ley es cercana al seno modificado; un valor menor desplaza la aceleración hacia el inicio y suaviza la deceleración \(a (?<b>[\d.]+) el pico inicial es (?<c>\w+) veces el final\), uno mayor la desplaza hacia el final \(a (?<d>[\d.]+) el pico final es el mayor\))"},
+     ExcentriciteLiquide},
+    {"RayonsDuCentreDuGalet",
+     "resultats.htm",
+     {R"(la plus petite et la plus grande distance du centre de la came au centre du galet \(pour un profil de (?<a>\d+) et (?<b>\d+) mm avec un galet de (?<c>\d+) mm : (?<d>\d+) et (?<e>\d+)\))",
+      R"(the smallest and largest distance from the cam centre to the roller centre \(for a profile of (?<a>\d+) and (?<b>\d+) mm with a (?<c>\d+) mm roller: (?<d>\d+) and (?<e>\d+)\))",
+      R"(la menor y la mayor distancia del centro de la leva al centro del rodillo \(para un perfil de (?<a>\d+) y (?<b>\d+) mm con un rodillo de (?<c>\d+) mm: (?<d>\d+) y (?<e>\d+)\))"},
+     RayonsDuCentreDuGalet},
+    {"AngleDePression",
+     "etude.htm",
+     {R"(L'angle de pression est l'angle entre la normale au profil au galet et la direction dans laquelle se déplace le centre du galet : le rayon pour un poussoir)",
+      R"(The pressure angle is the angle between the normal of the profile at the roller and the direction in which the roller centre moves: along the radius for a translating follower)",
+      R"(El ángulo de presión es el ángulo entre la normal al perfil en el rodillo y la dirección en la que se mueve el centro del rodillo: el radio para un seguidor de traslación)"},
+     AngleDePression},
+    {"ForceDeContact",
+     "etude.htm",
+     {R"(il vaut la charge divisée par le cosinus de l'angle de pression ; une valeur négative indique que la charge écarte le galet du côté du profil qui le pousse\. Le couple sur la came est le moment de cet effort autour de l'axe de la came : couple × vitesse de la came = charge × vitesse du suiveur)",
+      R"(so it is the load divided by the cosine of the pressure angle; a negative value means the load pulls the roller away from the side of the profile that pushes it\. The cam torque is the moment of that force about the cam axis: cam torque × cam speed = load × follower speed)",
+      R"(vale la carga dividida por el coseno del ángulo de presión; un valor negativo indica que la carga separa el rodillo del lado del perfil que lo empuja\. El par en la leva es el momento de esa fuerza respecto al eje de la leva: par × velocidad de la leva = carga × velocidad del seguidor)"},
+     ForceDeContact},
+    {"PicsDeLaLoi",
+     "lois.htm",
+     {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>[\d.]+) (?<b>[\d.]+))",
+      R"(maximum velocity = Cv · h · ω / β and maximum acceleration = Ca · h · \(ω / β\)².*?CYC Cycloidal law (?<a>[\d.]+) (?<b>[\d.]+))",
+      R"(velocidad máxima = Cv · h · ω / β y aceleración máxima = Ca · h · \(ω / β\)².*?CYC Ley cicloidal (?<a>[\d.]+) (?<b>[\d.]+))"},
+     PicsDeLaLoi},
+    {"DureeDUnSegment",
+     "unites.htm",
+     {R"(À la vitesse N tr/min, un segment de D degrés dure D / \(6 × N\) secondes : (?<a>\d+)° à (?<b>\d+) tr/min durent (?<c>[\d.,]+) s)",
+      R"(At N rpm, a segment of D degrees lasts D / \(6 × N\) seconds: (?<a>\d+)° at (?<b>\d+) rpm last (?<c>[\d.,]+) s)",
+      R"(A N rpm, un segmento de D grados dura D / \(6 × N\) segundos: (?<a>\d+)° a (?<b>\d+) rpm duran (?<c>[\d.,]+) s)"},
+     DureeDUnSegment},
+    {"BoutsDesGalets",
+     "globiques.htm",
+     {R"({581}, {580}, {579} .*? au pied du galet \(sa base sur la tourelle, rayon primitif − hauteur / 2\), en son centre \(le rayon primitif\) et en tête \(son bout libre, rayon primitif \+ hauteur / 2)",
+      R"({581}, {580}, {579} .*? at the roller's root \(its base on the turret, pitch radius − height / 2\), middle \(the pitch radius\) and head \(its free end, pitch radius \+ height / 2)",
+      R"({581}, {580}, {579} .*? en el pie del rodillo \(su base en la torreta, radio primitivo − altura / 2\), en su centro \(el radio primitivo\) y en la cabeza \(su extremo libre, radio primitivo \+ altura / 2)"},
+     BoutsDesGalets},
+};
+
+// ---- Zezarododod ----
+
+// The drive's cam type k: t = angle / (6 N k), so the input turns at angle / (6 t k) rpm,
+// and a turn holds k indexes: k N a minute at most. Each stated case is typed; the speed the
+// window gives, the limit it takes and the next hundredth it refuses.
+void TypeDeCame(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 10u);
+    for (size_t i = 0; i < 10; i += 5) {
+        const double k = chiffres[i], angle = chiffres[i + 1], t = chiffres[i + 2], N = chiffres[i + 3],
+                     limite = chiffres[i + 4];
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(N, angle / (6 * t * k), 1e-9);
+        EXPECT_NEAR(limite, k * N, 1e-9);
+        for (const auto& [z, refuse] : {std::pair{limite, false}, {limite + 0.01, true}}) {
+            FermeZezarodododAdmis();
+            ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+            Indexeur* f = IndexeurOuvert();
+            MontreActive(f->window());
+            const auto champ = [f](const char* nom) { return f->Champ(QString::fromLatin1(nom)); };
+            SaisitEtQuitte({{champ("Text1"), "0.5"}, {champ("Text2"), "10"}, {champ("Text3"), "20"}, {champ("Text4"), "8"}});
+            SaisitEtQuitte(champ("Text5"), QString::number(angle));
+            SaisitEtQuitte(champ("Text9"), QString::number(k));
+            SaisitEtQuitte(champ("Text6"), QString::number(t));
+            EXPECT_NEAR(Montre(champ("Text7")->text()), angle / (6 * t * k), 1e-9) << champ("Text7")->text().toStdString();
+            Saisit(champ("Text8"), QString::number(z, 'f', 2));
+            DialoguesScriptes::Efface();
+            Tab();
+            EXPECT_EQ(DialoguesScriptes::Messages().size(), refuse ? 1u : 0u) << z;
+            if (refuse && !DialoguesScriptes::Messages().empty())
+                EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.startsWith(Texte(98)));
+        }
+    }
+}
+
+// The slider-crank's output: the slider's distance from the crank axis,
+// x = R cos(a) + sqrt(L^2 - R^2 sin^2(a)), from L - R to L + R in the grid; beside the
+// sketch the extremes of its velocity and acceleration only (m/s, m/s²), x' and x'' at
+// the crank's speed. R 50, L 200, 1000 rpm.
+void PositionsDuPiston(const std::vector<double>&)
+{
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+    FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
+    ASSERT_TRUE(f);
+    MontreActive(f->window());
+    const double R = 50, L = 200, w = 1000 * 2 * Pi / 60;
+    SaisitEtQuitte({{f->Champ(QStringLiteral("Text1")), "50"}, {f->Champ(QStringLiteral("Text2")), "200"},
+                    {f->Champ(QStringLiteral("Text3")), "1000"}});
+    Clique(f->Calculer);
+    const auto x = [&](double a) { return R * std::cos(a) + std::sqrt(L * L - R * R * std::sin(a) * std::sin(a)); };
+    const double d = 1e-4;
+    const auto v = [&](double a) { return (x(a + d) - x(a - d)) / (2 * d) * w / 1000; };
+    const auto acc = [&](double a) { return (x(a + d) - 2 * x(a) + x(a - d)) / (d * d) * w * w / 1000; };
+    // The grid's positions (to the tenth).
+    QTest::mouseClick(f->Valeurs, Qt::LeftButton);
+    double haut = -HUGE_VAL, bas = HUGE_VAL;
+    for (int r = 1; r < f->Grille1->Rows(); ++r) {
+        haut = std::max(haut, Montre(f->Grille1->TextMatrix(r, 1)));
+        bas = std::min(bas, Montre(f->Grille1->TextMatrix(r, 1)));
+    }
+    EXPECT_NEAR(haut, L + R, 0.05);
+    EXPECT_NEAR(bas, L - R, 0.05);
+    // The extremes shown: the velocity's and the acceleration's, in their units.
+    EXPECT_EQ(f->Label(QStringLiteral("Label11"))->text(), QStringLiteral("m/s"));
+    EXPECT_EQ(f->Label(QStringLiteral("Label20"))->text(), QStringLiteral("m/s²"));
+    const struct {
+        const char* label;
+        std::function<double(double)> g;
+        double signe;
+    } extremes[] = {{"Label14", v, 1}, {"Label19", v, -1}, {"Label15", acc, 1}, {"Label17", acc, -1}};
+    for (const auto& e : extremes) {
+        const double attendu = e.signe * Maximum([&](double a) { return e.signe * e.g(a); }, 0, 2 * Pi).first;
+        EXPECT_NEAR(Montre(f->Label(QString::fromLatin1(e.label))->text()), attendu, 0.006) << e.label;
+    }
+    // No extreme of the position beside the sketch.
+    for (QLabel* l : f->findChildren<QLabel*>())
+        if (l->isVisible())
+            for (const double p : {L + R, L - R})
+                EXPECT_NE(Montre(l->text()), p) << l->objectName().toStdString() << ": a position extreme";
+    f->FinitAnimation();
+}
+
+// The Geneva wheel's centre distance R / sin(180° / N): shown as the field is left, not
+// while it is typed. R 50 with 4 then 6 stations.
+void EntraxeCroixDeMalte(const std::vector<double>&)
+{
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Croixmal")));
+    FenetreMecanisme* f = FenetreOuverte(QStringLiteral("Croixmal"));
+    ASSERT_TRUE(f);
+    MontreActive(f->window());
+    QLabel* entraxe = f->Label(QStringLiteral("Label18"));
+    SaisitEtQuitte(f->Champ(QStringLiteral("Text2")), QStringLiteral("4"));
+    Saisit(f->Champ(QStringLiteral("Text1")), QStringLiteral("50"));
+    EXPECT_TRUE(entraxe->text().isEmpty()) << entraxe->text().toStdString();
+    Tab();
+    EXPECT_NEAR(Montre(entraxe->text()), 50 / std::sin(Pi / 4), 0.0005) << entraxe->text().toStdString();
+    Saisit(f->Champ(QStringLiteral("Text2")), QStringLiteral("6"));
+    EXPECT_NEAR(Montre(entraxe->text()), 50 / std::sin(Pi / 4), 0.0005) << "changed while typed";
+    Tab();
+    EXPECT_NEAR(Montre(entraxe->text()), 50 / std::sin(Pi / 6), 0.0005) << entraxe->text().toStdString();
+}
+
+const Definition DefinitionsZezarododod[] = {
+    {"TypeDeCame",
+     "indexeur.htm",
+     {R"(t = angle / \(6 · N · k\).*?Avec k = (?<a>[\d.,]+), (?<b>\d+)° et (?<c>[\d.,]+) s \((?<d>\d+) tr/min\) la limite est (?<e>\d+) indexations par minute ; avec k = (?<f>[\d.,]+), (?<g>\d+)° et (?<h>[\d.,]+) s \((?<i>\d+) tr/min\) elle est aussi (?<j>\d+))",
+      R"(t = angle / \(6 · N · k\).*?With k = (?<a>[\d.,]+), (?<b>\d+)° and (?<c>[\d.,]+) s \((?<d>\d+) rpm\) the limit is (?<e>\d+) indexes a minute; with k = (?<f>[\d.,]+), (?<g>\d+)° and (?<h>[\d.,]+) s \((?<i>\d+) rpm\) it is (?<j>\d+) as well)",
+      R"(t = ángulo / \(6 · N · k\).*?Con k = (?<a>[\d.,]+), (?<b>\d+)° y (?<c>[\d.,]+) s \((?<d>\d+) rpm\) el límite es (?<e>\d+) indexaciones por minuto; con k = (?<f>[\d.,]+), (?<g>\d+)° y (?<h>[\d.,]+) s \((?<i>\d+) rpm\) es también (?<j>\d+))"},
+     TypeDeCame},
+    {"PositionsDuPiston",
+     "mecanismes.htm",
+     {R"(la position du coulisseau \(mm depuis l'axe de la manivelle, de L − R à L \+ R\), sa vitesse \(m/s\) et son accélération \(m/s²\)\. À côté du croquis la fenêtre montre les extrêmes \(Max, Min\) de la vitesse et de l'accélération seulement ; la position est dans la grille, les courbes et la table de mouvement)",
+      R"(the slider position \(mm from the crank axis, from L − R to L \+ R\), its velocity \(m/s\) and acceleration \(m/s²\)\. Beside the sketch the window shows the extremes \(Max, Min\) of the velocity and of the acceleration only; the position is in the grid, the curves and the motion table)",
+      R"(la posición de la corredera \(mm desde el eje de la manivela, de L − R a L \+ R\), su velocidad \(m/s\) y su aceleración \(m/s²\)\. Junto al croquis la ventana muestra los extremos \(Max, Min\) de la velocidad y de la aceleración solamente; la posición está en la tabla, las curvas y la tabla de movimiento)"},
+     PositionsDuPiston},
+    {"EntraxeCroixDeMalte",
+     "mecanismes.htm",
+     {R"(\(R / sin\(180° / N\)\) ; il s'affiche quand on quitte le champ du rayon ou celui des arrêts, et au Calcul)",
+      R"(\(R / sin\(180° / N\)\); it is shown when the radius or the stations field is left, and on Calculate)",
+      R"(\(R / sen\(180° / N\)\); se muestra al dejar el campo del radio o el de las estaciones, y al Calcular)"},
+     EntraxeCroixDeMalte},
+};
+
+class DefinitionTornavel : public TornavelLance<::testing::TestWithParam<Definition>> {};
+class DefinitionZezarododod : public ZezarodododLance<::testing::TestWithParam<Definition>> {};
+
+std::string NomDefinition(const ::testing::TestParamInfo<Definition>& i) { return i.param.nom; }
+
+} // namespace
+
+TEST_P(DefinitionTornavel, LAideDitCeQueLaFenetreMontre)
+{
+    const std::vector<double> chiffres = ChiffresDeLaPhrase(GetParam());
+    if (HasFailure())
+        return;
+    GetParam().tient(chiffres);
+}
+
+TEST_P(DefinitionZezarododod, LAideDitCeQueLaFenetreMontre)
+{
+    const std::vector<double> chiffres = ChiffresDeLaPhrase(GetParam());
+    if (HasFailure())
+        return;
+    GetParam().tient(chiffres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aide, DefinitionTornavel, ::testing::ValuesIn(DefinitionsTornavel), NomDefinition);
+INSTANTIATE_TEST_SUITE_P(Aide, DefinitionZezarododod, ::testing::ValuesIn(DefinitionsZezarododod), NomDefinition);
