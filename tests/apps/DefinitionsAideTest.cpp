@@ -35,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -231,41 +232,63 @@ void ExcentriciteLiquide(const std::vector<double>& chiffres)
 
 // The pressure angle, the contact force, the cam torque and the radii of a disc cam with a
 // centred translating follower: the pitch curve r(t) = r0 + h s(t / beta), a cycloidal rise
-// from r0 to r0 + h over half a turn and the return. The roller centre moves along the
-// radius, so the pressure angle is atan(r' / r); mass 0, the only load is the force along y,
-// so the force along the normal is that load over cos(phi), and the torque, from
-// torque x cam speed = load x follower speed, is load x r'.
+// from r0 to r0 + h over `montee` degrees and the return over the rest of the turn, steeper
+// when the rise is the longer. The roller centre moves along the radius, so the pressure
+// angle is atan(r' / r); mass 0, the only load is the force along y, so the force along the
+// normal is that load over cos(phi), and the torque, from torque x cam speed = load x
+// follower speed, is load x r'.
 struct CameTranslation {
-    double r0, h, galet;
+    double r0, h, galet, montee = 180;
+    // Where t (rad) stands in its segment: x from 0 to 1, the segment's span, rising or not.
+    std::tuple<double, double, bool> Segment(double t) const
+    {
+        const double b = montee * Pi / 180;
+        return t <= b ? std::tuple{t / b, b, true} : std::tuple{(t - b) / (2 * Pi - b), 2 * Pi - b, false};
+    }
     double Rayon(double t) const
     {
-        const double x = std::fmod(t, Pi) / Pi;
+        const auto [x, b, monte] = Segment(t);
         const double s = x - std::sin(2 * Pi * x) / (2 * Pi);
-        return r0 + h * (t <= Pi ? s : 1 - s);
+        return r0 + h * (monte ? s : 1 - s);
     }
     double Derivee(double t) const
     {
-        const double x = std::fmod(t, Pi) / Pi, d = h * (1 - std::cos(2 * Pi * x)) / Pi;
-        return t <= Pi ? d : -d;
+        const auto [x, b, monte] = Segment(t);
+        const double d = h * (1 - std::cos(2 * Pi * x)) / b;
+        return monte ? d : -d;
     }
     double Pression(double t) const { return std::atan(Derivee(t) / Rayon(t)) * 180 / Pi; }
 };
 
-Resultat* CalculeTranslation(const CameTranslation& c, const char* forceY)
+Resultat* CalculeTranslation(const CameTranslation& c, double forceY)
 {
     Etat.Came->Type = TypeCame::Lineaire;
     DoProfil* f = DoProfil::Instance();
     MontreActive(f);
     SaisitEtQuitte({{f->Text1, "60"}, {f->Text10, "20"}, {f->Text4, "0"}});
     SaisitEtQuitte(f->Text2, QString::number(c.galet));
-    SaisitEtQuitte(f->Text5, QString::fromLatin1(forceY));
+    SaisitEtQuitte(f->Text5, QString::number(forceY));
     SaisitEtQuitte(f->Text6, QStringLiteral("2"));
-    const QByteArray bas = QByteArray::number(c.r0), haut = QByteArray::number(c.r0 + c.h);
-    TapePages(f, {{haut.constData(), "180", "CYC"}, {bas.constData(), "180", "CYC"}}, bas.constData());
+    const QByteArray bas = QByteArray::number(c.r0), haut = QByteArray::number(c.r0 + c.h),
+                     montee = QByteArray::number(c.montee), retour = QByteArray::number(360 - c.montee);
+    TapePages(f, {{haut.constData(), montee.constData(), "CYC"}, {bas.constData(), retour.constData(), "CYC"}},
+              bas.constData());
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
     QApplication::processEvents();
     return Resultat::Instance();
+}
+
+// The rows of a results grid over the turn: each 48th, with its cam angle in radians.
+template <class F>
+void ParcourtLeTour(Grille* g, F&& f)
+{
+    const int n = g->Rows() - 2; // points over the turn, the first and the last the same
+    ASSERT_GE(n, 360);
+    for (int i = 0; i <= n; i += n / 48) {
+        SCOPED_TRACE(g->TextMatrix(i + 1, 0).toStdString());
+        f(i + 1, i * 2 * Pi / n);
+    }
 }
 
 // The radii the results give are those of the roller centre: the profile's plus the roller.
@@ -275,29 +298,37 @@ void RayonsDuCentreDuGalet(const std::vector<double>& chiffres)
     const double profilBas = chiffres[0], profilHaut = chiffres[1], galet = chiffres[2];
     EXPECT_DOUBLE_EQ(chiffres[3], profilBas + galet);
     EXPECT_DOUBLE_EQ(chiffres[4], profilHaut + galet);
-    Resultat* r = CalculeTranslation({profilBas + galet, profilHaut - profilBas, galet}, "-50");
+    Resultat* r = CalculeTranslation({profilBas + galet, profilHaut - profilBas, galet}, -50);
     ASSERT_TRUE(r);
     EXPECT_NEAR(Montre(r->Etiquette(31)->text()), profilBas + galet, 1e-9) << r->Etiquette(31)->text().toStdString();
     EXPECT_NEAR(Montre(r->Etiquette(32)->text()), profilHaut + galet, 1e-9) << r->Etiquette(32)->text().toStdString();
 }
 
 // The pressure angle between the normal and the roller centre's motion, along the radius:
-// each row of the grid and the largest against atan(r' / r).
+// each row of the grid against atan(r' / r), with its sign.
 void AngleDePression(const std::vector<double>&)
 {
-    const CameTranslation c{50, 30, 10};
-    Resultat* r = CalculeTranslation(c, "-50");
+    const CameTranslation c{50, 30, 10, 240};
+    Resultat* r = CalculeTranslation(c, -50);
     ASSERT_TRUE(r);
     Grille* angles = r->GrilleNommee(QStringLiteral("Grille3"));
-    const int n = angles->Rows() - 2; // points over the turn, the first and the last the same
-    ASSERT_GE(n, 360);
-    for (int i = 0; i <= n; i += n / 48) {
-        const double t = i * 2 * Pi / n;
-        EXPECT_NEAR(Montre(angles->TextMatrix(i + 1, 1)), c.Pression(t), 0.0006) << angles->TextMatrix(i + 1, 0).toStdString();
-    }
-    // The largest, beside its caption, to the hundredth shown.
-    const double maxi = Maximum([&c](double t) { return c.Pression(t); }, 0, 2 * Pi).first;
+    ParcourtLeTour(angles, [&](int ligne, double t) {
+        EXPECT_NEAR(Montre(angles->TextMatrix(ligne, 1)), c.Pression(t), 0.0006);
+    });
+}
+
+// The largest pressure angle beside its caption: the largest size on either side (here the
+// return's, steeper than the rise), to the hundredth shown, with no cam angle beside it.
+void AngleDePressionMaxi(const std::vector<double>&)
+{
+    const CameTranslation c{50, 30, 10, 240};
+    Resultat* r = CalculeTranslation(c, -50);
+    ASSERT_TRUE(r);
+    const double maxi = Maximum([&c](double t) { return std::fabs(c.Pression(t)); }, 0, 2 * Pi).first;
+    ASSERT_GT(maxi, Maximum([&c](double t) { return c.Pression(t); }, 0, 2 * Pi).first + 1);
+    EXPECT_EQ(r->Etiquette(107)->text(), Texte(358));
     EXPECT_NEAR(Montre(r->Etiquette(105)->text()), maxi, 0.006) << r->Etiquette(105)->text().toStdString();
+    EXPECT_EQ(r->Etiquette(106)->text(), QStringLiteral("deg"));
 }
 
 // The contact force's sign and the torque: a force along y pulling the follower up (away
@@ -305,34 +336,42 @@ void AngleDePression(const std::vector<double>&)
 // pressing it down a positive one; the torque is load x r' (N·m, r' in m per radian).
 void ForceDeContact(const std::vector<double>&)
 {
-    const CameTranslation c{50, 30, 10};
+    const CameTranslation c{50, 30, 10, 240};
     for (const double forceY : {50.0, -50.0}) {
         SCOPED_TRACE(forceY);
-        const QByteArray texte = QByteArray::number(forceY);
-        Resultat* r = CalculeTranslation(c, texte.constData());
+        Resultat* r = CalculeTranslation(c, forceY);
         ASSERT_TRUE(r);
         Grille* forces = r->GrilleNommee(QStringLiteral("Grille5"));
-        const int n = forces->Rows() - 2; // points over the turn, the first and the last the same
-    ASSERT_GE(n, 360);
         const double charge = -forceY; // what the cam must push against
-        for (int i = 0; i <= n; i += n / 48) {
-            const double t = i * 2 * Pi / n;
-            SCOPED_TRACE(forces->TextMatrix(i + 1, 0).toStdString());
-            const double attendue = charge / std::cos(c.Pression(t) * Pi / 180);
-            EXPECT_NEAR(Montre(forces->TextMatrix(i + 1, 1)), attendue, 0.006) << forces->TextMatrix(i + 1, 1).toStdString();
-            EXPECT_NEAR(Montre(forces->TextMatrix(i + 1, 2)), charge * c.Derivee(t) / 1000, 0.006)
-                << forces->TextMatrix(i + 1, 2).toStdString();
-        }
-        // The largest force and torque beside their captions: their size, with the cam angle
-        // where it stands (the torque's two peaks, rise and return, are the same size).
+        ParcourtLeTour(forces, [&](int ligne, double t) {
+            EXPECT_NEAR(Montre(forces->TextMatrix(ligne, 1)), charge / std::cos(c.Pression(t) * Pi / 180), 0.006)
+                << forces->TextMatrix(ligne, 1).toStdString();
+            EXPECT_NEAR(Montre(forces->TextMatrix(ligne, 2)), charge * c.Derivee(t) / 1000, 0.006)
+                << forces->TextMatrix(ligne, 2).toStdString();
+        });
+        Resultat::Instance()->Decharge();
+        DoProfil::Decharge();
+    }
+}
+
+// The largest force and torque beside their captions: their sizes, each with the cam angle
+// where it stands, whatever their sign (the Forces tab keeps it): a load pulling the roller
+// off and one pressing it on give the same figures.
+void EffortsMaxi(const std::vector<double>&)
+{
+    const CameTranslation c{50, 30, 10, 240};
+    for (const double forceY : {50.0, -50.0}) {
+        SCOPED_TRACE(forceY);
+        Resultat* r = CalculeTranslation(c, forceY);
+        ASSERT_TRUE(r);
+        const double charge = -forceY;
         const auto [force, ouForce] =
             Maximum([&](double t) { return std::fabs(charge / std::cos(c.Pression(t) * Pi / 180)); }, 0, 2 * Pi);
         EXPECT_NEAR(Montre(r->Etiquette(21)->text()), force, 0.006) << r->Etiquette(21)->text().toStdString();
         EXPECT_NEAR(Montre(r->Etiquette(38)->text()), ouForce * 180 / Pi, 0.006) << r->Etiquette(38)->text().toStdString();
-        const double couple = Maximum([&](double t) { return std::fabs(charge * c.Derivee(t) / 1000); }, 0, 2 * Pi).first;
+        const auto [couple, ouCouple] = Maximum([&](double t) { return std::fabs(charge * c.Derivee(t) / 1000); }, 0, 2 * Pi);
         EXPECT_NEAR(Montre(r->Etiquette(22)->text()), couple, 0.006) << r->Etiquette(22)->text().toStdString();
-        EXPECT_NEAR(std::fabs(charge * c.Derivee(Montre(r->Etiquette(109)->text()) * Pi / 180) / 1000), couple, 0.006)
-            << r->Etiquette(109)->text().toStdString();
+        EXPECT_NEAR(Montre(r->Etiquette(109)->text()), ouCouple * 180 / Pi, 0.006) << r->Etiquette(109)->text().toStdString();
         Resultat::Instance()->Decharge();
         DoProfil::Decharge();
     }
@@ -434,6 +473,18 @@ const Definition DefinitionsTornavel[] = {
       R"(so it is the load divided by the cosine of the pressure angle; a negative value means the load pulls the roller away from the side of the profile that pushes it\. The cam torque is the moment of that force about the cam axis: cam torque × cam speed = load × follower speed)",
       R"(vale la carga dividida por el coseno del ángulo de presión; un valor negativo indica que la carga separa el rodillo del lado del perfil que lo empuja\. El par en la leva es el momento de esa fuerza respecto al eje de la leva: par × velocidad de la leva = carga × velocidad del seguidor)"},
      ForceDeContact},
+    {"AngleDePressionMaxi",
+     "resultats.htm",
+     {R"({358} le plus grand angle de pression sur le tour, d'un côté ou de l'autre, en grandeur : l'angle entre l'effort de la came sur le galet \(selon la normale au profil\) et la direction où le galet peut se déplacer\. Son angle de came n'est pas donné\.)",
+      R"({358} the largest pressure angle over the turn, on either side, as a size: the angle between the force the cam puts on the roller \(along the profile's normal\) and the direction the roller can move\. Its cam angle is not given\.)",
+      R"({358} el mayor ángulo de presión en la vuelta, de un lado o del otro, en magnitud: el ángulo entre la fuerza de la leva sobre el rodillo \(según la normal al perfil\) y la dirección en que el rodillo puede moverse\. Su ángulo de leva no se da\.)"},
+     AngleDePressionMaxi},
+    {"EffortsMaxi",
+     "resultats.htm",
+     {R"(le plus grand effort sur le galet et le plus grand couple sur la came sur un tour, en grandeur, chacun avec l'angle de came où il se trouve : .*? Leurs signes sont dans l'onglet Efforts : un effort négatif est une charge qui écarte le galet du profil, un couple négatif un suiveur qui entraîne la came\.)",
+      R"(the largest force on the roller and the largest torque on the cam over a turn, as sizes, each with the cam angle where it stands: .*? Their signs are in the Forces tab: a negative force is a load that pulls the roller off the profile, a negative torque a follower that drives the cam\.)",
+      R"(la mayor fuerza sobre el rodillo y el mayor par sobre la leva en una vuelta, en magnitud, cada uno con el ángulo de leva donde está: .*? Sus signos están en la pestaña Fuerzas: una fuerza negativa es una carga que separa el rodillo del perfil, un par negativo un seguidor que arrastra la leva\.)"},
+     EffortsMaxi},
     {"PicsDeLaLoi",
      "lois.htm",
      {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>[\d.]+) (?<b>[\d.]+))",
