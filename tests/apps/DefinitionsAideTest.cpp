@@ -607,6 +607,51 @@ void EntraxeCroixDeMalte(const std::vector<double>&)
     EXPECT_NEAR(Montre(entraxe->text()), 50 / std::sin(Pi / 6), 0.0005) << entraxe->text().toStdString();
 }
 
+// A linkage's output position, row by row in the grid (to the tenth it shows) and its
+// extremes beside the sketch, against the page's closed form y(crank angle).
+void PositionDuMecanisme(const char* nom, const std::vector<std::pair<const char*, const char*>>& champs,
+                         const std::function<double(double)>& y, double haut, double bas)
+{
+    ASSERT_TRUE(OuvreMecanisme(QString::fromLatin1(nom)));
+    FenetreMecanisme* f = FenetreOuverte(QString::fromLatin1(nom));
+    ASSERT_TRUE(f);
+    MontreActive(f->window());
+    for (const auto& [champ, texte] : champs)
+        SaisitEtQuitte(f->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+    Clique(f->Calculer);
+    QTest::mouseClick(f->Valeurs, Qt::LeftButton);
+    ASSERT_EQ(f->Grille1->Rows(), 362);
+    for (int r = 1; r < f->Grille1->Rows(); ++r) {
+        const double angle = Montre(f->Grille1->TextMatrix(r, 0));
+        EXPECT_NEAR(Montre(f->Grille1->TextMatrix(r, 1)), y(angle * Pi / 180), 0.05 + 1e-9) << angle;
+    }
+    EXPECT_NEAR(Maximum(y, 0, 2 * Pi).first, haut, 1e-6);
+    EXPECT_NEAR(-Maximum([&y](double t) { return -y(t); }, 0, 2 * Pi).first, bas, 1e-6);
+    EXPECT_NEAR(Montre(f->Label(QStringLiteral("Label24"))->text()), haut, 0.006);
+    EXPECT_NEAR(Montre(f->Label(QStringLiteral("Label25"))->text()), bas, 0.006);
+    f->FinitAnimation();
+}
+
+// The slotted guide's travel: Rg - R cos(a) - sqrt(Rg^2 - R^2 sin^2(a)), from -R to +R
+// (R 50, Rg 100).
+void CourseDeLaCoulisse(const std::vector<double>&)
+{
+    const double R = 50, Rg = 100;
+    PositionDuMecanisme("Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}},
+                        [&](double a) { return Rg - R * std::cos(a) - std::sqrt(Rg * Rg - R * R * std::sin(a) * std::sin(a)); },
+                        R, -R);
+}
+
+// The eccentric's roller centre above the axis: sqrt((R + r)^2 - e^2 cos^2(a)) + e sin(a),
+// from R + r - e to R + r + e (e 10, R 30, r 10).
+void HauteurDuGalet(const std::vector<double>&)
+{
+    const double e = 10, R = 30, r = 10;
+    PositionDuMecanisme("Excentr", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}},
+                        [&](double a) { return std::sqrt((R + r) * (R + r) - e * e * std::cos(a) * std::cos(a)) + e * std::sin(a); },
+                        R + r + e, R + r - e);
+}
+
 const Definition DefinitionsZezarododod[] = {
     {"TypeDeCame",
      "indexeur.htm",
@@ -626,6 +671,18 @@ const Definition DefinitionsZezarododod[] = {
       R"(\(R / sin\(180° / N\)\); it is shown when the radius or the stations field is left, and on Calculate)",
       R"(\(R / sen\(180° / N\)\); se muestra al dejar el campo del radio o el de las estaciones, y al Calcular)"},
      EntraxeCroixDeMalte},
+    {"CourseDeLaCoulisse",
+     "mecanismes.htm",
+     {R"(Sortie : Position : la course de la coulisse \(mm\), Rg − R cos θ − √\(Rg² − R² sin² θ\) à l'angle de manivelle θ \(R le rayon du maneton, Rg celui de la glissière\), de −R \(à 0°\) à \+R \(à 180°\))",
+      R"(Output: Position: the guide's travel \(mm\), Rg − R cos θ − √\(Rg² − R² sin² θ\) at the crank angle θ \(R the crank-pin radius, Rg the guide radius\), from −R at 0° to \+R at 180°)",
+      R"(Salida: Posición: la carrera de la colisa \(mm\), Rg − R cos θ − √\(Rg² − R² sen² θ\) en el ángulo de manivela θ \(R el radio de la muñequilla, Rg el de la colisa\), de −R \(a 0°\) a \+R \(a 180°\))"},
+     CourseDeLaCoulisse},
+    {"HauteurDuGalet",
+     "mecanismes.htm",
+     {R"(Sortie : la hauteur du centre du galet au-dessus de l'axe \(mm\), √\(\(R \+ r\)² − e² cos² θ\) \+ e sin θ à l'angle de manivelle θ, de R \+ r − e à R \+ r \+ e)",
+      R"(Output: the height of the roller's centre above the axis \(mm\), √\(\(R \+ r\)² − e² cos² θ\) \+ e sin θ at the crank angle θ, from R \+ r − e to R \+ r \+ e)",
+      R"(Salida: la altura del centro del rodillo sobre el eje \(mm\), √\(\(R \+ r\)² − e² cos² θ\) \+ e sen θ en el ángulo de manivela θ, de R \+ r − e a R \+ r \+ e)"},
+     HauteurDuGalet},
 };
 
 class DefinitionTornavel : public TornavelLance<::testing::TestWithParam<Definition>> {};
