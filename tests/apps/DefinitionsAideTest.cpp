@@ -442,19 +442,42 @@ void BoutsDesGalets(const std::vector<double>&)
     GlobiqueIndexeur::Decharge();
 }
 
+// The Hesser law's coefficients as the page gives them, to its two decimals, and its peak
+// below the cycloid's (2 pi).
+void CoefficientsHesser(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 2u);
+    const double Ca = chiffres[0], Cv = chiffres[1];
+    ChoixQuelLoiSpe(QStringLiteral("Hesser"));
+    LoiHes* f = LoiHes::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text1, "120"}, {f->Text2, "90"}, {f->Text4, "60"}});
+    Clique(f->Calculer);
+    EXPECT_NEAR(Montre(f->Label12->text()), Ca, 0.005) << f->Label12->text().toStdString();
+    EXPECT_NEAR(Montre(f->Label11->text()), Cv, 0.005) << f->Label11->text().toStdString();
+    EXPECT_LT(Montre(f->Label12->text()), 2 * Pi);
+}
+
 const Definition DefinitionsTornavel[] = {
     {"RapportALArbre",
      "inerties.htm",
-     {R"(i = vitesse de l'arbre / vitesse de ce solide \((?<a>[\d.]+) pour un solide qui tourne au quart de la vitesse de l'arbre, (?<b>[\d.]+) pour un solide quatre fois plus rapide ; la bulle du champ le dit aussi\).*? son inertie est divisée par i², ses couples par i)",
-      R"(i = the shaft's speed / this solid's speed \((?<a>[\d.]+) for a solid turning at a quarter of the shaft's speed, (?<b>[\d.]+) for one turning four times as fast; the tooltip of the field says it too\).*? its inertia is divided by i², its torques by i)",
-      R"(i = velocidad del eje / velocidad de este sólido \((?<a>[\d.]+) para un sólido que gira a la cuarta parte de la velocidad del eje, (?<b>[\d.]+) para uno cuatro veces más rápido; la ayuda emergente del campo lo dice también\).*? su inercia se divide por i², sus pares por i)"},
+     {R"(i = vitesse de l'arbre / vitesse de ce solide \((?<a>\d+(?:\.\d+)?) pour un solide qui tourne au quart de la vitesse de l'arbre, (?<b>\d+(?:\.\d+)?) pour un solide quatre fois plus rapide ; la bulle du champ le dit aussi\).*? son inertie est divisée par i², ses couples par i)",
+      R"(i = the shaft's speed / this solid's speed \((?<a>\d+(?:\.\d+)?) for a solid turning at a quarter of the shaft's speed, (?<b>\d+(?:\.\d+)?) for one turning four times as fast; the tooltip of the field says it too\).*? its inertia is divided by i², its torques by i)",
+      R"(i = velocidad del eje / velocidad de este sólido \((?<a>\d+(?:\.\d+)?) para un sólido que gira a la cuarta parte de la velocidad del eje, (?<b>\d+(?:\.\d+)?) para uno cuatro veces más rápido; la ayuda emergente del campo lo dice también\).*? su inercia se divide por i², sus pares por i)"},
      RapportALArbre},
     {"ExcentriciteLiquide",
      "lois_particulieres.htm",
-     {R"(vers (?<a>[\d.]+) la loi est proche du sinus modifié ; une valeur plus petite déplace l'accélération vers le début et adoucit la décélération \(à (?<b>[\d.]+) le pic de départ vaut (?<c>\w+) fois celui d'arrivée\), une plus grande la déplace vers la fin \(à (?<d>[\d.]+) le pic d'arrivée est le plus grand\))",
-      R"(near (?<a>[\d.]+) the law is close to the modified sine; a smaller value shifts the acceleration towards the start and softens the deceleration \(at (?<b>[\d.]+) the starting peak is (?<c>\w+) times the final one\), a larger one shifts it towards the end \(at (?<d>[\d.]+) the final peak is the larger\))",
-      R"(hacia (?<a>[\d.]+) la ley es cercana al seno modificado; un valor menor desplaza la aceleración hacia el inicio y suaviza la deceleración \(a (?<b>[\d.]+) el pico inicial es (?<c>\w+) veces el final\), uno mayor la desplaza hacia el final \(a (?<d>[\d.]+) el pico final es el mayor\))"},
+     {R"(vers (?<a>\d+(?:\.\d+)?) la loi est proche du sinus modifié ; une valeur plus petite déplace l'accélération vers le début et adoucit la décélération \(à (?<b>\d+(?:\.\d+)?) le pic de départ vaut (?<c>\w+) fois celui d'arrivée\), une plus grande la déplace vers la fin \(à (?<d>\d+(?:\.\d+)?) le pic d'arrivée est le plus grand\))",
+      R"(near (?<a>\d+(?:\.\d+)?) the law is close to the modified sine; a smaller value shifts the acceleration towards the start and softens the deceleration \(at (?<b>\d+(?:\.\d+)?) the starting peak is (?<c>\w+) times the final one\), a larger one shifts it towards the end \(at (?<d>\d+(?:\.\d+)?) the final peak is the larger\))",
+      R"(hacia (?<a>\d+(?:\.\d+)?) la ley es cercana al seno modificado; un valor menor desplaza la aceleración hacia el inicio y suaviza la deceleración \(a (?<b>\d+(?:\.\d+)?) el pico inicial es (?<c>\w+) veces el final\), uno mayor la desplaza hacia el final \(a (?<d>\d+(?:\.\d+)?) el pico final es el mayor\))"},
      ExcentriciteLiquide},
+    {"CoefficientsHesser",
+     "lois_particulieres.htm",
+     {R"(au pic d'accélération plus bas que la cycloïdale et aux bouts doux \(Ca environ (?<a>\d+(?:\.\d+)?), Cv environ (?<b>\d+(?:\.\d+)?)\))",
+      R"(with a lower acceleration peak than the cycloidal law and smooth ends \(Ca about (?<a>\d+(?:\.\d+)?), Cv about (?<b>\d+(?:\.\d+)?)\))",
+      R"(con un pico de aceleración menor que la cicloidal y extremos suaves \(Ca cerca de (?<a>\d+(?:\.\d+)?), Cv cerca de (?<b>\d+(?:\.\d+)?)\))"},
+     CoefficientsHesser},
     {"RayonsDuCentreDuGalet",
      "resultats.htm",
      {R"(la plus petite et la plus grande distance du centre de la came au centre du galet \(pour un profil de (?<a>\d+) et (?<b>\d+) mm avec un galet de (?<c>\d+) mm : (?<d>\d+) et (?<e>\d+)\))",
@@ -487,15 +510,15 @@ const Definition DefinitionsTornavel[] = {
      EffortsMaxi},
     {"PicsDeLaLoi",
      "lois.htm",
-     {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>[\d.]+) (?<b>[\d.]+))",
-      R"(maximum velocity = Cv · h · ω / β and maximum acceleration = Ca · h · \(ω / β\)².*?CYC Cycloidal law (?<a>[\d.]+) (?<b>[\d.]+))",
-      R"(velocidad máxima = Cv · h · ω / β y aceleración máxima = Ca · h · \(ω / β\)².*?CYC Ley cicloidal (?<a>[\d.]+) (?<b>[\d.]+))"},
+     {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))",
+      R"(maximum velocity = Cv · h · ω / β and maximum acceleration = Ca · h · \(ω / β\)².*?CYC Cycloidal law (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))",
+      R"(velocidad máxima = Cv · h · ω / β y aceleración máxima = Ca · h · \(ω / β\)².*?CYC Ley cicloidal (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))"},
      PicsDeLaLoi},
     {"DureeDUnSegment",
      "unites.htm",
-     {R"(À la vitesse N tr/min, un segment de D degrés dure D / \(6 × N\) secondes : (?<a>\d+)° à (?<b>\d+) tr/min durent (?<c>[\d.,]+) s)",
-      R"(At N rpm, a segment of D degrees lasts D / \(6 × N\) seconds: (?<a>\d+)° at (?<b>\d+) rpm last (?<c>[\d.,]+) s)",
-      R"(A N rpm, un segmento de D grados dura D / \(6 × N\) segundos: (?<a>\d+)° a (?<b>\d+) rpm duran (?<c>[\d.,]+) s)"},
+     {R"(À la vitesse N tr/min, un segment de D degrés dure D / \(6 × N\) secondes : (?<a>\d+)° à (?<b>\d+) tr/min durent (?<c>\d+(?:[.,]\d+)?) s)",
+      R"(At N rpm, a segment of D degrees lasts D / \(6 × N\) seconds: (?<a>\d+)° at (?<b>\d+) rpm last (?<c>\d+(?:[.,]\d+)?) s)",
+      R"(A N rpm, un segmento de D grados dura D / \(6 × N\) segundos: (?<a>\d+)° a (?<b>\d+) rpm duran (?<c>\d+(?:[.,]\d+)?) s)"},
      DureeDUnSegment},
     {"BoutsDesGalets",
      "globiques.htm",
@@ -652,12 +675,38 @@ void HauteurDuGalet(const std::vector<double>&)
                         R + r + e, R + r - e);
 }
 
+// The drive's output torque: the largest over the index, whatever its sign, of friction +
+// work + 1.4 (J + 0.01) times the output's angular acceleration, (2 pi / stations) a(x) / t^2,
+// a(x) the drive's law (the modified trapezoid, its peak 1 / (1 / (4 pi) + 1 / 8)). A work
+// torque that helps (negative) makes the braking peak the larger: the stated case is typed.
+void CoupleDeSortie(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 8u);
+    const double J = chiffres[0], frottement = chiffres[1], travail = chiffres[2], arrets = chiffres[3],
+                 angle = chiffres[4], t = chiffres[5], freinage = chiffres[6], somme = chiffres[7];
+    const double Ca = 1 / (1 / (4 * Pi) + 0.125);
+    const double inertie = 1.4 * (J + 0.01) * (2 * Pi / arrets) * Ca / (t * t);
+    const double attendu = std::max(std::fabs(frottement + travail + inertie), std::fabs(frottement + travail - inertie));
+    EXPECT_NEAR(freinage, attendu, 0.05);
+    EXPECT_NEAR(somme, frottement + travail + inertie, 0.05);
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+    Indexeur* f = IndexeurOuvert();
+    MontreActive(f->window());
+    const auto champ = [f](const char* nom) { return f->Champ(QString::fromLatin1(nom)); };
+    for (const auto& [nom, v] : {std::pair{"Text1", J}, {"Text2", frottement}, {"Text3", travail}, {"Text4", arrets},
+                                 {"Text5", angle}, {"Text6", t}, {"Text8", 30.0}})
+        SaisitEtQuitte(champ(nom), QString::number(v));
+    EXPECT_NEAR(Montre(f->Label(QStringLiteral("Label22"))->text()), Ca, 0.0005);
+    EXPECT_NEAR(Montre(f->Label(QStringLiteral("Label26"))->text()), attendu, 0.005 + 1e-9)
+        << f->Label(QStringLiteral("Label26"))->text().toStdString();
+}
+
 const Definition DefinitionsZezarododod[] = {
     {"TypeDeCame",
      "indexeur.htm",
-     {R"(t = angle / \(6 · N · k\).*?Avec k = (?<a>[\d.,]+), (?<b>\d+)° et (?<c>[\d.,]+) s \((?<d>\d+) tr/min\) la limite est (?<e>\d+) indexations par minute ; avec k = (?<f>[\d.,]+), (?<g>\d+)° et (?<h>[\d.,]+) s \((?<i>\d+) tr/min\) elle est aussi (?<j>\d+))",
-      R"(t = angle / \(6 · N · k\).*?With k = (?<a>[\d.,]+), (?<b>\d+)° and (?<c>[\d.,]+) s \((?<d>\d+) rpm\) the limit is (?<e>\d+) indexes a minute; with k = (?<f>[\d.,]+), (?<g>\d+)° and (?<h>[\d.,]+) s \((?<i>\d+) rpm\) it is (?<j>\d+) as well)",
-      R"(t = ángulo / \(6 · N · k\).*?Con k = (?<a>[\d.,]+), (?<b>\d+)° y (?<c>[\d.,]+) s \((?<d>\d+) rpm\) el límite es (?<e>\d+) indexaciones por minuto; con k = (?<f>[\d.,]+), (?<g>\d+)° y (?<h>[\d.,]+) s \((?<i>\d+) rpm\) es también (?<j>\d+))"},
+     {R"(t = angle / \(6 · N · k\).*?Avec k = (?<a>\d+(?:[.,]\d+)?), (?<b>\d+)° et (?<c>\d+(?:[.,]\d+)?) s \((?<d>\d+) tr/min\) la limite est (?<e>\d+) indexations par minute ; avec k = (?<f>\d+(?:[.,]\d+)?), (?<g>\d+)° et (?<h>\d+(?:[.,]\d+)?) s \((?<i>\d+) tr/min\) elle est aussi (?<j>\d+))",
+      R"(t = angle / \(6 · N · k\).*?With k = (?<a>\d+(?:[.,]\d+)?), (?<b>\d+)° and (?<c>\d+(?:[.,]\d+)?) s \((?<d>\d+) rpm\) the limit is (?<e>\d+) indexes a minute; with k = (?<f>\d+(?:[.,]\d+)?), (?<g>\d+)° and (?<h>\d+(?:[.,]\d+)?) s \((?<i>\d+) rpm\) it is (?<j>\d+) as well)",
+      R"(t = ángulo / \(6 · N · k\).*?Con k = (?<a>\d+(?:[.,]\d+)?), (?<b>\d+)° y (?<c>\d+(?:[.,]\d+)?) s \((?<d>\d+) rpm\) el límite es (?<e>\d+) indexaciones por minuto; con k = (?<f>\d+(?:[.,]\d+)?), (?<g>\d+)° y (?<h>\d+(?:[.,]\d+)?) s \((?<i>\d+) rpm\) es también (?<j>\d+))"},
      TypeDeCame},
     {"PositionsDuPiston",
      "mecanismes.htm",
@@ -683,6 +732,12 @@ const Definition DefinitionsZezarododod[] = {
       R"(Output: the height of the roller's centre above the axis \(mm\), √\(\(R \+ r\)² − e² cos² θ\) \+ e sin θ at the crank angle θ, from R \+ r − e to R \+ r \+ e)",
       R"(Salida: la altura del centro del rodillo sobre el eje \(mm\), √\(\(R \+ r\)² − e² cos² θ\) \+ e sen θ en el ángulo de manivela θ, de R \+ r − e a R \+ r \+ e)"},
      HauteurDuGalet},
+    {"CoupleDeSortie",
+     "indexeur.htm",
+     {R"(avec (?<a>\d+(?:\.\d+)?) kg·m², (?<b>\d+) N·m de frottement, (?<c>−\d+) N·m de travail, (?<d>\d+) arrêts, (?<e>\d+)° et (?<f>\d+(?:\.\d+)?) s la sortie freine la charge avec (?<g>\d+(?:\.\d+)?) N·m, là où frottement \+ travail \+ 1\.4 × couple d'inertie donnerait (?<h>\d+(?:\.\d+)?))",
+      R"(with (?<a>\d+(?:\.\d+)?) kg·m², (?<b>\d+) N·m of friction, (?<c>−\d+) N·m of work, (?<d>\d+) stops, (?<e>\d+)° and (?<f>\d+(?:\.\d+)?) s the output brakes the load with (?<g>\d+(?:\.\d+)?) N·m, where friction \+ work \+ 1\.4 × inertia torque would give (?<h>\d+(?:\.\d+)?))",
+      R"(con (?<a>\d+(?:\.\d+)?) kg·m², (?<b>\d+) N·m de rozamiento, (?<c>−\d+) N·m de trabajo, (?<d>\d+) estaciones, (?<e>\d+)° y (?<f>\d+(?:\.\d+)?) s la salida frena la carga con (?<g>\d+(?:\.\d+)?) N·m, donde rozamiento \+ trabajo \+ 1\.4 × par de inercia daría (?<h>\d+(?:\.\d+)?))"},
+     CoupleDeSortie},
 };
 
 class DefinitionTornavel : public TornavelLance<::testing::TestWithParam<Definition>> {};
