@@ -377,6 +377,25 @@ void EffortsMaxi(const std::vector<double>&)
     }
 }
 
+// The roller's own speed on its pin, rolling without slip: relative to the cam it turns at
+// the speed of its centre along the pitch curve over its radius, N |P'| / r; the cam turns at
+// N the other way round and the translating follower does not turn, so on its pin it spins
+// at N (|P'| / r - 1), |P'| = sqrt(r(t)^2 + r'(t)^2). Its peak and its mean over the turn.
+void VitessesDuGalet(const std::vector<double>&)
+{
+    const CameTranslation c{50, 30, 10, 240};
+    Resultat* r = CalculeTranslation(c, -50);
+    ASSERT_TRUE(r);
+    const double N = 60;
+    const auto vitesse = [&](double t) { return N * (std::hypot(c.Rayon(t), c.Derivee(t)) / c.galet - 1); };
+    double somme = 0;
+    const int pas = 200000;
+    for (int i = 0; i < pas; ++i)
+        somme += vitesse((i + 0.5) * 2 * Pi / pas);
+    EXPECT_NEAR(Montre(r->Etiquette(49)->text()), Maximum(vitesse, 0, 2 * Pi).first, 0.006) << r->Etiquette(49)->text().toStdString();
+    EXPECT_NEAR(Montre(r->Etiquette(46)->text()), somme / pas, 0.006) << r->Etiquette(46)->text().toStdString();
+}
+
 // The standard law's peaks: maximum velocity Cv h w / beta and maximum acceleration
 // Ca h (w / beta)^2 with the table's coefficients, a segment of D degrees lasting
 // D / (6 N) s. The cycloid's coefficients are 2 and 2 pi.
@@ -508,6 +527,12 @@ const Definition DefinitionsTornavel[] = {
       R"(the largest force on the roller and the largest torque on the cam over a turn, as sizes, each with the cam angle where it stands: .*? Their signs are in the Forces tab: a negative force is a load that pulls the roller off the profile, a negative torque a follower that drives the cam\.)",
       R"(la mayor fuerza sobre el rodillo y el mayor par sobre la leva en una vuelta, en magnitud, cada uno con el ángulo de leva donde está: .*? Sus signos están en la pestaña Fuerzas: una fuerza negativa es una carga que separa el rodillo del perfil, un par negativo un seguidor que arrastra la leva\.)"},
      EffortsMaxi},
+    {"VitessesDuGalet",
+     "resultats.htm",
+     {R"(la vitesse de rotation propre du galet sur son axe, roulant sans glisser sur son chemin sur la came \(le mouvement du suiveur compte, et la rotation d'un bras ;.*?\), à son maximum et en moyenne sur le tour)",
+      R"(the roller's own rotation speed on its pin, rolling without slip along its path on the cam \(the follower's motion counts, and an arm's turning;.*?\), at its peak and averaged over the turn)",
+      R"(la velocidad de giro propia del rodillo sobre su eje, rodando sin deslizar por su camino sobre la leva \(cuenta el movimiento del seguidor, y el giro de un brazo;.*?\), en su máximo y en promedio sobre la vuelta)"},
+     VitessesDuGalet},
     {"PicsDeLaLoi",
      "lois.htm",
      {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))",
