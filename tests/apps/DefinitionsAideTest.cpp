@@ -478,6 +478,43 @@ void CoefficientsHesser(const std::vector<double>& chiffres)
     EXPECT_LT(Montre(f->Label12->text()), 2 * Pi);
 }
 
+// The symmetry coefficient C: the share of the segment where the law reaches its largest
+// velocity (the law window's grid, one column a degree: row 0 the angle, row 2 the velocity).
+// 0.5 gives a symmetric law: the peak in the middle.
+void SymetrieC(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 1u);
+    for (const double C : {0.25, chiffres[0], 0.7}) {
+        SCOPED_TRACE(C);
+        QuelLoi::Image1_Click();
+        LoiMouv* f = LoiMouv::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        SaisitEtQuitte({{f->Text1, "100"}, {f->Text2, "0"}, {f->Text3, "10"}, {f->Text4, "60"}});
+        SaisitEtQuitte(f->Text0, QString::number(C));
+        Clique(f->Calculer);
+        ASSERT_EQ(f->Grille1->Cols(), 102);
+        int pic = 1;
+        for (int k = 1; k < f->Grille1->Cols(); ++k)
+            if (Montre(f->Grille1->TextMatrix(2, k)) > Montre(f->Grille1->TextMatrix(2, pic)))
+                pic = k;
+        EXPECT_NEAR(Montre(f->Grille1->TextMatrix(0, pic)), C * 100, 1) << f->Grille1->TextMatrix(2, pic).toStdString();
+        if (C == chiffres[0])
+            for (int k = 1; k < f->Grille1->Cols(); ++k)
+                EXPECT_NEAR(Montre(f->Grille1->TextMatrix(2, k)), Montre(f->Grille1->TextMatrix(2, f->Grille1->Cols() - k)), 0.0011);
+    }
+}
+
+// The catalogue housing's turret radius given to the rollers' base: the pitch radius the
+// indexer computes with is the turret radius plus half the roller's height (GLB 125, KR 26).
+void RayonPrimitif(const std::vector<double>&)
+{
+    GlobiqueIndexeur* f = IndexeurRempli();
+    f->Calculer_Click();
+    EXPECT_NEAR(Montre(f->Text17->text()), Montre(f->Text2->text()) + 12 / 2.0, 1e-9) << f->Text17->text().toStdString();
+    GlobiqueIndexeur::Decharge();
+}
+
 const Definition DefinitionsTornavel[] = {
     {"RapportALArbre",
      "inerties.htm",
@@ -533,6 +570,18 @@ const Definition DefinitionsTornavel[] = {
       R"(the roller's own rotation speed on its pin, rolling without slip along its path on the cam \(the follower's motion counts, and an arm's turning;.*?\), at its peak and averaged over the turn)",
       R"(la velocidad de giro propia del rodillo sobre su eje, rodando sin deslizar por su camino sobre la leva \(cuenta el movimiento del seguidor, y el giro de un brazo;.*?\), en su máximo y en promedio sobre la vuelta)"},
      VitessesDuGalet},
+    {"SymetrieC",
+     "came_disque.htm",
+     {R"(Coefficient de symétrie C où la loi atteint sa vitesse maximale : (?<a>\d+(?:\.\d+)?) pour une loi symétrique)",
+      R"(Symmetry coefficient C where the law reaches its maximum velocity: (?<a>\d+(?:\.\d+)?) for a symmetric law)",
+      R"(Coeficiente de simetría C dónde alcanza la ley su velocidad máxima: (?<a>\d+(?:\.\d+)?) para una ley simétrica)"},
+     SymetrieC},
+    {"RayonPrimitif",
+     "globiques.htm",
+     {R"(La plupart des boîtiers du catalogue donnent le rayon de la tourelle à la base des galets \(rayon primitif = rayon tourelle \+ hauteur des galets / 2\))",
+      R"(Most catalogue housings give the turret radius to the rollers' base \(pitch radius = turret radius \+ roller height / 2\))",
+      R"(La mayoría de las cajas del catálogo dan el radio de la torreta en la base de los rodillos \(radio primitivo = radio de torreta \+ altura de los rodillos / 2\))"},
+     RayonPrimitif},
     {"PicsDeLaLoi",
      "lois.htm",
      {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))",
