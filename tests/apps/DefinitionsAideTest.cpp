@@ -749,16 +749,33 @@ void HauteurDuGalet(const std::vector<double>&)
                         R + r + e, R + r - e);
 }
 
+// The modified trapezoid the drive draws, normalised: velocity and acceleration at x.
+// Its acceleration peak, Ca = 1 / (1 / (4 pi) + 1 / 8).
+double CaTrapeze() { return 1 / (1 / (4 * Pi) + 0.125); }
+std::pair<double, double> TrapezeModifie(double x)
+{
+    const double Ca = CaTrapeze();
+    const double u = x > 0.5 ? 1 - x : x;
+    double a = 0, v = 0;
+    if (u <= 0.125)
+        a = std::sin(4 * Pi * u), v = (1 - std::cos(4 * Pi * u)) / (4 * Pi);
+    else if (u <= 0.375)
+        a = 1, v = 1 / (4 * Pi) + (u - 0.125);
+    else
+        a = std::cos(4 * Pi * (u - 0.375)), v = 1 / (4 * Pi) + 0.25 + std::sin(4 * Pi * (u - 0.375)) / (4 * Pi);
+    return {Ca * v, Ca * (x > 0.5 ? -a : a)};
+}
+
 // The drive's output torque: the largest over the index, whatever its sign, of friction +
 // work + 1.4 (J + 0.01) times the output's angular acceleration, (2 pi / stations) a(x) / t^2,
-// a(x) the drive's law (the modified trapezoid, its peak 1 / (1 / (4 pi) + 1 / 8)). A work
+// a(x) the drive's law (the modified trapezoid). A work
 // torque that helps (negative) makes the braking peak the larger: the stated case is typed.
 void CoupleDeSortie(const std::vector<double>& chiffres)
 {
     ASSERT_EQ(chiffres.size(), 8u);
     const double J = chiffres[0], frottement = chiffres[1], travail = chiffres[2], arrets = chiffres[3],
                  angle = chiffres[4], t = chiffres[5], freinage = chiffres[6], somme = chiffres[7];
-    const double Ca = 1 / (1 / (4 * Pi) + 0.125);
+    const double Ca = CaTrapeze();
     const double inertie = 1.4 * (J + 0.01) * (2 * Pi / arrets) * Ca / (t * t);
     const double attendu = std::max(std::fabs(frottement + travail + inertie), std::fabs(frottement + travail - inertie));
     EXPECT_NEAR(freinage, attendu, 0.05);
@@ -773,6 +790,35 @@ void CoupleDeSortie(const std::vector<double>& chiffres)
     EXPECT_NEAR(Montre(f->Label(QStringLiteral("Label22"))->text()), Ca, 0.0005);
     EXPECT_NEAR(Montre(f->Label(QStringLiteral("Label26"))->text()), attendu, 0.005 + 1e-9)
         << f->Label(QStringLiteral("Label26"))->text().toStdString();
+}
+
+// The input torque from the power balance, input torque x input speed = output torque x
+// output speed at every instant, and the power at the input, its peak and the mean of its
+// size over the index: J 0.5 kg·m², friction 10, work 20 N·m, 8 stations, 120°, 0.5 s, k 1
+// (40 rpm), 30 indexes a minute.
+void CoupleDEntreeEtPuissances(const std::vector<double>&)
+{
+    const double J = 0.5 + 0.01, frottement = 10, travail = 20, pas = 2 * Pi / 8, t = 0.5;
+    const double entree = 120 / (6 * t) * 2 * Pi / 60;
+    const auto puissance = [&](double x) {
+        const auto [v, a] = TrapezeModifie(x);
+        return std::fabs((frottement + travail + 1.4 * J * pas * a / (t * t)) * pas * v / t);
+    };
+    double somme = 0;
+    const int n = 200000;
+    for (int i = 0; i < n; ++i)
+        somme += puissance((i + 0.5) / n);
+    const double pointe = Maximum(puissance, 0, 1).first;
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
+    Indexeur* f = IndexeurOuvert();
+    MontreActive(f->window());
+    const auto champ = [f](const char* nom) { return f->Champ(QString::fromLatin1(nom)); };
+    SaisitEtQuitte({{champ("Text1"), "0.5"}, {champ("Text2"), "10"}, {champ("Text3"), "20"}, {champ("Text4"), "8"},
+                    {champ("Text5"), "120"}, {champ("Text6"), "0.5"}, {champ("Text8"), "30"}});
+    const auto montre = [f](const char* nom) { return Montre(f->Label(QString::fromLatin1(nom))->text()); };
+    EXPECT_NEAR(montre("Label28"), pointe / entree, 0.005 + 1e-9);
+    EXPECT_NEAR(montre("Label34"), pointe / 1000, 0.005 + 1e-9);
+    EXPECT_NEAR(montre("Label37"), somme / n / 1000, 0.00005 + 1e-9);
 }
 
 const Definition DefinitionsZezarododod[] = {
@@ -812,6 +858,12 @@ const Definition DefinitionsZezarododod[] = {
       R"(with (?<a>\d+(?:\.\d+)?) kg·m², (?<b>\d+) N·m of friction, (?<c>−\d+) N·m of work, (?<d>\d+) stops, (?<e>\d+)° and (?<f>\d+(?:\.\d+)?) s the output brakes the load with (?<g>\d+(?:\.\d+)?) N·m, where friction \+ work \+ 1\.4 × inertia torque would give (?<h>\d+(?:\.\d+)?))",
       R"(con (?<a>\d+(?:\.\d+)?) kg·m², (?<b>\d+) N·m de rozamiento, (?<c>−\d+) N·m de trabajo, (?<d>\d+) estaciones, (?<e>\d+)° y (?<f>\d+(?:\.\d+)?) s la salida frena la carga con (?<g>\d+(?:\.\d+)?) N·m, donde rozamiento \+ trabajo \+ 1\.4 × par de inercia daría (?<h>\d+(?:\.\d+)?))"},
      CoupleDeSortie},
+    {"CoupleDEntreeEtPuissances",
+     "indexeur.htm",
+     {R"(par le bilan de puissance sur la loi tracée : couple d'entrée × vitesse d'entrée = couple de sortie × vitesse de sortie à chaque instant\. .*?la puissance de pointe à l'entrée \(kW\) et sa moyenne sur le mouvement d'indexage \(la moyenne de la valeur absolue de la puissance, l'arrêt non compté\))",
+      R"(from the power balance over the law it draws: input torque × input speed = output torque × output speed at every instant\. .*?the peak power at the input \(kW\) and its mean over the indexing movement \(the mean of the power's magnitude, the dwell not counted\))",
+      R"(por el balance de potencia sobre la ley dibujada: par de entrada × velocidad de entrada = par de salida × velocidad de salida en cada instante\. .*?la potencia de pico en la entrada \(kW\) y su media durante el movimiento de indexado \(la media del valor absoluto de la potencia, sin contar la parada\))"},
+     CoupleDEntreeEtPuissances},
 };
 
 class DefinitionTornavel : public TornavelLance<::testing::TestWithParam<Definition>> {};
