@@ -20,6 +20,7 @@
 #include "platform/Nombres.h"
 #include "results/Resultat.h"
 #include "state/Etat.h"
+#include "support/EtudeTambour.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 
@@ -515,6 +516,37 @@ void RayonPrimitif(const std::vector<double>&)
     GlobiqueIndexeur::Decharge();
 }
 
+// The drum's rows of roller centres: a roller turned by theta from the line of centres stands
+// Turret radius x sin(theta) along the cam's axis, and at x = Cam diameter x cam angle / 2 on
+// the developed cam. In each row every roller's x is that of the row's cam angle, and two
+// neighbours' angles asin(y / R) are one roller pitch apart, 360° / rollers (CI 100, KR 19,
+// 16 stops and rollers, 90°, MS).
+void LignesDuTambour(const std::vector<double>&)
+{
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Instance();
+    TambourCalcule(f);
+    const double D = Montre(f->Text20->text()), R = Montre(f->Text2->text()), pas = 360.0 / Montre(f->Text6->text());
+    Grille* g = f->Grille1;
+    ASSERT_EQ(g->Rows(), 362);
+    int paires = 0;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const double angle = Montre(g->TextMatrix(r, 0));
+        SCOPED_TRACE(angle);
+        std::vector<double> ys;
+        for (int c = 1; c < g->Cols() - 1; ++c) {
+            const QStringList xy = g->TextMatrix(r, c).split(QLatin1Char(','));
+            if (xy.size() != 2)
+                continue;
+            EXPECT_NEAR(Montre(xy[0]), D * angle * Pi / 180 / 2, 0.0005 + 1e-9) << g->TextMatrix(r, c).toStdString();
+            ys.push_back(Montre(xy[1]));
+        }
+        for (size_t i = 1; i < ys.size(); ++i, ++paires)
+            EXPECT_NEAR(std::asin(ys[i - 1] / R) - std::asin(ys[i] / R), pas * Pi / 180, 0.002 * Pi / 180) << ys[i - 1] << ' ' << ys[i];
+    }
+    EXPECT_GT(paires, 361);
+    CylindriqueIndexeur::Decharge();
+}
+
 const Definition DefinitionsTornavel[] = {
     {"RapportALArbre",
      "inerties.htm",
@@ -582,6 +614,12 @@ const Definition DefinitionsTornavel[] = {
       R"(Most catalogue housings give the turret radius to the rollers' base \(pitch radius = turret radius \+ roller height / 2\))",
       R"(La mayoría de las cajas del catálogo dan el radio de la torreta en la base de los rodillos \(radio primitivo = radio de torreta \+ altura de los rodillos / 2\))"},
      RayonPrimitif},
+    {"LignesDuTambour",
+     "tambour.htm",
+     {R"(a son centre à Entraxe − Rayon de la tourelle × cos θ de l'axe de la came, et à Rayon de la tourelle × sin θ le long de cet axe .*? x = Diamètre de la came × angle de came / 2 \(angle en radians\), et son y est sa position le long de l'axe de la came)",
+      R"(has its centre at Centre distance − Turret radius × cos θ from the cam's axis, and Turret radius × sin θ along it.*? x = Cam diameter × cam angle / 2 \(angle in radians\), and its y is its place along the cam's axis)",
+      R"(tiene su centro a Distancia entre ejes − Radio de la torreta × cos θ del eje de la leva, y a Radio de la torreta × sen θ a lo largo de ese eje.*? x = Diámetro de la leva × ángulo de leva / 2 \(ángulo en radianes\), y su y es su posición a lo largo del eje de la leva)"},
+     LignesDuTambour},
     {"PicsDeLaLoi",
      "lois.htm",
      {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))",
