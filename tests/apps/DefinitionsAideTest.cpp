@@ -547,6 +547,53 @@ void LignesDuTambour(const std::vector<double>&)
     CylindriqueIndexeur::Decharge();
 }
 
+// The law window's step: the indexing angle times the points per degree gives each zone
+// where the acceleration rises or falls at least one interval. A cycloid has four such
+// zones, each a quarter of the motion at C = 0.5; with C the shorter half counts, its zones
+// C / 2 of the motion, so it needs 4 x 0.5 / C intervals. Each case on both sides, typed;
+// a refusal names the intervals the law has and needs and the least span at the step chosen.
+void PasDeLaLoi(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 5u);
+    const double cycloide = chiffres[0], C = chiffres[1], avecC = chiffres[2], parDegre = chiffres[3], portee = chiffres[4];
+    EXPECT_NEAR(avecC, cycloide * 0.5 / std::min(C, 1 - C), 1e-9);
+    EXPECT_NEAR(portee, cycloide / parDegre, 1e-9);
+    const struct {
+        double C, angle;
+        int pas;
+        bool accepte;
+    } cas[] = {{0.5, cycloide / 2, 2, true}, {0.5, cycloide / 2, 1, false}, {0.5, portee - 1, static_cast<int>(parDegre), false},
+               {C, avecC / 10, 10, true},    {C, avecC / 10, 5, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.C << ' ' << k.angle << "° " << k.pas);
+        QuelLoi::Image1_Click();
+        LoiMouv* f = LoiMouv::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        // The step chosen with the arrow keys, as a person runs down the list.
+        f->Combo1->setFocus(Qt::MouseFocusReason);
+        const int cible = f->Combo1->findText(QString::number(k.pas));
+        ASSERT_GE(cible, 0);
+        while (f->Combo1->currentIndex() != cible)
+            QTest::keyClick(f->Combo1, f->Combo1->currentIndex() < cible ? Qt::Key_Down : Qt::Key_Up);
+        SaisitEtQuitte({{f->Text2, "0"}, {f->Text3, "10"}, {f->Text4, "60"}});
+        SaisitEtQuitte(f->Text0, QString::number(k.C));
+        SaisitEtQuitte(f->Text1, QString::number(k.angle));
+        DialoguesScriptes::Efface();
+        Clique(f->Calculer);
+        QApplication::processEvents();
+        const double besoin = cycloide * 0.5 / std::min(k.C, 1 - k.C), a = k.angle * k.pas;
+        if (k.accepte) {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            continue;
+        }
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString m = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_TRUE(m.contains(Texte(1201).arg(QStringLiteral("CYC")).arg(a).arg(besoin))) << m.toStdString();
+        EXPECT_TRUE(m.contains(Texte(1202).arg(k.pas).arg(besoin / k.pas))) << m.toStdString();
+    }
+}
+
 const Definition DefinitionsTornavel[] = {
     {"RapportALArbre",
      "inerties.htm",
@@ -620,6 +667,12 @@ const Definition DefinitionsTornavel[] = {
       R"(has its centre at Centre distance − Turret radius × cos θ from the cam's axis, and Turret radius × sin θ along it.*? x = Cam diameter × cam angle / 2 \(angle in radians\), and its y is its place along the cam's axis)",
       R"(tiene su centro a Distancia entre ejes − Radio de la torreta × cos θ del eje de la leva, y a Radio de la torreta × sen θ a lo largo de ese eje.*? x = Diámetro de la leva × ángulo de leva / 2 \(ángulo en radianes\), y su y es su posición a lo largo del eje de la leva)"},
      LignesDuTambour},
+    {"PasDeLaLoi",
+     "lois.htm",
+     {R"(l'angle d'indexage multiplié par les points par degré doit donner au moins un intervalle à chaque zone où l'accélération monte ou descend : (?<a>\d+) pour une cycloïde, .*?avec C c'est la moitié la plus courte qui compte \(une cycloïde à C = (?<b>\d+(?:[.,]\d+)?) en demande (?<c>\d+)\)\. Moins est refusé en nommant les intervalles que la loi a et ceux qu'il lui faut, et le plus petit angle qu'elle doit alors avoir au pas choisi \(une cycloïde à (?<d>\d+) point par degré demande (?<e>\d+)°\), ou plus de points par degré)",
+      R"(the indexing angle times the points per degree must give each zone where the acceleration rises or falls at least one interval: (?<a>\d+) for a cycloid, .*?with C the shorter half counts \(a cycloid at C = (?<b>\d+(?:[.,]\d+)?) needs (?<c>\d+)\)\. Fewer is refused, naming the intervals the law has and needs and the least span it must then have at the step chosen \(a cycloid at (?<d>\d+) point per degree needs (?<e>\d+)°\), or more points per degree)",
+      R"(el ángulo de indexado por los puntos por grado debe dar al menos un intervalo a cada zona donde la aceleración sube o baja: (?<a>\d+) para una cicloide, .*?con C cuenta la mitad más corta \(una cicloide con C = (?<b>\d+(?:[.,]\d+)?) pide (?<c>\d+)\)\. Menos se rechaza indicando los intervalos que tiene la ley y los que necesita, y el menor ángulo que debe tener entonces con el paso elegido \(una cicloide a (?<d>\d+) punto por grado pide (?<e>\d+)°\), o más puntos por grado)"},
+     PasDeLaLoi},
     {"PicsDeLaLoi",
      "lois.htm",
      {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))",
