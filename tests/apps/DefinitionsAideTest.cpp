@@ -259,14 +259,23 @@ struct CameTranslation {
         return monte ? d : -d;
     }
     double Pression(double t) const { return std::atan(Derivee(t) / Rayon(t)) * 180 / Pi; }
+    // The follower's acceleration (m/s²) at w rad/s.
+    double Acceleration(double t, double w) const
+    {
+        const auto [x, b, monte] = Segment(t);
+        const double a = h * 2 * Pi * std::sin(2 * Pi * x) / (b * b) * w * w / 1000;
+        return monte ? a : -a;
+    }
 };
 
-Resultat* CalculeTranslation(const CameTranslation& c, double forceY)
+Resultat* CalculeTranslation(const CameTranslation& c, double forceY, double masse = 0, double gravite = 270)
 {
     Etat.Came->Type = TypeCame::Lineaire;
     DoProfil* f = DoProfil::Instance();
     MontreActive(f);
-    SaisitEtQuitte({{f->Text1, "60"}, {f->Text10, "20"}, {f->Text4, "0"}});
+    SaisitEtQuitte({{f->Text1, "60"}, {f->Text10, "20"}});
+    SaisitEtQuitte(f->Text4, QString::number(masse));
+    SaisitEtQuitte(f->Text3, QString::number(gravite));
     SaisitEtQuitte(f->Text2, QString::number(c.galet));
     SaisitEtQuitte(f->Text5, QString::number(forceY));
     SaisitEtQuitte(f->Text6, QStringLiteral("2"));
@@ -349,6 +358,34 @@ void ForceDeContact(const std::vector<double>&)
                 << forces->TextMatrix(ligne, 1).toStdString();
             EXPECT_NEAR(Montre(forces->TextMatrix(ligne, 2)), charge * c.Derivee(t) / 1000, 0.006)
                 << forces->TextMatrix(ligne, 2).toStdString();
+        });
+        Resultat::Instance()->Decharge();
+        DoProfil::Decharge();
+    }
+}
+
+// The follower's load: 1.4 times its inertia, m a, less the weight's share along the dial's
+// y axis, m g sin(gravity angle), the dial's 0 to the right and 90 up (g = 9.81). 2 kg, no
+// force along y, the cam at 60 rpm; the force on the roller that load over cos(phi).
+void PoidsEtInertieDuSuiveur(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 2u);
+    const double droite = chiffres[0], haut = chiffres[1];
+    // The dial's angles are those of the plane's own: sin(up) = 1, sin(right) = 0.
+    EXPECT_EQ(droite, 0);
+    EXPECT_EQ(haut, 90);
+    const CameTranslation c{50, 30, 10, 240};
+    const double m = 2, w = 2 * Pi;
+    for (const double gravite : {haut + 180, droite, haut, 210.0}) {
+        SCOPED_TRACE(gravite);
+        Resultat* r = CalculeTranslation(c, 0, m, gravite);
+        ASSERT_TRUE(r);
+        Grille* forces = r->GrilleNommee(QStringLiteral("Grille5"));
+        const double partDuPoids = m * 9.81 * std::sin(gravite * Pi / 180);
+        ParcourtLeTour(forces, [&](int ligne, double t) {
+            const double charge = 1.4 * m * c.Acceleration(t, w) - partDuPoids;
+            EXPECT_NEAR(Montre(forces->TextMatrix(ligne, 1)), charge / std::cos(c.Pression(t) * Pi / 180), 0.006)
+                << forces->TextMatrix(ligne, 1).toStdString();
         });
         Resultat::Instance()->Decharge();
         DoProfil::Decharge();
@@ -637,6 +674,12 @@ const Definition DefinitionsTornavel[] = {
       R"({358} the largest pressure angle over the turn, on either side, as a size: the angle between the force the cam puts on the roller \(along the profile's normal\) and the direction the roller can move\. Its cam angle is not given\.)",
       R"({358} el mayor ángulo de presión en la vuelta, de un lado o del otro, en magnitud: el ángulo entre la fuerza de la leva sobre el rodillo \(según la normal al perfil\) y la dirección en que el rodillo puede moverse\. Su ángulo de leva no se da\.)"},
      AngleDePressionMaxi},
+    {"PoidsEtInertieDuSuiveur",
+     "etude.htm",
+     {R"(inertie \(avec une marge de 1,4\), poids, efforts extérieurs .*?La pesanteur agit dans la direction que montre le cadran \((?<a>\d+) à droite, (?<b>\d+) en haut, comme sur le dessin\)\. Un poussoir se déplace suivant l'axe y du cadran, vers le haut quand il monte, et ne reçoit que la part du poids suivant cet axe)",
+      R"(inertia \(with a margin of 1\.4\), weights, external forces .*?Gravity acts in the direction the dial shows \((?<a>\d+) to the right, (?<b>\d+) up, as drawn\)\. A translating follower moves along the dial's y axis, upwards as it rises, and feels only the weight's share along it)",
+      R"(inercia \(con un margen de 1,4\), pesos, fuerzas exteriores .*?La gravedad actúa en la dirección que muestra el cuadrante \((?<a>\d+) a la derecha, (?<b>\d+) arriba, como en el dibujo\)\. Un seguidor de traslación se mueve según el eje y del cuadrante, hacia arriba al subir, y solo recibe la parte del peso según ese eje)"},
+     PoidsEtInertieDuSuiveur},
     {"EffortsMaxi",
      "resultats.htm",
      {R"(le plus grand effort sur le galet et le plus grand couple sur la came sur un tour, en grandeur, chacun avec l'angle de came où il se trouve : .*? Leurs signes sont dans l'onglet Efforts : un effort négatif est une charge qui écarte le galet du profil, un couple négatif un suiveur qui entraîne la came\.)",
