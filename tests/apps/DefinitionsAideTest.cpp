@@ -18,6 +18,7 @@
 #include "localisation/Textes.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
+#include "platform/Plages.h"
 #include "results/Resultat.h"
 #include "state/Etat.h"
 #include "support/EtudeTambour.h"
@@ -392,6 +393,47 @@ void PoidsEtInertieDuSuiveur(const std::vector<double>& chiffres)
     }
 }
 
+// An empty field: a value that may be 0 reads 0 (the follower's mass left empty gives the
+// forces of a massless follower, the force along y alone); one whose 0 is refused is refused
+// with its range (the inertia calculator's D).
+void ChampVide(const std::vector<double>&)
+{
+    const CameTranslation c{50, 30, 10, 240};
+    Etat.Came->Type = TypeCame::Lineaire;
+    DoProfil* d = DoProfil::Instance();
+    MontreActive(d);
+    SaisitEtQuitte({{d->Text1, "60"}, {d->Text10, "20"}, {d->Text2, "10"}, {d->Text5, "-50"}, {d->Text3, "270"}});
+    SaisitEtQuitte(d->Text4, QString());
+    SaisitEtQuitte(d->Text6, QStringLiteral("2"));
+    TapePages(d, {{"80", "240", "CYC"}, {"50", "120", "CYC"}}, "50");
+    DialoguesScriptes::Efface();
+    Clique(d->Calculer);
+    QApplication::processEvents();
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    Resultat* r = Resultat::Instance();
+    ASSERT_TRUE(r);
+    Grille* forces = r->GrilleNommee(QStringLiteral("Grille5"));
+    ParcourtLeTour(forces, [&](int ligne, double t) {
+        EXPECT_NEAR(Montre(forces->TextMatrix(ligne, 1)), 50 / std::cos(c.Pression(t) * Pi / 180), 0.006);
+    });
+    Resultat::Instance()->Decharge();
+    DoProfil::Decharge();
+    // The inertia calculator's D left empty: refused with its range at "+".
+    Inerties f;
+    MontreActive(&f);
+    f.ChoixSolide(1);
+    SaisitEtQuitte(f.Text8, QStringLiteral("50"));
+    Saisit(f.Text6, QString());
+    DialoguesScriptes::Efface();
+    Clique(f.Plus);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, MessagePlage(QString(), GrandeurPhysique::Longueur),
+                                  f.Text6, &raison))
+        << raison.toStdString() << DialoguesScriptes::Messages()[0].texte.toStdString();
+    EXPECT_EQ(f.Grille1->Rows(), 1);
+}
+
 // The largest force and torque beside their captions: their sizes, each with the cam angle
 // where it stands, whatever their sign (the Forces tab keeps it): a load pulling the roller
 // off and one pressing it on give the same figures.
@@ -680,6 +722,12 @@ const Definition DefinitionsTornavel[] = {
       R"(inertia \(with a margin of 1\.4\), weights, external forces .*?Gravity acts in the direction the dial shows \((?<a>\d+) to the right, (?<b>\d+) up, as drawn\)\. A translating follower moves along the dial's y axis, upwards as it rises, and feels only the weight's share along it)",
       R"(inercia \(con un margen de 1,4\), pesos, fuerzas exteriores .*?La gravedad actúa en la dirección que muestra el cuadrante \((?<a>\d+) a la derecha, (?<b>\d+) arriba, como en el dibujo\)\. Un seguidor de traslación se mueve según el eje y del cuadrante, hacia arriba al subir, y solo recibe la parte del peso según ese eje)"},
      PoidsEtInertieDuSuiveur},
+    {"ChampVide",
+     "unites.htm",
+     {R"(un champ vide vaut 0 là où 0 est admis \(une masse, un effort\) ; là où 0 est refusé \(une longueur, une vitesse\), un champ vide est refusé, avec sa plage ou comme vide \(« {1920} »\))",
+      R"(an empty field reads 0 where 0 is accepted \(a mass, a force\); where 0 is refused \(a length, a speed\), an empty field is refused, with its range or as empty \(“{1920}”\))",
+      R"(un campo vacío vale 0 donde se admite 0 \(una masa, una fuerza\); donde se rechaza 0 \(una longitud, una velocidad\), un campo vacío se rechaza, con su dominio o como vacío \(«{1920}»\))"},
+     ChampVide},
     {"EffortsMaxi",
      "resultats.htm",
      {R"(le plus grand effort sur le galet et le plus grand couple sur la came sur un tour, en grandeur, chacun avec l'angle de came où il se trouve : .*? Leurs signes sont dans l'onglet Efforts : un effort négatif est une charge qui écarte le galet du profil, un couple négatif un suiveur qui entraîne la came\.)",
@@ -955,6 +1003,24 @@ void CoupleDEntreeEtPuissances(const std::vector<double>&)
     EXPECT_NEAR(montre("Label37"), somme / n / 1000, 0.00005 + 1e-9);
 }
 
+// An empty field whose 0 is refused is refused as empty, naming its field: the
+// slider-crank's speed.
+void ChampVideRefuse(const std::vector<double>&)
+{
+    ASSERT_TRUE(OuvreMecanisme(QStringLiteral("BielPist")));
+    FenetreMecanisme* f = FenetreOuverte(QStringLiteral("BielPist"));
+    ASSERT_TRUE(f);
+    MontreActive(f->window());
+    SaisitEtQuitte({{f->Champ(QStringLiteral("Text1")), "50"}, {f->Champ(QStringLiteral("Text2")), "200"}});
+    Saisit(f->Champ(QStringLiteral("Text3")), QString());
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    QString raison;
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, Texte(1920), f->Champ(QStringLiteral("Text3")), &raison))
+        << raison.toStdString();
+}
+
 const Definition DefinitionsZezarododod[] = {
     {"TypeDeCame",
      "indexeur.htm",
@@ -998,6 +1064,12 @@ const Definition DefinitionsZezarododod[] = {
       R"(from the power balance over the law it draws: input torque × input speed = output torque × output speed at every instant\. .*?the peak power at the input \(kW\) and its mean over the indexing movement \(the mean of the power's magnitude, the dwell not counted\))",
       R"(por el balance de potencia sobre la ley dibujada: par de entrada × velocidad de entrada = par de salida × velocidad de salida en cada instante\. .*?la potencia de pico en la entrada \(kW\) y su media durante el movimiento de indexado \(la media del valor absoluto de la potencia, sin contar la parada\))"},
      CoupleDEntreeEtPuissances},
+    {"ChampVideRefuse",
+     "unites.htm",
+     {R"(un champ vide vaut 0 là où 0 est admis \(une masse, un effort\) ; là où 0 est refusé \(une longueur, une vitesse\), un champ vide est refusé, avec sa plage ou comme vide \(« {1920} »\))",
+      R"(an empty field reads 0 where 0 is accepted \(a mass, a force\); where 0 is refused \(a length, a speed\), an empty field is refused, with its range or as empty \(“{1920}”\))",
+      R"(un campo vacío vale 0 donde se admite 0 \(una masa, una fuerza\); donde se rechaza 0 \(una longitud, una velocidad\), un campo vacío se rechaza, con su dominio o como vacío \(«{1920}»\))"},
+     ChampVideRefuse},
 };
 
 class DefinitionTornavel : public TornavelLance<::testing::TestWithParam<Definition>> {};
