@@ -673,6 +673,40 @@ void PasDeLaLoi(const std::vector<double>& chiffres)
     }
 }
 
+// The conjugate pair's results (pivot 120 mm away on the x axis, arms of 90 mm 70° apart,
+// the guide arm 20 -> 50 -> 20° by cycloids over half a turn each, 60 rpm): the arm's peaks
+// Cv h w / beta at mid-rise and Ca h (w / beta)^2 at its quarter, each with its cam angle;
+// each cam's radii those of its roller centre, sqrt(a^2 + L^2 - 2 a L cos(arm angle)), the
+// follower arm 70° behind the guide arm; the largest pressure angle with no cam angle.
+void ResultatsConjugues(const std::vector<double>&)
+{
+    Etat.Came->Type = TypeCame::ConjuguesOscillation;
+    Services.AfficheCamesConjuguees();
+    CamesConjugeesOscillation* f = CamesConjugeesOscillation::Instance();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    CalculeConjugueesAuClavier(f);
+    QApplication::processEvents();
+    const auto montre = [f](const char* nom) {
+        QLabel* l = f->findChild<QLabel*>(QString::fromLatin1(nom));
+        EXPECT_TRUE(l) << nom;
+        return l ? Montre(l->text()) : 0.0;
+    };
+    const double h = 30 * Pi / 180, w = 2 * Pi, beta = Pi;
+    EXPECT_NEAR(montre("Label63"), 2 * h * w / beta, 0.0005);
+    EXPECT_NEAR(montre("Label59"), 90, 0.005);
+    EXPECT_NEAR(montre("Label64"), 2 * Pi * h * (w / beta) * (w / beta), 0.0005);
+    EXPECT_NEAR(montre("Label58"), 45, 0.005);
+    const double a = 120, L = 90;
+    for (const auto& [decalage, mini, maxi] : {std::tuple{0.0, "Label80", "Label77"}, {-70.0, "Label86", "Label83"}}) {
+        SCOPED_TRACE(decalage);
+        const auto rayon = [&](double psi) { return std::sqrt(a * a + L * L - 2 * a * L * std::cos(psi + decalage * Pi / 180)); };
+        EXPECT_NEAR(montre(maxi), Maximum(rayon, 20 * Pi / 180, 50 * Pi / 180).first, 0.0005);
+        EXPECT_NEAR(montre(mini), -Maximum([&](double p) { return -rayon(p); }, 20 * Pi / 180, 50 * Pi / 180).first, 0.0005);
+    }
+    f->Decharge();
+}
+
 const Definition DefinitionsTornavel[] = {
     {"RapportALArbre",
      "inerties.htm",
@@ -728,6 +762,12 @@ const Definition DefinitionsTornavel[] = {
       R"(an empty field reads 0 where 0 is accepted \(a mass, a force\); where 0 is refused \(a length, a speed\), an empty field is refused, with its range or as empty \(“{1920}”\))",
       R"(un campo vacío vale 0 donde se admite 0 \(una masa, una fuerza\); donde se rechaza 0 \(una longitud, una velocidad\), un campo vacío se rechaza, con su dominio o como vacío \(«{1920}»\))"},
      ChampVide},
+    {"ResultatsConjugues",
+     "conjuguees.htm",
+     {R"(Mouvement du bras : Vitesse maxi, Accélération maxi du bras \(rad/s, rad/s²\), chacune à son angle came\..*?Pour chaque came \(Came guide, Came suiveuse\) : Rayon maxi, Rayon mini \(du chemin du centre de son galet\), Angle de pression maxi \(sa grandeur ; aucun angle came n'est donné\))",
+      R"(Arm angular motion: Maximum velocity, Maximum acceleration of the arm \(rad/s, rad/s²\), each at its cam angle\..*?For each cam \(Guide cam, Follower cam\): Maximum radius, Minimum radius \(of its roller centre's path\), Max\. pressure angle \(its size; no cam angle is given\))",
+      R"(Movimiento del brazo: Velocidad máx\., Aceleración máx\. del brazo \(rad/s, rad/s²\), cada una en su ángulo de leva\..*?Para cada leva \(Leva guía, Leva seguidora\): Radio máximo, Radio mínimo \(del camino del centro de su rodillo\), Ángulo de presión máx\. \(su magnitud; no se da ángulo de leva\))"},
+     ResultatsConjugues},
     {"EffortsMaxi",
      "resultats.htm",
      {R"(le plus grand effort sur le galet et le plus grand couple sur la came sur un tour, en grandeur, chacun avec l'angle de came où il se trouve : .*? Leurs signes sont dans l'onglet Efforts : un effort négatif est une charge qui écarte le galet du profil, un couple négatif un suiveur qui entraîne la came\.)",
