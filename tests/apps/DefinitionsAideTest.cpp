@@ -22,6 +22,7 @@
 #include "results/Resultat.h"
 #include "state/Etat.h"
 #include "support/EtudeTambour.h"
+#include "support/TravailFactice.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
 
@@ -707,6 +708,36 @@ void ResultatsConjugues(const std::vector<double>&)
     f->Decharge();
 }
 
+// The drum's roller clear of the input shaft: at mid-index its end comes to Centre distance
+// - Turret radius - half its height from the cam's axis, and must lie outside the shaft that
+// carries the input torque T at the stated shear: diameter cbrt(16 T / (pi tau)), T in N·mm.
+// The torque where the two meet (CI 100: 100 - 70 - 11 / 2 = 24.5 mm), typed 1 N·m either side.
+void ArbreDEntree(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 2u);
+    const double tau = chiffres[0];
+    EXPECT_EQ(chiffres[1], tau);
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Instance();
+    TambourRempli(f);
+    const double Q = Montre(f->Text1->text()), R = Montre(f->Text2->text()), H = Montre(f->Text9->text());
+    const double bout = Q - R - H / 2;
+    const double limite = std::pow(2 * bout, 3) * Pi * tau / 16 / 1000; // N·m
+    for (const auto& [couple, refuse] : {std::pair{std::floor(limite) - 1, false}, {std::ceil(limite) + 1, true}}) {
+        SCOPED_TRACE(couple);
+        TambourRempli(f);
+        f->Text12->setText(QString::number(couple));
+        DialoguesScriptes::Efface();
+        f->Calculer_Click();
+        EXPECT_EQ(TravailCourant(f), !refuse);
+        // Refused by that rule: the message gives the roller end's distance.
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), refuse ? 1u : 0u);
+        if (refuse && !DialoguesScriptes::Messages().empty())
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(QString::number(bout)))
+                << DialoguesScriptes::Messages()[0].texte.toStdString();
+    }
+    CylindriqueIndexeur::Decharge();
+}
+
 const Definition DefinitionsTornavel[] = {
     {"RapportALArbre",
      "inerties.htm",
@@ -804,6 +835,12 @@ const Definition DefinitionsTornavel[] = {
       R"(the indexing angle times the points per degree must give each zone where the acceleration rises or falls at least one interval: (?<a>\d+) for a cycloid, .*?with C the shorter half counts \(a cycloid at C = (?<b>\d+(?:[.,]\d+)?) needs (?<c>\d+)\)\. Fewer is refused, naming the intervals the law has and needs and the least span it must then have at the step chosen \(a cycloid at (?<d>\d+) point per degree needs (?<e>\d+)°\), or more points per degree)",
       R"(el ángulo de indexado por los puntos por grado debe dar al menos un intervalo a cada zona donde la aceleración sube o baja: (?<a>\d+) para una cicloide, .*?con C cuenta la mitad más corta \(una cicloide con C = (?<b>\d+(?:[.,]\d+)?) pide (?<c>\d+)\)\. Menos se rechaza indicando los intervalos que tiene la ley y los que necesita, y el menor ángulo que debe tener entonces con el paso elegido \(una cicloide a (?<d>\d+) punto por grado pide (?<e>\d+)°\), o más puntos por grado)"},
      PasDeLaLoi},
+    {"ArbreDEntree",
+     "tambour.htm",
+     {R"(À mi-indexage le bout d'un galet est au plus près de l'axe de la came, à Entraxe − Rayon de la tourelle − demi-hauteur du galet\. Il doit rester hors de l'arbre d'entrée, pris comme l'arbre qui transmet la Capacité maxi de l'arbre d'entrée sous (?<a>\d+(?:\.\d+)?) N/mm² .*?: diamètre ∛\(16 × couple / \(π × (?<b>\d+(?:\.\d+)?)\)\))",
+      R"(At mid-index a roller's end comes nearest the cam's axis, at Centre distance − Turret radius − half the roller height\. It must lie outside the input shaft, taken as the shaft that carries Max\. input-shaft torque at (?<a>\d+(?:\.\d+)?) N/mm² .*?: diameter ∛\(16 × torque / \(π × (?<b>\d+(?:\.\d+)?)\)\))",
+      R"(A mitad de la indexación el extremo de un rodillo está lo más cerca del eje de la leva, a Distancia entre ejes − Radio de la torreta − media altura del rodillo\. Debe quedar fuera del eje de entrada, tomado como el eje que transmite el Par máx\. del eje de entrada con (?<a>\d+(?:\.\d+)?) N/mm² .*?: diámetro ∛\(16 × par / \(π × (?<b>\d+(?:\.\d+)?)\)\))"},
+     ArbreDEntree},
     {"PicsDeLaLoi",
      "lois.htm",
      {R"(vitesse maximale = Cv · h · ω / β et accélération maximale = Ca · h · \(ω / β\)².*?CYC Loi cycloïdale (?<a>\d+(?:\.\d+)?) (?<b>\d+(?:\.\d+)?))",
