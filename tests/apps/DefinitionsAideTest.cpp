@@ -22,9 +22,9 @@
 #include "results/Resultat.h"
 #include "state/Etat.h"
 #include "support/EtudeTambour.h"
-#include "support/TravailFactice.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
+#include "support/TravailFactice.h"
 
 #include <QApplication>
 #include <QFile>
@@ -106,8 +106,8 @@ double Chiffre(QString texte, const char* langue)
 }
 
 // One definition: the page, the sentence in each language (fr, en, es; "{n}" stands for
-// text n of the table as that language words it, a caption the window shows), and the
-// scenario, given the figures the sentence states.
+// text n of the table as that language words it, a caption the window shows, so no
+// pattern counts with braces), and the scenario, given the figures the sentence states.
 struct Definition {
     const char* nom;
     const char* page;
