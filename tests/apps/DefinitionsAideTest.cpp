@@ -738,6 +738,38 @@ void ArbreDEntree(const std::vector<double>& chiffres)
     CylindriqueIndexeur::Decharge();
 }
 
+// The inertia list: a line holds Quantity identical solids, its inertia brought back to the
+// shaft over i², its torques over i, its mass as it is; Total adds the lines. Two lines of
+// given values: 3 solids of 2 kg, 0.5 kg·m², 3 and 4 N·m at i = 2; one of 1 kg, 2 kg·m², 1
+// and -5 N·m at i = 1.
+void TotalDeLaListe(const std::vector<double>&)
+{
+    Inerties f;
+    MontreActive(&f);
+    const struct {
+        double n, i, m, J, frottement, travail;
+    } solides[] = {{3, 2, 2, 0.5, 3, 4}, {1, 1, 1, 2, 1, -5}};
+    double total[4] = {0, 0, 0, 0};
+    int ligne = 0;
+    for (const auto& s : solides) {
+        f.ChoixSolide(17);
+        for (const auto& [champ, v] : {std::pair{f.Text1, s.n}, {f.Text2, s.i}, {f.Text3, s.m}, {f.Text5, s.J},
+                                       {f.Text6, s.frottement}, {f.Text7, s.travail}})
+            SaisitEtQuitte(champ, QString::number(v));
+        Clique(f.Plus);
+        ++ligne;
+        const double attendu[4] = {s.n * s.m, s.n * s.J / (s.i * s.i), s.n * s.frottement / s.i, s.n * s.travail / s.i};
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_NEAR(Montre(f.Grille1->TextMatrix(ligne, c + 1)), attendu[c], 1e-9) << ligne << ' ' << c;
+            total[c] += attendu[c];
+        }
+    }
+    EXPECT_EQ(f.Grille2->TextMatrix(0, 0), QStringLiteral("Total"));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_NEAR(Montre(f.Grille2->TextMatrix(0, c + 1)), total[c], 1e-9) << c;
+    f.Grille1->setRows(1); // nothing to ask about at closing
+}
+
 const Definition DefinitionsTornavel[] = {
     {"RapportALArbre",
      "inerties.htm",
@@ -799,6 +831,12 @@ const Definition DefinitionsTornavel[] = {
       R"(Arm angular motion: Maximum velocity, Maximum acceleration of the arm \(rad/s, rad/s²\), each at its cam angle\..*?For each cam \(Guide cam, Follower cam\): Maximum radius, Minimum radius \(of its roller centre's path\), Max\. pressure angle \(its size; no cam angle is given\))",
       R"(Movimiento del brazo: Velocidad máx\., Aceleración máx\. del brazo \(rad/s, rad/s²\), cada una en su ángulo de leva\..*?Para cada leva \(Leva guía, Leva seguidora\): Radio máximo, Radio mínimo \(del camino del centro de su rodillo\), Ángulo de presión máx\. \(su magnitud; no se da ángulo de leva\))"},
      ResultatsConjugues},
+    {"TotalDeLaListe",
+     "inerties.htm",
+     {R"(Quantité – combien de solides identiques.*?la dernière ligne, total, porte Masse totale, l'inertie totale, le couple de frottement et le couple de travail ramenés à l'arbre)",
+      R"(Quantity – how many identical solids.*?the last line, Total, holds Total mass, the total inertia, friction torque and working torque brought back to the shaft)",
+      R"(Cantidad – cuántos sólidos iguales.*?la última línea, total, lleva Masa total, la inercia total, el par de rozamiento y el par de trabajo reducidos al eje)"},
+     TotalDeLaListe},
     {"EffortsMaxi",
      "resultats.htm",
      {R"(le plus grand effort sur le galet et le plus grand couple sur la came sur un tour, en grandeur, chacun avec l'angle de came où il se trouve : .*? Leurs signes sont dans l'onglet Efforts : un effort négatif est une charge qui écarte le galet du profil, un couple négatif un suiveur qui entraîne la came\.)",
