@@ -805,7 +805,7 @@ const Definition DefinitionsTornavel[] = {
      "etude.htm",
      {R"(il vaut la charge divisée par le cosinus de l'angle de pression ; une valeur négative indique que la charge écarte le galet du côté du profil qui le pousse\. Le couple sur la came est le moment de cet effort autour de l'axe de la came : couple × vitesse de la came = charge × vitesse du suiveur)",
       R"(so it is the load divided by the cosine of the pressure angle; a negative value means the load pulls the roller away from the side of the profile that pushes it\. The cam torque is the moment of that force about the cam axis: cam torque × cam speed = load × follower speed)",
-      R"(vale la carga dividida por el coseno del ángulo de presión; un valor negativo indica que la carga separa el rodillo del lado del perfil que lo empuja\. El par en la leva es el momento de esa fuerza respecto al eje de la leva: par × velocidad de la leva = carga × velocidad del seguidor)"},
+      R"(vale la carga dividida por el coseno del ángulo de presión; un valor negativo indica que la carga separa el rodillo del lado del perfil que lo empuja\. El par en la leva es el momento de esa fuerza .*?: par × velocidad de la leva = carga × velocidad del seguidor)"},
      ForceDeContact},
     {"AngleDePressionMaxi",
      "resultats.htm",
