@@ -45,8 +45,9 @@ EchecEcriture Cause(int erreur, QString& detail)
     detail = QString::fromLocal8Bit(std::strerror(erreur));
     switch (erreur) {
     case ENOSPC:
-    case EDQUOT:
         return EchecEcriture::DisquePlein;
+    case EDQUOT:
+        return EchecEcriture::QuotaEpuise;
     case EFBIG:
         return EchecEcriture::TailleLimitee;
     case EACCES:
@@ -798,6 +799,7 @@ QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const Q
     case EchecEcriture::DisquePlein: raison = avec(781); break;
     case EchecEcriture::AccesRefuse: raison = avec(782); break;
     case EchecEcriture::TailleLimitee: raison = Texte(985); break;
+    case EchecEcriture::QuotaEpuise: raison = Texte(2070); break;
     case EchecEcriture::LectureSeule: raison = Texte(831); break;
     case EchecEcriture::BoucleLiens: raison = Texte(832); break;
     case EchecEcriture::DossierFerme: raison = Texte(782) + QStringLiteral(" (") + Texte(1061) + ')'; break;
