@@ -81,6 +81,8 @@ inline int DelaiVerrou = 10000;
 inline int (*Etape)(EtapeSauvegarde) = nullptr;
 // Run when a save finds its folder locked by another save, as it begins to wait its turn.
 inline void (*AttenteVerrou)() = nullptr;
+// The folders' file system taken as one without locks (saves go unlocked there).
+inline bool SansVerrous = false;
 // Run by the tests between the flushed temporaries and the commit, to stop a save there
 // as a crash would.
 inline void (*AvantValidation)() = nullptr;
