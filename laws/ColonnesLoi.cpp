@@ -1,6 +1,5 @@
 #include "ColonnesLoi.h"
 
-#include "platform/LibellePlage.h"
 #include "platform/Plages.h"
 #include "platform/Textes.h"
 
