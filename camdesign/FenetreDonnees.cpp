@@ -843,8 +843,9 @@ void FenetreDonnees::Suivante_Click()
     s.CoefS = Val(champC->text());
 
     if (disposition.offreFichier && s.NomLoi == LoiFichier) {
+        // The law chosen stays chosen: a file refused or not picked leaves it to pick again.
         if (!ChercheFichier()) {
-            RetourLoi();
+            RetourLoi(Combo1->currentText());
             return;
         }
         // The study is now the one segment of the file: its grid holds that row alone and

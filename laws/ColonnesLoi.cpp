@@ -121,3 +121,22 @@ Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
     }
     return Libelle();
 }
+
+Libelle LitLigneLoi(const QString& texte, int numero, PointCinematique& point)
+{
+    const QString ligne = texte.trimmed();
+    const int p1 = ligne.indexOf(QLatin1Char(';'));
+    const int p2 = p1 < 0 ? -1 : ligne.indexOf(QLatin1Char(';'), p1 + 1);
+    const auto colonne = [numero](int k) {
+        return Tx(TexteLoiLigneColonne).arg(numero).arg(k + 1).arg(Tx(TexteLoiColonnePosition + k)) + Libelle(QStringLiteral(" "));
+    };
+    // The first column a missing separator leaves out.
+    if (p2 < 0)
+        return colonne(p1 < 0 ? 1 : 2) + Tx(TexteLoiValeurManquante);
+    const QString champs[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
+    double* valeurs[3] = {&point.Position, &point.Vitesse, &point.Acceleration};
+    for (int k = 0; k < 3; ++k)
+        if (!LitValeurFichier(champs[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
+            return colonne(k) + LibellePlage(champs[k], GrandeurPhysique::ValeurLoi);
+    return Libelle();
+}

@@ -18,6 +18,14 @@ inline constexpr int TexteLoiDebutNonNul = 2141;
 inline constexpr int TexteLoiVitesseDiscordante = 2142;
 inline constexpr int TexteLoiAccelerationDiscordante = 2143;
 Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes);
+
+// One line of a law point file, "position;velocity;acceleration", as every reader reads it:
+// the reason naming the line (from 1) and the column (its number and what it holds) of a
+// value that is missing or no number in range; empty when the three are read into `point`.
+inline constexpr int TexteLoiLigneColonne = 2071;
+inline constexpr int TexteLoiColonnePosition = 2072; // then velocity, acceleration
+inline constexpr int TexteLoiValeurManquante = 2075;
+Libelle LitLigneLoi(const QString& ligne, int numero, PointCinematique& point);
 // The row where a law point file's motion ends: the first of the rows that keep the last
 // row's position to the end (0 for a file that never moves).
 int FinMouvementFichierLoi(const std::vector<double>& positions);

@@ -45,8 +45,9 @@ EchecEcriture Cause(int erreur, QString& detail)
     detail = QString::fromLocal8Bit(std::strerror(erreur));
     switch (erreur) {
     case ENOSPC:
-    case EDQUOT:
         return EchecEcriture::DisquePlein;
+    case EDQUOT:
+        return EchecEcriture::QuotaEpuise;
     case EFBIG:
         return EchecEcriture::TailleLimitee;
     case EACCES:
@@ -257,14 +258,50 @@ bool LitJournal(const QByteArray& contenu, const QByteArray& dossier, std::vecto
     return !entrees.empty();
 }
 
+// A record as the writer leaves it when killed while writing it: a strict beginning of the
+// present form, every field it holds whole of the kind its place calls for (a temporary of
+// ours, a plain name, a second name of ours or none, a file's identity). No temporary is
+// made before the record is whole on the disk, so such a record names nothing made.
+bool JournalCoupe(const QByteArray& contenu)
+{
+    const QByteArray entete = EnteteJournal + '\0';
+    if (contenu.size() < entete.size())
+        return entete.startsWith(contenu);
+    if (!contenu.startsWith(entete))
+        return false;
+    QList<QByteArray> champs = contenu.mid(entete.size()).split('\0');
+    const QByteArray partiel = champs.takeLast(); // the field the write was cut in
+    if (partiel.contains('/') || partiel.size() > 4096)
+        return false;
+    const auto identite = [](const QByteArray& c) {
+        if (c == "absent" || c == "?")
+            return true;
+        return !c.isEmpty() && std::all_of(c.begin(), c.end(), [](char x) {
+            return (x >= '0' && x <= '9') || x == ':' || x == '.';
+        });
+    };
+    for (qsizetype i = 0; i < champs.size(); ++i) {
+        const QByteArray& c = champs[i];
+        const bool juste = i % 4 == 0   ? EstTemporaire(c)
+                           : i % 4 == 1 ? NomSimple(c) && !c.contains('/') && !EstTemporaire(c)
+                           : i % 4 == 2 ? c.isEmpty() || EstTemporaire(c)
+                                        : identite(c);
+        if (!juste)
+            return false;
+    }
+    return true;
+}
+
 // A save that did not end: committed, its files take their new names, each only over the
 // file it was replacing (a file put under that name since is the user's, and stays: the
 // save's temporary goes instead); undone half way, the
 // old files come back where a new one had taken their name; not yet committed, its
 // temporaries go. Its second names of old files go in every case, and the record last.
 // A record that is not ours to follow is left as it is, and nothing it names is touched;
-// an empty one begun by a save (.projet), which names nothing, goes.
-void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal etat)
+// one begun by a save (.projet) and cut short (empty, or JournalCoupe), which names nothing
+// made, goes, but only once the folder's lock is held (`verrouTenu`): then no save is
+// writing it, the save that began it is gone.
+void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal etat, bool verrouTenu)
 {
     const QByteArray journal = dossier + '/' + nom;
     if (!FichierOrdinaireANous(journal))
@@ -276,9 +313,9 @@ void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal
             return;
         contenu = f.read(1 << 16);
     }
-    // A save killed as it made its record, before a byte of it: the record names nothing
-    // and nothing was made after it (the temporaries come once it is on the disk).
-    if (contenu.isEmpty() && etat == EtatJournal::Projet) {
+    // A save killed as it made its record: the record names nothing made (the temporaries
+    // come once it is whole on the disk).
+    if (verrouTenu && etat == EtatJournal::Projet && JournalCoupe(contenu)) {
         ::unlink(journal.constData());
         SynchroniseDossier(dossier);
         return;
@@ -317,8 +354,9 @@ void AcheveJournal(const QByteArray& dossier, const QByteArray& nom, EtatJournal
 // that a save of one of `noms` provably made (under that file's own prefix, ".<8 hex of its
 // name's SHA-1>~XXXXXX", a name no person gives a file) removed. Nothing else: a hidden file
 // of the user's beside it (".etude.Ang.backup"), however much it looks like a temporary, stays.
-// Runs with the folder's lock held, so that no save in progress is touched.
-void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>& noms = {})
+// Runs with the folder's lock held, so that no save in progress is touched; `verrouTenu`
+// false: a file system without locks, where a record cut short may be a live save's.
+void RangeDossierOctets(const QByteArray& dossier, bool verrouTenu, const std::vector<QByteArray>& noms = {})
 {
     DIR* d = ::opendir(dossier.constData());
     if (!d)
@@ -337,7 +375,7 @@ void RangeDossierOctets(const QByteArray& dossier, const std::vector<QByteArray>
     }
     ::closedir(d);
     for (const auto& [nom, etat] : journaux)
-        AcheveJournal(dossier, nom, etat);
+        AcheveJournal(dossier, nom, etat, verrouTenu);
     for (const QByteArray& f : abandonnes) {
         const QByteArray chemin = dossier + '/' + f;
         if (FichierOrdinaireANous(chemin))
@@ -357,6 +395,10 @@ public:
         fd_ = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0)
             return;
+        if (EssaisEcriture::SansVerrous) {
+            libre_ = true;
+            return;
+        }
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
             tenu_ = true;
             return;
@@ -377,6 +419,8 @@ public:
     VerrouDossier& operator=(const VerrouDossier&) = delete;
     // The folder may be settled and written: locked, or on a file system without locks.
     bool Acquis() const { return tenu_ || libre_; }
+    // Locked by this save: no other save is under way in the folder.
+    bool Tenu() const { return tenu_; }
     // Another save held the folder for the whole of the wait.
     bool Occupe() const { return occupe_; }
 
@@ -583,7 +627,7 @@ void RangeDossier(const QString& dossier)
     // A save in progress there holds the lock and settles the folder itself.
     const VerrouDossier verrou(d, false);
     if (verrou.Acquis())
-        RangeDossierOctets(d);
+        RangeDossierOctets(d, verrou.Tenu());
 }
 
 EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers, QString& detail, size_t& fautif,
@@ -659,7 +703,8 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
         std::vector<QByteArray> noms;
         for (size_t i : g.fichiers)
             noms.push_back(Nom(cibles[i].fichier));
-        RangeDossierOctets(g.dossier, noms);
+        const auto o = std::find(ordre.begin(), ordre.end(), g.dossier) - ordre.begin();
+        RangeDossierOctets(g.dossier, verrous[static_cast<size_t>(o)]->Tenu(), noms);
     }
 
     // The names of every temporary and second name, recorded before any is made.
@@ -798,6 +843,7 @@ QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const Q
     case EchecEcriture::DisquePlein: raison = avec(781); break;
     case EchecEcriture::AccesRefuse: raison = avec(782); break;
     case EchecEcriture::TailleLimitee: raison = Texte(985); break;
+    case EchecEcriture::QuotaEpuise: raison = Texte(2070); break;
     case EchecEcriture::LectureSeule: raison = Texte(831); break;
     case EchecEcriture::BoucleLiens: raison = Texte(832); break;
     case EchecEcriture::DossierFerme: raison = Texte(782) + QStringLiteral(" (") + Texte(1061) + ')'; break;

@@ -15,9 +15,11 @@
 // DossierOccupe: another program's save held the folder for longer than a save waits; the
 // detail is the folder. TailleLimitee: the system caps the size of one file (EFBIG, a
 // process's or file system's limit), which is no full disk: freeing space will not help.
+// QuotaEpuise: the user's share of the disk is used up (EDQUOT); the disk itself has room,
+// so the user frees space among their own files or asks for more.
 enum class EchecEcriture {
     Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, DossiersSepares, DossierOccupe,
-    TailleLimitee, Autre
+    TailleLimitee, QuotaEpuise, Autre
 };
 
 // Writes the file; on failure says why (the system's words in detail) and leaves
@@ -79,6 +81,8 @@ inline int DelaiVerrou = 10000;
 inline int (*Etape)(EtapeSauvegarde) = nullptr;
 // Run when a save finds its folder locked by another save, as it begins to wait its turn.
 inline void (*AttenteVerrou)() = nullptr;
+// The folders' file system taken as one without locks (saves go unlocked there).
+inline bool SansVerrous = false;
 // Run by the tests between the flushed temporaries and the commit, to stop a save there
 // as a crash would.
 inline void (*AvantValidation)() = nullptr;

@@ -67,18 +67,10 @@ std::optional<Avis> ChargeFichierLoi(const QString& chemin, std::vector<PointCin
     for (int i = 0; i <= DerniereLigneFichierLoi; ++i) {
         if (debut >= octets.size())
             return refuse(Tx(705).arg(i).arg(DerniereLigneFichierLoi + 1));
-        const QString ligne = QString::fromLatin1(LigneSuivante(octets, debut)).trimmed();
-        const int p1 = ligne.indexOf(';');
-        const int p2 = p1 < 0 ? -1 : ligne.indexOf(';', p1 + 1);
-        if (p2 < 0)
-            return refuse(Tx(685) + Libelle(QStringLiteral(" %1: ").arg(i + 1)) + Tx(706));
         PointCinematique& point = points[static_cast<size_t>(i)];
-        const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
-        double* valeurs[3] = {&point.Position, &point.Vitesse, &point.Acceleration};
-        for (int k = 0; k < 3; ++k)
-            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
-                return refuse(Tx(685) + Libelle(QStringLiteral(" %1: ").arg(i + 1))
-                              + LibellePlage(champsLigne[k], GrandeurPhysique::ValeurLoi));
+        if (const Libelle faute = LitLigneLoi(QString::fromLatin1(LigneSuivante(octets, debut)), i + 1, point);
+            !faute.Vide())
+            return refuse(faute);
         maxiVitesse = std::max(maxiVitesse, std::fabs(point.Vitesse));
         maxiAcceleration = std::max(maxiAcceleration, std::fabs(point.Acceleration));
     }

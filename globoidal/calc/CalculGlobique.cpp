@@ -77,7 +77,6 @@ std::optional<Avis> LitFichierLoiGlobique(const QString& chemin, std::vector<Lig
     const auto illisible = [&refus](const QString& lu) {
         return refus(Tx(TexteFichierLoiIllisible) + Libelle(QStringLiteral("\r\n")) + MotifLecture(lu));
     };
-    const auto ligneFichier = [](int ligne) { return Tx(685) + Libelle(QStringLiteral(" %1: ").arg(ligne)); };
     QFile f(chemin);
     if (chemin.isEmpty() || !f.exists())
         return refus(Tx(TexteFichierInconnu));
@@ -102,20 +101,10 @@ std::optional<Avis> LitFichierLoiGlobique(const QString& chemin, std::vector<Lig
     for (const QByteArray& o : octets) {
         if (lues.size() >= 721)
             break;
-        const QString ligne = QString::fromLatin1(o).trimmed();
-        const int numero = static_cast<int>(lues.size()) + 1;
-        const int p1 = ligne.indexOf(QLatin1Char(';'));
-        const int p2 = p1 < 0 ? -1 : ligne.indexOf(QLatin1Char(';'), p1 + 1);
-        if (p2 < 0)
-            return refus(ligneFichier(numero) + Tx(TexteLigneSansPointVirgule));
-        LigneLoiGlobique l;
-        const QString champsLigne[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
-        double* valeurs[3] = {&l.s, &l.v, &l.a};
-        for (int k = 0; k < 3; ++k) {
-            if (!LitValeurFichier(champsLigne[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
-                return refus(ligneFichier(numero) + LibellePlage(champsLigne[k], GrandeurPhysique::ValeurLoi));
-        }
-        lues.push_back(l);
+        PointCinematique p;
+        if (const Libelle faute = LitLigneLoi(QString::fromLatin1(o), static_cast<int>(lues.size()) + 1, p); !faute.Vide())
+            return refus(faute);
+        lues.push_back({p.Position, p.Vitesse, p.Acceleration});
     }
     if (lues.size() < 721)
         return refus(FichierLoiCourt(static_cast<int>(lues.size())));

@@ -486,8 +486,9 @@ TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
 
 // The shown window: a law name refused as the field is left gives the field back with the
 // name typed in it, selected, to be corrected; a law point file that cannot be read gives it
-// back with the list's second entry. Each box is closed with Enter.
-TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
+// back with the file law still chosen, selected, to pick another file or retype. Each box is
+// closed with Enter.
+TEST_F(FenetresCame, DatoCamaLoiRefuseeGardeLaLoiTapee)
 {
     const QString court = dossier->Fichier(QStringLiteral("Profils/court.Lmi"));
     EcritFichier(court, FichierLoiMontee(720));
@@ -520,7 +521,9 @@ TEST_F(FenetresCame, DatoCamaLoiRefuseeRevientSurLaDeuxiemeEntree)
         ASSERT_EQ(boites.Textes().size(), 1);
     }
     EXPECT_EQ(Etat.SegmentCourant, 1);
-    EXPECT_EQ(f->Combo1->currentText(), deuxieme);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("Fichier"));
+    EXPECT_EQ(f->Combo1->lineEdit()->selectedText(), QStringLiteral("Fichier"));
+    EXPECT_EQ(Focus(), f->Combo1);
 }
 
 // The shown window: opening the law list with the mouse is not leaving the field; the

@@ -337,7 +337,14 @@ TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
     std::vector<LigneLoiGlobique> lignes;
     EcritFichier(chemin, sain);
     ASSERT_FALSE(LitFichierLoiGlobique(chemin, lignes));
-    for (const char* ligne : {"nan;1;0", "0.5;inf;0", "0.5;1;abc", "0.5;1e20;0"}) {
+    DonneTexte(2071, QStringLiteral("Ligne %1 colonne %2 (%3):"));
+    for (int k = 1; k <= 3; ++k)
+        DonneTexte(2071 + k, QStringLiteral("c%1").arg(k));
+    const struct {
+        const char* ligne;
+        int colonne;
+    } cas[] = {{"nan;1;0", 1}, {"0.5;inf;0", 2}, {"0.5;1;abc", 3}, {"0.5;1e20;0", 2}};
+    for (const auto& [ligne, colonne] : cas) {
         SCOPED_TRACE(ligne);
         QList<QByteArray> l = sain.split('\n');
         l[10] = QByteArray(ligne) + '\r';
@@ -345,9 +352,10 @@ TEST(FichierLoiGlobique, ValeursAbsurdesRefusees)
         lignes.clear();
         const auto refus = LitFichierLoiGlobique(chemin, lignes);
         ASSERT_TRUE(refus);
-        EXPECT_EQ(refus->Numero(), 685);
+        EXPECT_EQ(refus->Numero(), 2071);
         const QString raison = refus->Texte();
-        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 11: ") + Texte(712))) << raison.toStdString();
+        EXPECT_TRUE(raison.contains(QStringLiteral("Ligne 11 colonne %1 (c%1): ").arg(colonne) + Texte(712)))
+            << raison.toStdString();
         EXPECT_TRUE(lignes.empty());
     }
 }

@@ -442,7 +442,7 @@ TEST_F(RefusGlobiques, LOscillateurLitLesFichiersDesFenetresOuDitPourquoiIlRefus
             continue;
         }
         ASSERT_EQ(m.size(), 1u);
-        EXPECT_TRUE(m[0].contains(QStringLiteral(" 6: "))) << m[0].toStdString();
+        EXPECT_TRUE(m[0].contains(Texte(2071).arg(6).arg(3).arg(Texte(2074)))) << m[0].toStdString();
         EXPECT_TRUE(m[0].contains(MessagePlage(QStringLiteral("2000000"), GrandeurPhysique::ValeurLoi))) << m[0].toStdString();
         EXPECT_FALSE(TravailCourant(GlobiqueOscillateur::Chargee()));
     }
@@ -486,6 +486,9 @@ TEST_F(RefusGlobiques, UnFichierDeLoiRefuseEstNommeAvecSaRaison)
         arrete += "1;0;0\r\n";
     }
     const QString pasTexte = Texte(950), sansRetour = Texte(1080), immobile = Texte(1081);
+    // The line and the column named: its number and what it holds.
+    const auto colonne = [](int ligne, int k) { return Texte(2071).arg(ligne).arg(k).arg(Texte(2071 + k)) + ' '; };
+    const auto manque = [&](int ligne, int k) { return colonne(ligne, k) + Texte(2075); };
     const struct {
         const char* nom;
         QByteArray octets;
@@ -495,11 +498,11 @@ TEST_F(RefusGlobiques, UnFichierDeLoiRefuseEstNommeAvecSaRaison)
         {"coupe.Lmi", lignes.mid(0, 100).join('\n') + '\n', Texte(705).arg(100).arg(721), Texte(705).arg(100).arg(721)},
         {"binaire.Lmi", binaire, pasTexte, pasTexte},
         {"utf16.Lmi", utf16, pasTexte, pasTexte},
-        {"sans_point_virgule.Lmi", avec(11, "0.5 1 0"), Texte(685) + QStringLiteral(" 11: ") + Texte(706),
-         Texte(685) + QStringLiteral(" 11: ") + Texte(706)},
+        {"sans_point_virgule.Lmi", avec(11, "0.5 1 0"), manque(11, 2), manque(11, 2)},
+        {"un_point_virgule.Lmi", avec(11, "0.5;1 0"), manque(11, 3), manque(11, 3)},
         {"hors_plage.Lmi", avec(6, "0.5;1;2e6"),
-         Texte(685) + QStringLiteral(" 6: ") + MessagePlage(QStringLiteral("2e6"), GrandeurPhysique::ValeurLoi),
-         Texte(685) + QStringLiteral(" 6: ") + MessagePlage(QStringLiteral("2e6"), GrandeurPhysique::ValeurLoi)},
+         colonne(6, 3) + MessagePlage(QStringLiteral("2e6"), GrandeurPhysique::ValeurLoi),
+         colonne(6, 3) + MessagePlage(QStringLiteral("2e6"), GrandeurPhysique::ValeurLoi)},
         {"montee.Lmi", montee, QString(), sansRetour},
         {"plat.Lmi", plat, immobile, immobile},
         {"arrete.Lmi", arrete, immobile, immobile},

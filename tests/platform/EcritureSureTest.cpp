@@ -341,35 +341,48 @@ void ChargeColonne(int colonne)
 }
 } // namespace
 
-// A per-file size limit of the system (EFBIG) is said as what it is, in every language: a
-// limit of the system, never "the disk is full", which sends a designer to free space
-// that is there; a full disk and a used-up quota stay a full disk.
-TEST(EcritureSure, UneLimiteDeTailleParFichierNEstPasUnDisquePlein)
+// Three limits of the system, each said as what it is, in every language and at every step
+// of a save where the system can give it: a full disk (ENOSPC), the user's used-up quota
+// (EDQUOT: the disk has room, the user's share has none) and a per-file size limit (EFBIG:
+// neither frees with space). None is said as another, and the old file stays whole.
+TEST(EcritureSure, DisquePleinQuotaEtTailleLimiteeSontDitsChacunCommeIlsSont)
 {
     QString detail;
     const struct {
         int erreur;
         EchecEcriture echec;
-    } cas[] = {{EFBIG, EchecEcriture::TailleLimitee}, {ENOSPC, EchecEcriture::DisquePlein}, {EDQUOT, EchecEcriture::DisquePlein}};
+        int texte;
+    } cas[] = {{EFBIG, EchecEcriture::TailleLimitee, 985},
+               {ENOSPC, EchecEcriture::DisquePlein, 781},
+               {EDQUOT, EchecEcriture::QuotaEpuise, 2070}};
+    const int textes[] = {781, 985, 2070};
     QTemporaryDir d;
     const QString chemin = d.filePath("etude.Ang");
+    ASSERT_EQ(EcritFichierEntier(chemin, "ancien", detail), EchecEcriture::Aucun);
     auto* ancien = TexteNumerote;
     for (int colonne : {2, 3, 4}) {
         ChargeColonne(colonne);
         TexteNumerote = TexteLivre;
-        ASSERT_FALSE(TexteLivre(781).isEmpty());
-        for (const auto& c : cas) {
-            SCOPED_TRACE(::testing::Message() << colonne << ' ' << c.erreur);
-            static int erreur = 0;
-            erreur = c.erreur;
-            EssaisEcriture::EchecTemporaire = [](const QString&) { return erreur; };
-            const EchecEcriture echec = EcritFichierEntier(chemin, "contenu", detail);
-            EssaisEcriture::EchecTemporaire = nullptr;
-            ASSERT_EQ(echec, c.echec);
-            const QString message = MessageEchecEcriture(chemin, echec, detail, false);
-            EXPECT_EQ(message.contains(TexteLivre(781)), c.erreur != EFBIG) << message.toStdString();
-            EXPECT_EQ(message.contains(TexteLivre(985)), c.erreur == EFBIG) << message.toStdString();
-        }
+        for (const auto& c : cas)
+            for (const EtapeSauvegarde etape : {EtapeSauvegarde::Projet, EtapeSauvegarde::Temporaire,
+                                                EtapeSauvegarde::Validation}) {
+                SCOPED_TRACE(::testing::Message() << colonne << " errno " << c.erreur << " step " << int(etape));
+                ASSERT_FALSE(TexteLivre(c.texte).isEmpty());
+                static int erreur = 0;
+                static EtapeSauvegarde fautive;
+                erreur = c.erreur;
+                fautive = etape;
+                EssaisEcriture::Etape = [](EtapeSauvegarde e) { return e == fautive ? erreur : 0; };
+                const EchecEcriture echec = EcritFichierEntier(chemin, "nouveau", detail);
+                EssaisEcriture::Etape = nullptr;
+                ASSERT_EQ(echec, c.echec);
+                EXPECT_EQ(detail, QString::fromLocal8Bit(std::strerror(c.erreur)));
+                const QString message = MessageEchecEcriture(chemin, echec, detail, true);
+                for (int t : textes)
+                    EXPECT_EQ(message.contains(TexteLivre(t)), t == c.texte) << t << ' ' << message.toStdString();
+                EXPECT_EQ(LitFichier(chemin), QByteArray("ancien"));
+                EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"etude.Ang"});
+            }
     }
     TexteNumerote = ancien;
 }

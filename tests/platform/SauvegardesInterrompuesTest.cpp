@@ -13,6 +13,10 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <iterator>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -351,6 +355,162 @@ TEST(SauvegardesInterrompues, UnJournalVideDUneSauvegardeTueeEstRetire)
         }
     }
     EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
+}
+
+// A save killed part way through writing its record (a file-size limit cuts the write,
+// the signal it raises is turned into SIGKILL) leaves a record of the writer's own form
+// cut short, which names nothing made. While another save holds the folder (its writer
+// alive) it stays; once none does, the next look at the folder, a save of another file and
+// a save of the study each remove it. Files only like it stay, whoever looks.
+TEST(SauvegardesInterrompues, UnJournalCoupeDUneSauvegardeTueeEstRetireQuandAucuneSauvegardeNeLeTient)
+{
+    QTemporaryDir d;
+    const QString etude = d.filePath(QStringLiteral("etude.Ang"));
+    EcritFichier(etude, "ancienne");
+    const auto projets = [&] {
+        QStringList p;
+        for (const QString& n : Caches(d.path()))
+            if (n.endsWith(QStringLiteral(".projet")))
+                p << n;
+        return p;
+    };
+    // A save of the study in a child, killed by SIGKILL once `octets` of its record are
+    // written (0: no limit, killed as it commits instead).
+    const auto tueSauvegarde = [&](rlim_t octets) {
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            std::signal(SIGXFSZ, [](int) { ::raise(SIGKILL); });
+            const rlimit limite{octets, octets};
+            if (octets > 0 && ::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                ::_exit(3);
+            EssaisEcriture::AvantValidation = [] { ::raise(SIGKILL); };
+            QString detail;
+            EcritFichierEntier(etude, "nouvelle", detail);
+            ::_exit(0);
+        }
+        int statut = 0;
+        return enfant > 0 && ::waitpid(enfant, &statut, 0) == enfant && WIFSIGNALED(statut)
+               && WTERMSIG(statut) == SIGKILL;
+    };
+    // The whole record's length, from a save killed once it is written (it holds the
+    // study's time of change, whose digits vary).
+    const auto longueurEntiere = [&]() -> qint64 {
+        if (!tueSauvegarde(0) || projets().size() != 1)
+            return -1;
+        const qint64 n = QFileInfo(d.filePath(projets()[0])).size();
+        RangeDossier(d.path());
+        return Caches(d.path()).isEmpty() ? n : -1;
+    };
+
+    // Another save holds the folder: the lock of a live writer.
+    const auto tenirDossier = [&] {
+        const int fd = ::open(QFile::encodeName(d.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        return fd;
+    };
+    const int delai = EssaisEcriture::DelaiVerrou;
+    EssaisEcriture::DelaiVerrou = 100;
+    enum class Chemin { Regard, AutreFichier, Etude };
+    // Cut in its heading, right after it, in the temporary's name, half way, in "fin", and
+    // short of the last byte alone.
+    const std::function<qint64(qint64)> coupes[] = {
+        [](qint64) { return 1; },  [](qint64) { return 12; },      [](qint64) { return 13; },
+        [](qint64) { return 14; }, [](qint64) { return 29; },      [](qint64) { return 30; },
+        [](qint64 n) { return n / 2; }, [](qint64 n) { return n - 3; }, [](qint64 n) { return n - 1; }};
+    for (size_t i = 0; i < std::size(coupes); ++i) {
+        const Chemin chemin = static_cast<Chemin>(i % 3);
+        const qint64 entier = longueurEntiere();
+        ASSERT_GT(entier, 40);
+        const qint64 octets = coupes[i](entier);
+        SCOPED_TRACE(::testing::Message() << "cut at " << octets << " of " << entier << ", path " << int(chemin));
+        ASSERT_TRUE(tueSauvegarde(static_cast<rlim_t>(octets)));
+        ASSERT_EQ(projets().size(), 1);
+        const QString coupe = d.filePath(projets()[0]);
+        EXPECT_EQ(QFileInfo(coupe).size(), octets);
+        EXPECT_TRUE(projets()[0].startsWith(NomTemporaire(QStringLiteral("etude.Ang"), "")));
+        EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
+
+        const int tenu = tenirDossier();
+        RangeDossier(d.path());
+        QString detail;
+        EXPECT_EQ(EcritFichierEntier(d.filePath(QStringLiteral("autre.Pnt")), "points", detail),
+                  EchecEcriture::DossierOccupe);
+        EXPECT_TRUE(QFile::exists(coupe));
+        ::close(tenu);
+        // On a file system without locks nothing proves the writer gone: kept.
+        EssaisEcriture::SansVerrous = true;
+        RangeDossier(d.path());
+        EXPECT_EQ(EcritFichierEntier(d.filePath(QStringLiteral("autre.Pnt")), "points", detail), EchecEcriture::Aucun);
+        EssaisEcriture::SansVerrous = false;
+        EXPECT_TRUE(QFile::exists(coupe));
+
+        switch (chemin) {
+        case Chemin::Regard: RangeDossier(d.path()); break;
+        case Chemin::AutreFichier:
+            EXPECT_EQ(EcritFichierEntier(d.filePath(QStringLiteral("autre.Pnt")), "points", detail), EchecEcriture::Aucun);
+            break;
+        case Chemin::Etude:
+            EXPECT_EQ(EcritFichierEntier(etude, "ancienne", detail), EchecEcriture::Aucun);
+            break;
+        }
+        EXPECT_EQ(Caches(d.path()), QStringList());
+        EXPECT_EQ(LitFichier(etude), QByteArray("ancienne"));
+    }
+    EssaisEcriture::DelaiVerrou = delai;
+
+    // Files only like a cut record: kept by a look and by a save alike.
+    const QByteArray entete("sauvegarde 3\0", 13);
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+        bool retire;
+    } cas[] = {{".89abcdef~QWERTY.projet", entete + ".89abcdef~QW", true},
+               {".89abcdef~QWERTY.projet", entete + Champs({".89abcdef~QWERTY", "etude.Ang", "", "2049:12"}), true},
+               {".89abcdef~QWERTY.projet", QByteArray("sauvegarde 2\0.89abcdef~QW", 25), false},
+               {".89abcdef~QWERTY.projet", "notes de travail", false},
+               {".89abcdef~QWERTY.projet", entete + Champs({"notes", "etude.Ang"}), false},
+               {".89abcdef~QWERTY.projet", entete + Champs({".89abcdef~QWERTY", "../etude.Ang"}), false},
+               {".89abcdef~QWERTY.projet", entete + Champs({".89abcdef~QWERTY", "etude.Ang", "notes"}), false},
+               {".89abcdef~QWERTY.projet", entete + Champs({".89abcdef~QWERTY", "etude.Ang", "", "le 12"}), false},
+               {".89abcdef~QWERTY.paire", entete + ".89abcdef~QW", false},
+               {".89abcdef~QWERTY.retour", entete + ".89abcdef~QW", false},
+               {".89abcdef~QWERT.projet", entete + ".89abcdef~QW", false},
+               {".89ABCDEF~QWERTY.projet", entete + ".89abcdef~QW", false},
+               {"89abcdef~QWERTY.projet", entete + ".89abcdef~QW", false}};
+    for (const bool parUneSauvegarde : {false, true}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + ' ' + QString::fromLatin1(c.contenu).toStdString()
+                         + (parUneSauvegarde ? " save" : " look"));
+            const QString chemin = d.filePath(QString::fromLatin1(c.nom));
+            EcritFichier(chemin, c.contenu);
+            if (parUneSauvegarde) {
+                QString detail;
+                ASSERT_EQ(EcritFichierEntier(d.filePath(QStringLiteral("autre.Pnt")), "points", detail), EchecEcriture::Aucun);
+            } else {
+                RangeDossier(d.path());
+            }
+            EXPECT_EQ(QFile::exists(chemin), !c.retire);
+            if (QFile::exists(chemin))
+                EXPECT_EQ(LitFichier(chemin), c.contenu);
+            QFile::remove(chemin);
+        }
+    }
+    // A link of the form to a cut record elsewhere, and one not the user's own: kept.
+    QTemporaryDir ailleurs;
+    const QString cible = ailleurs.filePath(QStringLiteral("coupe"));
+    EcritFichier(cible, entete + ".89abcdef~QW");
+    const QString lien = d.filePath(QStringLiteral(".89abcdef~QWERTY.projet"));
+    ASSERT_TRUE(QFile::link(cible, lien));
+    RangeDossier(d.path());
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(LitFichier(cible), entete + ".89abcdef~QW");
+    QFile::remove(lien);
+    if (::geteuid() == 0) {
+        EcritFichier(lien, entete + ".89abcdef~QW");
+        ASSERT_EQ(::chown(QFile::encodeName(lien).constData(), 65534, 65534), 0);
+        RangeDossier(d.path());
+        EXPECT_TRUE(QFile::exists(lien));
+    }
 }
 
 // A save of ours killed in its commit, its record in the previous form (full paths, in its

@@ -151,7 +151,10 @@ TEST_F(CalculEtat, FichierLoiEnEchecNeChangeRien)
     EXPECT_TRUE(ChargeFichierLoi(court).contains(Texte(705)));
     const QString mauvaiseLigne = ChargeFichierLoi(mauvais);
     EXPECT_TRUE(mauvaiseLigne.contains(mauvais));
-    EXPECT_TRUE(mauvaiseLigne.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(706)));
+    // The line and the column left out named (the third: one ";" only).
+    DonneTexte(2071, QStringLiteral("L%1 C%2 (%3):"));
+    DonneTexte(2074, QStringLiteral("c3"));
+    EXPECT_TRUE(ChargeFichierLoi(mauvais).contains(QStringLiteral("L101 C3 (c3): ") + Texte(2075)));
 
     // Longer files give their first 721 rows.
     const QString long_ = dossier.Fichier("Long.Lmi");

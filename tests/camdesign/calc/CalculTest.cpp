@@ -1466,22 +1466,30 @@ TEST_F(Came, UneLongueListeDePetitsRayonsTientSurUneLigneCourte)
 
 // --- Law point file ----------------------------------------------------------------------------
 
-// Values that are no number or absurd for a normalised law refuse the file with the line,
-// and the law held before stays.
+// Values that are no number or absurd for a normalised law refuse the file with the line
+// and the column, and the law held before stays.
 TEST_F(Came, FichierLoiAuxValeursAbsurdesRefuse)
 {
     ASSERT_EQ(ChargeFichierLoi(came, FichierTest("camdesign/calc/Cycloide.Lmi")), QString());
     const auto tenu = came.PointsLoiFichier;
     const QList<QByteArray> lignes = LitFichier(FichierTest("camdesign/calc/Cycloide.Lmi")).split('\n');
-    for (const char* ligne : {"nan;0.2;0.3\r", "0.1;inf;0.3\r", "0.1;0.2;1e400\r", "abc;0.2;0.3\r",
-                              "0.1;1e20;0.3\r", "-1e308;0.2;0.3\r"}) {
+    DonneTexte(2071, QStringLiteral("L%1 C%2 (%3):"));
+    for (int k = 1; k <= 3; ++k)
+        DonneTexte(2071 + k, QStringLiteral("c%1").arg(k));
+    const struct {
+        const char* ligne;
+        int colonne;
+    } cas[] = {{"nan;0.2;0.3\r", 1},  {"0.1;inf;0.3\r", 2},   {"0.1;0.2;1e400\r", 3},
+               {"abc;0.2;0.3\r", 1},  {"0.1;1e20;0.3\r", 2},  {"-1e308;0.2;0.3\r", 1}};
+    for (const auto& [ligne, colonne] : cas) {
         SCOPED_TRACE(ligne);
         QList<QByteArray> abimees = lignes;
         abimees[100] = ligne;
         const QString chemin = dossier.Fichier("Absurde.Lmi");
         EcritFichier(chemin, abimees.join('\n'));
         const QString raison = ChargeFichierLoi(came, chemin);
-        EXPECT_TRUE(raison.contains(Texte(685) + QStringLiteral(" 101: ") + Texte(712))) << raison.toStdString();
+        // The line and the column named, then why.
+        EXPECT_TRUE(raison.contains(QStringLiteral("L101 C%1 (c%1): ").arg(colonne) + Texte(712))) << raison.toStdString();
         EXPECT_EQ(came.PointsLoiFichier[100].Vitesse, tenu[100].Vitesse);
     }
 }
