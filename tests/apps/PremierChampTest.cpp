@@ -23,6 +23,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -148,9 +151,8 @@ namespace {
 // The centre of the close box in the title bar of a window's frame.
 QPoint CaseFermeture(QMdiSubWindow* cadre) { return CaseFermetureDuCadre(cadre).center(); }
 
-// The close box clicked with the pointer resting on it (a press and a release, no move
-// between): whether the close question opened, answered by Escape.
-bool QuestionALaFermeture(QMdiSubWindow* cadre, const QPoint& bouton)
+// Runs `commande`; whether a question opened meanwhile, answered by Escape.
+bool QuestionEchappee(QMdiSubWindow* cadre, const std::function<void()>& commande)
 {
     bool posee = false;
     QTimer guet;
@@ -165,53 +167,143 @@ bool QuestionALaFermeture(QMdiSubWindow* cadre, const QPoint& bouton)
         QTest::keyClick(boite, Qt::Key_Escape);
     });
     guet.start(5);
-    QTest::mousePress(cadre, Qt::LeftButton, {}, bouton);
-    QTest::mouseRelease(cadre, Qt::LeftButton, {}, bouton);
+    commande();
     guet.stop();
     QApplication::processEvents();
     return posee;
 }
+
+// The close box clicked with the pointer resting on it (a press and a release, no move
+// between): whether the close question opened, answered by Escape.
+bool QuestionALaFermeture(QMdiSubWindow* cadre, const QPoint& bouton)
+{
+    return QuestionEchappee(cadre, [cadre, bouton] {
+        QTest::mousePress(cadre, Qt::LeftButton, {}, bouton);
+        QTest::mouseRelease(cadre, Qt::LeftButton, {}, bouton);
+    });
+}
+
+// The pointer comes to the close box from inside the frame and rests there.
+void PointeurSurLaCase(QMdiSubWindow* cadre, const QPoint& bouton)
+{
+    QTest::mouseMove(cadre, cadre->rect().center());
+    QTest::mouseMove(cadre, bouton);
+    QCursor::setPos(cadre->mapToGlobal(bouton));
+}
+
+// An entry of the main window's File menu chosen with the mouse: the bar clicked, then the
+// entry in the menu that opens.
+void ChoisitDansFichier(QMainWindow* principale, const char* entree)
+{
+    QMenuBar* barre = principale->menuBar();
+    QAction* fichier = barre->actions().value(0);
+    ASSERT_NE(fichier, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier).center());
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    auto* action = principale->findChild<QAction*>(QString::fromLatin1(entree));
+    ASSERT_NE(action, nullptr) << entree;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+// The File menu opened by its letter with Alt, and its last entry (Quit) chosen with Up and
+// Enter.
+void QuitteAuClavier(QMainWindow* principale)
+{
+    QAction* fichier = principale->menuBar()->actions().value(0);
+    ASSERT_NE(fichier, nullptr);
+    const qsizetype et = fichier->text().indexOf(QLatin1Char('&'));
+    ASSERT_GE(et, 0) << "the File menu has no letter";
+    const QChar lettre = fichier->text().at(et + 1).toUpper();
+    QTest::keyClick(principale->windowHandle(), static_cast<Qt::Key>(lettre.unicode()), Qt::AltModifier);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    QTest::keyClick(menu, Qt::Key_Up);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
 } // namespace
 
 // A window with typed work asks before it closes; Escape keeps it. The close box clicked
-// again at once, the pointer where it was, asks again: the first click works.
+// then, the pointer resting on it, asks again at the first click: after the close box's own
+// question (clicked again at once, the pointer unmoved), after the question of File > Quit
+// chosen with the keys while the pointer rests on the box, and after the one of File > Quit
+// chosen with the mouse (the pointer brought to the box after it).
 TEST_F(PremierChampTornavel, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
 {
     MdiCamA* principale = FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
+    const auto type = [](const char* t) { return [t] { Services.ChoixCameType(QString::fromLatin1(t)); }; };
     const struct {
         const char* nom;
         std::function<void()> ouvre;
     } fenetres[] = {
-        {"drum indexer", [] { Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur")); }},
-        {"oscillating conjugate pair", [] { Services.ChoixCameType(QStringLiteral("ConjuguesOscillation")); }},
+        {"drum indexer", type("CylindriqueIndexeur")},
+        {"oscillating conjugate pair", type("ConjuguesOscillation")},
+        {"standard law 1", &QuelLoi::Image1_Click},
+        {"standard law 2", &QuelLoi::Image2_Click},
+        {"standard law 3", &QuelLoi::Image3_Click},
+        {"standard law 6", &QuelLoi::Image6_Click},
+        {"standard law 7", &QuelLoi::Image7_Click},
+        {"standard law 8", &QuelLoi::Image8_Click},
+        {"standard law 9", &QuelLoi::Image9_Click},
+        {"standard law 10", &QuelLoi::Image10_Click},
+        {"standard law 11", &QuelLoi::Image11_Click},
+        {"standard law 13", &QuelLoi::Image13_Click},
+        {"personalised law", &QuelLoi::Image15_Click},
+        {"fast advance law", &QuelLoiSpe::Image1_Click},
+        {"liquid law", &QuelLoiSpe::Image2_Click},
+        {"special law 3", &QuelLoiSpe::Image3_Click},
+        {"special law 4", &QuelLoiSpe::Image4_Click},
+        {"special law 5", &QuelLoiSpe::Image5_Click},
+        {"special law 6", &QuelLoiSpe::Image6_Click},
+        {"asymmetric MSH law", &QuelLoiSpe::Image7_Click},
+        {"Hesser law", &QuelLoiSpe::Image10_Click},
     };
-    for (const auto& fenetre : fenetres) {
-        SCOPED_TRACE(fenetre.nom);
-        MontreActive(principale);
-        fenetre.ouvre();
-        QApplication::processEvents();
-        QWidget* f = FenetreEtude(principale->Zone());
-        ASSERT_NE(f, nullptr);
-        auto* champ = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        ASSERT_NE(champ, nullptr);
-        Saisit(champ, QStringLiteral("7"));
-        auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-        ASSERT_NE(cadre, nullptr);
-        cadre->showNormal();
-        const QPoint bouton = CaseFermeture(cadre);
-        // The pointer comes to the box from inside the frame and rests there.
-        QTest::mouseMove(cadre, cadre->rect().center());
-        QTest::mouseMove(cadre, bouton);
-        QCursor::setPos(cadre->mapToGlobal(bouton));
-        DialoguesScriptes::Desactive();
-        EXPECT_TRUE(QuestionALaFermeture(cadre, bouton));
-        EXPECT_TRUE(QuestionALaFermeture(cadre, bouton)) << "the second click did nothing";
-        DialoguesScriptes::Active();
-        EXPECT_TRUE(f->isVisible());
-        FermeFenetresAdmises();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    const struct {
+        const char* nom;
+        std::function<void(MdiCamA*)> demande;
+        bool pointeurPose; // the pointer rests on the close box as the question is asked
+    } premieres[] = {
+        {"the close box", nullptr, true},
+        {"File > Quit with the keys", [](MdiCamA* p) { QuitteAuClavier(p); }, true},
+        {"File > Quit chosen with the mouse", [](MdiCamA* p) { ChoisitDansFichier(p, "FichierQuitte"); }, false},
+    };
+    for (const auto& fenetre : fenetres)
+        for (const auto& premiere : premieres) {
+            SCOPED_TRACE(std::string(fenetre.nom) + ", first asked by " + premiere.nom);
+            MontreActive(principale);
+            fenetre.ouvre();
+            QApplication::processEvents();
+            QWidget* f = FenetreEtude(principale->Zone());
+            ASSERT_NE(f, nullptr);
+            auto* champ = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            ASSERT_NE(champ, nullptr);
+            Saisit(champ, QStringLiteral("7"));
+            auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+            ASSERT_NE(cadre, nullptr);
+            cadre->showNormal();
+            // Where its close box is in sight: a law window opens to the right of the area.
+            cadre->move(0, 0);
+            QApplication::processEvents();
+            const QPoint bouton = CaseFermeture(cadre);
+            DialoguesScriptes::Desactive();
+            if (premiere.pointeurPose)
+                PointeurSurLaCase(cadre, bouton);
+            if (!premiere.demande)
+                EXPECT_TRUE(QuestionALaFermeture(cadre, bouton));
+            else
+                EXPECT_TRUE(QuestionEchappee(cadre, [&] { premiere.demande(principale); }));
+            EXPECT_TRUE(f->isVisible());
+            if (!premiere.pointeurPose)
+                PointeurSurLaCase(cadre, bouton);
+            EXPECT_TRUE(QuestionALaFermeture(cadre, bouton)) << "the first click did nothing";
+            DialoguesScriptes::Active();
+            EXPECT_TRUE(f->isVisible());
+            FermeFenetresAdmises();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 // While the save panel is open, its name field is the one mark on the screen: the field of
