@@ -223,6 +223,54 @@ void QuitteAuClavier(QMainWindow* principale)
     QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
 }
+// The window `ouvre` opens, a figure typed in it, asked to close three ways, each answered
+// by Escape; then its close box clicked once, the pointer resting on it, asks again.
+void CellulesCaseFermeture(QMainWindow* principale, QMdiArea* zone, const std::function<void()>& ouvre,
+                           const std::function<void()>& fermeTout)
+{
+    const struct {
+        const char* nom;
+        std::function<void()> demande;
+        bool pointeurPose; // the pointer rests on the close box as the question is asked
+    } premieres[] = {
+        {"the close box", nullptr, true},
+        {"File > Quit with the keys", [principale] { QuitteAuClavier(principale); }, true},
+        {"File > Quit chosen with the mouse", [principale] { ChoisitDansFichier(principale, "FichierQuitte"); }, false},
+    };
+    for (const auto& premiere : premieres) {
+        SCOPED_TRACE(std::string("first asked by ") + premiere.nom);
+        MontreActive(principale);
+        ouvre();
+        QApplication::processEvents();
+        QWidget* f = FenetreEtude(zone);
+        ASSERT_NE(f, nullptr);
+        auto* champ = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(champ, nullptr);
+        Saisit(champ, QStringLiteral("7"));
+        auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        ASSERT_NE(cadre, nullptr);
+        cadre->showNormal();
+        // Where its close box is in sight: a law window opens to the right of the area.
+        cadre->move(0, 0);
+        QApplication::processEvents();
+        const QPoint bouton = CaseFermeture(cadre);
+        DialoguesScriptes::Desactive();
+        if (premiere.pointeurPose)
+            PointeurSurLaCase(cadre, bouton);
+        if (!premiere.demande)
+            EXPECT_TRUE(QuestionALaFermeture(cadre, bouton));
+        else
+            EXPECT_TRUE(QuestionEchappee(cadre, premiere.demande));
+        EXPECT_TRUE(f->isVisible());
+        if (!premiere.pointeurPose)
+            PointeurSurLaCase(cadre, bouton);
+        EXPECT_TRUE(QuestionALaFermeture(cadre, bouton)) << "the first click did nothing";
+        DialoguesScriptes::Active();
+        EXPECT_TRUE(f->isVisible());
+        fermeTout();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 } // namespace
 
 // A window with typed work asks before it closes; Escape keeps it. The close box clicked
@@ -261,49 +309,20 @@ TEST_F(PremierChampTornavel, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
         {"asymmetric MSH law", &QuelLoiSpe::Image7_Click},
         {"Hesser law", &QuelLoiSpe::Image10_Click},
     };
-    const struct {
-        const char* nom;
-        std::function<void(MdiCamA*)> demande;
-        bool pointeurPose; // the pointer rests on the close box as the question is asked
-    } premieres[] = {
-        {"the close box", nullptr, true},
-        {"File > Quit with the keys", [](MdiCamA* p) { QuitteAuClavier(p); }, true},
-        {"File > Quit chosen with the mouse", [](MdiCamA* p) { ChoisitDansFichier(p, "FichierQuitte"); }, false},
-    };
-    for (const auto& fenetre : fenetres)
-        for (const auto& premiere : premieres) {
-            SCOPED_TRACE(std::string(fenetre.nom) + ", first asked by " + premiere.nom);
-            MontreActive(principale);
-            fenetre.ouvre();
-            QApplication::processEvents();
-            QWidget* f = FenetreEtude(principale->Zone());
-            ASSERT_NE(f, nullptr);
-            auto* champ = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
-            ASSERT_NE(champ, nullptr);
-            Saisit(champ, QStringLiteral("7"));
-            auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-            ASSERT_NE(cadre, nullptr);
-            cadre->showNormal();
-            // Where its close box is in sight: a law window opens to the right of the area.
-            cadre->move(0, 0);
-            QApplication::processEvents();
-            const QPoint bouton = CaseFermeture(cadre);
-            DialoguesScriptes::Desactive();
-            if (premiere.pointeurPose)
-                PointeurSurLaCase(cadre, bouton);
-            if (!premiere.demande)
-                EXPECT_TRUE(QuestionALaFermeture(cadre, bouton));
-            else
-                EXPECT_TRUE(QuestionEchappee(cadre, [&] { premiere.demande(principale); }));
-            EXPECT_TRUE(f->isVisible());
-            if (!premiere.pointeurPose)
-                PointeurSurLaCase(cadre, bouton);
-            EXPECT_TRUE(QuestionALaFermeture(cadre, bouton)) << "the first click did nothing";
-            DialoguesScriptes::Active();
-            EXPECT_TRUE(f->isVisible());
-            FermeFenetresAdmises();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+    for (const auto& fenetre : fenetres) {
+        SCOPED_TRACE(fenetre.nom);
+        CellulesCaseFermeture(principale, principale->Zone(), fenetre.ouvre, [] { FermeFenetresAdmises(); });
+    }
+}
+
+TEST_F(PremierChampZezarododod, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
+{
+    MdiGene* principale = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    for (const auto& [cle, ouvre] : ServicesGene.Ouvertures) {
+        SCOPED_TRACE(cle.toStdString());
+        CellulesCaseFermeture(principale, principale->Zone(), ouvre, [] { FermeZezarodododAdmis(); });
+    }
 }
 
 // While the save panel is open, its name field is the one mark on the screen: the field of
