@@ -64,10 +64,13 @@ void RafraichitSurvol(QWidget* fenetre)
 void DemandeClavierMaintenant(QWindow* fenetre)
 {
 #if defined(TORNAVEL_XCB)
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !fenetre->handle() || !fenetre->isExposed())
+    // The X platform only: the offscreen one may answer as X too, with no display behind.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t* c = x11->connection();
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !fenetre->handle() || !fenetre->isExposed())
+        return;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(fenetre->winId()), XCB_CURRENT_TIME);
     xcb_flush(c);
 #else
