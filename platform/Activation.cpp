@@ -138,7 +138,9 @@ public:
         if (!fenetre || !FenetreSuivie(fenetre))
             return false;
         if (t == QEvent::WindowActivate) {
-            if (fenetre->windowType() != Qt::Popup)
+            // The activation of a window already gone (a question answered before the
+            // display told it was active) leaves the person where they went back to.
+            if (fenetre->windowType() != Qt::Popup && fenetre->isVisible())
                 derniere = fenetre;
             return false;
         }
