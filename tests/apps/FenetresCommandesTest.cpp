@@ -723,6 +723,16 @@ const LigneTornavel LignesTornavel[] = {
          SaisitEtQuitte(Ligne(f, "Text1"), QStringLiteral("40"));
          return f;
      }, RetourLoi, "Text1", "Text2"},
+    {"trapezoidal law", [](FenetresCommandesTornavel& t) {
+         QWidget* f = t.OuvreLoi(&QuelLoi::Image3_Click);
+         SaisitEtQuitte(Ligne(f, "Text1"), QStringLiteral("40"));
+         return f;
+     }, RetourLoi, "Text1", "Text2"},
+    {"MSHC 20 law", [](FenetresCommandesTornavel& t) {
+         QWidget* f = t.OuvreLoi(&QuelLoiSpe::Image4_Click);
+         SaisitEtQuitte(Ligne(f, "Text1"), QStringLiteral("40"));
+         return f;
+     }, RetourLoi, "Text1", "Text2"},
     {"Hesser law", [](FenetresCommandesTornavel& t) {
          QWidget* f = t.OuvreLoi(&QuelLoiSpe::Image10_Click);
          SaisitEtQuitte({{Ligne(f, "Text1"), "90"}, {Ligne(f, "Text2"), "45"}});

@@ -4,6 +4,7 @@
 // box clicked once more after a question closed by Escape, the pointer not moved, asks again.
 #include "ChampsFenetres.h"
 #include "EtudesTapees.h"
+#include "LangueDeTravail.h"
 #include "ProgrammesLances.h"
 
 #include "camdesign/DatoCama.h"
@@ -17,6 +18,7 @@
 #include "results/SeleSauv.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
+#include "support/LangueRetablie.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -68,13 +70,23 @@ void VerifiePremierChamp(QWidget* fenetre)
 
 class PremierChampTornavel : public TornavelLance<::testing::Test> {};
 class PremierChampZezarododod : public ZezarodododLance<::testing::Test> {};
+// In each working language: the windows' first fields and their keys are the language's.
+class PremierChampTornavelLangue : public TornavelLance<::testing::TestWithParam<const char*>> {};
+class PremierChampZezarodododLangue : public ZezarodododLance<::testing::TestWithParam<const char*>> {};
+const char* const Langues[] = {"English", "Français", "Español"};
+std::string NomLangue(const ::testing::TestParamInfo<const char*>& i)
+{
+    return QString::fromUtf8(i.param).left(2).toLower().toStdString();
+}
 
 } // namespace
 
-TEST_F(PremierChampTornavel, ChaqueFenetreSOuvreSurSonPremierChamp)
+TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
 {
     MdiCamA* principale = FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
     const auto type = [](const char* t) { return [t] { Services.ChoixCameType(QString::fromLatin1(t)); }; };
     const auto action = [principale](const char* a) {
         return [principale, a] { principale->findChild<QAction*>(QString::fromLatin1(a))->trigger(); };
@@ -125,10 +137,12 @@ TEST_F(PremierChampTornavel, ChaqueFenetreSOuvreSurSonPremierChamp)
     }
 }
 
-TEST_F(PremierChampZezarododod, ChaqueFenetreSOuvreSurSonPremierChamp)
+TEST_P(PremierChampZezarodododLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
 {
     MdiGene* principale = Zezarododod::FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
     std::vector<QString> cles;
     for (const auto& [cle, ouvre] : ServicesGene.Ouvertures)
         cles.push_back(cle);
@@ -146,6 +160,9 @@ TEST_F(PremierChampZezarododod, ChaqueFenetreSOuvreSurSonPremierChamp)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Langues, PremierChampTornavelLangue, ::testing::ValuesIn(Langues), NomLangue);
+INSTANTIATE_TEST_SUITE_P(Langues, PremierChampZezarodododLangue, ::testing::ValuesIn(Langues), NomLangue);
 
 namespace {
 // The centre of the close box in the title bar of a window's frame.
