@@ -13,6 +13,11 @@
 #include <QProcess>
 #include <QWindow>
 
+#if defined(TORNAVEL_XCB)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 // The windows that take the keys or the activation from another: every top-level one but
 // a tooltip, a splash or the desktop.
@@ -51,6 +56,28 @@ void RafraichitSurvol(QWidget* fenetre)
     QApplication::sendEvent(sous, &deplacement);
 }
 
+// The keys asked of the display at its own current time, for a window of ours coming back
+// after another program's. The display gives them only to a request newer than the last
+// one it granted, and the program's request carries the time of the last event it had: the
+// viewer, started after that and gone without the person touching the program (killed, or
+// its window closed under the pointer), asked later, and the program's request is dropped.
+void DemandeClavierMaintenant(QWindow* fenetre)
+{
+#if defined(TORNAVEL_XCB)
+    // The X platform only: the offscreen one may answer as X too, with no display behind.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !fenetre->handle() || !fenetre->isExposed())
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(fenetre->winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
+#else
+    (void)fenetre;
+#endif
+}
+
 class RetourActivation : public QObject {
 public:
     static RetourActivation& Instance()
@@ -73,8 +100,10 @@ public:
 
     // Gives `retour` the activation back (with `demande`; else only its field's selection and
     // the hover), unless a window still open over it (a question
-    // closed back to the file dialog) or another of the program's windows has it now.
-    void Rend(const QPointer<QWidget>& retour, const QWidget* fermee, bool selection, bool demande = true)
+    // closed back to the file dialog) or another of the program's windows has it now. After
+    // another program's window (`maintenant`), at the display's own time.
+    void Rend(const QPointer<QWidget>& retour, const QWidget* fermee, bool selection, bool demande = true,
+              bool maintenant = false)
     {
         if (!retour || !retour->isVisible() || !retour->isEnabled())
             return;
@@ -88,8 +117,11 @@ public:
         // platform's focus window, the one it came over counts as active, and activateWindow()
         // would ask nothing.
         QWindow* w = retour->window()->windowHandle();
-        if (demande && w && (active != retour || QGuiApplication::focusWindow() != w))
+        if (demande && w && (active != retour || QGuiApplication::focusWindow() != w)) {
             w->requestActivate();
+            if (maintenant)
+                DemandeClavierMaintenant(w);
+        }
         if (selection)
             SelectionneChamp(retour);
         RafraichitSurvol(retour);
@@ -106,7 +138,9 @@ public:
         if (!fenetre || !FenetreSuivie(fenetre))
             return false;
         if (t == QEvent::WindowActivate) {
-            if (fenetre->windowType() != Qt::Popup)
+            // The activation of a window already gone (a question answered before the
+            // display told it was active) leaves the person where they went back to.
+            if (fenetre->windowType() != Qt::Popup && fenetre->isVisible())
                 derniere = fenetre;
             return false;
         }
@@ -193,7 +227,8 @@ void RendActivationALaFin(QProcess* programme)
     if (!programme)
         return;
     const QPointer<QWidget> retour = FenetreDeLaPersonne();
+    // However it ends: closed, killed or crashed (finished comes for each).
     QObject::connect(programme, &QProcess::finished, &RetourActivation::Instance(), [retour] {
-        RetourActivation::Instance().Rend(retour, nullptr, true);
+        RetourActivation::Instance().Rend(retour, nullptr, true, true, true);
     });
 }

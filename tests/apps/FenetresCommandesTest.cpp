@@ -5,6 +5,7 @@
 // A row is a window; its cells are the commands that apply to it.
 #include "ChampsFenetres.h"
 #include "EtudesTapees.h"
+#include "LangueDeTravail.h"
 #include "ProgrammesLances.h"
 
 #include "camdesign/CameType.h"
@@ -31,6 +32,7 @@
 #include "state/SaisieNotee.h"
 #include "support/EtudeTambour.h"
 #include "support/Evenements.h"
+#include "support/LangueRetablie.h"
 #include "support/QuestionEnregistrer.h"
 
 #include <QAbstractButton>
@@ -38,6 +40,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -67,6 +70,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -296,6 +300,19 @@ struct CommandeDialogue {
     bool enregistre = false; // the study is saved by it: no longer to be saved after
 };
 
+// A question answered by the letter its button shows underlined in the working language
+// ("&Oui", "&Sí", "&Yes"), clicked when it has none.
+void ReponseParSaLettre(QMessageBox* boite, QAbstractButton* bouton)
+{
+    const QString texte = bouton->text();
+    const qsizetype et = texte.indexOf(QLatin1Char('&'));
+    if (et < 0 || et + 1 >= texte.size()) {
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        return;
+    }
+    QTest::keyClicks(boite, texte.mid(et + 1, 1).toLower());
+}
+
 // The save dialog given the name of a file that exists, of the kind its filter asks, typed
 // and Enter; the question Replace? answered by a click on `reponse`. Back in the dialog
 // after No, it is cancelled.
@@ -314,21 +331,33 @@ std::function<void(QDialog*)> RemplaceExistant(QMessageBox::StandardButton repon
                 EcritFichier(chemin, "x");
             auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nom, nullptr);
+            // In the folder of the file, its name typed over the one proposed.
+            dialogue->setDirectory(QFileInfo(chemin).absolutePath());
+            QApplication::processEvents();
             nom->selectAll();
-            QTest::keyClicks(nom, chemin);
-            QTest::keyClick(nom, Qt::Key_Return);
+            QTest::keyClicks(nom, QFileInfo(chemin).fileName());
+            // The completer's list, open over the name as it was typed, closed by Escape; then
+            // the dialog's Save clicked (Enter would go to the list).
+            if (QWidget* liste = QApplication::activePopupWidget())
+                QTest::keyClick(liste, Qt::Key_Escape);
+            ASSERT_TRUE(dialogue->isVisible());
+            auto* boutons = dialogue->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            ASSERT_NE(boutons, nullptr);
+            QPushButton* enregistrer = boutons->button(QDialogButtonBox::Save);
+            ASSERT_NE(enregistrer, nullptr);
+            QTest::mouseClick(enregistrer, Qt::LeftButton);
             return;
         }
         if (auto* boite = qobject_cast<QMessageBox*>(d))
             if (QAbstractButton* b = boite->button(reponse))
-                QTest::mouseClick(b, Qt::LeftButton);
+                ReponseParSaLettre(boite, b);
     };
 }
 
 // F1 pressed in the window in front, the help viewer started (a stand-in: a program that
 // runs until its input closes) and its window taking the activation as a viewer's does on
-// the screen; then the viewer closed: its window goes and its program ends.
-void AideFermee()
+// the screen; then the viewer closed (`tue`: killed): its window goes and its program ends.
+void AideFinie(bool tue)
 {
     QTemporaryDir programmes;
     ASSERT_TRUE(programmes.isValid());
@@ -359,10 +388,16 @@ void AideFermee()
         ASSERT_EQ(QApplication::activeWindow(), nullptr);
     }
     QSignalSpy fin(visionneur, &QProcess::finished);
-    visionneur->closeWriteChannel();
+    if (tue)
+        visionneur->kill();
+    else
+        visionneur->closeWriteChannel();
     ASSERT_TRUE(fin.wait());
     QApplication::processEvents();
 }
+
+void AideFermee() { AideFinie(false); }
+void AideTuee() { AideFinie(true); }
 
 // The File menu opened with a click on the menu bar, and a greyed entry of it clicked (the
 // menu's title clicked again when none is greyed).
@@ -522,6 +557,7 @@ public:
             {"toolbar Save over a file, Replace? No", [this] { Clique(BoutonBarre("Sauve")); },
              RemplaceExistant(QMessageBox::No)},
             {"F1, the help viewer closed", AideFermee, Rejette},
+            {"F1, the help viewer killed", AideTuee, Rejette},
             {"File menu, a greyed entry clicked", [this] { MenuFichierGrise(Principale()->menuBar()); }, Rejette},
             {"toolbar Save over a file, Replace? Yes", [this] { Clique(BoutonBarre("Sauve")); },
              RemplaceExistant(QMessageBox::Yes), true},
@@ -529,7 +565,18 @@ public:
     }
 };
 
-class FenetresCommandesTornavel : public CommandesTornavel<::testing::TestWithParam<int>> {};
+// A row of the table and the working language it runs in. The dialogs' cells run in every
+// language (their buttons and letters are the language's); the others, whose path no word
+// changes, in English only.
+using LigneEtLangue = std::tuple<int, const char*>;
+const char* const Langues[] = {"English", "Français", "Español"};
+std::string NomLangue(const char* langue)
+{
+    return QString::fromUtf8(langue).left(2).toLower().toStdString();
+}
+bool EnAnglais(const char* langue) { return std::string(langue) == "English"; }
+
+class FenetresCommandesTornavel : public CommandesTornavel<::testing::TestWithParam<LigneEtLangue>> {};
 class AutresFenetresTornavel : public CommandesTornavel<::testing::Test> {};
 
 // The type chooser opened by File > New and quit by its own button changes nothing: the
@@ -673,6 +720,16 @@ const LigneTornavel LignesTornavel[] = {
      }, RetourLoi, "Text1", "Text2"},
     {"personalised law", [](FenetresCommandesTornavel& t) {
          QWidget* f = t.OuvreLoi(&QuelLoi::Image15_Click);
+         SaisitEtQuitte(Ligne(f, "Text1"), QStringLiteral("40"));
+         return f;
+     }, RetourLoi, "Text1", "Text2"},
+    {"trapezoidal law", [](FenetresCommandesTornavel& t) {
+         QWidget* f = t.OuvreLoi(&QuelLoi::Image3_Click);
+         SaisitEtQuitte(Ligne(f, "Text1"), QStringLiteral("40"));
+         return f;
+     }, RetourLoi, "Text1", "Text2"},
+    {"MSHC 20 law", [](FenetresCommandesTornavel& t) {
+         QWidget* f = t.OuvreLoi(&QuelLoiSpe::Image4_Click);
          SaisitEtQuitte(Ligne(f, "Text1"), QStringLiteral("40"));
          return f;
      }, RetourLoi, "Text1", "Text2"},
@@ -825,28 +882,36 @@ const LigneTornavel LignesTornavel[] = {
 
 TEST_P(FenetresCommandesTornavel, RienNeSePerdNiNeChangeSansQuestion)
 {
-    const LigneTornavel& l = LignesTornavel[GetParam()];
-    SCOPED_TRACE(l.nom);
+    const auto [ligne, langue] = GetParam();
+    const LigneTornavel& l = LignesTornavel[ligne];
+    SCOPED_TRACE(std::string(l.nom) + " in " + langue);
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(Principale(), QString::fromUtf8(langue)));
     MontreActive(Principale());
     QPointer<QWidget> f = l.ouvre(*this);
     ASSERT_TRUE(f);
     QApplication::processEvents();
-    if (l.propres)
-        l.propres(*this, f);
-    ASSERT_TRUE(f);
-    CellulesFermeture(f, l.quitter, true);
-    ASSERT_TRUE(f);
-    CelluleEntree(f, Ligne(f, l.premier), l.quitter);
-    ASSERT_TRUE(f);
-    CelluleQuitterSelecteur(Principale(), f);
+    if (EnAnglais(langue)) {
+        if (l.propres)
+            l.propres(*this, f);
+        ASSERT_TRUE(f);
+        CellulesFermeture(f, l.quitter, true);
+        ASSERT_TRUE(f);
+        CelluleEntree(f, Ligne(f, l.premier), l.quitter);
+        ASSERT_TRUE(f);
+        CelluleQuitterSelecteur(Principale(), f);
+    }
     ASSERT_TRUE(f);
     CellulesMarque(f, Principale(), Ligne(f, l.marque), Dialogues());
     EtudeCommeEnregistree();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, FenetresCommandesTornavel,
-                         ::testing::Range(0, static_cast<int>(std::size(LignesTornavel))),
-                         [](const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); });
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(LignesTornavel))),
+                                            ::testing::ValuesIn(Langues)),
+                         [](const ::testing::TestParamInfo<LigneEtLangue>& i) {
+                             return std::to_string(std::get<0>(i.param)) + "_" + NomLangue(std::get<1>(i.param));
+                         });
 
 // The inertia calculator is modal: its cells run inside its own loop. A solid listed with
 // "+" and a figure typed after it are kept by Escape, Quit, the menu's Quit, the close box
@@ -1026,7 +1091,7 @@ TEST_F(AutresFenetresTornavel, EditeurDeLangues)
 
 // ---- Zezarododod ------------------------------------------------------------------------
 
-class FenetresCommandesZezarododod : public ZezarodododLance<::testing::TestWithParam<int>> {};
+class FenetresCommandesZezarododod : public ZezarodododLance<::testing::TestWithParam<LigneEtLangue>> {};
 class AutresFenetresZezarododod : public ZezarodododLance<::testing::Test> {};
 
 struct LigneZezarododod {
@@ -1054,9 +1119,12 @@ const LigneZezarododod LignesZezarododod[] = {
 
 TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
 {
-    const LigneZezarododod& l = LignesZezarododod[GetParam()];
-    SCOPED_TRACE(l.cle);
+    const auto [ligne, langue] = GetParam();
+    const LigneZezarododod& l = LignesZezarododod[ligne];
+    SCOPED_TRACE(std::string(l.cle) + " in " + langue);
     MdiGene* principale = Zezarododod::FenetrePrincipale();
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(langue)));
     MontreActive(principale);
     ServicesGene.Ouvertures[QString::fromLatin1(l.cle)]();
     QApplication::processEvents();
@@ -1074,9 +1142,11 @@ TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
         ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
         ASSERT_TRUE(EtudeAEnregistrer());
     }
-    CellulesFermeture(f, Bouton("Quitter"), true);
-    ASSERT_TRUE(f);
-    CelluleEntree(f, Ligne(f, "Text1"), Bouton("Quitter"));
+    if (EnAnglais(langue)) {
+        CellulesFermeture(f, Bouton("Quitter"), true);
+        ASSERT_TRUE(f);
+        CelluleEntree(f, Ligne(f, "Text1"), Bouton("Quitter"));
+    }
     ASSERT_TRUE(f);
     // The field after the first: Shift+Tab comes back to a field.
     Clique(Ligne(f, "Text1"));
@@ -1097,16 +1167,18 @@ TEST_P(FenetresCommandesZezarododod, RienNeSePerdNiNeChangeSansQuestion)
                     {"File > Save over a file, Replace? No", [principale] { principale->FicSauver->trigger(); },
                      RemplaceExistant(QMessageBox::No)},
                     {"F1, the help viewer closed", AideFermee, Rejette},
+                    {"F1, the help viewer killed", AideTuee, Rejette},
                     {"File > Save over a file, Replace? Yes", [principale] { principale->FicSauver->trigger(); },
                      RemplaceExistant(QMessageBox::Yes), true}});
     FermeZezarodododAdmis();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, FenetresCommandesZezarododod,
-                         ::testing::Range(0, static_cast<int>(std::size(LignesZezarododod))),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             const LigneZezarododod& l = LignesZezarododod[i.param];
-                             return std::string(l.nom ? l.nom : l.cle);
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(LignesZezarododod))),
+                                            ::testing::ValuesIn(Langues)),
+                         [](const ::testing::TestParamInfo<LigneEtLangue>& i) {
+                             const LigneZezarododod& l = LignesZezarododod[std::get<0>(i.param)];
+                             return std::string(l.nom ? l.nom : l.cle) + "_" + NomLangue(std::get<1>(i.param));
                          });
 
 TEST_F(AutresFenetresZezarododod, EditeurDeLangues)

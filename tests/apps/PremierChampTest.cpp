@@ -4,6 +4,7 @@
 // box clicked once more after a question closed by Escape, the pointer not moved, asks again.
 #include "ChampsFenetres.h"
 #include "EtudesTapees.h"
+#include "LangueDeTravail.h"
 #include "ProgrammesLances.h"
 
 #include "camdesign/DatoCama.h"
@@ -17,12 +18,16 @@
 #include "results/SeleSauv.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
+#include "support/LangueRetablie.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -65,13 +70,23 @@ void VerifiePremierChamp(QWidget* fenetre)
 
 class PremierChampTornavel : public TornavelLance<::testing::Test> {};
 class PremierChampZezarododod : public ZezarodododLance<::testing::Test> {};
+// In each working language: the windows' first fields and their keys are the language's.
+class PremierChampTornavelLangue : public TornavelLance<::testing::TestWithParam<const char*>> {};
+class PremierChampZezarodododLangue : public ZezarodododLance<::testing::TestWithParam<const char*>> {};
+const char* const Langues[] = {"English", "Français", "Español"};
+std::string NomLangue(const ::testing::TestParamInfo<const char*>& i)
+{
+    return QString::fromUtf8(i.param).left(2).toLower().toStdString();
+}
 
 } // namespace
 
-TEST_F(PremierChampTornavel, ChaqueFenetreSOuvreSurSonPremierChamp)
+TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
 {
     MdiCamA* principale = FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
     const auto type = [](const char* t) { return [t] { Services.ChoixCameType(QString::fromLatin1(t)); }; };
     const auto action = [principale](const char* a) {
         return [principale, a] { principale->findChild<QAction*>(QString::fromLatin1(a))->trigger(); };
@@ -122,10 +137,12 @@ TEST_F(PremierChampTornavel, ChaqueFenetreSOuvreSurSonPremierChamp)
     }
 }
 
-TEST_F(PremierChampZezarododod, ChaqueFenetreSOuvreSurSonPremierChamp)
+TEST_P(PremierChampZezarodododLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
 {
     MdiGene* principale = Zezarododod::FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
     std::vector<QString> cles;
     for (const auto& [cle, ouvre] : ServicesGene.Ouvertures)
         cles.push_back(cle);
@@ -144,13 +161,15 @@ TEST_F(PremierChampZezarododod, ChaqueFenetreSOuvreSurSonPremierChamp)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Langues, PremierChampTornavelLangue, ::testing::ValuesIn(Langues), NomLangue);
+INSTANTIATE_TEST_SUITE_P(Langues, PremierChampZezarodododLangue, ::testing::ValuesIn(Langues), NomLangue);
+
 namespace {
 // The centre of the close box in the title bar of a window's frame.
 QPoint CaseFermeture(QMdiSubWindow* cadre) { return CaseFermetureDuCadre(cadre).center(); }
 
-// The close box clicked with the pointer resting on it (a press and a release, no move
-// between): whether the close question opened, answered by Escape.
-bool QuestionALaFermeture(QMdiSubWindow* cadre, const QPoint& bouton)
+// Runs `commande`; whether a question opened meanwhile, answered by Escape.
+bool QuestionEchappee(QMdiSubWindow* cadre, const std::function<void()>& commande)
 {
     bool posee = false;
     QTimer guet;
@@ -165,33 +184,82 @@ bool QuestionALaFermeture(QMdiSubWindow* cadre, const QPoint& bouton)
         QTest::keyClick(boite, Qt::Key_Escape);
     });
     guet.start(5);
-    QTest::mousePress(cadre, Qt::LeftButton, {}, bouton);
-    QTest::mouseRelease(cadre, Qt::LeftButton, {}, bouton);
+    commande();
     guet.stop();
     QApplication::processEvents();
     return posee;
 }
-} // namespace
 
-// A window with typed work asks before it closes; Escape keeps it. The close box clicked
-// again at once, the pointer where it was, asks again: the first click works.
-TEST_F(PremierChampTornavel, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
+// The close box clicked with the pointer resting on it (a press and a release, no move
+// between): whether the close question opened, answered by Escape.
+bool QuestionALaFermeture(QMdiSubWindow* cadre, const QPoint& bouton)
 {
-    MdiCamA* principale = FenetrePrincipale();
-    ASSERT_NE(principale, nullptr);
+    return QuestionEchappee(cadre, [cadre, bouton] {
+        QTest::mousePress(cadre, Qt::LeftButton, {}, bouton);
+        QTest::mouseRelease(cadre, Qt::LeftButton, {}, bouton);
+    });
+}
+
+// The pointer comes to the close box from inside the frame and rests there.
+void PointeurSurLaCase(QMdiSubWindow* cadre, const QPoint& bouton)
+{
+    QTest::mouseMove(cadre, cadre->rect().center());
+    QTest::mouseMove(cadre, bouton);
+    QCursor::setPos(cadre->mapToGlobal(bouton));
+}
+
+// An entry of the main window's File menu chosen with the mouse: the bar clicked, then the
+// entry in the menu that opens.
+void ChoisitDansFichier(QMainWindow* principale, const char* entree)
+{
+    QMenuBar* barre = principale->menuBar();
+    QAction* fichier = barre->actions().value(0);
+    ASSERT_NE(fichier, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier).center());
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    auto* action = principale->findChild<QAction*>(QString::fromLatin1(entree));
+    ASSERT_NE(action, nullptr) << entree;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+// The File menu opened by its letter with Alt, and its last entry (Quit) chosen with Up and
+// Enter.
+void QuitteAuClavier(QMainWindow* principale)
+{
+    QAction* fichier = principale->menuBar()->actions().value(0);
+    ASSERT_NE(fichier, nullptr);
+    const qsizetype et = fichier->text().indexOf(QLatin1Char('&'));
+    ASSERT_GE(et, 0) << "the File menu has no letter";
+    const QChar lettre = fichier->text().at(et + 1).toUpper();
+    QTest::keyClick(principale->windowHandle(), static_cast<Qt::Key>(lettre.unicode()), Qt::AltModifier);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    QTest::keyClick(menu, Qt::Key_Up);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+// The window `ouvre` opens, a figure typed in it, asked to close three ways, each answered
+// by Escape; then its close box clicked once, the pointer resting on it, asks again.
+void CellulesCaseFermeture(QMainWindow* principale, QMdiArea* zone, const std::function<void()>& ouvre,
+                           const std::function<void()>& fermeTout)
+{
     const struct {
         const char* nom;
-        std::function<void()> ouvre;
-    } fenetres[] = {
-        {"drum indexer", [] { Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur")); }},
-        {"oscillating conjugate pair", [] { Services.ChoixCameType(QStringLiteral("ConjuguesOscillation")); }},
+        std::function<void()> demande;
+        bool pointeurPose; // the pointer rests on the close box as the question is asked
+    } premieres[] = {
+        {"the close box", nullptr, true},
+        {"File > Quit with the keys", [principale] { QuitteAuClavier(principale); }, true},
+        {"File > Quit chosen with the mouse", [principale] { ChoisitDansFichier(principale, "FichierQuitte"); }, false},
     };
-    for (const auto& fenetre : fenetres) {
-        SCOPED_TRACE(fenetre.nom);
+    for (const auto& premiere : premieres) {
+        SCOPED_TRACE(std::string("first asked by ") + premiere.nom);
         MontreActive(principale);
-        fenetre.ouvre();
+        ouvre();
         QApplication::processEvents();
-        QWidget* f = FenetreEtude(principale->Zone());
+        QWidget* f = FenetreEtude(zone);
         ASSERT_NE(f, nullptr);
         auto* champ = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
         ASSERT_NE(champ, nullptr);
@@ -199,18 +267,78 @@ TEST_F(PremierChampTornavel, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
         auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         ASSERT_NE(cadre, nullptr);
         cadre->showNormal();
+        // Where its close box is in sight: a law window opens to the right of the area.
+        cadre->move(0, 0);
+        QApplication::processEvents();
         const QPoint bouton = CaseFermeture(cadre);
-        // The pointer comes to the box from inside the frame and rests there.
-        QTest::mouseMove(cadre, cadre->rect().center());
-        QTest::mouseMove(cadre, bouton);
-        QCursor::setPos(cadre->mapToGlobal(bouton));
         DialoguesScriptes::Desactive();
-        EXPECT_TRUE(QuestionALaFermeture(cadre, bouton));
-        EXPECT_TRUE(QuestionALaFermeture(cadre, bouton)) << "the second click did nothing";
+        if (premiere.pointeurPose)
+            PointeurSurLaCase(cadre, bouton);
+        if (!premiere.demande)
+            EXPECT_TRUE(QuestionALaFermeture(cadre, bouton));
+        else
+            EXPECT_TRUE(QuestionEchappee(cadre, premiere.demande));
+        EXPECT_TRUE(f->isVisible());
+        if (!premiere.pointeurPose)
+            PointeurSurLaCase(cadre, bouton);
+        EXPECT_TRUE(QuestionALaFermeture(cadre, bouton)) << "the first click did nothing";
         DialoguesScriptes::Active();
         EXPECT_TRUE(f->isVisible());
-        FermeFenetresAdmises();
+        fermeTout();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+} // namespace
+
+// A window with typed work asks before it closes; Escape keeps it. The close box clicked
+// then, the pointer resting on it, asks again at the first click: after the close box's own
+// question (clicked again at once, the pointer unmoved), after the question of File > Quit
+// chosen with the keys while the pointer rests on the box, and after the one of File > Quit
+// chosen with the mouse (the pointer brought to the box after it).
+TEST_F(PremierChampTornavel, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
+{
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    const auto type = [](const char* t) { return [t] { Services.ChoixCameType(QString::fromLatin1(t)); }; };
+    const struct {
+        const char* nom;
+        std::function<void()> ouvre;
+    } fenetres[] = {
+        {"drum indexer", type("CylindriqueIndexeur")},
+        {"oscillating conjugate pair", type("ConjuguesOscillation")},
+        {"standard law 1", &QuelLoi::Image1_Click},
+        {"standard law 2", &QuelLoi::Image2_Click},
+        {"standard law 3", &QuelLoi::Image3_Click},
+        {"standard law 6", &QuelLoi::Image6_Click},
+        {"standard law 7", &QuelLoi::Image7_Click},
+        {"standard law 8", &QuelLoi::Image8_Click},
+        {"standard law 9", &QuelLoi::Image9_Click},
+        {"standard law 10", &QuelLoi::Image10_Click},
+        {"standard law 11", &QuelLoi::Image11_Click},
+        {"standard law 13", &QuelLoi::Image13_Click},
+        {"personalised law", &QuelLoi::Image15_Click},
+        {"fast advance law", &QuelLoiSpe::Image1_Click},
+        {"liquid law", &QuelLoiSpe::Image2_Click},
+        {"special law 3", &QuelLoiSpe::Image3_Click},
+        {"special law 4", &QuelLoiSpe::Image4_Click},
+        {"special law 5", &QuelLoiSpe::Image5_Click},
+        {"special law 6", &QuelLoiSpe::Image6_Click},
+        {"asymmetric MSH law", &QuelLoiSpe::Image7_Click},
+        {"Hesser law", &QuelLoiSpe::Image10_Click},
+    };
+    for (const auto& fenetre : fenetres) {
+        SCOPED_TRACE(fenetre.nom);
+        CellulesCaseFermeture(principale, principale->Zone(), fenetre.ouvre, [] { FermeFenetresAdmises(); });
+    }
+}
+
+TEST_F(PremierChampZezarododod, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
+{
+    MdiGene* principale = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    for (const auto& [cle, ouvre] : ServicesGene.Ouvertures) {
+        SCOPED_TRACE(cle.toStdString());
+        CellulesCaseFermeture(principale, principale->Zone(), ouvre, [] { FermeZezarodododAdmis(); });
     }
 }
 
