@@ -245,6 +245,21 @@ std::optional<Avis> RefusGaletsSeTouchent(double rayonPrimitif, double angle, do
         .Sur(EntreeGlobique::DiametreGalet);
 }
 
+std::optional<Avis> RefusNervuresSeRejoignent(const ExtremesGeometrie& EG, double angle)
+{
+    // Over the rollers' own height, by the rows' captions. The head's row is taken beyond the
+    // roller's free end, at the groove's bottom near the cam's axis, where the groove turns
+    // square to the turret and the figure runs to minus a roller's diameter: it stays a limit.
+    const std::pair<double, int> hauteurs[2] = {{EG.EpaisseurPrimitive, 580}, {EG.EpaisseurPied, 581}};
+    const auto plusMince = *std::min_element(std::begin(hauteurs), std::end(hauteurs),
+                                             [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (plusMince.first > 0)
+        return std::nullopt;
+    return Avis(Tx(2040).arg({Libelle(TexteNombre(ArrondiGlobique(plusMince.first * PouceMm, 3))),
+                              Tx(plusMince.second), Libelle(TexteNombre(ArrondiGlobique(angle, 3)))}))
+        .Sur(EntreeGlobique::DiametreGalet);
+}
+
 std::optional<Avis> RefusGaletGlobique(double diametre, double hauteur, double b10, double limite)
 {
     if (!(diametre > 0))

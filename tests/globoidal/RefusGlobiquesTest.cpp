@@ -223,9 +223,9 @@ TEST_F(RefusGlobiques, CalculIndexeurRefuseUnGaletNulEtUneTourelleTropGrande)
 // calculation prints under the new file's name.
 TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
 {
-    const QString a = Profil(QStringLiteral("a120.Lmi")), b = Profil(QStringLiteral("b90.Lmi"));
+    const QString a = Profil(QStringLiteral("a120.Lmi")), b = Profil(QStringLiteral("b100.Lmi"));
     EcritMontee(a, 120);
-    EcritMontee(b, 90);
+    EcritMontee(b, 100);
     GlobiqueIndexeur* f = IndexeurRempli();
     MontreActive(f);
     DialoguesScriptes::AjouteFichier(a);
@@ -250,7 +250,7 @@ TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
 
     Clique(f->Calculer);
     ASSERT_TRUE(Messages().empty());
-    EXPECT_EQ(f->Text7->text(), "90");
+    EXPECT_EQ(f->Text7->text(), "100");
     f->ImprimeCapacites_Click();
     const auto& docs = ImprimanteScriptee::Documents();
     ASSERT_EQ(docs.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
     for (const auto& page : docs[0].pages)
         for (const auto& l : page.Lignes())
             feuille += l.texte + '\n';
-    EXPECT_TRUE(feuille.contains(QStringLiteral("b90.Lmi"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral("b100.Lmi"))) << feuille.toStdString();
     EXPECT_FALSE(feuille.contains(QStringLiteral("a120.Lmi"))) << feuille.toStdString();
 }
 
@@ -671,8 +671,15 @@ TEST_F(RefusGlobiques, UnBoitierGardeEstUnBoitierQuiCalcule)
         }
         Clique(f->Calculer);
         m = Messages();
-        EXPECT_EQ(fait(), k.accepte);
-        if (k.accepte) {
+        // The oscillator's rollers a hundredth inside the centre distance run at the cam's
+        // axis: the housing is sound, but the grooves of neighbouring rollers meet there.
+        const bool nervures = k.accepte && k.oscillateur;
+        EXPECT_EQ(fait(), k.accepte && !nervures);
+        if (nervures) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].contains(Texte(2040).section(QLatin1Char(':'), 0, 0))) << m[0].toStdString();
+            EXPECT_FALSE(m[0].contains(MessageGeometrie())) << m[0].toStdString();
+        } else if (k.accepte) {
             EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
         } else {
             ASSERT_EQ(m.size(), 1u);
@@ -789,7 +796,7 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
 // model" with the window's roller say the same words. GLB 180 R103 carries KR 80's size on
 // its own 103 mm pitch radius; built in space, the two roots' rim points facing each other
 // stand (rp − H/2)·sin(π/n) − r·cos(π/n) from the rollers' bisector: 8 rollers overlap,
-// 6 leave room.
+// 6 leave room (indexing over 240°, so that their grooves keep a rib between them).
 TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
 {
     DonneTexte(1816, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
@@ -813,7 +820,7 @@ TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
             for (auto [champ, texte] :
                  {std::pair{f->Text1, "180"}, std::pair{f->Text2, "103"}, std::pair{f->Text5, ""},
                   std::pair{f->Text6, ""}, std::pair{f->Text8, "80"}, std::pair{f->Text9, "35"},
-                  std::pair{f->Text10, "45000"}, std::pair{f->Text11, "81000"}})
+                  std::pair{f->Text10, "45000"}, std::pair{f->Text11, "81000"}, std::pair{f->Text7, "240"}})
                 Tape(champ, QString::fromLatin1(texte));
             // The catalogue buttons come with a first calculation: 6 rollers computed, then the
             // count of the case typed.
