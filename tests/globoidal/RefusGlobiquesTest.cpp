@@ -941,3 +941,74 @@ TEST_F(RefusGlobiques, LOscillateurRefuseDesGaletsQuiSeChevauchentParChaqueChemi
     }
     GlobiqueOscillateur::Decharge();
 }
+
+// Grooves of neighbouring rollers that meet leave no cam to cut, in both windows alike: the
+// housing and the roller picked from the catalogue, the counts and angle typed, Calculate
+// clicked. Two layouts on each side of a nil rib: the indexer's GLB 125 with KR 26 and
+// 8 stops, 12 rollers 30° apart against 10 rollers 36° apart; the oscillator's GLO 160
+// with KR 35, 3 rollers 30° apart against 40° (the rollers' roots clear of each other in
+// both). The refusal names a negative rib, its height and the angle; the study beside it
+// computes and shows its ribs at the middle and root above nil.
+TEST_F(RefusGlobiques, DesGorgesQuiSeRejoignentSontRefuseesDansLesDeuxFenetres)
+{
+    DonneTexte(2040, QStringLiteral("nervure %1 hauteur %2 angle %3"));
+    const struct {
+        bool oscillateur;
+        const char* galets;
+        const char* angle; // the oscillator's angle between rollers
+        double psi;        // degrees between neighbours
+        bool refuse;
+    } cas[] = {{false, "12", nullptr, 30, true},
+               {false, "10", nullptr, 36, false},
+               {true, "3", "30", 30, true},
+               {true, "3", "40", 40, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(std::string(k.oscillateur ? "oscillateur " : "indexeur ") + k.galets + " galets a "
+                     + std::to_string(k.psi));
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+        FenetreGlobique* f = nullptr;
+        if (k.oscillateur) {
+            GlobiqueOscillateur* o = OscillateurRempli();
+            MontreActive(o);
+            o->DerouleGalets->setCurrentText(QStringLiteral("KR 35"));
+            o->DerouleGalets_LostFocus();
+            ASSERT_EQ(o->Text8->text(), QStringLiteral("35"));
+            Tape(o->Text6, QString::fromLatin1(k.galets));
+            Tape(o->Text27, QString::fromLatin1(k.angle));
+            f = o;
+        } else {
+            GlobiqueIndexeur* x = IndexeurRempli();
+            MontreActive(x);
+            ChoisitALaSouris(x->DerouleGalets, QStringLiteral("KR 26"));
+            Tape(x->Text5, QStringLiteral("8"));
+            Tape(x->Text6, QString::fromLatin1(k.galets));
+            f = x;
+        }
+        // Both roots clear: this is no collision of rollers.
+        const double rp = Val(f->Text2->text()) + (k.oscillateur ? 0 : 12 / 2.0);
+        const double H = k.oscillateur ? 18 : 12, D = k.oscillateur ? 35 : 26;
+        ASSERT_GT(EcartEntreGalets(rp - H / 2, k.psi, D), 0);
+        Messages();
+        f->SSTab1->setCurrentIndex(0);
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        if (k.refuse) {
+            ASSERT_EQ(m.size(), 1u);
+            const QStringList mots = m[0].section(QStringLiteral("nervure "), 1).split(QLatin1Char(' '));
+            ASSERT_EQ(mots.size(), 5) << m[0].toStdString();
+            EXPECT_LT(Val(mots[0]), 0) << m[0].toStdString();
+            EXPECT_TRUE(mots[2] == Texte(580) || mots[2] == Texte(581)) << m[0].toStdString();
+            EXPECT_EQ(mots[4], TexteNombre(k.psi));
+            EXPECT_FALSE(TravailCourant(f));
+            EXPECT_EQ(QApplication::focusWidget(), f->Text8);
+        } else {
+            EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            EXPECT_TRUE(TravailCourant(f));
+            for (const char* rangee : {"Label24", "Label25"})
+                EXPECT_GT(Val(f->Legende(QString::fromLatin1(rangee))), 0) << rangee;
+        }
+    }
+    GlobiqueIndexeur::Decharge();
+    GlobiqueOscillateur::Decharge();
+}
