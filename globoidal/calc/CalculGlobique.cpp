@@ -248,8 +248,8 @@ std::optional<Avis> RefusGaletsSeTouchent(double rayonPrimitif, double angle, do
 std::optional<Avis> RefusNervuresSeRejoignent(const ExtremesGeometrie& EG, double angle)
 {
     // Over the rollers' own height, by the rows' captions. The head's row is taken beyond the
-    // roller's free end, at the groove's bottom near the cam's axis, where the groove turns
-    // square to the turret and the figure runs to minus a roller's diameter: it stays a limit.
+    // roller's free end, in the clearance at the groove's bottom, nearest the cam's axis: no
+    // roller runs there, and it stays a limit shown in red.
     const std::pair<double, int> hauteurs[2] = {{EG.EpaisseurPrimitive, 580}, {EG.EpaisseurPied, 581}};
     const auto plusMince = *std::min_element(std::begin(hauteurs), std::end(hauteurs),
                                              [](const auto& a, const auto& b) { return a.first < b.first; });
