@@ -507,7 +507,7 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
         }
     }
 
-    const ResultatIndexeur r = ::CalculaCapaciteIndexador(e, Travail);
+    const ResultatIndexeur r = EtudieIndexeurGlobique(e, Travail);
     if (!r.accepte) {
         MsgBox(r.refus->Texte(), Icone::Information);
         Focus(ChampDe(r.refus->Champ<EntreeGlobique>()));

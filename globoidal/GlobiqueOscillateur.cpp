@@ -674,7 +674,7 @@ void GlobiqueOscillateur::Calculer_Click()
         return;
     EntreesOscillateur entrees = EntreesOscillateurDe(s);
     entrees.CheminFichier = NomFichierLoi;
-    const ResultatOscillateur r = CalculeOscillateur(entrees, Travail);
+    const ResultatOscillateur r = EtudieOscillateurGlobique(entrees, Travail);
     if (!r.accepte) {
         if (QWidget* champ = ChampDe(r.refus->Champ<EntreeGlobique>()))
             RefuseChamp(champ, r.refus->Texte(), Icone::Information);

@@ -234,6 +234,21 @@ std::optional<Avis> RefusGaletsSeTouchent(double rayonPrimitif, double angle, do
         .Sur(EntreeGlobique::DiametreGalet);
 }
 
+std::optional<Avis> RefusNervuresSeRejoignent(const ExtremesGeometrie& EG, double angle)
+{
+    // Over the rollers' own height, by the rows' captions. The head's row is taken beyond the
+    // roller's free end, in the clearance at the groove's bottom, nearest the cam's axis: no
+    // roller runs there, and it stays a limit shown in red.
+    const std::pair<double, int> hauteurs[2] = {{EG.EpaisseurPrimitive, 580}, {EG.EpaisseurPied, 581}};
+    const auto plusMince = *std::min_element(std::begin(hauteurs), std::end(hauteurs),
+                                             [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (plusMince.first > 0)
+        return std::nullopt;
+    return Avis(Tx(2040).arg({Libelle(TexteNombre(ArrondiGlobique(plusMince.first * PouceMm, 3))),
+                              Tx(plusMince.second), Libelle(TexteNombre(ArrondiGlobique(angle, 3)))}))
+        .Sur(EntreeGlobique::DiametreGalet);
+}
+
 std::optional<Avis> RefusGaletGlobique(double diametre, double hauteur, double b10, double limite)
 {
     if (!(diametre > 0))

@@ -360,6 +360,12 @@ double EcartEntreGalets(double rayon, double angle, double D);
 // radius, where they come closest): no cam passes between them. Both mechanisms apply it.
 std::optional<Avis> RefusGaletsSeTouchent(double rayonPrimitif, double angle, double diametre, double hauteur,
                                           double nbGalets);
+// Refused (text 2040, naming the thinnest rib in mm, its height and `angle`, the degrees
+// between neighbouring rollers) when the rib between two neighbouring grooves is nil or
+// negative at the rollers' middle or root: the grooves meet where the rollers run, no cam
+// can be cut. A thin rib that is still there is only beyond its limit. Both mechanisms
+// apply it to their sweep's extremes.
+std::optional<Avis> RefusNervuresSeRejoignent(const ExtremesGeometrie& EG, double angle);
 // The roller as both calculations take it: a diameter, a height and its two capacities.
 std::optional<Avis> RefusGaletGlobique(double diametre, double hauteur, double b10, double limite);
 
@@ -422,6 +428,9 @@ struct ResultatIndexeur {
 
 // The indexer's calculation: inputs, law, cam sweep, capacities and results.
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t);
+// The study the window shows: the calculation, then its cam judged as it is cut (grooves
+// that meet are refused). Every path into the window (typed, opened, catalogue) comes here.
+ResultatIndexeur EtudieIndexeurGlobique(const EntreesIndexeur& e, TravailIndexeur& t);
 
 // The zone law of the indexer on its own widths, with its symmetry coefficient.
 struct LoiIndexeurGlobique : ZonesSinusModifie {
@@ -487,6 +496,9 @@ struct EntreesOscillateur : EntreesGlobiques {
 
 
 ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t);
+// The study the window shows: the calculation, then its cam judged as it is cut (grooves
+// that meet are refused), as the indexer's.
+ResultatOscillateur EtudieOscillateurGlobique(const EntreesOscillateur& e, TravailOscillateur& t);
 
 // The zones a law point file moves over, in whole degrees of cam rotation: the swing out
 // (A), the dwell at its end (B) and the return (C), each boundary at the nearest degree.

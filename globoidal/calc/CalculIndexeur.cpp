@@ -646,3 +646,12 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
     res.accepte = true;
     return res;
 }
+
+ResultatIndexeur EtudieIndexeurGlobique(const EntreesIndexeur& e, TravailIndexeur& t)
+{
+    ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+    if (r.accepte)
+        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, 360 / e.NbGalets))
+            return Refus(*refus);
+    return r;
+}

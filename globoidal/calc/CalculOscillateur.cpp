@@ -726,3 +726,12 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
     CapacitesArbreEtMecanisme(e, m, fichier ? 0 : codes[0], fichier ? 0 : codes[1], t);
     return Resultats(m, dimensions, t);
 }
+
+ResultatOscillateur EtudieOscillateurGlobique(const EntreesOscillateur& e, TravailOscillateur& t)
+{
+    ResultatOscillateur r = CalculeOscillateur(e, t);
+    if (r.accepte)
+        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, e.AngleEntreGalets))
+            return Refus(*refus);
+    return r;
+}

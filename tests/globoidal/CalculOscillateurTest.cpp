@@ -446,3 +446,98 @@ TEST(CollisionDesGalets, LesDeuxMecanismesRefusentAuPiedDesDeuxCotesDeZero)
             EXPECT_FALSE(refus.startsWith(QStringLiteral("pied "))) << refus.toStdString() << " " << e;
     }
 }
+
+// The rib between neighbouring grooves is the turret's pitch between rollers, seen square to
+// the groove, less a roller's diameter: a roller wider by d takes d off every rib and changes
+// nothing else the rib hangs on. From each mechanism's thinnest rib t at the middle or root
+// with a diameter D, the diameter D + t leaves none; a hundredth on each side of it is a rib
+// of ∓0.01 mm: refused naming it, its height and the angle between rollers, or computed with
+// the thin rib beyond its limit.
+TEST(NervuresEntreGorges, LesDeuxMecanismesRefusentDesGorgesQuiSeRejoignentDesDeuxCotesDeZero)
+{
+    const auto textes = [] {
+        DonneTexte(580, QStringLiteral("milieu"));
+        DonneTexte(581, QStringLiteral("pied"));
+        DonneTexte(2040, QStringLiteral("nervure %1 hauteur %2 angle %3"));
+    };
+    textes();
+    struct Mesure {
+        bool accepte = false;
+        QString refus;
+        double milieu = 0, pied = 0; // mm, from the sweep
+    };
+    // The indexer: GLB 125, 12 stops, 12 rollers 30° apart, KR 26 as its size, thinnest at
+    // the middle; 180 mm between axes, a 103 mm turret, a roller 35 high, 6 stops and rollers
+    // 60° apart over 120°, thinnest at the root.
+    const auto indexeur = [](double D) {
+        EntreesIndexeur e = IndexeurReference();
+        e.NbArrets = 12;
+        e.NbGalets = 12;
+        e.DiametreGalet = D;
+        TravailIndexeur t;
+        const ResultatIndexeur r = EtudieIndexeurGlobique(e, t);
+        return Mesure{r.accepte, TexteRefus(r.refus), t.Extremes.EpaisseurPrimitive * 25.4,
+                      t.Extremes.EpaisseurPied * 25.4};
+    };
+    const auto indexeurR103 = [](double D) {
+        EntreesIndexeur e = IndexeurReference();
+        e.Entraxe = 180;
+        e.RayonTourelle = 103;
+        e.Boitier = 0;
+        e.HauteurGalet = 35;
+        e.CapaciteB10 = 45000;
+        e.CapaciteLimite = 81000;
+        e.NbArrets = 6;
+        e.NbGalets = 6;
+        e.DiametreGalet = D;
+        TravailIndexeur t;
+        const ResultatIndexeur r = EtudieIndexeurGlobique(e, t);
+        return Mesure{r.accepte, TexteRefus(r.refus), t.Extremes.EpaisseurPrimitive * 25.4,
+                      t.Extremes.EpaisseurPied * 25.4};
+    };
+    // The oscillator: GLO 160 (radius at mid-height), 3 rollers 18 high, 40° apart.
+    const auto oscillateur = [&textes](double D) {
+        Prepare();
+        textes();
+        auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+        d.Boitier = 0;
+        d.NbGalets = 3;
+        d.AngleEntreGalets = 40;
+        Etat.Indexeurs->GaletChoisi.DiametreGalet = D;
+        Etat.Indexeurs->GaletChoisi.HauteurGalet = 18;
+        TravailOscillateur t;
+        const ResultatOscillateur r = EtudieOscillateurGlobique(EntreesOscillateurDeEtat(), t);
+        return Mesure{r.accepte, TexteRefus(r.refus), t.Extremes.EpaisseurPrimitive * 25.4,
+                      t.Extremes.EpaisseurPied * 25.4};
+    };
+    const struct {
+        const char* quoi;
+        std::function<Mesure(double)> etude;
+        double D, angle;
+        bool auPied; // the root's rib the thinner
+    } cas[] = {{"indexeur", indexeur, 26, 30, false}, {"indexeur R103", indexeurR103, 60, 60, true},
+               {"oscillateur", oscillateur, 35, 40, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        const Mesure depart = k.etude(k.D);
+        ASSERT_TRUE(depart.accepte) << depart.refus.toStdString();
+        ASSERT_EQ(depart.pied < depart.milieu, k.auPied) << depart.pied << " " << depart.milieu;
+        const double t = std::min(depart.milieu, depart.pied);
+        ASSERT_GT(t, 0.5);
+        for (double ecart : {-0.01, +0.01}) {
+            SCOPED_TRACE(ecart);
+            const Mesure m = k.etude(k.D + t + ecart);
+            // Every rib thinner by the diameter's growth, the other height's too.
+            EXPECT_NEAR(m.milieu, depart.milieu - t - ecart, 1e-6);
+            EXPECT_NEAR(m.pied, depart.pied - t - ecart, 1e-6);
+            if (ecart > 0) {
+                EXPECT_FALSE(m.accepte);
+                EXPECT_EQ(m.refus, QStringLiteral("nervure %1 hauteur %2 angle %3")
+                                       .arg(TexteNombre(-ecart), k.auPied ? QStringLiteral("pied") : QStringLiteral("milieu"),
+                                            TexteNombre(k.angle)));
+            } else {
+                EXPECT_TRUE(m.accepte) << m.refus.toStdString();
+            }
+        }
+    }
+}

@@ -1117,7 +1117,7 @@ TEST_F(FenetresGlobiques, LesMemesCotesFontLeMemeBoitier)
         Entree();
     };
     ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
-    SaisitEtQuitte({{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "120"}});
+    SaisitEtQuitte({{f->Text5, "8"}, {f->Text6, "8"}, {f->Text7, "180"}});
     ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
 
     // The catalogue's GLB 160: its turret radius runs to the rollers' base, the pitch radius
@@ -1508,7 +1508,7 @@ GlobiqueIndexeur* FenetreGLB(const char* modele, int arrets, int galets, int ang
 
 // A rule that hangs on a roller's size reads its size: KR 80 copied as "KR 80B", typed with
 // the same four figures, makes the same mechanism on GLB 180 R103 (6 stations, 6 rollers,
-// 120°, CYC): the housing's own pitch radius of 4.055 in and every capacity alike.
+// 240°, CYC): the housing's own pitch radius of 4.055 in and every capacity alike.
 TEST_F(FenetresGlobiques, UnGaletRenommeFaitLeMemeMecanisme)
 {
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
@@ -1518,7 +1518,7 @@ TEST_F(FenetresGlobiques, UnGaletRenommeFaitLeMemeMecanisme)
     ASSERT_EQ(f->Text8->text(), "80");
     Saisit(f->Text5, QStringLiteral("6"));
     Saisit(f->Text6, QStringLiteral("6"));
-    Saisit(f->Text7, QStringLiteral("120"));
+    Saisit(f->Text7, QStringLiteral("240"));
     ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
     const auto resultats = [f] {
         QStringList r{f->Text17->text()};
@@ -1647,7 +1647,7 @@ TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffiche
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.quoi);
-        GlobiqueIndexeur* f = FenetreGLB(k.modele, 8, 8, 90, QStringLiteral("MS"));
+        GlobiqueIndexeur* f = FenetreGLB(k.modele, 8, 8, 180, QStringLiteral("MS"));
         if (k.limiteTapee)
             Saisit(f->Text21, QString::fromLatin1(k.limiteTapee));
         Clique(f->Calculer);
@@ -1676,7 +1676,7 @@ TEST_F(FenetresGlobiques, LargeurDeCameALaPositionDesGaletsContreLaLimiteAffiche
 // against the catalogue row (none at first, then the one saved).
 TEST_F(FenetresGlobiques, DiametreDeCameContreLaLimiteTapeePuisGardee)
 {
-    GlobiqueIndexeur* f = FenetreGLB("GLB 160", 8, 8, 90, QStringLiteral("MS"));
+    GlobiqueIndexeur* f = FenetreGLB("GLB 160", 8, 8, 180, QStringLiteral("MS"));
     // A name of no model empties the housing's figures: they are typed, as GLB 160's.
     SaisitListe(f->DerouleModeles, QStringLiteral("Boitier essai"));
     for (const auto& [champ, valeur] : {std::pair{f->Text1, "160"}, {f->Text2, "118"}, {f->Text3, "0.18"},
@@ -2128,7 +2128,7 @@ TEST_F(FenetresGlobiques, IndexeurLeChampRefuseSeRetape)
 
 // A turret too large for its centre distance, typed with the keys: the radius is named as the
 // field at fault, both typed values stay, the radius has the focus with its text selected and
-// is the only field marked; the radius typed next replaces it and the study computes. The
+// is the only field marked; the radius typed next replaces it and the turret is taken. The
 // indexer's turret must stay under twice the centre distance, the oscillator's under it.
 TEST_F(FenetresGlobiques, UneTourelleTropGrandeSeRetapeSansRienPerdre)
 {
@@ -2171,8 +2171,16 @@ TEST_F(FenetresGlobiques, UneTourelleTropGrandeSeRetapeSansRienPerdre)
         EXPECT_EQ(f->Text2->text(), dessous);
         Clique(f->Calculer);
         m = Messages();
-        EXPECT_TRUE(m.empty()) << m[0].toStdString();
-        EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
+        if (i == 0) {
+            EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            EXPECT_TRUE(ResultatsSansFichierDansUneFenetre());
+        } else {
+            // The oscillator's turret fits, but its rollers then run at the cam's axis, where
+            // the grooves of neighbours meet: that, not the turret, is refused.
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].contains(Texte(2040).section(QLatin1Char(':'), 0, 0))) << m[0].toStdString();
+            EXPECT_FALSE(m[0].contains(T(535))) << m[0].toStdString();
+        }
         GlobiqueIndexeur::Decharge();
         GlobiqueOscillateur::Decharge();
     }

@@ -223,9 +223,9 @@ TEST_F(RefusGlobiques, CalculIndexeurRefuseUnGaletNulEtUneTourelleTropGrande)
 // calculation prints under the new file's name.
 TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
 {
-    const QString a = Profil(QStringLiteral("a120.Lmi")), b = Profil(QStringLiteral("b90.Lmi"));
+    const QString a = Profil(QStringLiteral("a120.Lmi")), b = Profil(QStringLiteral("b100.Lmi"));
     EcritMontee(a, 120);
-    EcritMontee(b, 90);
+    EcritMontee(b, 100);
     GlobiqueIndexeur* f = IndexeurRempli();
     MontreActive(f);
     DialoguesScriptes::AjouteFichier(a);
@@ -250,7 +250,7 @@ TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
 
     Clique(f->Calculer);
     ASSERT_TRUE(Messages().empty());
-    EXPECT_EQ(f->Text7->text(), "90");
+    EXPECT_EQ(f->Text7->text(), "100");
     f->ImprimeCapacites_Click();
     const auto& docs = ImprimanteScriptee::Documents();
     ASSERT_EQ(docs.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(RefusGlobiques, UnAutreFichierDeLoiEstUneNouvelleEntree)
     for (const auto& page : docs[0].pages)
         for (const auto& l : page.Lignes())
             feuille += l.texte + '\n';
-    EXPECT_TRUE(feuille.contains(QStringLiteral("b90.Lmi"))) << feuille.toStdString();
+    EXPECT_TRUE(feuille.contains(QStringLiteral("b100.Lmi"))) << feuille.toStdString();
     EXPECT_FALSE(feuille.contains(QStringLiteral("a120.Lmi"))) << feuille.toStdString();
 }
 
@@ -674,8 +674,15 @@ TEST_F(RefusGlobiques, UnBoitierGardeEstUnBoitierQuiCalcule)
         }
         Clique(f->Calculer);
         m = Messages();
-        EXPECT_EQ(fait(), k.accepte);
-        if (k.accepte) {
+        // The oscillator's rollers a hundredth inside the centre distance run at the cam's
+        // axis: the housing is sound, but the grooves of neighbouring rollers meet there.
+        const bool nervures = k.accepte && k.oscillateur;
+        EXPECT_EQ(fait(), k.accepte && !nervures);
+        if (nervures) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m[0].contains(Texte(2040).section(QLatin1Char(':'), 0, 0))) << m[0].toStdString();
+            EXPECT_FALSE(m[0].contains(MessageGeometrie())) << m[0].toStdString();
+        } else if (k.accepte) {
             EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());
         } else {
             ASSERT_EQ(m.size(), 1u);
@@ -792,7 +799,7 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
 // model" with the window's roller say the same words. GLB 180 R103 carries KR 80's size on
 // its own 103 mm pitch radius; built in space, the two roots' rim points facing each other
 // stand (rp − H/2)·sin(π/n) − r·cos(π/n) from the rollers' bisector: 8 rollers overlap,
-// 6 leave room.
+// 6 leave room (indexing over 240°, so that their grooves keep a rib between them).
 TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
 {
     DonneTexte(1816, QStringLiteral("pied %1 psi %2 D %3 e %4 n %5"));
@@ -816,7 +823,7 @@ TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
             for (auto [champ, texte] :
                  {std::pair{f->Text1, "180"}, std::pair{f->Text2, "103"}, std::pair{f->Text5, ""},
                   std::pair{f->Text6, ""}, std::pair{f->Text8, "80"}, std::pair{f->Text9, "35"},
-                  std::pair{f->Text10, "45000"}, std::pair{f->Text11, "81000"}})
+                  std::pair{f->Text10, "45000"}, std::pair{f->Text11, "81000"}, std::pair{f->Text7, "240"}})
                 Tape(champ, QString::fromLatin1(texte));
             // The catalogue buttons come with a first calculation: 6 rollers computed, then the
             // count of the case typed.
@@ -935,5 +942,76 @@ TEST_F(RefusGlobiques, LOscillateurRefuseDesGaletsQuiSeChevauchentParChaqueChemi
             }
         }
     }
+    GlobiqueOscillateur::Decharge();
+}
+
+// Grooves of neighbouring rollers that meet leave no cam to cut, in both windows alike: the
+// housing and the roller picked from the catalogue, the counts and angle typed, Calculate
+// clicked. Two layouts on each side of a nil rib: the indexer's GLB 125 with KR 26 and
+// 8 stops, 12 rollers 30° apart against 10 rollers 36° apart; the oscillator's GLO 160
+// with KR 35, 3 rollers 30° apart against 40° (the rollers' roots clear of each other in
+// both). The refusal names a negative rib, its height and the angle; the study beside it
+// computes and shows its ribs at the middle and root above nil.
+TEST_F(RefusGlobiques, DesGorgesQuiSeRejoignentSontRefuseesDansLesDeuxFenetres)
+{
+    DonneTexte(2040, QStringLiteral("nervure %1 hauteur %2 angle %3"));
+    const struct {
+        bool oscillateur;
+        const char* galets;
+        const char* angle; // the oscillator's angle between rollers
+        double psi;        // degrees between neighbours
+        bool refuse;
+    } cas[] = {{false, "12", nullptr, 30, true},
+               {false, "10", nullptr, 36, false},
+               {true, "3", "30", 30, true},
+               {true, "3", "40", 40, false}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(std::string(k.oscillateur ? "oscillateur " : "indexeur ") + k.galets + " galets a "
+                     + std::to_string(k.psi));
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+        FenetreGlobique* f = nullptr;
+        if (k.oscillateur) {
+            GlobiqueOscillateur* o = OscillateurRempli();
+            MontreActive(o);
+            o->DerouleGalets->setCurrentText(QStringLiteral("KR 35"));
+            o->DerouleGalets_LostFocus();
+            ASSERT_EQ(o->Text8->text(), QStringLiteral("35"));
+            Tape(o->Text6, QString::fromLatin1(k.galets));
+            Tape(o->Text27, QString::fromLatin1(k.angle));
+            f = o;
+        } else {
+            GlobiqueIndexeur* x = IndexeurRempli();
+            MontreActive(x);
+            ChoisitALaSouris(x->DerouleGalets, QStringLiteral("KR 26"));
+            Tape(x->Text5, QStringLiteral("8"));
+            Tape(x->Text6, QString::fromLatin1(k.galets));
+            f = x;
+        }
+        // Both roots clear: this is no collision of rollers.
+        const double rp = Val(f->Text2->text()) + (k.oscillateur ? 0 : 12 / 2.0);
+        const double H = k.oscillateur ? 18 : 12, D = k.oscillateur ? 35 : 26;
+        ASSERT_GT(EcartEntreGalets(rp - H / 2, k.psi, D), 0);
+        Messages();
+        f->SSTab1->setCurrentIndex(0);
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        if (k.refuse) {
+            ASSERT_EQ(m.size(), 1u);
+            const QStringList mots = m[0].section(QStringLiteral("nervure "), 1).split(QLatin1Char(' '));
+            ASSERT_EQ(mots.size(), 5) << m[0].toStdString();
+            EXPECT_LT(Val(mots[0]), 0) << m[0].toStdString();
+            EXPECT_TRUE(mots[2] == Texte(580) || mots[2] == Texte(581)) << m[0].toStdString();
+            EXPECT_EQ(mots[4], TexteNombre(k.psi));
+            EXPECT_FALSE(TravailCourant(f));
+            EXPECT_EQ(QApplication::focusWidget(), f->Text8);
+        } else {
+            EXPECT_TRUE(m.empty()) << m[0].toStdString();
+            EXPECT_TRUE(TravailCourant(f));
+            for (const char* rangee : {"Label24", "Label25"})
+                EXPECT_GT(Val(f->Legende(QString::fromLatin1(rangee))), 0) << rangee;
+        }
+    }
+    GlobiqueIndexeur::Decharge();
     GlobiqueOscillateur::Decharge();
 }
