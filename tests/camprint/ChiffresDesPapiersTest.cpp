@@ -19,9 +19,8 @@ constexpr double Degre = std::numbers::pi / 180;
 
 class ChiffresDesPapiers : public ImpressionTest {
 protected:
-    static void Came(TypeCame type)
+    static void Came(TypeCame type, int points = 360)
     {
-        const int points = 360;
         Etat.Came->Type = type;
         Etat.Came->NbSegments = 2;
         Etat.Came->Segments.assign(3, SegmentLoi{});
@@ -162,4 +161,95 @@ TEST_F(ChiffresDesPapiers, LesPointsRemarquablesGardentLesDecimalesDeLaFenetre)
             }
         }
     }
+}
+
+// The segment table of each data sheet: the follower's start and end (mm, or the arm's
+// degrees on the drum with an arm) to the hundredth, as the results window's table gives
+// them, whatever digits the study holds.
+TEST_F(ChiffresDesPapiers, LesSegmentsDesFichesGardentLesDecimalesDeLaFenetre)
+{
+    const struct {
+        TypeCame type;
+        void (*imprime)();
+    } fiches[] = {{TypeCame::Angulaire, ImprimeDonneesAngulaire},
+                  {TypeCame::Lineaire, ImprimeDonneesLineaire},
+                  {TypeCame::Cylindrique, ImprimeDonneesCylindrique},
+                  {TypeCame::Oscillation, ImprimeDonneesOscillation}};
+    for (const auto& fiche : fiches) {
+        SCOPED_TRACE(NomTypeCame(fiche.type).toStdString());
+        Came(fiche.type);
+        SegmentLoi& s = Etat.Came->Segments[1];
+        s.AngleDebut = s.PositionDebut = 12.345678;
+        s.AngleFin = s.PositionFin = 23.456789;
+        Etat.Came->Segments[2].AngleDebut = Etat.Came->Segments[2].PositionDebut = 23.456789;
+        Etat.Came->Segments[2].AngleFin = Etat.Came->Segments[2].PositionFin = 12.345678;
+        ImprimanteScriptee::Efface();
+        Etat.LigneImpression = 0;
+        fiche.imprime();
+        ASSERT_GE(Documents().size(), 1u);
+        const QStringList l = Lignes(Documents()[0].pages[0]);
+        const QRegularExpression rangee(QStringLiteral("^\\s+1\\s"));
+        qsizetype r = -1;
+        for (qsizetype i = 0; i < l.size() && r < 0; ++i)
+            if (rangee.match(l[i]).hasMatch())
+                r = i;
+        ASSERT_GE(r, 0) << l.join('\n').toStdString();
+        const QStringList mots = l[r].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        EXPECT_TRUE(mots.contains(QStringLiteral("12.35"))) << l[r].toStdString();
+        EXPECT_TRUE(mots.contains(QStringLiteral("23.46"))) << l[r].toStdString();
+    }
+}
+
+// The angular graph's extremes under the arm's scale: to the hundredth for a single arm, to
+// the thousandth for a conjugate pair, as their windows give them.
+TEST_F(ChiffresDesPapiers, LesExtremesDuGrapheAngulaireGardentLesDecimalesDeLaFenetre)
+{
+    for (const auto& [type, decimales] : {std::pair{TypeCame::Angulaire, 2}, std::pair{TypeCame::ConjuguesOscillation, 3}}) {
+        SCOPED_TRACE(NomTypeCame(type).toStdString());
+        Came(type);
+        Etat.Came->VitesseAngulaireMaxi = 12.345678;
+        Etat.Came->AccelerationAngulaireMaxi = 23.456789;
+        ImprimanteScriptee::Efface();
+        Etat.LigneImpression = 0;
+        ImprimeGraphAngulaire();
+        ASSERT_EQ(Documents().size(), 1u);
+        const QStringList l = Lignes(Documents()[0].pages[0]);
+        for (const auto& [texte, valeur, unite] : {std::tuple{443, 12.345678, "rad/s"}, std::tuple{444, 23.456789, "rad/s²"}}) {
+            const QString attendu = QString::number(valeur, 'f', decimales) + QLatin1Char(' ') + QString::fromUtf8(unite);
+            qsizetype r = -1;
+            for (qsizetype i = 0; i < l.size() && r < 0; ++i)
+                if (l[i].startsWith(Texte(texte) + QLatin1Char(' ')))
+                    r = i;
+            ASSERT_GE(r, 0) << l.join('\n').toStdString();
+            EXPECT_TRUE(l[r].endsWith(QLatin1Char(' ') + attendu)) << l[r].toStdString() << " / " << attendu.toStdString();
+        }
+    }
+}
+
+// A drum cam of two turns: each turn's band on the developed profile names its height to
+// the hundredth.
+TEST_F(ChiffresDesPapiers, LesToursDuProfilDeveloppeDonnentLeurHauteurAuCentieme)
+{
+    Came(TypeCame::Cylindrique, 720);
+    Etat.Came->RayonGalet = 10;
+    Etat.Came->RayonMaxi = 60;
+    for (PointLoi& p : Etat.Came->PointsLoi)
+        p.Position = 12.345678;
+    ImprimanteScriptee::Efface();
+    Etat.LigneImpression = 0;
+    ImprimeProfilDeveloppe();
+    ASSERT_GE(Documents().size(), 1u);
+    QStringList l;
+    for (const PageImprimee& p : Documents()[0].pages)
+        l += Lignes(p);
+    // Each turn's caption: the turn, then the height.
+    const QRegularExpression legende(QRegularExpression::escape(Texte(489)) + QStringLiteral("\\s+([0-9]+), ")
+                                     + QRegularExpression::escape(Texte(244)) + QStringLiteral(" (-?[0-9.]+)"));
+    int tours = 0;
+    for (auto it = legende.globalMatch(l.join(QLatin1Char('\n'))); it.hasNext(); ++tours) {
+        const auto m = it.next();
+        EXPECT_EQ(m.captured(1).toInt(), tours);
+        EXPECT_EQ(m.captured(2), QStringLiteral("12.35")) << m.captured(0).toStdString();
+    }
+    EXPECT_EQ(tours, 2) << l.join('\n').toStdString();
 }
