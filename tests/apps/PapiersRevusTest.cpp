@@ -129,6 +129,41 @@ void EncreNoire(const QString& fichier, int page, const QStringList& mots)
     EXPECT_GT(vus, 0) << mots.join(' ').toStdString();
 }
 
+// Every row of `n` numbers of a table under its headings' line (repeated on each page): each
+// number overlaps its heading. The rows seen.
+int ValeursSousLeursTitres(const QStringList& table, const QStringList& entetes)
+{
+    int rangees = 0, entete = -1;
+    std::vector<std::pair<int, int>> colonnes;
+    for (int i = 0; i < table.size(); ++i) {
+        if (LigneAvec({table[i]}, entetes) == 0) {
+            entete = i;
+            colonnes.clear();
+            qsizetype depuis = 0;
+            for (const QString& e : entetes) {
+                const qsizetype c = table[i].indexOf(e, depuis);
+                colonnes.push_back({static_cast<int>(c), static_cast<int>(c + e.size())});
+                depuis = c + e.size();
+            }
+            continue;
+        }
+        const auto champs = Champs(table[i]);
+        if (champs.size() != static_cast<size_t>(entetes.size())
+            || !std::all_of(champs.begin(), champs.end(), [](const auto& c) { return EstNombre(c.second); }))
+            continue;
+        EXPECT_GE(entete, 0) << "a row before its headings: " << table[i].toStdString();
+        if (entete < 0)
+            return rangees;
+        for (size_t k = 0; k < champs.size(); ++k) {
+            const int debut = champs[k].first, fin = debut + static_cast<int>(champs[k].second.size());
+            EXPECT_TRUE(debut < colonnes[k].second && fin > colonnes[k].first)
+                << table[entete].toStdString() << "\n" << table[i].toStdString();
+        }
+        ++rangees;
+    }
+    return rangees;
+}
+
 class PapiersRevus : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override
@@ -207,17 +242,20 @@ TEST_P(PapiersRevus, LaForceDuBrasQuiReculeSImprimeCommeALEcranSansSaut)
     const QStringList fichiers = Imprime([](OptionsImpression& o) {
         o.PointForces = true;
         o.PointsRemarq = true;
+        o.PointLoi = true;
     });
-    ASSERT_EQ(fichiers.size(), 2);
+    ASSERT_EQ(fichiers.size(), 3);
     // Each paper known by its title.
     const auto papiers = PapiersLus(fichiers);
-    QStringList table, remarquables;
+    QStringList table, remarquables, loi;
     QString fichierTable;
     for (size_t k = 0; k < papiers.size(); ++k) {
         QStringList lignes;
         for (const QStringList& p : papiers[k])
             lignes += p;
-        if (LigneAvec(lignes, {Texte(465)}) >= 0) {
+        if (LigneAvec(lignes, {Texte(466)}) >= 0) {
+            loi = lignes;
+        } else if (LigneAvec(lignes, {Texte(465)}) >= 0) {
             table = lignes;
             fichierTable = fichiers[static_cast<qsizetype>(k)];
         } else {
@@ -278,6 +316,11 @@ TEST_P(PapiersRevus, LaForceDuBrasQuiReculeSImprimeCommeALEcranSansSaut)
         ++rangees;
     }
     EXPECT_EQ(rangees, forces->Rows() - 2);
+    // The law table beside it: the cam angle, the pitch radius's law, the arm's, each value
+    // under its heading.
+    AucunChiffreAbime(loi);
+    EXPECT_EQ(ValeursSousLeursTitres(loi, {Texte(155), Texte(76), Texte(157), Texte(241), Texte(246), Texte(157), Texte(241)}),
+              forces->Rows() - 2);
     EncreNoire(fichierTable, 1, entetes.join(' ').split(' ', Qt::SkipEmptyParts));
 
     // The key points: the largest force and torque, and where, as the window gives them.
