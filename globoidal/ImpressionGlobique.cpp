@@ -114,7 +114,8 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         // The angle typed, then the one the cam turns through per index: they differ when
         // the stops outnumber the rollers (12 stops on 8 rollers: 180 typed gives 120).
         Ligne(Texte(270), N(d.AngleIndexage) + QStringLiteral(" ") + Texte(208));
-        Ligne(Texte(TexteAngleIndexageReel), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + Texte(208));
+        // As the window shows it: 181 typed on 12 stops and 8 rollers is 120.666667, not 120.67.
+        Ligne(Texte(TexteAngleIndexageReel), N(Val(f.Text19)) + QStringLiteral(" ") + Texte(208));
         P.Print();
         // A law read from a point file is named by its file and has no coefficients.
         if (f.Loi == QStringLiteral("Fichier")) {

@@ -1326,7 +1326,7 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
 {
     const struct {
         const char *arrets, *galets, *angle;
-    } cas[] = {{"12", "8", "180"}, {"8", "8", "120"}, {"16", "8", "150"}};
+    } cas[] = {{"12", "8", "180"}, {"8", "8", "120"}, {"16", "8", "150"}, {"12", "8", "181"}};
     DonneTexte(1871, T(1871));
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.arrets) + " stops, " + c.galets + " rollers, " + c.angle);
@@ -1344,7 +1344,8 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
         const double tape = Val(QString::fromLatin1(c.angle));
         const double reel = arrets > galets ? tape * galets / arrets : tape;
         EXPECT_EQ(f->Text7->text(), QString::fromLatin1(c.angle));
-        EXPECT_DOUBLE_EQ(Val(f->Text19->text()), reel);
+        // 181 x 8 / 12 = 120.666..., shown to the millionth.
+        EXPECT_NEAR(Val(f->Text19->text()), reel, 5e-7);
 
         ImpressionPdf pdf;
         f->ImprimeCapacites_Click();
@@ -1356,7 +1357,9 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
             const QStringList jetons =
                 lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             ASSERT_EQ(jetons.size(), 2) << lignes[i].toStdString();
-            EXPECT_DOUBLE_EQ(Val(jetons[0]), valeur) << lignes[i].toStdString();
+            // Each as the window shows it, no digit dropped.
+            EXPECT_EQ(jetons[0], texte == 270 ? f->Text7->text() : f->Text19->text()) << lignes[i].toStdString();
+            EXPECT_NEAR(Val(jetons[0]), valeur, 5e-7) << lignes[i].toStdString();
             EXPECT_EQ(jetons[1], T(208)) << lignes[i].toStdString();
         }
         GlobiqueIndexeur::Decharge();
