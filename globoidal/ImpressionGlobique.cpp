@@ -98,8 +98,9 @@ void ImprimeDonnees(const FeuilleGlobique& f)
     Ligne(Texte(743), N(ArrondiGlobique(diam, 3)) + mm);
     Ligne(Texte(666), N(ArrondiGlobique(longueur, 3)) + mm);
     Ligne(Texte(555), N(ArrondiGlobique(rayon, 3)) + mm);
-    // The radius the rollers' mid-height ran on: the turret radius, or half a roller further out.
-    Ligne(Texte(556), N(ArrondiGlobique(f.RayonPrimitif, 3)) + mm);
+    // The radius the rollers' mid-height ran on: the turret radius, or half a roller further
+    // out; to the digits the window shows it with.
+    Ligne(Texte(556), N(ArrondiGlobique(f.RayonPrimitif, DecimalesNonArrondi)) + mm);
     // The total: the turret's own inertia with its rollers', under the window's caption of it.
     Ligne(Texte(559), N(ArrondiGlobique(Val(f.Text18), 5)) + QStringLiteral(" kg·m²"));
     // The shaft's capacity as typed: the limit the sheet rates the mechanism by.

@@ -2403,6 +2403,35 @@ TEST_F(FenetresGlobiques, UnBoitierDuCatalogueGardeSonIdentiteParChaqueChemin)
     }
 }
 
+// A turret radius edited to 165.12345 mm on GLB 225 with KR 40: the rollers' mid-height runs
+// half a roller (10 mm) further out, and the sheet prints that pitch radius as the window
+// shows it, 175.12345, never rounded to 175.123.
+TEST_F(FenetresGlobiques, LaFeuilleDonneLeRayonPrimitifCommeLaFenetre)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
+    Saisit(f->Text5, QStringLiteral("10"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("150"));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    Saisit(f->Text2, QStringLiteral("165.12345"));
+    Messages();
+    f->SSTab1->setCurrentIndex(0);
+    Clique(f->Calculer);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_NEAR(Val(f->Text17->text()), 165.12345 + 20.0 / 2, 1e-9);
+    ImpressionPdf pdf;
+    f->ImprimeCapacites_Click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int primitif = LigneAvec(lignes, {T(556)});
+    ASSERT_GE(primitif, 0);
+    EXPECT_EQ(lignes[primitif].section(QLatin1Char(':'), 1).trimmed(), f->Text17->text() + QStringLiteral(" mm"));
+    GlobiqueIndexeur::Decharge();
+}
+
 // A No to a catalogue roller's figures keeps the roller the fields hold, under its name:
 // KR 47 edited to 53 mm and KR 62 refused is "edited from KR 47" on the sheet, never KR 62.
 TEST_F(FenetresGlobiques, UnNonAuCatalogueGardeLeNomDesValeursTapees)
