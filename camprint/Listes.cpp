@@ -100,10 +100,10 @@ QString Coupe(const QString& ligne, const QString& texte, int p, int n)
 
 Rangee& Rangee::Cellule(double valeur, const QString& masque, int w)
 {
-    // A wide cell holds seven blanks at most before its value, as the headings expect.
-    const QString texte = NombreColonne(valeur, masque);
-    colonne += std::min(w, 7 + static_cast<int>(texte.size()));
-    ligne = AligneADroite(ligne, texte, colonne);
+    // Each column ends where its heading stands, whatever the widths before it: a value
+    // wider than its cell pushes only itself, the next ones line up again.
+    colonne += w;
+    ligne = AligneADroite(ligne, NombreColonne(valeur, masque), colonne);
     return *this;
 }
 

@@ -15,9 +15,9 @@ const CameEnCalcul& EtudeImprimee();
 QString Blancs(int n);
 // The first n characters of (ligne, texte, p blanks): a field cut to its column.
 QString Coupe(const QString& ligne, const QString& texte, int p, int n);
-// The line and the next right cell, w characters wide after the cells before it (seven
-// blanks at most before its value): the value in its column's form, never cut (a wider
-// one takes the blanks on its left).
+// The line and the next right cell, w characters wide after the cells before it: the
+// value in its column's form, right-aligned at a column end that no other value moves,
+// never cut (a wider one takes the blanks on its left, one blank at least kept).
 struct Rangee {
     QString ligne;
     int colonne = static_cast<int>(ligne.size());

@@ -98,8 +98,9 @@ void ImprimeDonnees(const FeuilleGlobique& f)
     Ligne(Texte(743), N(ArrondiGlobique(diam, 3)) + mm);
     Ligne(Texte(666), N(ArrondiGlobique(longueur, 3)) + mm);
     Ligne(Texte(555), N(ArrondiGlobique(rayon, 3)) + mm);
-    // The radius the rollers' mid-height ran on: the turret radius, or half a roller further out.
-    Ligne(Texte(556), N(ArrondiGlobique(f.RayonPrimitif, 3)) + mm);
+    // The radius the rollers' mid-height ran on: the turret radius, or half a roller further
+    // out; to the digits the window shows it with.
+    Ligne(Texte(556), N(ArrondiGlobique(f.RayonPrimitif, DecimalesNonArrondi)) + mm);
     // The total: the turret's own inertia with its rollers', under the window's caption of it.
     Ligne(Texte(559), N(ArrondiGlobique(Val(f.Text18), 5)) + QStringLiteral(" kg·m²"));
     // The shaft's capacity as typed: the limit the sheet rates the mechanism by.
@@ -114,7 +115,8 @@ void ImprimeDonnees(const FeuilleGlobique& f)
         // The angle typed, then the one the cam turns through per index: they differ when
         // the stops outnumber the rollers (12 stops on 8 rollers: 180 typed gives 120).
         Ligne(Texte(270), N(d.AngleIndexage) + QStringLiteral(" ") + Texte(208));
-        Ligne(Texte(TexteAngleIndexageReel), N(ArrondiGlobique(Val(f.Text19), 2)) + QStringLiteral(" ") + Texte(208));
+        // As the window shows it: 181 typed on 12 stops and 8 rollers is 120.666667, not 120.67.
+        Ligne(Texte(TexteAngleIndexageReel), N(Val(f.Text19)) + QStringLiteral(" ") + Texte(208));
         P.Print();
         // A law read from a point file is named by its file and has no coefficients.
         if (f.Loi == QStringLiteral("Fichier")) {

@@ -18,6 +18,7 @@
 #include "state/Services.h"
 #include "study/LoisEtat.h"
 
+#include <QDir>
 #include <cmath>
 #include <numbers>
 
@@ -38,8 +39,10 @@ bool Demarrage(const QString& dossier)
             ChargeLois();
         }))
         return false;
-    // The folder both programs save in: what a save killed there left (a commit half made,
-    // a temporary) is settled now, as Tornavel's start does.
+    // The folder both programs save in, where the save dialog opens: made when missing;
+    // what a save killed there left (a commit half made, a temporary) is settled now, as
+    // Tornavel's start does.
+    QDir(Etat.CheminAppli).mkpath(QStringLiteral("Profils"));
     RangeDossier(Etat.CheminAppli + QStringLiteral("Profils"));
     // The main window loads here.
     MdiGene* fenetre = new MdiGene;

@@ -565,95 +565,118 @@ TEST_P(ChiffresImprimes, LaFeuilleDInertiesImprimeLesNombresDeLaFenetre)
 }
 
 // The drum-cam table printed from its window: every cell of the window's grid printed
-// whole on its row, and each heading over the column of its values.
+// whole on its row, and each heading over the column of its values; for CI 125 with KR 30,
+// 10 stops over 180 degrees, the rows where a roller whose centre has left the cam still
+// cuts it with its body as well.
 TEST_P(ChiffresImprimes, LaTableDuTambourImprimeLesCellulesDeLaFenetreSousLeursTitres)
 {
     ChargeLois();
-    Services = ServicesProgramme{};
-    EnregistreIndexeurs();
-    Services.AfficheCylindriqueIndexeur();
-    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
-    ASSERT_TRUE(f);
-    TambourCalcule(f);
-    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
-    const ModeleGrille& grille = *f->Grille1->Modele();
+    const struct {
+        const char *modele, *galet, *arrets, *angle;
+    } etudes[] = {{"CI 100", "KR 19", "16", "90"}, {"CI 125", "KR 30", "10", "180"}};
+    for (const auto& etude : etudes) {
+        SCOPED_TRACE(etude.modele);
+        Services = ServicesProgramme{};
+        EnregistreIndexeurs();
+        Services.AfficheCylindriqueIndexeur();
+        CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+        ASSERT_TRUE(f);
+        TambourRempli(f);
+        f->DerouleModeles->setEditText(QString::fromLatin1(etude.modele));
+        f->DerouleModeles_LostFocus();
+        f->DerouleGalets->setEditText(QString::fromLatin1(etude.galet));
+        f->DerouleGalets_LostFocus();
+        f->Text5->setText(QString::fromLatin1(etude.arrets));
+        f->Text6->setText(QString::fromLatin1(etude.arrets));
+        f->Text7->setText(QString::fromLatin1(etude.angle));
+        DialoguesScriptes::Efface();
+        f->Calculer_Click();
+        for (const auto& m : DialoguesScriptes::Messages())
+            ADD_FAILURE() << m.texte.toStdString();
+        ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
+        const ModeleGrille& grille = *f->Grille1->Modele();
 
-    ImpressionPdf pdf;
-    DialoguesScriptes::AjouteSaisie(QStringLiteral("Came"));
-    DialoguesScriptes::AjouteReponse(Reponse::Oui);
-    ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
-    FermeFenetres();
-    Services = ServicesProgramme{};
-    ASSERT_EQ(pdf.Fichiers().size(), 2);
-    const QString fichier = pdf.Fichiers()[1];
+        ImpressionPdf pdf;
+        DialoguesScriptes::AjouteSaisie(QStringLiteral("Came"));
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        ExecuteCommande([] { Services.ImprimeCylindriqueIndexeur(); });
+        FermeFenetres();
+        Services = ServicesProgramme{};
+        // The drawing, then the table: one document per landscape page of it.
+        ASSERT_GE(pdf.Fichiers().size(), 2);
+        std::vector<std::pair<QString, int>> feuilles;
+        for (qsizetype k = 1; k < pdf.Fichiers().size(); ++k)
+            for (int page = 1; page <= static_cast<int>(PagesLues(pdf.Fichiers()[k]).size()); ++page)
+                feuilles.push_back({pdf.Fichiers()[k], page});
 
-    QStringList titres;
-    for (int c = 0; c < grille.Colonnes(); ++c)
-        titres << grille.Cellule(0, c);
-    // The indexing rows, angles 0 to the law's duration, as the window holds them.
-    const int derniere = std::min(grille.Lignes() - 1, static_cast<int>(Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi) + 1);
-    std::vector<QStringList> attendues;
-    std::vector<std::vector<int>> premiers; // each column's first word in the row, -1 if empty
-    for (int r = 1; r <= derniere; ++r) {
-        QStringList mots;
-        std::vector<int> p;
-        for (int c = 0; c < grille.Colonnes(); ++c) {
-            const QStringList m = grille.Cellule(r, c).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            p.push_back(m.isEmpty() ? -1 : static_cast<int>(mots.size()));
-            mots << m;
-        }
-        attendues.push_back(mots);
-        premiers.push_back(p);
-    }
-    // Page by page, the words of each printed line from left to right: the heading line
-    // gives each column's left edge; each row prints its cells' words whole, in order,
-    // each column's first word at its heading's edge (within half a character).
-    size_t suivante = 0;
-    const int pages = static_cast<int>(PagesLues(fichier).size());
-    for (int page = 1; page <= pages; ++page) {
-        std::vector<std::vector<MotPdf>> lignes;
-        for (const MotPdf& m : MotsPdf(fichier, page)) {
-            auto l = std::find_if(lignes.begin(), lignes.end(), [&m](const std::vector<MotPdf>& x) {
-                return std::fabs(x[0].boite.center().y() - m.boite.center().y()) < 1;
-            });
-            if (l == lignes.end())
-                lignes.push_back({m});
-            else
-                l->push_back(m);
-        }
-        std::sort(lignes.begin(), lignes.end(),
-                  [](const auto& x, const auto& y) { return x[0].boite.top() < y[0].boite.top(); });
-        std::vector<double> bords;
-        for (std::vector<MotPdf>& l : lignes) {
-            std::sort(l.begin(), l.end(), [](const MotPdf& x, const MotPdf& y) { return x.boite.left() < y.boite.left(); });
+        QStringList titres;
+        for (int c = 0; c < grille.Colonnes(); ++c)
+            titres << grille.Cellule(0, c);
+        // The indexing rows, angles 0 to the law's duration, as the window holds them.
+        const int derniere = std::min(grille.Lignes() - 1, static_cast<int>(Etat.Indexeurs->DonneesIndexeurCylindrique.DureeLoi) + 1);
+        std::vector<QStringList> attendues;
+        std::vector<std::vector<int>> premiers; // each column's first word in the row, -1 if empty
+        for (int r = 1; r <= derniere; ++r) {
             QStringList mots;
-            for (const MotPdf& m : l)
-                mots << m.texte;
-            if (mots.join(' ') == titres.join(' ')) {
-                bords.clear();
-                int k = 0;
-                for (const QString& t : titres) {
-                    bords.push_back(l[static_cast<size_t>(k)].boite.left());
-                    k += static_cast<int>(t.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-                }
-                continue;
+            std::vector<int> p;
+            for (int c = 0; c < grille.Colonnes(); ++c) {
+                const QStringList m = grille.Cellule(r, c).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                p.push_back(m.isEmpty() ? -1 : static_cast<int>(mots.size()));
+                mots << m;
             }
-            if (suivante >= attendues.size() || mots != attendues[suivante])
-                continue;
-            ASSERT_EQ(bords.size(), titres.size()) << "a row before its headings on page " << page;
-            const double demiCaractere = 0.3 * 7;
-            for (size_t c = 0; c < bords.size(); ++c)
-                if (premiers[suivante][c] >= 0)
-                    EXPECT_NEAR(l[static_cast<size_t>(premiers[suivante][c])].boite.left(), bords[c], demiCaractere)
-                        << titres[static_cast<qsizetype>(c)].toStdString() << " / " << mots.join(' ').toStdString();
-            ++suivante;
-            if (HasFailure())
-                return;
+            attendues.push_back(mots);
+            premiers.push_back(p);
         }
+        // Page by page, the words of each printed line from left to right: the heading line
+        // gives each column's left edge; each row prints its cells' words whole, in order,
+        // each column's first word at its heading's edge (within half a character).
+        size_t suivante = 0;
+        for (const auto& [fichier, page] : feuilles) {
+            std::vector<std::vector<MotPdf>> lignes;
+            for (const MotPdf& m : MotsPdf(fichier, page)) {
+                auto l = std::find_if(lignes.begin(), lignes.end(), [&m](const std::vector<MotPdf>& x) {
+                    return std::fabs(x[0].boite.center().y() - m.boite.center().y()) < 1;
+                });
+                if (l == lignes.end())
+                    lignes.push_back({m});
+                else
+                    l->push_back(m);
+            }
+            std::sort(lignes.begin(), lignes.end(),
+                      [](const auto& x, const auto& y) { return x[0].boite.top() < y[0].boite.top(); });
+            std::vector<double> bords;
+            for (std::vector<MotPdf>& l : lignes) {
+                std::sort(l.begin(), l.end(), [](const MotPdf& x, const MotPdf& y) { return x.boite.left() < y.boite.left(); });
+                QStringList mots;
+                for (const MotPdf& m : l)
+                    mots << m.texte;
+                if (mots.join(' ') == titres.join(' ')) {
+                    bords.clear();
+                    int k = 0;
+                    for (const QString& t : titres) {
+                        bords.push_back(l[static_cast<size_t>(k)].boite.left());
+                        k += static_cast<int>(t.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+                    }
+                    continue;
+                }
+                if (suivante >= attendues.size() || mots != attendues[suivante])
+                    continue;
+                ASSERT_EQ(bords.size(), titres.size()) << "a row before its headings on page " << page;
+                const double demiCaractere = 0.3 * 7;
+                for (size_t c = 0; c < bords.size(); ++c)
+                    if (premiers[suivante][c] >= 0)
+                        EXPECT_NEAR(l[static_cast<size_t>(premiers[suivante][c])].boite.left(), bords[c], demiCaractere)
+                            << titres[static_cast<qsizetype>(c)].toStdString() << " / " << mots.join(' ').toStdString();
+                ++suivante;
+                if (HasFailure())
+                    return;
+            }
+        }
+        EXPECT_EQ(suivante, attendues.size()) << "row not printed whole: "
+                                              << (suivante < attendues.size() ? attendues[suivante].join(' ').toStdString()
+                                                                              : std::string());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_EQ(suivante, attendues.size()) << "row not printed whole: "
-                                          << (suivante < attendues.size() ? attendues[suivante].join(' ').toStdString()
-                                                                          : std::string());
 }
 
 

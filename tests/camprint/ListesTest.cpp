@@ -172,7 +172,7 @@ TEST_F(Listes, LesLignesAlignentLeursCasesADroite)
     Etat.LigneImpression = 0;
     ImprimePointsForces();
     ASSERT_EQ(Documents().size(), 2u);
-    const QString loi = B(7) + "   12.50" + "     -3.50" + "    0.00" + " 1234.57" + B(7) + "5.00" + "    -0.25"
+    const QString loi = B(7) + "   12.50" + "     -3.50" + "    0.00" + " 1234.57" + B(11) + "5.00" + "    -0.25"
         + " 123456.70";
     EXPECT_TRUE(Lignes(Documents()[0].pages[0]).contains(loi));
     const QString force = B(7) + "   12.50" + "       12345.68" + "   -7.00";
@@ -210,7 +210,7 @@ TEST_F(Listes, UneValeurTropLargeNEstJamaisCoupee)
         // The next row is back in its columns: the right ends are those of an ordinary row.
         if (document == 0) {
             const QString suivante = lignes[i + 1];
-            EXPECT_EQ(suivante.indexOf(QStringLiteral("5.00")) + 4, 7 + 8 + 10 + 8 + 8 + 11) << suivante.toStdString();
+            EXPECT_EQ(suivante.indexOf(QStringLiteral("5.00")) + 4, 7 + 8 + 10 + 8 + 8 + 15) << suivante.toStdString();
         }
     }
 

@@ -1326,7 +1326,7 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
 {
     const struct {
         const char *arrets, *galets, *angle;
-    } cas[] = {{"12", "8", "180"}, {"8", "8", "120"}, {"16", "8", "150"}};
+    } cas[] = {{"12", "8", "180"}, {"8", "8", "120"}, {"16", "8", "150"}, {"12", "8", "181"}};
     DonneTexte(1871, T(1871));
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.arrets) + " stops, " + c.galets + " rollers, " + c.angle);
@@ -1344,7 +1344,8 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
         const double tape = Val(QString::fromLatin1(c.angle));
         const double reel = arrets > galets ? tape * galets / arrets : tape;
         EXPECT_EQ(f->Text7->text(), QString::fromLatin1(c.angle));
-        EXPECT_DOUBLE_EQ(Val(f->Text19->text()), reel);
+        // 181 x 8 / 12 = 120.666..., shown to the millionth.
+        EXPECT_NEAR(Val(f->Text19->text()), reel, 5e-7);
 
         ImpressionPdf pdf;
         f->ImprimeCapacites_Click();
@@ -1356,7 +1357,9 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
             const QStringList jetons =
                 lignes[i].mid(lignes[i].indexOf(QLatin1Char(':')) + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             ASSERT_EQ(jetons.size(), 2) << lignes[i].toStdString();
-            EXPECT_DOUBLE_EQ(Val(jetons[0]), valeur) << lignes[i].toStdString();
+            // Each as the window shows it, no digit dropped.
+            EXPECT_EQ(jetons[0], texte == 270 ? f->Text7->text() : f->Text19->text()) << lignes[i].toStdString();
+            EXPECT_NEAR(Val(jetons[0]), valeur, 5e-7) << lignes[i].toStdString();
             EXPECT_EQ(jetons[1], T(208)) << lignes[i].toStdString();
         }
         GlobiqueIndexeur::Decharge();
@@ -2406,6 +2409,35 @@ TEST_F(FenetresGlobiques, UnBoitierDuCatalogueGardeSonIdentiteParChaqueChemin)
         EXPECT_DOUBLE_EQ(Val(lignes[entraxe].section(QLatin1Char(':'), 1).trimmed()), Val(QString::fromLatin1(k.entraxe)));
         GlobiqueIndexeur::Decharge();
     }
+}
+
+// A turret radius edited to 165.12345 mm on GLB 225 with KR 40: the rollers' mid-height runs
+// half a roller (10 mm) further out, and the sheet prints that pitch radius as the window
+// shows it, 175.12345, never rounded to 175.123.
+TEST_F(FenetresGlobiques, LaFeuilleDonneLeRayonPrimitifCommeLaFenetre)
+{
+    GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
+    Saisit(f->Text5, QStringLiteral("10"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("150"));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    Saisit(f->Text2, QStringLiteral("165.12345"));
+    Messages();
+    f->SSTab1->setCurrentIndex(0);
+    Clique(f->Calculer);
+    ASSERT_TRUE(Messages().empty());
+    EXPECT_NEAR(Val(f->Text17->text()), 165.12345 + 20.0 / 2, 1e-9);
+    ImpressionPdf pdf;
+    f->ImprimeCapacites_Click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int primitif = LigneAvec(lignes, {T(556)});
+    ASSERT_GE(primitif, 0);
+    EXPECT_EQ(lignes[primitif].section(QLatin1Char(':'), 1).trimmed(), f->Text17->text() + QStringLiteral(" mm"));
+    GlobiqueIndexeur::Decharge();
 }
 
 // A No to a catalogue roller's figures keeps the roller the fields hold, under its name:

@@ -13,6 +13,7 @@
 #include "localisation/Textes.h"
 #include "platform/Base.h"
 #include "platform/Dialogues.h"
+#include "platform/EcritureSure.h"
 #include "platform/Erreurs.h"
 #include "platform/Minuterie.h"
 #include "camdesign/calc/EtudeCame.h"
@@ -23,11 +24,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QTimer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -479,6 +483,61 @@ TEST_F(CadreGene, LeRetourDeLEditeurDeLanguesRameneAuChoixDuMecanisme)
     EXPECT_TRUE(!editeur || !editeur->isVisible());
     ASSERT_NE(FenetreQuelGene(), nullptr);
     EXPECT_TRUE(FenetreQuelGene()->isVisible());
+}
+
+// The folder both programs save in, as Zezarododod's start leaves it: made when missing,
+// so that its save dialog opens there; what saves killed there left settled (a pair half
+// renamed completed, its temporaries and record gone), a user's file that merely looks like
+// a temporary kept; a plain file named so said, with its path.
+TEST_F(CadreGene, LeDemarrageRangeLeDossierProfils)
+{
+    const QString profils = dossier->Fichier(QStringLiteral("Profils"));
+    const auto caches = [&] { return QDir(profils).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden); };
+
+    SCOPED_TRACE("missing");
+    ASSERT_TRUE(QDir(profils).removeRecursively());
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    EXPECT_TRUE(QFileInfo(profils).isDir());
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    Zezarododod::ArreteProgramme();
+
+    SCOPED_TRACE("a save killed between its renames");
+    const QString table = profils + QStringLiteral("/bielle.Txt");
+    EcritFichier(table, "ancienne");
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        EssaisEcriture::EntreRenommages = [] { ::raise(SIGKILL); };
+        QString detail;
+        size_t fautif = 0;
+        EcritFichiersEnsemble({{table + QStringLiteral(".Lmi"), "loi"}, {table, "nouvelle"}}, detail, fautif);
+        ::_exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFSIGNALED(statut));
+    EcritFichier(profils + QStringLiteral("/.0123abcd~k3Xq9Z"), "a l'utilisateur");
+    ASSERT_EQ(caches().size(), 4) << caches().join(' ').toStdString(); // two temporaries, a backup, the record
+    EXPECT_EQ(LitFichier(table), QByteArray("ancienne"));
+    DialoguesScriptes::Efface();
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    EXPECT_EQ(caches(), QStringList{QStringLiteral(".0123abcd~k3Xq9Z")}) << caches().join(' ').toStdString();
+    EXPECT_EQ(LitFichier(table), QByteArray("nouvelle"));
+    EXPECT_EQ(LitFichier(table + QStringLiteral(".Lmi")), QByteArray("loi"));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    Zezarododod::ArreteProgramme();
+
+    SCOPED_TRACE("a file named Profils");
+    ASSERT_TRUE(QDir(profils).removeRecursively());
+    EcritFichier(profils, "not a folder");
+    DialoguesScriptes::Efface();
+    ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+    const auto& m = DialoguesScriptes::Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m.front().icone, Icone::Exclamation);
+    EXPECT_EQ(m.front().texte, Texte(783) + QStringLiteral("\n") + profils);
+    EXPECT_FALSE(Texte(783).isEmpty());
+    EXPECT_EQ(LitFichier(profils), QByteArray("not a folder"));
 }
 
 } // namespace

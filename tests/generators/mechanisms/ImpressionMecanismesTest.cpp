@@ -131,6 +131,7 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
             depuis = colonnes.back() + static_cast<int>(e.size());
         }
         int rangees = 0;
+        int decimales[4] = {0, 0, 0, 0};
         const Grille* g = f->findChild<Grille*>(QStringLiteral("Grille"));
         ASSERT_NE(g, nullptr);
         for (int i = ligneEntete + 1; i < table.size() && rangees < 5; ++i) {
@@ -139,6 +140,11 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
                 continue;
             const QStringList champs = l.simplified().split(' ');
             ASSERT_EQ(champs.size(), 4) << l.toStdString();
+            // Position, velocity and acceleration to the thousandth, trailing zeros dropped.
+            for (int k = 1; k < 4; ++k) {
+                EXPECT_LE(Decimales(champs[k]), 3) << l.toStdString();
+                decimales[k] = std::max(decimales[k], Decimales(champs[k]));
+            }
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(ColonneChamp(l, k), colonnes[k]) << l.toStdString();
             // A row of the window's grid shows the same values at its own decimals
@@ -162,6 +168,8 @@ TEST_F(ImpressionMecanismes, LesTitresDeTableSontAuDessusDeLeursColonnesEtLesVal
             ++rangees;
         }
         EXPECT_EQ(rangees, 5);
+        for (int k = 1; k < 4; ++k)
+            EXPECT_EQ(decimales[k], 3) << "column " << k;
 
         // The results' units stand in one column, after the longest value.
         {

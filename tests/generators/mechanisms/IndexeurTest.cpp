@@ -1410,6 +1410,48 @@ TEST_F(IndexeurFenetre, LeRapportPorteLaLoiLesSaisiesTellesQuellesEtLesValeursCa
     }
 }
 
+// The law's coefficients on the sheet to the thousandth, as the window gives them: with a
+// simple harmonic motion in the drive's row of the law table, Ca = pi^2/2 and Cv = pi/2
+// print 4.935 and 1.571 (a coefficient of three decimals is never rounded further).
+TEST_F(IndexeurFenetre, LaFicheDonneLesCoefficientsDeLaLoiAuMillieme)
+{
+    CatalogueLois lois = *Etat.Lois;
+    ASSERT_GE(lois.NbLois, 3);
+    const auto shm = std::find_if(lois.TableLois.begin(), lois.TableLois.end(),
+                                  [](const DefinitionLoi& l) { return l.NomLoi == QStringLiteral("SHM"); });
+    ASSERT_NE(shm, lois.TableLois.end());
+    lois.TableLois[3] = *shm;
+    const auto garde = Etat.Lois;
+    Etat.Lois = std::make_shared<const CatalogueLois>(lois);
+    const double pi = std::numbers::pi;
+    const QString ca = QString::number(pi * pi / 2, 'f', 3), cv = QString::number(pi / 2, 'f', 3);
+    ASSERT_EQ(ca, QStringLiteral("4.935"));
+    ASSERT_EQ(cv, QStringLiteral("1.571"));
+    ImpressionPdf pdf;
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    Saisie(f, {{"Text1", "1.20"}, {"Text2", "4"}, {"Text3", "9.0"}, {"Text4", "12"}, {"Text5", "150"},
+               {"Text7", "37"}, {"Text8", "20"}});
+    EXPECT_EQ(f->Label(QStringLiteral("Label22"))->text(), ca);
+    EXPECT_EQ(f->Label(QStringLiteral("Label23"))->text(), cv);
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    for (const auto& [texte, attendu] : {std::pair{280, ca}, std::pair{281, cv}}) {
+        const QString debut = Texte(texte).left(35).simplified();
+        QString lu;
+        for (const QString& l : lignes)
+            if (l.simplified().startsWith(debut) && l.contains(QStringLiteral(" : ")))
+                lu = l.section(QStringLiteral(" : "), 1).trimmed();
+        EXPECT_EQ(lu, attendu) << Texte(texte).toStdString() << "\n" << lignes.join('\n').toStdString();
+    }
+    FermeZezarododod();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Etat.Lois = garde;
+}
+
 // A work torque that helps the load: the output torque on screen and on paper, in each
 // language, is the braking torque of the law swept here, and the fatigue torque follows.
 TEST_F(IndexeurFenetre, UnCoupleDeTravailNegatifDonneLeCoupleDeFreinageEcranEtPapier)
