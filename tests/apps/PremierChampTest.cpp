@@ -10,6 +10,8 @@
 #include "frame/MdiCamA.h"
 #include "generators/frame/MdiGene.h"
 #include "indexers/CylindriqueIndexeur.h"
+#include "inertia/Images.h"
+#include "inertia/Inerties.h"
 #include "laweditors/Choix.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -29,6 +31,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <functional>
 #include <string>
@@ -120,6 +123,33 @@ TEST_F(PremierChampTornavel, ChaqueFenetreSOuvreSurSonPremierChamp)
         FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The inertia calculator, modal, opened by the main window's button as a person opens it.
+TEST_F(PremierChampTornavel, LeCalculateurDInertiesSOuvreSurSonPremierChamp)
+{
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    MontreActive(principale);
+    QWidget* bouton = nullptr;
+    for (QAction* a : principale->Toolbar1()->actions())
+        if (a->objectName() == QLatin1String("Inerties"))
+            bouton = principale->Toolbar1()->widgetForAction(a);
+    ASSERT_NE(bouton, nullptr);
+    bool vu = false;
+    Modale([bouton] { Clique(bouton); }, [&vu](QDialog* d) {
+        auto* f = qobject_cast<Inerties*>(d);
+        ASSERT_NE(f, nullptr);
+        vu = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        VerifiePremierChamp(f);
+        EXPECT_EQ(Focus(), f->Text1);
+        // The digit typed is the quantity, read as typed.
+        EXPECT_EQ(f->Text2->text(), QStringLiteral("1"));
+        DialoguesScriptes::AjouteReponse(Reponse::Ok); // the quantity typed is let go
+    });
+    EXPECT_TRUE(vu);
 }
 
 TEST_F(PremierChampZezarododod, ChaqueFenetreSOuvreSurSonPremierChamp)
