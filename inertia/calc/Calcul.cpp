@@ -15,11 +15,12 @@ ResultatSolide Issue(IssueCalcul i)
     return r;
 }
 
-ResultatSolide Refus(Avis avis)
+ResultatSolide Refus(Avis avis, DimensionSolide liee = DimensionSolide::Aucune)
 {
     ResultatSolide r;
     r.issue = IssueCalcul::Refuse;
     r.refus = std::move(avis);
+    r.liee = liee;
     return r;
 }
 
@@ -113,7 +114,8 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (D == 0)
             return Arret();
         if (D <= d)
-            return Refus(Avis(Libelle("Ø ") + Tx(348) + Libelle(" > Ø ") + Tx(349)).Sur(DimensionSolide::Troisieme));
+            return Refus(Avis(Libelle("Ø ") + Tx(348) + Libelle(" > Ø ") + Tx(349)).Sur(DimensionSolide::Troisieme),
+                         DimensionSolide::Deuxieme);
         const double R1 = D / 2, R2 = d / 2;
         const double cubes = R1 * R1 * R1 - R2 * R2 * R2;
         if (s.densite) {
@@ -241,7 +243,8 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
                                   + Libelle(QStringLiteral("\r\n")) + Tx(353)
                                   + Libelle(QLatin1Char(' ') + s.textes[2] + QStringLiteral("\r\n")),
                               Icone::Exclamation)
-                             .Sur(DimensionSolide::Deuxieme));
+                             .Sur(DimensionSolide::Deuxieme),
+                         DimensionSolide::Troisieme);
         M = s.densite ? 2 * std::numbers::pi * std::numbers::pi * s.X * (D / 2) * (d / 2) * (d / 2) : s.X;
         r.J = M * ((D / 2) * (D / 2) + 0.75 * (d / 2) * (d / 2));
         break;
@@ -255,4 +258,21 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (!std::isfinite(v))
             return Arret();
     return r;
+}
+
+std::vector<DimensionSolide> DimensionsEnCause(const ResultatSolide& r)
+{
+    switch (r.issue) {
+    case IssueCalcul::Refuse: {
+        std::vector<DimensionSolide> d{r.refus ? r.refus->Champ<DimensionSolide>() : DimensionSolide::Aucune};
+        if (r.liee != DimensionSolide::Aucune)
+            d.push_back(r.liee);
+        return d;
+    }
+    case IssueCalcul::Efface:
+        // Every kind with a bore has D in the second row and d in the third.
+        return {DimensionSolide::Deuxieme, DimensionSolide::Troisieme};
+    default:
+        return {};
+    }
 }
