@@ -7,6 +7,9 @@
 
 namespace {
 
+// "The angle β and the radius R must have the same sign."
+constexpr int TexteSignesMasseDesequilibree = 2010;
+
 ResultatSolide Arret() { return {}; }
 ResultatSolide Issue(IssueCalcul i)
 {
@@ -228,8 +231,11 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
     }
     case 19: {
         const double beta = s.champs[3];
+        // An angle and a radius of opposite signs are no position of the mass: said, by the
+        // field left that makes them so.
         if (beta * R < 0)
-            return Arret();
+            return Refus(Avis(Tx(TexteSignesMasseDesequilibree), Icone::Exclamation).Sur(DimensionSolide::Quatrieme),
+                         DimensionSolide::Premiere);
         M = s.X;
         r.J = M * R * R;
         r.Tw = Gravite * M * R;

@@ -32,7 +32,8 @@ struct ResultatSolide {
     double M = 0, J = 0, Tf = 0, Tw = 0;
     // Text 348/349 for a cone whose large diameter is not above the small one (its small
     // diameter named), 350 for a polygon of fewer than three sides (its side count), 351
-    // to 353 for a torus whose centre circle is smaller than its section (its circle).
+    // to 353 for a torus whose centre circle is smaller than its section (its circle), 2010
+    // for an out-of-balance mass whose angle and radius differ in sign (its angle).
     std::optional<Avis> refus;
     // The other dimension of a refusal that ties two (a cone's two diameters, a torus's
     // circle and section): leaving either one may be what breaks the rule.

@@ -1491,7 +1491,8 @@ TEST_F(Fenetre, ChoisirUnGenreDonneLesTouchesALaQuantite)
 }
 
 // A rule between two dimensions (a torus's circle above its section, a cone's large diameter
-// above its small one, a bore below the outside) is told as the field that breaks it is left,
+// above its small one, a bore below the outside, an out-of-balance mass's angle and radius of
+// one sign) is told as the field that breaks it is left,
 // whichever of the two that is: once, the focus back on that field with its text selected,
 // and held when it is left again unchanged. Both sides of each boundary.
 TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
@@ -1502,6 +1503,9 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
     };
     const QString cone = QStringLiteral("Ø ") + Texte(348) + QStringLiteral(" > Ø ") + Texte(349);
     const QString alesage = Texte(778);
+    DonneTexte(2010, QStringLiteral("T2010")); // beyond the numbered texts of the fixture
+    const QString signes = Texte(2010);
+    ASSERT_FALSE(signes.isEmpty());
     const struct {
         const char* nom;
         int genre;
@@ -1509,6 +1513,8 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
         const char *D, *d;
         bool dDernier;   // d typed and left after D, else D after d
         QString refus;   // empty: accepted
+        const char* nomD = "Text6"; // the fields of the two ("D" and "d": R and β for the
+        const char* nomd = "Text7"; // out-of-balance mass)
     } cas[] = {
         {"torus, d left above D", 20, {}, "100", "101", true, tore("100", "101")},
         {"torus, d left at D", 20, {}, "100", "100", true, {}},
@@ -1525,6 +1531,9 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
         {"tube across, d left above D", 4, {{"Text8", "50"}}, "400", "401", true, alesage},
         {"eccentric ring, D left at d", 11, {{"Text5", "300"}, {"Text8", "50"}}, "400", "400", false, alesage},
         {"eccentric tube across, d left below D", 13, {{"Text5", "300"}, {"Text8", "50"}}, "400", "399", true, {}},
+        {"unbalanced mass, beta left below 0", 19, {}, "200", "-0.01", true, signes, "Text5", "Text8"},
+        {"unbalanced mass, beta left at 0", 19, {}, "200", "0", true, {}, "Text5", "Text8"},
+        {"unbalanced mass, R left against beta", 19, {}, "200", "-30", false, signes, "Text5", "Text8"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1535,8 +1544,10 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
         ::SaisitEtQuitte({{f.Text1, "1"}, {f.Text2, "1"}, {f.Text3, "10"}});
         for (const auto& [nom, texte] : c.avant)
             ::SaisitEtQuitte(f.findChild<QLineEdit*>(QString::fromLatin1(nom)), QString::fromLatin1(texte));
-        QLineEdit* premier = c.dDernier ? f.Text6 : f.Text7;
-        QLineEdit* dernier = c.dDernier ? f.Text7 : f.Text6;
+        QLineEdit* D = f.findChild<QLineEdit*>(QString::fromLatin1(c.nomD));
+        QLineEdit* d = f.findChild<QLineEdit*>(QString::fromLatin1(c.nomd));
+        QLineEdit* premier = c.dDernier ? D : d;
+        QLineEdit* dernier = c.dDernier ? d : D;
         {
             BoitesAuClavier boites;
             ::SaisitEtQuitte(premier, QString::fromLatin1(c.dDernier ? c.D : c.d));
