@@ -645,7 +645,10 @@ bool Indexeur::SortieAdmise(const QString& nom)
     // range.
     if (!LitGrandeur(texte, g) || ((nom == QLatin1String("Text6") || nom == QLatin1String("Text4")) && Val(texte) == 0))
         return RefusSortie(champ, MessagePlage(texte, g));
-    if (nom == QLatin1String("Text8"))
+    // The starts a minute against k N: told by whichever field left breaks it, the starts
+    // or the angle, the cam type, the time or the speed that lowered N below them.
+    if (nom == QLatin1String("Text8") || nom == QLatin1String("Text5") || nom == QLatin1String("Text9")
+        || nom == QLatin1String("Text6") || nom == QLatin1String("Text7"))
         return RefusSortie(champ, RefusDeparts(), Icone::Critique, false);
     return RefusSortie(champ, QString());
 }
@@ -690,7 +693,9 @@ QString Indexeur::RefusDeparts() const
     const DonneesIndexeur& d = donnees;
     if (!LitGrandeur(Champ(QStringLiteral("Text8"))->text(), GrandeurChamp(QStringLiteral("Text8"))))
         return QString();
-    if (d.DemarragesMinute > DemarragesMaxiIndexeur(d))
+    // No time nor speed yet: the limit waits for them.
+    const double limite = DemarragesMaxiIndexeur(d);
+    if (limite > 0 && d.DemarragesMinute > limite)
         return Texte(98) + '\n' + Texte(99) + '\n' + Texte(100);
     return QString();
 }

@@ -1250,8 +1250,10 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(Focus(), champ);
         EXPECT_EQ(champ->selectedText(), QStringLiteral("-5"));
-        QTest::keyClicks(champ, QStringLiteral("30"));
-        EXPECT_EQ(champ->text(), QStringLiteral("30"));
+        // A value taken: 30 starts, or 120 degrees (30 would bring k N under the 30 starts).
+        const QString pris = QLatin1String(nom) == QLatin1String("Text8") ? QStringLiteral("30") : QStringLiteral("120");
+        QTest::keyClicks(champ, pris);
+        EXPECT_EQ(champ->text(), pris);
         Entree();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
         // Taken, Enter moves on; from the last field it has nowhere to go but stays.
@@ -1942,6 +1944,65 @@ TEST_F(IndexeurFenetre, UneValeurEstLueQuandOnQuitteLeChampJamaisPendantQuOnLaTa
                                  QString(10, ' ') + Cadre(269, 35) + QStringLiteral(" : 12")));
         }
     }
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    FermeZezarodododAdmis();
+}
+
+// The starts a minute may be no more than k N: a speed, a time or an angle that brings k N
+// under the starts typed is told as that field is left, once, the focus held on it; just
+// within the limit nothing is said (the time typed, k N = angle / 6 t whatever the cam type).
+// With no time nor speed yet the limit waits.
+TEST_F(IndexeurFenetre, LaLimiteDesDepartsEstDiteParLeChampQuiLaRompt)
+{
+    const QString refus = Texte(98) + '\n' + Texte(99) + '\n' + Texte(100);
+    // The example: 120 degrees, k 1, 0.5 s (N 40 rpm), 30 starts a minute.
+    const struct {
+        const char* nom;
+        const char* champ;
+        const char* texte;
+        bool refuse;
+    } cas[] = {
+        {"speed under the starts", "Text7", "29.9", true},
+        {"speed at the starts", "Text7", "30", false},
+        {"time that brings N under them", "Text6", "0.67", true}, // N = 120 / (6 0.67) = 29.85
+        {"time that keeps N at them", "Text6", "0.6", false},      // N = 33.3
+        {"angle that brings N under them", "Text5", "89", true},   // N = 89 / 3 = 29.67
+        {"angle that keeps N above them", "Text5", "91", false},   // N = 30.33
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Indexeur* f = OuvreIndexeur();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Remplit(f);
+        ASSERT_FALSE(Grise(f, "Label26"));
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        DialoguesScriptes::Efface();
+        ::Saisit(champ, QString::fromLatin1(c.texte));
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        Tab();
+        QApplication::processEvents();
+        if (!c.refuse) {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            EXPECT_FALSE(Grise(f, "Label26"));
+            continue;
+        }
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
+        EXPECT_EQ(Focus(), champ);
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(Focus(), champ);
+    }
+    // The starts typed before any time or speed: nothing to hold them against yet.
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    DialoguesScriptes::Efface();
+    ::SaisitEtQuitte(f->Champ(QStringLiteral("Text8")), QStringLiteral("30"));
+    ::SaisitEtQuitte(f->Champ(QStringLiteral("Text5")), QStringLiteral("120"));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     FermeZezarodododAdmis();
 }
