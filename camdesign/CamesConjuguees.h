@@ -48,7 +48,11 @@ public:
 
     // Public procedures.
     void Control1();
-    void Control2();
+    // The mechanism read; a and b both zero refused. `quitte`: the field being left, which
+    // tells it only when it is a or b and both hold a typed zero (an empty one waits), once,
+    // its focus held; other fields left only withhold the segments. None: the step that
+    // needs them (the last field's leaving, a file read) says it, the focus to a.
+    void Control2(QLineEdit* quitte = nullptr);
     // Every mechanism field and the count against the range of its quantity.
     bool ControleGrandeurs();
     // The mechanism's fields, each with its quantity (the segment count apart).

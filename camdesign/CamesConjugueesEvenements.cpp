@@ -58,14 +58,20 @@ void CamesConjugeesOscillation::LitMecanisme()
     Etat.Came->CoupleO1 = Val(Text16->text());
 }
 
-void CamesConjugeesOscillation::Control2()
+void CamesConjugeesOscillation::Control2(QLineEdit* quitte)
 {
     LitMecanisme();
     OublieSiPerime();
     if (Etat.Came->PivotX == 0 && Etat.Came->PivotY == 0) {
-        MsgBox(Texte(657), Icone::Information);
-        RendFocusAuChamp(Text1);
         Picture5->setEnabled(false);
+        if (!quitte) {
+            MsgBox(Texte(657), Icone::Information);
+            RendFocusAuChamp(Text1);
+        } else if ((quitte == Text1 || quitte == Text15) && !Text1->text().trimmed().isEmpty()
+                   && !Text15->text().trimmed().isEmpty()) {
+            // The field that breaks the rule, left: said once, held there.
+            RefusSortie(quitte, Texte(657), Icone::Information, false);
+        }
         return;
     }
     const double produit = Etat.Came->RayonGaletGuide * Etat.Came->LongueurBrasGuide * Etat.Came->LongueurBrasSuiveur

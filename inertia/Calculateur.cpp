@@ -16,6 +16,9 @@
 
 namespace {
 
+// "The inner diameter d must be smaller than the outer diameter D."
+constexpr int TexteAlesageTropLarge = 778;
+
 // The numbers of a list row: as computed, or read from its texts.
 std::array<double, 4> ValeursLigne(const ListeSolides& l, size_t r)
 {
@@ -293,8 +296,15 @@ QString Calculateur::RefusDuChamp(const QString& nom) const
     if (!SolidePanneau() || !ChampHorsPlage().first.isEmpty())
         return {};
     const ResultatSolide r = CalculeSolide(DonneesPanneau(Panneau));
-    if (r.issue != IssueCalcul::Refuse || QStringLiteral("Text%1").arg(4 + r.refus->champ) != nom)
+    // A rule between two dimensions is told as either is left: the one left last is the
+    // one that breaks it, whichever the message names.
+    bool enCause = false;
+    for (DimensionSolide d : DimensionsEnCause(r))
+        enCause = enCause || QStringLiteral("Text%1").arg(4 + static_cast<int>(d)) == nom;
+    if (!enCause)
         return {};
+    if (r.issue == IssueCalcul::Efface)
+        return Texte(TexteAlesageTropLarge);
     return r.refus->Texte();
 }
 
@@ -409,7 +419,7 @@ void Calculateur::AjouteObjet()
     }
     // A bore as wide as the outside leaves no solid: said here, as the results only vanish.
     if (CalculeSolide(DonneesPanneau(p)).issue == IssueCalcul::Efface) {
-        MsgBox(Texte(778), Icone::Exclamation);
+        MsgBox(Texte(TexteAlesageTropLarge), Icone::Exclamation);
         p.Focus = QStringLiteral("Text7");
         return;
     }

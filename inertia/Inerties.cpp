@@ -294,6 +294,9 @@ Inerties::Inerties(QWidget* parent) : QDialog(parent)
         Grille1->setColWidth(c, LargeursListe[c]);
     for (int c = 0; c < 5; ++c)
         Grille2->setColWidth(c, LargeursTotaux[c]);
+    // It opens on its first field, its text selected, as every window does: not on the mass
+    // option that comes first in the Tab order.
+    calc.Panneau.Focus = QStringLiteral("Text1");
     Montre();
     ElargitColonnes();
     saisie.Note(this);

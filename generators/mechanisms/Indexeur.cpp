@@ -159,6 +159,9 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     // The first field waits with the focus, so it shows cyan until the user leaves it.
     Champ(QStringLiteral("Text1"))->setFocus(Qt::OtherFocusReason);
     saisie.Note(this);
+    // The texts as opened are read: the cam type's 1 is k.
+    for (const auto& [nom, champ] : champs)
+        lus[nom] = champ->text();
 }
 
 void Indexeur::Construit()
@@ -251,14 +254,16 @@ void Indexeur::Construit()
     Imprimer->setEnabled(false);
     Quitter = new QPushButton(this);
     Quitter->setObjectName(QStringLiteral("Quitter"));
-    // Enter leaves a field as Tab does, its check first: refused, the focus stays on it
-    // (a check that waited for the focus to go out would miss it while a box had taken
-    // the window's activation). The results follow the keys, so there is nothing to run at
-    // the end: Enter in the last field checks it and stays, never reaching Quit.
+    // Enter leaves a field as Tab does: it is read, then checked; refused, the focus stays
+    // on it (a check that waited for the focus to go out would miss it while a box had
+    // taken the window's activation). Enter in the last field reads and checks it and
+    // stays, never reaching Quit.
     for (size_t i = 0; i < chaine.size(); ++i) {
         auto* champ = static_cast<QLineEdit*>(chaine[i]);
         QPointer<QWidget> suivant(i + 1 < chaine.size() ? chaine[i + 1] : nullptr);
         EntreeLance(champ, [this, champ, suivant] {
+            const QString nom = champ->objectName();
+            ExecuteCommande([this, &nom] { LitChamp(nom); });
             // A value refused once goes through Tab or a click unsaid, but Enter on it stays
             // in the field to retype it.
             if (ValeurDejaRefusee(champ)) {
@@ -298,8 +303,6 @@ void Indexeur::Construit()
     tout->addWidget(frame2);
     tout->addLayout(droite);
 
-    for (const auto& [nom, champ] : champs)
-        SurEvenement(champ, QEvent::KeyRelease, [this, n = nom] { ExecuteCommande([this, n] { Champ_KeyUp(n); }); });
     // Any change of a field's text (a key, a paste, the context menu, the program): results
     // of other values are greyed and do not print.
     for (const LigneEntree& l : Entrees)
@@ -461,25 +464,32 @@ bool Indexeur::ControlePlages()
     return true;
 }
 
-void Indexeur::Champ_KeyUp(const QString& nom)
+void Indexeur::LitSaisie()
+{
+    for (const LigneEntree& l : Entrees)
+        LitChamp(QString::fromLatin1(l.champ));
+}
+
+void Indexeur::LitChamp(const QString& nom)
 {
     QLineEdit* champ = Champ(nom);
     if (!champ)
         return;
-    // Whatever the key did, results computed from other fields are greyed once it is over.
+    // Left untouched (or as the window wrote it): nothing new is read. A time or speed the
+    // window worked out keeps the unrounded value it shows rounded, and stays worked out.
+    // Typed again, even to the same text, it is the user's value once more.
+    if (const auto l = lus.find(nom); l != lus.end() && l->second == champ->text() && !champ->isModified())
+        return;
+    lus[nom] = champ->text();
+    champ->setModified(false);
+    // Whatever was read, results computed from other values are greyed once it is over.
     const SuiviCalcul::EnCours enCours(calcul);
-    // A key that left what the window wrote as it was (an arrow, Home) reads nothing back:
-    // the field keeps the unrounded value it shows rounded, and stays worked out.
-    if (const auto e = ecrits.find(nom); e != ecrits.end()) {
-        if (e->second == champ->text())
-            return;
-        ecrits.erase(e);
-    }
+    ecrits.erase(nom);
     if (nom == champEcrit)
         champEcrit.clear();
-    // A value being typed that is not yet a number of its range computes nothing; the
-    // drawing and the printout refuse it with its range, leaving the field names it. A
-    // time or speed written from an earlier keystroke of it does not stay.
+    // A value that is no number of its range computes nothing; leaving the field, the
+    // drawing and the printout refuse it with its range. A time or speed worked out from the
+    // value before does not stay.
     DonneesIndexeur& d = donnees;
     if (!LitGrandeur(champ->text(), GrandeurChamp(nom))) {
         // The stops, the angle, the time and the speed are taken only as the field gives them:
@@ -506,6 +516,7 @@ void Indexeur::Champ_KeyUp(const QString& nom)
         c->setText(NombreChamp(valeur, QStringLiteral("###.##")));
         champEcrit = c->objectName();
         ecrits[champEcrit] = c->text();
+        lus[champEcrit] = c->text();
     };
     if (nom == QLatin1String("Text1")) {
         d.MomentInertie = v;
@@ -586,6 +597,7 @@ void Indexeur::OublieDerive(const QString& nom)
     if (champEcrit == nom)
         champEcrit.clear();
     Champ(nom)->clear();
+    lus[nom] = QString();
     if (nom == QLatin1String("Text6"))
         donnees.TempsIndexage = 0;
     else
@@ -601,7 +613,11 @@ void Indexeur::Champ_LostFocus(const QString& nom, Qt::FocusReason raison)
     QWidget* suivant = QApplication::focusWidget();
     // The focus a refusal sends back passes through the field the user was going to: that
     // field is not being left by the user.
-    if (!champ || !suivant || suivant == champ || !isAncestorOf(suivant) || refusEnCours)
+    if (!champ || refusEnCours || RefusEnCours() || suivant == champ)
+        return;
+    // Left, however and for wherever: what it holds is read, and the results follow.
+    ExecuteCommande([this, &nom] { LitChamp(nom); });
+    if (!suivant || !isAncestorOf(suivant))
         return;
     bool versChamp = false;
     for (const auto& [autre, c] : champs)
@@ -630,7 +646,10 @@ bool Indexeur::SortieAdmise(const QString& nom)
     // range.
     if (!LitGrandeur(texte, g) || ((nom == QLatin1String("Text6") || nom == QLatin1String("Text4")) && Val(texte) == 0))
         return RefusSortie(champ, MessagePlage(texte, g));
-    if (nom == QLatin1String("Text8"))
+    // The starts a minute against k N: told by whichever field left breaks it, the starts
+    // or the angle, the cam type, the time or the speed that lowered N below them.
+    if (nom == QLatin1String("Text8") || nom == QLatin1String("Text5") || nom == QLatin1String("Text9")
+        || nom == QLatin1String("Text6") || nom == QLatin1String("Text7"))
         return RefusSortie(champ, RefusDeparts(), Icone::Critique, false);
     return RefusSortie(champ, QString());
 }
@@ -675,7 +694,9 @@ QString Indexeur::RefusDeparts() const
     const DonneesIndexeur& d = donnees;
     if (!LitGrandeur(Champ(QStringLiteral("Text8"))->text(), GrandeurChamp(QStringLiteral("Text8"))))
         return QString();
-    if (d.DemarragesMinute > DemarragesMaxiIndexeur(d))
+    // No time nor speed yet: the limit waits for them.
+    const double limite = DemarragesMaxiIndexeur(d);
+    if (limite > 0 && d.DemarragesMinute > limite)
         return Texte(98) + '\n' + Texte(99) + '\n' + Texte(100);
     return QString();
 }
@@ -752,6 +773,8 @@ void Indexeur::DessinePoint(int i)
 void Indexeur::Dessin_Click()
 {
     FinitAnimation();
+    // The field being typed in is used as it stands.
+    LitSaisie();
     // The curve needs the stops, an angle of at least one law point and a speed (the
     // time's): each one missing or refused is named.
     if (!ControlePlages() || !ControleIndispensables())
@@ -810,6 +833,9 @@ void Indexeur::FinitAnimation()
 
 void Indexeur::Imprimer_Click()
 {
+    // The field being typed in is used as it stands (the main window's print command
+    // leaves no field).
+    LitSaisie();
     if (!ControlePlages() || !ControleIndispensables() || !ControleDeparts() || !Text8_LostFocus())
         return;
     // The paper lists the fields the results came from, or nothing.

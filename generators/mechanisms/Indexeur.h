@@ -1,5 +1,5 @@
-// The indexing-drive window: torques, powers, time and speed recomputed as the inputs
-// are typed, the law curve with the turret turning through one pitch, and the report.
+// The indexing-drive window: torques, powers, time and speed recomputed as each input
+// is left, the law curve with the turret turning through one pitch, and the report.
 // It saves no file.
 #pragma once
 
@@ -39,8 +39,13 @@ public:
     // Asked before the drive is dropped: values typed that gave no results (Cancel the
     // default), else a computed drive, which no file keeps (No the default). True: close.
     bool AccepteFermeture();
-    // A key released in a field (its name, "Text1" ... "Text9").
-    void Champ_KeyUp(const QString& nom);
+    // A field read as it is left or its values used (its name, "Text1" ... "Text9"): its
+    // value taken, the time or the speed worked out from it, the results computed. Never
+    // while it is typed; a text already read is not read again.
+    void LitChamp(const QString& nom);
+    // Every field whose text was not read yet, in the order of the Enter chain: what the
+    // drawing and the printout use.
+    void LitSaisie();
     // More starts per minute than the input speed: the message, the focus on the field, false.
     bool Text8_LostFocus();
     // The check of a field the user leaves by Tab, Enter or a click on another field: a value
@@ -118,6 +123,9 @@ private:
     // stays worked out until the user changes its text.
     std::map<QString, QString> ecrits;
     bool refusEnCours = false; // a field's refusal is being shown
+    // The text of each field as last read (or written by the window): leaving it unchanged
+    // reads nothing again.
+    std::map<QString, QString> lus;
     // The more-starts-than-speed refusal, empty when the starts a minute are accepted.
     QString RefusDeparts() const;
     std::set<QString> Derives() const;

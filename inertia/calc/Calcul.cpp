@@ -7,6 +7,9 @@
 
 namespace {
 
+// "The angle β and the radius R must have the same sign."
+constexpr int TexteSignesMasseDesequilibree = 2010;
+
 ResultatSolide Arret() { return {}; }
 ResultatSolide Issue(IssueCalcul i)
 {
@@ -15,11 +18,12 @@ ResultatSolide Issue(IssueCalcul i)
     return r;
 }
 
-ResultatSolide Refus(Avis avis)
+ResultatSolide Refus(Avis avis, DimensionSolide liee = DimensionSolide::Aucune)
 {
     ResultatSolide r;
     r.issue = IssueCalcul::Refuse;
     r.refus = std::move(avis);
+    r.liee = liee;
     return r;
 }
 
@@ -113,7 +117,8 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (D == 0)
             return Arret();
         if (D <= d)
-            return Refus(Avis(Libelle("Ø ") + Tx(348) + Libelle(" > Ø ") + Tx(349)).Sur(DimensionSolide::Troisieme));
+            return Refus(Avis(Libelle("Ø ") + Tx(348) + Libelle(" > Ø ") + Tx(349)).Sur(DimensionSolide::Troisieme),
+                         DimensionSolide::Deuxieme);
         const double R1 = D / 2, R2 = d / 2;
         const double cubes = R1 * R1 * R1 - R2 * R2 * R2;
         if (s.densite) {
@@ -226,8 +231,11 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
     }
     case 19: {
         const double beta = s.champs[3];
+        // An angle and a radius of opposite signs are no position of the mass: said, by the
+        // field left that makes them so.
         if (beta * R < 0)
-            return Arret();
+            return Refus(Avis(Tx(TexteSignesMasseDesequilibree), Icone::Exclamation).Sur(DimensionSolide::Quatrieme),
+                         DimensionSolide::Premiere);
         M = s.X;
         r.J = M * R * R;
         r.Tw = Gravite * M * R;
@@ -241,7 +249,8 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
                                   + Libelle(QStringLiteral("\r\n")) + Tx(353)
                                   + Libelle(QLatin1Char(' ') + s.textes[2] + QStringLiteral("\r\n")),
                               Icone::Exclamation)
-                             .Sur(DimensionSolide::Deuxieme));
+                             .Sur(DimensionSolide::Deuxieme),
+                         DimensionSolide::Troisieme);
         M = s.densite ? 2 * std::numbers::pi * std::numbers::pi * s.X * (D / 2) * (d / 2) * (d / 2) : s.X;
         r.J = M * ((D / 2) * (D / 2) + 0.75 * (d / 2) * (d / 2));
         break;
@@ -255,4 +264,21 @@ ResultatSolide CalculeSolide(const DonneesSolide& s)
         if (!std::isfinite(v))
             return Arret();
     return r;
+}
+
+std::vector<DimensionSolide> DimensionsEnCause(const ResultatSolide& r)
+{
+    switch (r.issue) {
+    case IssueCalcul::Refuse: {
+        std::vector<DimensionSolide> d{r.refus ? r.refus->Champ<DimensionSolide>() : DimensionSolide::Aucune};
+        if (r.liee != DimensionSolide::Aucune)
+            d.push_back(r.liee);
+        return d;
+    }
+    case IssueCalcul::Efface:
+        // Every kind with a bore has D in the second row and d in the third.
+        return {DimensionSolide::Deuxieme, DimensionSolide::Troisieme};
+    default:
+        return {};
+    }
 }

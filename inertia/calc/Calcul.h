@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // What one calculation reads: the panel's values as numbers (dimensions still in mm).
 struct DonneesSolide {
@@ -31,9 +32,17 @@ struct ResultatSolide {
     double M = 0, J = 0, Tf = 0, Tw = 0;
     // Text 348/349 for a cone whose large diameter is not above the small one (its small
     // diameter named), 350 for a polygon of fewer than three sides (its side count), 351
-    // to 353 for a torus whose centre circle is smaller than its section (its circle).
+    // to 353 for a torus whose centre circle is smaller than its section (its circle), 2010
+    // for an out-of-balance mass whose angle and radius differ in sign (its angle).
     std::optional<Avis> refus;
+    // The other dimension of a refusal that ties two (a cone's two diameters, a torus's
+    // circle and section): leaving either one may be what breaks the rule.
+    DimensionSolide liee = DimensionSolide::Aucune;
 };
+
+// The dimensions whose values an issue of the calculation depends on: those of the
+// refusal, or the outer and inner diameters of a bore that leaves no solid.
+std::vector<DimensionSolide> DimensionsEnCause(const ResultatSolide& r);
 
 // A kind whose mass may be given by its density: one with a volume. The arm, the given
 // values, the conveyor, the out-of-balance and the point mass (and no kind) have none:

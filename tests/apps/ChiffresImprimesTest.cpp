@@ -429,6 +429,8 @@ TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurMontreLesNombresDeSaFenetre)
     // Large torques and powers: thousands of N·m, tens of kW.
     Saisit(f, {{"Text1", "1234.5"}, {"Text2", "1000"}, {"Text3", "2500"}, {"Text4", "8"}, {"Text5", "120"},
                {"Text6", "0.25"}, {"Text8", "60"}});
+    // The last field left, as the drive reads it.
+    QTest::keyClick(f->Champ(QStringLiteral("Text8")), Qt::Key_Tab);
     ASSERT_TRUE(DialoguesScriptes::Messages().empty());
     ASSERT_TRUE(f->Imprimer->isEnabled());
     QTest::mouseClick(f->Imprimer, Qt::LeftButton);
@@ -1063,6 +1065,7 @@ TEST_P(ChiffresImprimesGene, LaFicheDeLIndexeurImprimeLesEntreesDeSesResultats)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     Saisit(f, {{"Text1", "0.123457"}, {"Text2", "12.3456"}, {"Text3", "7.891"}, {"Text4", "8"}, {"Text5", "120"},
                {"Text9", "2"}, {"Text6", "0.123456"}, {"Text8", "60"}});
+    QTest::keyClick(f->Champ(QStringLiteral("Text8")), Qt::Key_Tab);
     for (const auto& m : DialoguesScriptes::Messages())
         ADD_FAILURE() << m.texte.toStdString();
     ASSERT_TRUE(f->Imprimer->isEnabled());
@@ -1129,6 +1132,7 @@ TEST_P(ChiffresMecanismes, LesResultatsDeLIndexeurSontEntiersALEcran)
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
         Saisit(f, saisie);
+        QTest::keyClick(f->Champ(QStringLiteral("Text8")), Qt::Key_Tab);
         QApplication::processEvents();
         for (const auto& m : DialoguesScriptes::Messages())
             ADD_FAILURE() << m.texte.toStdString();

@@ -11,6 +11,8 @@
 #include "frame/MdiCamA.h"
 #include "generators/frame/MdiGene.h"
 #include "indexers/CylindriqueIndexeur.h"
+#include "inertia/Images.h"
+#include "inertia/Inerties.h"
 #include "laweditors/Choix.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -34,6 +36,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <functional>
 #include <string>
@@ -79,22 +82,19 @@ std::string NomLangue(const ::testing::TestParamInfo<const char*>& i)
     return QString::fromUtf8(i.param).left(2).toLower().toStdString();
 }
 
-} // namespace
+struct FenetreAOuvrir {
+    const char* nom;
+    std::function<void()> ouvre;
+};
 
-TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
+// Every study window of Tornavel, as its command opens it.
+std::vector<FenetreAOuvrir> FenetresTornavel(MdiCamA* principale)
 {
-    MdiCamA* principale = FenetrePrincipale();
-    ASSERT_NE(principale, nullptr);
-    LangueRetablie retablie;
-    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
     const auto type = [](const char* t) { return [t] { Services.ChoixCameType(QString::fromLatin1(t)); }; };
     const auto action = [principale](const char* a) {
         return [principale, a] { principale->findChild<QAction*>(QString::fromLatin1(a))->trigger(); };
     };
-    const struct {
-        const char* nom;
-        std::function<void()> ouvre;
-    } fenetres[] = {
+    return {
         {"arm disc cam", type("Angulaire")},
         {"translating disc cam", type("Lineaire")},
         {"translating cylinder cam", type("Cylindrique")},
@@ -123,7 +123,57 @@ TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
         {"asymmetric MSH law", &QuelLoiSpe::Image7_Click},
         {"Hesser law", &QuelLoiSpe::Image10_Click},
     };
-    for (const auto& f : fenetres) {
+}
+
+// "1x0" typed key by key into every field of a window, a click bringing the keys to it: each
+// key only types, whatever the field will make of the value. No refusal while it is typed, no
+// text refused, cut or rewritten under the keys, the keys staying in the field. The field's
+// text is then put back as it was, so that leaving it asks nothing.
+void VerifieFrappeLibre(QWidget* fenetre)
+{
+    ASSERT_NE(fenetre, nullptr);
+    QApplication::processEvents();
+    const std::vector<QWidget*> champs = ChampsSaisie(fenetre);
+    ASSERT_FALSE(champs.empty());
+    for (QWidget* champ : champs) {
+        if (!champ->isVisible() || !champ->isEnabled())
+            continue;
+        auto* ligne = qobject_cast<QLineEdit*>(champ);
+        if (!ligne)
+            if (auto* liste = qobject_cast<QComboBox*>(champ))
+                ligne = liste->lineEdit();
+        if (!ligne || ligne->isReadOnly())
+            continue;
+        SCOPED_TRACE(champ->objectName().toStdString());
+        const QString avant = ligne->text();
+        Clique(ligne);
+        ligne->selectAll();
+        DialoguesScriptes::Efface();
+        QString tape;
+        for (const char touche : {'1', 'x', '0'}) {
+            QTest::keyClick(fenetre->window()->windowHandle(), touche);
+            QApplication::processEvents();
+            tape += QLatin1Char(touche);
+            EXPECT_EQ(ligne->text(), tape);
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty())
+                << "at \"" << tape.toStdString() << "\": " << DialoguesScriptes::Messages()[0].texte.toStdString();
+            EXPECT_TRUE(Focus() == ligne || champ->isAncestorOf(Focus()));
+        }
+        ligne->setText(avant);
+        QApplication::processEvents();
+    }
+    DialoguesScriptes::Efface();
+}
+
+} // namespace
+
+TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
+{
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
+    for (const auto& f : FenetresTornavel(principale)) {
         SCOPED_TRACE(f.nom);
         MontreActive(principale);
         f.ouvre();
@@ -135,6 +185,33 @@ TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
         FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The inertia calculator, modal, opened by the main window's button as a person opens it.
+TEST_F(PremierChampTornavel, LeCalculateurDInertiesSOuvreSurSonPremierChamp)
+{
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    MontreActive(principale);
+    QWidget* bouton = nullptr;
+    for (QAction* a : principale->Toolbar1()->actions())
+        if (a->objectName() == QLatin1String("Inerties"))
+            bouton = principale->Toolbar1()->widgetForAction(a);
+    ASSERT_NE(bouton, nullptr);
+    bool vu = false;
+    Modale([bouton] { Clique(bouton); }, [&vu](QDialog* d) {
+        auto* f = qobject_cast<Inerties*>(d);
+        ASSERT_NE(f, nullptr);
+        vu = true;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        VerifiePremierChamp(f);
+        EXPECT_EQ(Focus(), f->Text1);
+        // The digit typed is the quantity, read as typed.
+        EXPECT_EQ(f->Text2->text(), QStringLiteral("1"));
+        DialoguesScriptes::AjouteReponse(Reponse::Ok); // the quantity typed is let go
+    });
+    EXPECT_TRUE(vu);
 }
 
 TEST_P(PremierChampZezarodododLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
@@ -401,5 +478,52 @@ TEST_F(PremierChampTornavel, UneListeDeCatalogueEstMarqueeCommeUnChamp)
         EXPECT_EQ(liste->view()->palette().color(QPalette::Base), QColor(255, 255, 255));
         Clique(f->Text7);
         EXPECT_EQ(CouleurChamp(liste), QColor(255, 255, 255));
+    }
+}
+
+// Nothing is judged while it is typed, in any field of any window of either program: "1x0"
+// typed key by key goes in as typed, unsaid, and stays in its field.
+TEST_F(PremierChampTornavel, RienNEstJugePendantLaFrappe)
+{
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    for (const auto& f : FenetresTornavel(principale)) {
+        SCOPED_TRACE(f.nom);
+        MontreActive(principale);
+        f.ouvre();
+        QApplication::processEvents();
+        QWidget* fenetre = FenetreEtude(principale->Zone());
+        ASSERT_NE(fenetre, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
+        VerifieFrappeLibre(fenetre);
+        FermeFenetresAdmises();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The inertia calculator, on a kind with two tied dimensions (the torus's D and d).
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    Inerties inerties;
+    MontreActive(&inerties);
+    inerties.ChoixSolide(20);
+    VerifieFrappeLibre(&inerties);
+}
+
+TEST_F(PremierChampZezarododod, RienNEstJugePendantLaFrappe)
+{
+    MdiGene* principale = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    std::vector<QString> cles;
+    for (const auto& [cle, ouvre] : ServicesGene.Ouvertures)
+        cles.push_back(cle);
+    for (const QString& cle : cles) {
+        SCOPED_TRACE(cle.toStdString());
+        MontreActive(principale);
+        ServicesGene.Ouvertures[cle]();
+        QApplication::processEvents();
+        QWidget* fenetre = FenetreEtude(principale->Zone());
+        ASSERT_NE(fenetre, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
+        VerifieFrappeLibre(fenetre);
+        FermeZezarodododAdmis();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

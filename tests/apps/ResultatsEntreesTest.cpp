@@ -114,7 +114,7 @@ void CalculeIndexeur(Banc& b)
     MontreActive(b.fenetre->window());
     for (const auto& [champ, texte] : {std::pair{"Text1", "1.2"}, {"Text2", "10"}, {"Text3", "10"}, {"Text4", "8"},
                                        {"Text5", "120"}, {"Text6", "0.5"}, {"Text8", "20"}})
-        Saisit(Drive(b)->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+        SaisitEtQuitte(Drive(b)->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
     ASSERT_FALSE(Drive(b)->Label(QStringLiteral("Label26"))->text().isEmpty());
 }
 std::function<void(Banc&)> TapeIndexeur(const char* champ, const char* texte)
@@ -783,10 +783,10 @@ const CasPerime CasPerimes[] = {
                  return p;
          return f->Picture1;
      }},
-    // Computed as it is typed: a time of 0 computes nothing, a time typed computes.
+    // Computed as each field is left: a time of 0 computes nothing, a time typed computes.
     {"indexeur", CalculeIndexeur, [](Banc& b) { return Drive(b)->Champ(QStringLiteral("Text6")); }, "0.50", "0",
-     false, CouplesIndexeurMontres, ImprimeIndexeur,
-     [](Banc& b) { Saisit(Drive(b)->Champ(QStringLiteral("Text6")), QStringLiteral("0.4")); },
+     true, CouplesIndexeurMontres, ImprimeIndexeur,
+     [](Banc& b) { SaisitEtQuitte(Drive(b)->Champ(QStringLiteral("Text6")), QStringLiteral("0.4")); },
      [] { return MessagePlage(QStringLiteral("0"), GrandeurPhysique::Temps); }},
 };
 

@@ -1394,3 +1394,51 @@ TEST_F(FenetreConjuguee, UnCalculRefuseGardeLaPaireAfficheeEtDitLeTourOuvert)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// Distances a and b both zero: told as the one of them that makes it so is left, once, the
+// focus held on it; not while another field is left, nor while the other waits empty.
+TEST_F(FenetreConjuguee, AEtBNulsSontDitsParLeChampQuiRompLaRegle)
+{
+    const QString refus = Texte(657);
+    const struct {
+        const char* nom;
+        const char *a, *b; // typed in that order, b then left with Tab (empty: not typed)
+        bool refuse;
+    } cas[] = {
+        {"b left at zero, a zero", "0", "0", true},
+        {"b left at zero, a empty", "", "0", false},
+        {"b left non-zero, a zero", "0", "0.01", false},
+        {"b left at zero, a non-zero", "-0.01", "0", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CamesConjugeesOscillation* f = Ouvre();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        DialoguesScriptes::Efface();
+        // Another field left with a and b not given says nothing.
+        SaisitEtQuitte(f->Text2, QStringLiteral("90"));
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        if (*c.a)
+            SaisitEtQuitte(f->Text1, QString::fromLatin1(c.a));
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        Saisit(f->Text15, QString::fromLatin1(c.b));
+        Tab();
+        QApplication::processEvents();
+        if (!c.refuse) {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        } else {
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
+            EXPECT_EQ(Focus(), f->Text15);
+            // Left again unchanged, by Tab or for another field: held, unsaid.
+            Tab();
+            Clique(f->Text3);
+            QApplication::processEvents();
+            EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_EQ(Focus(), f->Text15);
+        }
+        f->Decharge();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -82,7 +82,8 @@ const Cas cas[] = {
     {"polygon without sides", 8, true, 7850, {0, 200, 0, 50}, IssueCalcul::Arret, 0, 0, 0, 0},
     {"block at R without width", 15, false, 4, {500, 300, 0, 100}, IssueCalcul::Arret, 0, 0, 0, 0},
     {"point mass on the shaft", 16, false, 5, {0, 0, 0, 0}, IssueCalcul::Arret, 0, 0, 0, 0},
-    {"unbalanced, negative angle", 19, false, 5, {200, 0, 0, -30}, IssueCalcul::Arret, 0, 0, 0, 0},
+    {"unbalanced, negative angle", 19, false, 5, {200, 0, 0, -30}, IssueCalcul::Refuse, 0, 0, 0, 0, 2010},
+    {"unbalanced, smallest negative angle", 19, false, 5, {200, 0, 0, -0.001}, IssueCalcul::Refuse, 0, 0, 0, 0, 2010},
     {"torus section wider than circle", 20, true, 7850, {0, 100, 200, 0}, IssueCalcul::Refuse, 0, 0, 0, 0, 351},
 };
 

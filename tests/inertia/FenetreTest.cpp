@@ -1489,3 +1489,98 @@ TEST_F(Fenetre, ChoisirUnGenreDonneLesTouchesALaQuantite)
         EXPECT_EQ(f.Text2->text(), QStringLiteral("1"));
     }
 }
+
+// A rule between two dimensions (a torus's circle above its section, a cone's large diameter
+// above its small one, a bore below the outside, an out-of-balance mass's angle and radius of
+// one sign) is told as the field that breaks it is left,
+// whichever of the two that is: once, the focus back on that field with its text selected,
+// and held when it is left again unchanged. Both sides of each boundary.
+TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
+{
+    const auto tore = [](const char* D, const char* d) {
+        return Texte(351) + ' ' + QString::fromLatin1(D) + ' ' + Texte(352) + QStringLiteral("\r\n") + Texte(353) + ' '
+               + QString::fromLatin1(d) + QStringLiteral("\r\n");
+    };
+    const QString cone = QStringLiteral("Ø ") + Texte(348) + QStringLiteral(" > Ø ") + Texte(349);
+    const QString alesage = Texte(778);
+    DonneTexte(2010, QStringLiteral("T2010")); // beyond the numbered texts of the fixture
+    const QString signes = Texte(2010);
+    ASSERT_FALSE(signes.isEmpty());
+    const struct {
+        const char* nom;
+        int genre;
+        std::vector<std::pair<const char*, const char*>> avant; // other fields the kind needs
+        const char *D, *d;
+        bool dDernier;   // d typed and left after D, else D after d
+        QString refus;   // empty: accepted
+        const char* nomD = "Text6"; // the fields of the two ("D" and "d": R and β for the
+        const char* nomd = "Text7"; // out-of-balance mass)
+    } cas[] = {
+        {"torus, d left above D", 20, {}, "100", "101", true, tore("100", "101")},
+        {"torus, d left at D", 20, {}, "100", "100", true, {}},
+        {"torus, D left below d", 20, {}, "99", "100", false, tore("99", "100")},
+        {"torus, D left at d", 20, {}, "100", "100", false, {}},
+        {"cone, d left at D", 5, {{"Text8", "50"}}, "100", "100", true, cone},
+        {"cone, d left below D", 5, {{"Text8", "50"}}, "100", "99", true, {}},
+        {"cone, D left at d", 5, {{"Text8", "50"}}, "100", "100", false, cone},
+        {"cone, D left above d", 5, {{"Text8", "50"}}, "101", "100", false, {}},
+        {"ring, d left at D", 2, {{"Text8", "50"}}, "400", "400", true, alesage},
+        {"ring, d left below D", 2, {{"Text8", "50"}}, "400", "399", true, {}},
+        {"ring, D left at d", 2, {{"Text8", "50"}}, "400", "400", false, alesage},
+        {"ring, D left above d", 2, {{"Text8", "50"}}, "401", "400", false, {}},
+        {"tube across, d left above D", 4, {{"Text8", "50"}}, "400", "401", true, alesage},
+        {"eccentric ring, D left at d", 11, {{"Text5", "300"}, {"Text8", "50"}}, "400", "400", false, alesage},
+        {"eccentric tube across, d left below D", 13, {{"Text5", "300"}, {"Text8", "50"}}, "400", "399", true, {}},
+        {"unbalanced mass, beta left below 0", 19, {}, "200", "-0.01", true, signes, "Text5", "Text8"},
+        {"unbalanced mass, beta left at 0", 19, {}, "200", "0", true, {}, "Text5", "Text8"},
+        {"unbalanced mass, R left against beta", 19, {}, "200", "-30", false, signes, "Text5", "Text8"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Inerties f;
+        MontreActive(&f);
+        f.ChoixSolide(c.genre);
+        QApplication::processEvents();
+        ::SaisitEtQuitte({{f.Text1, "1"}, {f.Text2, "1"}, {f.Text3, "10"}});
+        for (const auto& [nom, texte] : c.avant)
+            ::SaisitEtQuitte(f.findChild<QLineEdit*>(QString::fromLatin1(nom)), QString::fromLatin1(texte));
+        QLineEdit* D = f.findChild<QLineEdit*>(QString::fromLatin1(c.nomD));
+        QLineEdit* d = f.findChild<QLineEdit*>(QString::fromLatin1(c.nomd));
+        QLineEdit* premier = c.dDernier ? D : d;
+        QLineEdit* dernier = c.dDernier ? d : D;
+        {
+            BoitesAuClavier boites;
+            ::SaisitEtQuitte(premier, QString::fromLatin1(c.dDernier ? c.D : c.d));
+            ::Saisit(dernier, QString::fromLatin1(c.dDernier ? c.d : c.D));
+            QApplication::processEvents();
+            // Typed, nothing is said.
+            EXPECT_EQ(boites.Textes().size(), 0) << boites.Textes().join(" | ").toStdString();
+            QTest::keyClick(dernier, Qt::Key_Tab);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            if (c.refus.isEmpty()) {
+                EXPECT_EQ(boites.Textes().size(), 0) << boites.Textes().join(" | ").toStdString();
+                EXPECT_NE(Focus(), dernier);
+                continue;
+            }
+            if (boites.Textes().size() != 1) {
+                ADD_FAILURE() << "said " << boites.Textes().size() << " times";
+                continue;
+            }
+            QString raison;
+            EXPECT_TRUE(RefusNommeLeChamp(boites.Textes()[0], c.refus, dernier, &raison)) << raison.toStdString();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Focus(), dernier);
+        EXPECT_EQ(dernier->selectedText(), dernier->text());
+        EXPECT_EQ(premier->text(), QString::fromLatin1(c.dDernier ? c.D : c.d));
+        // Left again unchanged: held, not said again.
+        {
+            BoitesAuClavier boites;
+            QTest::keyClick(dernier, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(boites.Textes().size(), 0) << boites.Textes().join(" | ").toStdString();
+        }
+        EXPECT_EQ(Focus(), dernier);
+    }
+}

@@ -556,16 +556,14 @@ protected:
         EXPECT_TRUE(OuvreMecanisme(QStringLiteral("Indexeur")));
         return IndexeurOuvert();
     }
-    // Typing a whole value: the field's text, then a key pressed and released (End, which
-    // leaves the text as it is).
+    // A whole value given to a field and read, as leaving it reads it (without the check of
+    // its leaving, which the cases that leave by real keys prove).
     static void Tape(Indexeur* f, const char* champ, const char* texte)
     {
         QLineEdit* c = f->Champ(QString::fromLatin1(champ));
         c->setText(QString::fromLatin1(texte));
-        QKeyEvent appui(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-        QCoreApplication::sendEvent(c, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
-        QCoreApplication::sendEvent(c, &relache);
+        c->setModified(true); // as typed
+        f->LitChamp(c->objectName());
     }
     static QString Valeur(Indexeur* f, const char* label) { return f->Label(QString::fromLatin1(label))->text(); }
     // Results greyed: of other values than the fields show.
@@ -617,9 +615,10 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     EXPECT_TRUE(f->Imprimer->isEnabled());
     EXPECT_TRUE(bouton13);
 
-    // The speed rewrites the time; the cam type keeps the time and rewrites the speed.
+    // The speed rewrites the time; the cam type keeps the time typed and rewrites the speed.
     Tape(f, "Text7", "40");
     EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
+    Tape(f, "Text6", "0.5");
     // 20 starts a minute, within the speed the second cam type halves.
     Tape(f, "Text8", "20");
     Tape(f, "Text9", "2");
@@ -931,7 +930,8 @@ TEST_F(IndexeurFenetre, UnChampRefuseEstNommeQuandOnLeQuitte)
         const char* texte;
         GrandeurPhysique grandeur;
         const char* associe; // the field the window wrote from it, emptied
-    } cas[] = {{"Text7", "1e-300", GrandeurPhysique::VitesseRotation, "Text6"},
+    } cas[] = {// The time was typed, not worked out from the speed: it stays.
+               {"Text7", "1e-300", GrandeurPhysique::VitesseRotation, nullptr},
                {"Text4", "abc", GrandeurPhysique::NbArrets, nullptr},
                {"Text6", "1e-9", GrandeurPhysique::Temps, "Text7"},
                {"Text1", "-2", GrandeurPhysique::Inertie, nullptr},
@@ -956,6 +956,8 @@ TEST_F(IndexeurFenetre, UnChampRefuseEstNommeQuandOnLeQuitte)
         if (c.associe)
             EXPECT_TRUE(f->Champ(QString::fromLatin1(c.associe))->text().isEmpty())
                 << f->Champ(QString::fromLatin1(c.associe))->text().toStdString();
+        else
+            EXPECT_EQ(f->Champ(QStringLiteral("Text6"))->text(), QStringLiteral("0.5"));
     }
 }
 
@@ -972,10 +974,13 @@ TEST_F(IndexeurFenetre, SansDepartsParMinuteNiCoupleDeFatigueNiImpression)
     Clique(departs);
     departs->selectAll();
     QTest::keyClick(departs, Qt::Key_Delete);
-    EXPECT_TRUE(Valeur(f, "Label30").isEmpty()) << Valeur(f, "Label30").toStdString();
-    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
+    // Not read while typed: the results of 30 stay, greyed, until the value is used.
+    EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("35.14"));
+    EXPECT_TRUE(Grise(f, "Label30"));
     DialoguesScriptes::Efface();
     ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    EXPECT_TRUE(Valeur(f, "Label30").isEmpty()) << Valeur(f, "Label30").toStdString();
+    EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
     EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     QString raison;
@@ -1058,11 +1063,13 @@ TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
         << raison.toStdString();
     EXPECT_NE(DialoguesScriptes::Messages()[0].texte, Texte(TexteCalculerDAbord));
     EXPECT_EQ(Focus(), temps);
-    // The speed typed gives the time back, and the results with it.
+    // The speed typed and left gives the time back, and the results with it.
     QLineEdit* vitesse = f->Champ(QStringLiteral("Text7"));
     Clique(vitesse);
     vitesse->selectAll();
     QTest::keyClicks(vitesse, QStringLiteral("40"));
+    EXPECT_TRUE(temps->text().isEmpty());
+    QTest::keyClick(vitesse, Qt::Key_Tab);
     EXPECT_EQ(temps->text(), QStringLiteral("0.5"));
     EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
 }
@@ -1125,11 +1132,11 @@ TEST_F(IndexeurFenetre, LaCourbeDeLoiResteDansSonImage)
 
 namespace {
 
-// Fields typed as a person types them: a click, the text selected, the keys.
+// Fields typed as a person types them: a click, the text selected, the keys, then Tab.
 void Saisie(Indexeur* f, const std::vector<std::pair<const char*, const char*>>& valeurs)
 {
     for (const auto& [champ, texte] : valeurs)
-        ::Saisit(f->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
+        ::SaisitEtQuitte(f->Champ(QString::fromLatin1(champ)), QString::fromLatin1(texte));
 }
 
 } // namespace
@@ -1161,7 +1168,7 @@ TEST_F(IndexeurFenetre, LaVitesseMontreeVerifieeEtImprimeeEstCelleDesCouples)
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
     EXPECT_EQ(Focus(), departs);
     EXPECT_FALSE(f->Imprimer->isEnabled());
-    ::Saisit(departs, QStringLiteral("30"));
+    ::SaisitEtQuitte(departs, QStringLiteral("30"));
     ASSERT_TRUE(f->Imprimer->isEnabled());
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Imprimer, Qt::LeftButton);
@@ -1243,8 +1250,10 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(Focus(), champ);
         EXPECT_EQ(champ->selectedText(), QStringLiteral("-5"));
-        QTest::keyClicks(champ, QStringLiteral("30"));
-        EXPECT_EQ(champ->text(), QStringLiteral("30"));
+        // A value taken: 30 starts, or 120 degrees (30 would bring k N under the 30 starts).
+        const QString pris = QLatin1String(nom) == QLatin1String("Text8") ? QStringLiteral("30") : QStringLiteral("120");
+        QTest::keyClicks(champ, pris);
+        EXPECT_EQ(champ->text(), pris);
         Entree();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
         // Taken, Enter moves on; from the last field it has nowhere to go but stays.
@@ -1303,10 +1312,10 @@ TEST_F(IndexeurFenetre, LaCourbeRefuseUnAngleDeMoinsDUnPoint)
         SCOPED_TRACE(angle);
         QLineEdit* champ = f->Champ(QStringLiteral("Text5"));
         ::Saisit(champ, QString::fromLatin1(angle));
-        // Neither the angle typed nor the one before it: no angle.
-        EXPECT_DOUBLE_EQ(f->Donnees().AngleIndexageCame, 0);
         DialoguesScriptes::Efface();
         QTest::mouseClick(f->Dessin, Qt::LeftButton);
+        // Read as the curve uses it: neither the angle typed nor the one before it, no angle.
+        EXPECT_DOUBLE_EQ(f->Donnees().AngleIndexageCame, 0);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         QString raison;
         EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
@@ -1637,12 +1646,12 @@ TEST_F(IndexeurFenetre, UnAngleRefuseNeLaisseAucuneValeurCachee)
     EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
     EXPECT_EQ(f->Donnees().AngleIndexageCame, 0);
     EXPECT_FALSE(f->Imprimer->isEnabled());
-    ::Saisit(angle, QString());
+    ::SaisitEtQuitte(angle, QString());
     EXPECT_TRUE(temps->text().isEmpty()) << temps->text().toStdString();
     EXPECT_EQ(f->Donnees().AngleIndexageCame, 0);
     EXPECT_TRUE(f->Label(QStringLiteral("Label26"))->text().isEmpty() || Grise(f, "Label26"));
     // An angle the field takes works the time out again.
-    ::Saisit(angle, QStringLiteral("120"));
+    ::SaisitEtQuitte(angle, QStringLiteral("120"));
     EXPECT_EQ(temps->text(), QStringLiteral("0.5"));
     EXPECT_TRUE(f->Imprimer->isEnabled());
 }
@@ -1724,10 +1733,9 @@ TEST_F(IndexeurFenetre, DesResultatsGrisParUneValeurRefuseeDisentPourquoiEtQuitt
     ASSERT_FALSE(note->isVisibleTo(f));
     QLineEdit* departs = f->Champ(QStringLiteral("Text8"));
     ::Saisit(departs, QStringLiteral("-5"));
+    // Typed, not yet read: the results are greyed, and nothing is said while it is typed.
     EXPECT_TRUE(Grise(f, "Label26"));
-    EXPECT_TRUE(note->isVisibleTo(f));
-    EXPECT_EQ(note->text(), MessageDuChamp(LegendeChamp(departs),
-                                           MessagePlage(QStringLiteral("-5"), GrandeurPhysique::VitesseRotation)));
+    EXPECT_FALSE(note->isVisibleTo(f));
     QPointer<Indexeur> fenetre(f);
     {
         BoitesAuClavier boites;
@@ -1736,6 +1744,11 @@ TEST_F(IndexeurFenetre, DesResultatsGrisParUneValeurRefuseeDisentPourquoiEtQuitt
         ASSERT_EQ(boites.Textes().size(), 1);
         EXPECT_EQ(boites.Textes()[0], Texte(1500));
     }
+    // Left for the button, it was read: the red line says why the results went.
+    EXPECT_TRUE(Grise(f, "Label26"));
+    EXPECT_TRUE(note->isVisibleTo(f));
+    EXPECT_EQ(note->text(), MessageDuChamp(LegendeChamp(departs),
+                                           MessagePlage(QStringLiteral("-5"), GrandeurPhysique::VitesseRotation)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(fenetre.isNull());
     EXPECT_EQ(departs->text(), QStringLiteral("-5"));
@@ -1868,7 +1881,7 @@ TEST_F(IndexeurFenetre, UnChampVideApresDesResultatsDitPourquoiIlsSontGrises)
         ASSERT_FALSE(note->isVisibleTo(f));
         QLineEdit* champ = f->Champ(QString::fromLatin1(vide));
         const QString avant = champ->text();
-        ::Saisit(champ, QString());
+        ::SaisitEtQuitte(champ, QString());
         ASSERT_TRUE(champ->text().isEmpty());
         EXPECT_TRUE(Grise(f, "Label26"));
         EXPECT_TRUE(note->isVisibleTo(f));
@@ -1876,9 +1889,162 @@ TEST_F(IndexeurFenetre, UnChampVideApresDesResultatsDitPourquoiIlsSontGrises)
         // A key in another field: still empty, still said.
         Tape(f, "Text1", "0.6");
         EXPECT_TRUE(note->isVisibleTo(f));
-        ::Saisit(champ, avant);
+        ::SaisitEtQuitte(champ, avant);
         EXPECT_FALSE(Grise(f, "Label26"));
         EXPECT_FALSE(note->isVisibleTo(f));
         DialoguesScriptes::Efface();
     }
+}
+
+// What is typed is what is read: the stations typed key by key are read only as the field
+// is left or its value used. "1x0" passes through "1" and "1x": neither computes, greys the
+// results of a value of its own, nor says anything on the red line; left, it is refused
+// once, the red line says it, and left again it is held unsaid. "12" typed is then read as
+// 12, never 1, and the results are those of 12 stations.
+TEST_F(IndexeurFenetre, UneValeurEstLueQuandOnQuitteLeChampJamaisPendantQuOnLaTape)
+{
+    const double pi = std::numbers::pi;
+    // The output torque of the example with S stations, from the modified trapezoid's peak
+    // acceleration Ca = 1 / (1/(4 pi) + 1/8), the 0.01 kg·m² of the drive and the 1.4.
+    const auto coupleSortie = [pi](double arrets) {
+        const double ca = 1 / (1 / (4 * pi) + 0.125);
+        return 10 + 20 + 1.4 * ca * 2 * pi * (0.5 + 0.01) / (arrets * 0.5 * 0.5);
+    };
+    const struct {
+        const char* nom;
+        std::function<void(Indexeur*)> quitte;
+        bool imprime; // the value used by the print command, which prints
+    } voies[] = {
+        {"Tab", [](Indexeur*) { Tab(); }, false},
+        {"Enter", [](Indexeur*) { Entree(); }, false},
+        {"click on another field", [](Indexeur* f) { Clique(f->Champ(QStringLiteral("Text2"))); }, false},
+        {"click on the curve's button", [](Indexeur* f) { Clique(f->Dessin); }, false},
+        {"the main window's print command",
+         [](Indexeur*) { ServicesGene.Impressions.at(QStringLiteral("Indexeur"))(); }, true},
+    };
+    for (const auto& voie : voies) {
+        SCOPED_TRACE(voie.nom);
+        Indexeur* f = OuvreIndexeur();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Remplit(f);
+        QLabel* note = f->Label(QStringLiteral("LabelRefus"));
+        const QString avant = Valeur(f, "Label26");
+        ASSERT_EQ(avant, QStringLiteral("40.96"));
+        ASSERT_NEAR(Val(avant), coupleSortie(8), 0.005);
+        QLineEdit* arrets = f->Champ(QStringLiteral("Text4"));
+        Clique(arrets);
+        arrets->selectAll();
+        DialoguesScriptes::Efface();
+        ImprimanteScriptee::Efface();
+        for (const char touche : {'1', 'x', '0'}) {
+            QTest::keyClick(arrets, touche);
+            QApplication::processEvents();
+            EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 8) << arrets->text().toStdString();
+            EXPECT_EQ(Valeur(f, "Label26"), avant);
+            EXPECT_FALSE(note->isVisibleTo(f)) << note->text().toStdString();
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        }
+        ASSERT_EQ(arrets->text(), QStringLiteral("1x0"));
+        voie.quitte(f);
+        QApplication::processEvents();
+        const QString refus = MessagePlage(QStringLiteral("1x0"), GrandeurPhysique::NbArrets);
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, refus, arrets, &raison))
+            << raison.toStdString();
+        EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+        EXPECT_EQ(Focus(), arrets);
+        EXPECT_TRUE(Grise(f, "Label26"));
+        EXPECT_TRUE(note->isVisibleTo(f));
+        EXPECT_EQ(note->text(), MessageDuChamp(LegendeChamp(arrets), refus));
+        // Left again unchanged: held, not said again.
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(Focus(), arrets);
+        EXPECT_EQ(arrets->selectedText(), QStringLiteral("1x0"));
+        // "12" typed over it: nothing read at "1", 12 read as it is left or used.
+        DialoguesScriptes::Efface();
+        QTest::keyClick(arrets, '1');
+        QApplication::processEvents();
+        EXPECT_NE(f->Donnees().NombreStops, 1);
+        QTest::keyClick(arrets, '2');
+        QApplication::processEvents();
+        EXPECT_NE(f->Donnees().NombreStops, 12);
+        voie.quitte(f);
+        QApplication::processEvents();
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        EXPECT_EQ(arrets->text(), QStringLiteral("12"));
+        EXPECT_DOUBLE_EQ(f->Donnees().NombreStops, 12);
+        EXPECT_FALSE(Grise(f, "Label26"));
+        EXPECT_FALSE(note->isVisibleTo(f));
+        EXPECT_NEAR(Val(Valeur(f, "Label26")), coupleSortie(12), 0.005);
+        if (voie.imprime) {
+            ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
+            EXPECT_TRUE(Contient(Textes(ImprimanteScriptee::Documents()[0].pages[0]),
+                                 QString(10, ' ') + Cadre(269, 35) + QStringLiteral(" : 12")));
+        }
+    }
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    FermeZezarodododAdmis();
+}
+
+// The starts a minute may be no more than k N: a speed, a time or an angle that brings k N
+// under the starts typed is told as that field is left, once, the focus held on it; just
+// within the limit nothing is said (the time typed, k N = angle / 6 t whatever the cam type).
+// With no time nor speed yet the limit waits.
+TEST_F(IndexeurFenetre, LaLimiteDesDepartsEstDiteParLeChampQuiLaRompt)
+{
+    const QString refus = Texte(98) + '\n' + Texte(99) + '\n' + Texte(100);
+    // The example: 120 degrees, k 1, 0.5 s (N 40 rpm), 30 starts a minute.
+    const struct {
+        const char* nom;
+        const char* champ;
+        const char* texte;
+        bool refuse;
+    } cas[] = {
+        {"speed under the starts", "Text7", "29.9", true},
+        {"speed at the starts", "Text7", "30", false},
+        {"time that brings N under them", "Text6", "0.67", true}, // N = 120 / (6 0.67) = 29.85
+        {"time that keeps N at them", "Text6", "0.6", false},      // N = 33.3
+        {"angle that brings N under them", "Text5", "89", true},   // N = 89 / 3 = 29.67
+        {"angle that keeps N above them", "Text5", "91", false},   // N = 30.33
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Indexeur* f = OuvreIndexeur();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Remplit(f);
+        ASSERT_FALSE(Grise(f, "Label26"));
+        QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
+        DialoguesScriptes::Efface();
+        ::Saisit(champ, QString::fromLatin1(c.texte));
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        Tab();
+        QApplication::processEvents();
+        if (!c.refuse) {
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+            EXPECT_FALSE(Grise(f, "Label26"));
+            continue;
+        }
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
+        EXPECT_EQ(Focus(), champ);
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(Focus(), champ);
+    }
+    // The starts typed before any time or speed: nothing to hold them against yet.
+    Indexeur* f = OuvreIndexeur();
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    DialoguesScriptes::Efface();
+    ::SaisitEtQuitte(f->Champ(QStringLiteral("Text8")), QStringLiteral("30"));
+    ::SaisitEtQuitte(f->Champ(QStringLiteral("Text5")), QStringLiteral("120"));
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    FermeZezarodododAdmis();
 }
