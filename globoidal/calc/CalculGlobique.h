@@ -65,7 +65,6 @@ Avis RefusFichierGlobique(const QString& chemin, const Libelle& raison, EntreeGl
 // Texts of the law file refusals.
 inline constexpr int TexteFichierLoiIllisible = 704;
 inline constexpr int TexteFichierLoiCourt = 705;
-inline constexpr int TexteLigneSansPointVirgule = 706;
 inline constexpr int TexteFichierInconnu = 728;
 inline constexpr int TexteFichierLoiPasTexte = 950;
 inline constexpr int TexteFichierLoiSansRetour = 1080;

@@ -232,7 +232,7 @@ TEST_F(ChiffresDesPapiers, LesToursDuProfilDeveloppeDonnentLeurHauteurAuCentieme
 {
     Came(TypeCame::Cylindrique, 720);
     Etat.Came->RayonGalet = 10;
-    Etat.Came->RayonMaxi = 60;
+    Etat.Came->DiametreCylindre = 120;
     for (PointLoi& p : Etat.Came->PointsLoi)
         p.Position = 12.345678;
     ImprimanteScriptee::Efface();

@@ -1,5 +1,5 @@
 // Fuzz target of the globoidal law file reader: any bytes are refused with the file named and
-// a reason that fits them (a row named for a value out of range or without its ';', a count
+// a reason that fits them (a line and column named for a value out of range or missing, a count
 // of rows short of 721, no text of the expected encoding, a line whose columns say no one
 // motion), or give 721 rows of finite values.
 #include "Fuzz.h"
@@ -39,12 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return m.hasMatch() ? m.captured(1).toInt() : -1;
         };
         switch (n.front()) {
-        case 685: {
-            const int ligne = nombre(QStringLiteral("^.*\\r\\nT685 %1 %2 %3 (\\d+): "));
+        case TexteLoiLigneColonne: {
+            // A value missing or out of range: its line among the 721 and its column, named.
+            const int ligne = nombre(QStringLiteral("^.*\\r\\nT2071 (\\d+) "));
             Exige(ligne >= 1 && ligne <= 721);
-            // A value written with a decimal comma is told the separator too.
-            Exige(n.size() == 2 || (n.size() == 3 && n[2] == 1963));
-            Exige(n[1] == TexteLigneSansPointVirgule || n[1] == 712 || n[1] == 713 || n[1] == 714 || n[1] == 803);
+            Exige(n.size() >= 3 && n[1] >= TexteLoiColonnePosition && n[1] <= TexteLoiColonnePosition + 2);
+            // What is wrong with it; a value written with a decimal comma is told the separator too.
+            const bool plage = n.size() >= 3 && (n[2] == 712 || n[2] == 713 || n[2] == 714 || n[2] == 803);
+            Exige((n.size() == 3 && (n[2] == TexteLoiValeurManquante || plage)) ||
+                  (n.size() == 4 && plage && n[3] == 1963));
             break;
         }
         case TexteFichierLoiCourt: {
