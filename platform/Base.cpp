@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,13 +29,63 @@ QString MessageSqlite(sqlite3* db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// SQLite says "disk I/O error" or "disk is full" for any refused write. The system's limit
+// behind it, named as what it is: the size limit of one file, a full disk or the user's used-up
+// quota; empty when none is found.
+QString LimiteSysteme(sqlite3* db)
+{
+    const char* nom = sqlite3_db_filename(db, "main");
+    struct stat st {};
+    if (!nom || !*nom || ::stat(nom, &st) != 0)
+        return QString();
+    // The next pages or the journal would pass the bound of one file's size.
+    rlimit limite{};
+    constexpr rlim_t Marge = 1 << 20;
+    if (::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
+        && static_cast<rlim_t>(st.st_size) + Marge > limite.rlim_cur)
+        return TexteNumerote(985);
+    // A probe written beside the database meets the disk and the quota its journal meets; it
+    // is ours (made here, under a name no other file has) and removed at once.
+    QByteArray sonde = QFile::encodeName(QFileInfo(QString::fromUtf8(nom)).absolutePath()) + "/.sonde-base-XXXXXX";
+    const int fd = ::mkstemp(sonde.data());
+    int erreur = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        static const char zeros[1 << 16] = {};
+        for (size_t ecrits = 0; ecrits < sizeof zeros && erreur == 0;) {
+            const ssize_t n = ::write(fd, zeros + ecrits, sizeof zeros - ecrits);
+            if (n < 0 && errno != EINTR)
+                erreur = errno;
+            else if (n > 0)
+                ecrits += static_cast<size_t>(n);
+        }
+        if (erreur == 0 && ::fsync(fd) != 0)
+            erreur = errno;
+        ::close(fd);
+        ::unlink(sonde.constData());
+    }
+    switch (erreur) {
+    case ENOSPC:
+        return TexteNumerote(781);
+    case EDQUOT:
+        return TexteNumerote(2070);
+    case EFBIG:
+        return TexteNumerote(985);
+    default:
+        return QString();
+    }
+}
+
 // A refused statement, said in the working language; SQLite's own words only where no
 // text of ours says what happened.
 QString ErreurBase(sqlite3* db)
 {
     if (!TexteNumerote || TexteNumerote(982).isEmpty())
         return QStringLiteral("Database error: %1").arg(MessageSqlite(db));
-    switch (sqlite3_errcode(db)) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_FULL || code == SQLITE_IOERR)
+        if (const QString limite = LimiteSysteme(db); !limite.isEmpty())
+            return limite;
+    switch (code) {
     case SQLITE_READONLY:
         return TexteNumerote(980);
     case SQLITE_FULL:

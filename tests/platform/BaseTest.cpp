@@ -1,13 +1,20 @@
 #include "platform/Base.h"
 #include "platform/Erreurs.h"
+#include "platform/Textes.h"
 #include "support/Support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TEST(Base, FichierAbsentOuDejaOuvert)
@@ -172,4 +179,44 @@ TEST(Base, UnDossierEnLectureSeuleExclutAussi)
     ::umount2(cible.constData(), MNT_DETACH);
     if (!lectureSeule)
         GTEST_SKIP() << "cannot remount read-only here";
+}
+
+// A write the system refuses for the size limit of one file is said as that limit, not as
+// SQLite's "disk I/O error" nor as a full disk; nothing is left beside the database.
+TEST(Base, LaLimiteDeTailleDUnFichierEstNommeeCommeTelle)
+{
+    auto* textes = TexteNumerote;
+    TexteNumerote = [](int n) { return QStringLiteral("T%1").arg(n); };
+    DossierProgramme dossier;
+    const QString chemin = dossier.Fichier("BaseDatos.Mdb");
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        std::signal(SIGXFSZ, SIG_IGN); // as the programs run: the write fails with EFBIG
+        int code = 2;
+        try {
+            auto base = Base::Ouvre(chemin);
+            base->Execute("CREATE TABLE \"Essai\" (\"Texte\" TEXT)");
+            struct stat st {};
+            ::stat(QFile::encodeName(chemin).constData(), &st);
+            const rlim_t borne = static_cast<rlim_t>(st.st_size) + (1 << 16);
+            const rlimit limite{borne, borne};
+            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                ::_exit(4);
+            base->Execute("INSERT INTO \"Essai\" VALUES (?1)", {QString(4 << 20, QLatin1Char('x'))});
+            code = 3; // accepted past the limit
+        } catch (const ErreurExecution& e) {
+            code = e.Message() == QStringLiteral("T985") ? 0 : 1;
+            if (code)
+                std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+        }
+        ::_exit(code);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    TexteNumerote = textes;
+    // The probe of the disk is gone; the database opens again, SQLite's journal rolled back.
+    EXPECT_TRUE(QDir(dossier.Chemin()).entryList({QStringLiteral("*sonde*")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_NO_THROW(Base::Ouvre(chemin));
 }
