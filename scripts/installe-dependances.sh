@@ -4,7 +4,7 @@
 set -euo pipefail
 paquets=(cmake g++ make python3 qt6-base-dev qt6-translations-l10n libsqlite3-dev libgtest-dev libgmock-dev googletest
          libbenchmark-dev fp-utils fonts-liberation xvfb xauth poppler-utils libchm1
-         clang libclang-rt-14-dev)
+         clang libclang-rt-14-dev pkg-config libxcb1-dev)
 [ "${1:-}" = "--programme" ] && paquets+=(xchm xdg-utils)
 manquants=()
 for p in "${paquets[@]}"; do
