@@ -33,11 +33,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -277,6 +279,24 @@ bool QuestionALaFermeture(QMdiSubWindow* cadre, const QPoint& bouton)
     });
 }
 
+// The frame placed where a person sees its close box: at the area's top left (a law window
+// opens to the right of the area), shifted left as far as the box needs to be on the screen.
+// The test display may be narrower than the main window, and a point off every screen is
+// under no window: the pointer put there would rest on nothing.
+void MetLaCaseALEcran(QMdiSubWindow* cadre)
+{
+    cadre->move(0, 0);
+    QApplication::processEvents();
+    const QRect ecran = cadre->screen()->geometry();
+    const QRect boite = CaseFermetureDuCadre(cadre);
+    const QPoint coin = cadre->mapToGlobal(boite.bottomRight());
+    cadre->move(std::min(0, ecran.right() - coin.x()), std::min(0, ecran.bottom() - coin.y()));
+    QApplication::processEvents();
+    const QPoint centre = cadre->mapToGlobal(CaseFermeture(cadre));
+    ASSERT_TRUE(ecran.contains(centre)) << "the close box is off the screen";
+    ASSERT_EQ(QApplication::widgetAt(centre), cadre) << "the close box is under another window";
+}
+
 // The pointer comes to the close box from inside the frame and rests there.
 void PointeurSurLaCase(QMdiSubWindow* cadre, const QPoint& bouton)
 {
@@ -344,9 +364,7 @@ void CellulesCaseFermeture(QMainWindow* principale, QMdiArea* zone, const std::f
         auto* cadre = qobject_cast<QMdiSubWindow*>(f->parentWidget());
         ASSERT_NE(cadre, nullptr);
         cadre->showNormal();
-        // Where its close box is in sight: a law window opens to the right of the area.
-        cadre->move(0, 0);
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(MetLaCaseALEcran(cadre));
         const QPoint bouton = CaseFermeture(cadre);
         DialoguesScriptes::Desactive();
         if (premiere.pointeurPose)
@@ -376,34 +394,7 @@ TEST_F(PremierChampTornavel, LaCaseDeFermetureMarcheDesLePremierClicApresEchap)
 {
     MdiCamA* principale = FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
-    const auto type = [](const char* t) { return [t] { Services.ChoixCameType(QString::fromLatin1(t)); }; };
-    const struct {
-        const char* nom;
-        std::function<void()> ouvre;
-    } fenetres[] = {
-        {"drum indexer", type("CylindriqueIndexeur")},
-        {"oscillating conjugate pair", type("ConjuguesOscillation")},
-        {"standard law 1", &QuelLoi::Image1_Click},
-        {"standard law 2", &QuelLoi::Image2_Click},
-        {"standard law 3", &QuelLoi::Image3_Click},
-        {"standard law 6", &QuelLoi::Image6_Click},
-        {"standard law 7", &QuelLoi::Image7_Click},
-        {"standard law 8", &QuelLoi::Image8_Click},
-        {"standard law 9", &QuelLoi::Image9_Click},
-        {"standard law 10", &QuelLoi::Image10_Click},
-        {"standard law 11", &QuelLoi::Image11_Click},
-        {"standard law 13", &QuelLoi::Image13_Click},
-        {"personalised law", &QuelLoi::Image15_Click},
-        {"fast advance law", &QuelLoiSpe::Image1_Click},
-        {"liquid law", &QuelLoiSpe::Image2_Click},
-        {"special law 3", &QuelLoiSpe::Image3_Click},
-        {"special law 4", &QuelLoiSpe::Image4_Click},
-        {"special law 5", &QuelLoiSpe::Image5_Click},
-        {"special law 6", &QuelLoiSpe::Image6_Click},
-        {"asymmetric MSH law", &QuelLoiSpe::Image7_Click},
-        {"Hesser law", &QuelLoiSpe::Image10_Click},
-    };
-    for (const auto& fenetre : fenetres) {
+    for (const auto& fenetre : FenetresTornavel(principale)) {
         SCOPED_TRACE(fenetre.nom);
         CellulesCaseFermeture(principale, principale->Zone(), fenetre.ouvre, [] { FermeFenetresAdmises(); });
     }
