@@ -167,14 +167,9 @@ void VerifieFrappeLibre(QWidget* fenetre)
     DialoguesScriptes::Efface();
 }
 
-} // namespace
-
-TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
+// Each study window of Tornavel opened by its command, shown active, `verifie` given it, then closed.
+void ChaqueFenetreTornavel(MdiCamA* principale, const std::function<void(QWidget*)>& verifie)
 {
-    MdiCamA* principale = FenetrePrincipale();
-    ASSERT_NE(principale, nullptr);
-    LangueRetablie retablie;
-    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
     for (const auto& f : FenetresTornavel(principale)) {
         SCOPED_TRACE(f.nom);
         MontreActive(principale);
@@ -183,10 +178,42 @@ TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
         QWidget* fenetre = FenetreEtude(principale->Zone());
         ASSERT_NE(fenetre, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
-        VerifiePremierChamp(fenetre);
+        verifie(fenetre);
         FermeFenetresAdmises();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The same for every linkage window of Zezarododod.
+void ChaqueFenetreZezarododod(MdiGene* principale, const std::function<void(QWidget*)>& verifie)
+{
+    std::vector<QString> cles;
+    for (const auto& [cle, ouvre] : ServicesGene.Ouvertures)
+        cles.push_back(cle);
+    ASSERT_FALSE(cles.empty());
+    for (const QString& cle : cles) {
+        SCOPED_TRACE(cle.toStdString());
+        MontreActive(principale);
+        ServicesGene.Ouvertures[cle]();
+        QApplication::processEvents();
+        QWidget* fenetre = FenetreEtude(principale->Zone());
+        ASSERT_NE(fenetre, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
+        verifie(fenetre);
+        FermeZezarodododAdmis();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+TEST_P(PremierChampTornavelLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
+{
+    MdiCamA* principale = FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    LangueRetablie retablie;
+    ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
+    ChaqueFenetreTornavel(principale, [](QWidget* fenetre) { VerifiePremierChamp(fenetre); });
 }
 
 // The inertia calculator, modal, opened by the main window's button as a person opens it.
@@ -222,22 +249,7 @@ TEST_P(PremierChampZezarodododLangue, ChaqueFenetreSOuvreSurSonPremierChamp)
     ASSERT_NE(principale, nullptr);
     LangueRetablie retablie;
     ASSERT_TRUE(ChoisitLangueDeTravail(principale, QString::fromUtf8(GetParam())));
-    std::vector<QString> cles;
-    for (const auto& [cle, ouvre] : ServicesGene.Ouvertures)
-        cles.push_back(cle);
-    ASSERT_FALSE(cles.empty());
-    for (const QString& cle : cles) {
-        SCOPED_TRACE(cle.toStdString());
-        MontreActive(principale);
-        ServicesGene.Ouvertures[cle]();
-        QApplication::processEvents();
-        QWidget* fenetre = FenetreEtude(principale->Zone());
-        ASSERT_NE(fenetre, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
-        VerifiePremierChamp(fenetre);
-        FermeZezarodododAdmis();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ChaqueFenetreZezarododod(principale, [](QWidget* fenetre) { VerifiePremierChamp(fenetre); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, PremierChampTornavelLangue, ::testing::ValuesIn(Langues), NomLangue);
@@ -478,18 +490,7 @@ TEST_F(PremierChampTornavel, RienNEstJugePendantLaFrappe)
 {
     MdiCamA* principale = FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
-    for (const auto& f : FenetresTornavel(principale)) {
-        SCOPED_TRACE(f.nom);
-        MontreActive(principale);
-        f.ouvre();
-        QApplication::processEvents();
-        QWidget* fenetre = FenetreEtude(principale->Zone());
-        ASSERT_NE(fenetre, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
-        VerifieFrappeLibre(fenetre);
-        FermeFenetresAdmises();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ChaqueFenetreTornavel(principale, [](QWidget* fenetre) { VerifieFrappeLibre(fenetre); });
     // The inertia calculator, on a kind with two tied dimensions (the torus's D and d).
     ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
     Inerties inerties;
@@ -502,19 +503,5 @@ TEST_F(PremierChampZezarododod, RienNEstJugePendantLaFrappe)
 {
     MdiGene* principale = Zezarododod::FenetrePrincipale();
     ASSERT_NE(principale, nullptr);
-    std::vector<QString> cles;
-    for (const auto& [cle, ouvre] : ServicesGene.Ouvertures)
-        cles.push_back(cle);
-    for (const QString& cle : cles) {
-        SCOPED_TRACE(cle.toStdString());
-        MontreActive(principale);
-        ServicesGene.Ouvertures[cle]();
-        QApplication::processEvents();
-        QWidget* fenetre = FenetreEtude(principale->Zone());
-        ASSERT_NE(fenetre, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre->window()));
-        VerifieFrappeLibre(fenetre);
-        FermeZezarodododAdmis();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ChaqueFenetreZezarododod(principale, [](QWidget* fenetre) { VerifieFrappeLibre(fenetre); });
 }
