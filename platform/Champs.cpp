@@ -350,6 +350,11 @@ SuiviChoix::SuiviChoix(QComboBox* l, std::function<void()> a, bool clavierAussi)
     if (popup)
         popup->installEventFilter(this);
     connect(liste, qOverload<int>(&QComboBox::activated), this, [this] {
+        // Opening the list ends the editing of the box's text: the box then activates the
+        // entry that text names while the list is still open. That is no pick: taken, it
+        // would read the old name and the pick itself would come unheard.
+        if (const auto* ouverte = qobject_cast<QWidget*>(popup); ouverte && ouverte->isVisible())
+            return;
         if (parLaListe) {
             parLaListe = false;
             Lance();

@@ -200,6 +200,74 @@ TEST_F(FenetresGlobiques, LesCataloguesNeVidentJamaisDesValeursTapees)
     }
 }
 
+// A catalogue name typed in the list, then the list opened and another entry picked with the
+// mouse: the entry picked is the one taken, its catalogue figures fill the fields (opening the
+// list does not take the name typed in its stead). Then, after No to "replace?", the same entry
+// picked again is the one asked about and, with Yes, filled. Both lists of both windows; the
+// figures expected are read from the catalogue tables.
+TEST_F(FenetresGlobiques, UnChoixALaSourisEstLeChoixFait)
+{
+    DonneTexte(1880, QStringLiteral("remplacer par %1 ?"));
+    const auto catalogue = [](Recordset* r, const char* index, const QString& nom, const char* colonne) {
+        r->SetIndex(QString::fromLatin1(index));
+        r->MoveFirst();
+        r->Seek(QStringLiteral("="), nom);
+        EXPECT_FALSE(r->NoMatch()) << nom.toStdString();
+        return r->NoMatch() ? QString() : TexteNombre(r->Champ(QString::fromLatin1(colonne)).toDouble());
+    };
+    const struct {
+        bool oscillateur;
+        bool galet;
+        const char *tape, *choisi, *chiffre;
+    } cas[] = {{false, false, "GLB 125", "GLB 160", "130"}, {false, true, "KR 26", "KR 35", "30"},
+               {true, false, "GLO 100", "GLO 160", "130"},  {true, true, "KR 26", "KR 35", "30"}};
+    for (const auto& k : cas) {
+        GlobiqueIndexeur::Decharge();
+        GlobiqueOscillateur::Decharge();
+        FenetreGlobique* f = k.oscillateur ? static_cast<FenetreGlobique*>(GlobiqueOscillateur::Instance())
+                                           : static_cast<FenetreGlobique*>(GlobiqueIndexeur::Instance());
+        SCOPED_TRACE(f->objectName().toStdString() + " " + k.choisi);
+        MontreActive(f);
+        QComboBox* liste = k.galet ? f->DerouleGalets : f->DerouleModeles;
+        QLineEdit* champ = k.galet ? f->Text8 : f->Text1;
+        const auto figure = [&](const QString& nom) {
+            return k.galet ? catalogue(Etat.RecordsetGalets, "ReferenceGalet", nom, "DiametreGalet")
+                           : catalogue(Etat.RecordsetMecanismesGlobique, "Modele", nom, "Entraxe");
+        };
+        const QString tape = QString::fromLatin1(k.tape), choisi = QString::fromLatin1(k.choisi);
+        ASSERT_NE(figure(tape), figure(choisi));
+        Clique(liste);
+        liste->lineEdit()->selectAll();
+        Tape(tape);
+        Messages();
+        ChoisitALaSouris(liste, choisi);
+        EXPECT_EQ(liste->currentText(), choisi);
+        EXPECT_EQ(champ->text(), figure(choisi));
+        EXPECT_TRUE(Messages().empty());
+
+        // Back to the name typed, a figure typed over it, then the other entry refused.
+        ChoisitALaSouris(liste, tape);
+        ASSERT_EQ(champ->text(), figure(tape));
+        Clique(champ);
+        champ->selectAll();
+        Tape(QString::fromLatin1(k.chiffre));
+        Tab();
+        Messages();
+        DialoguesScriptes::AjouteReponse(Reponse::Non);
+        ChoisitALaSouris(liste, choisi);
+        EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("remplacer par %1 ?").arg(choisi)});
+        EXPECT_EQ(champ->text(), QString::fromLatin1(k.chiffre));
+        EXPECT_EQ(liste->currentText(), tape);
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        ChoisitALaSouris(liste, choisi);
+        EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("remplacer par %1 ?").arg(choisi)});
+        EXPECT_EQ(liste->currentText(), choisi);
+        EXPECT_EQ(champ->text(), figure(choisi));
+    }
+    GlobiqueIndexeur::Decharge();
+    GlobiqueOscillateur::Decharge();
+}
+
 TEST_F(FenetresGlobiques, AjoutDeModele)
 {
     GlobiqueIndexeur* f = GlobiqueIndexeur::Instance();
