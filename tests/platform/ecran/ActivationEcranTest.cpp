@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -133,8 +135,18 @@ pid_t LanceXvfb()
         _exit(127);
     }
     close(tube[1]);
+    // The number and its line end come in two writes: read to the line end, or the server
+    // dies writing the second to a closed pipe.
     char numero[32] = {};
-    const ssize_t n = pid > 0 ? read(tube[0], numero, sizeof numero - 1) : -1;
+    ssize_t n = 0;
+    while (pid > 0 && n < static_cast<ssize_t>(sizeof numero) - 1 && !std::memchr(numero, '\n', static_cast<size_t>(n))) {
+        const ssize_t lus = read(tube[0], numero + n, sizeof numero - 1 - static_cast<size_t>(n));
+        if (lus < 0 && errno == EINTR)
+            continue;
+        if (lus <= 0)
+            break;
+        n += lus;
+    }
     close(tube[0]);
     if (n <= 0) {
         if (pid > 0) {
