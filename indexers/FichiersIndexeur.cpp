@@ -128,7 +128,8 @@ QByteArray TexteScriptDessin(const ModeleGrille& grille)
     l << QStringLiteral("_cercle ") + axe + QStringLiteral(" d ") + N(2 * R);
     l << QStringLiteral("_cercle 0,") + N(y) + QStringLiteral(" d ") + N(D);
     l << QStringLiteral("_cercle 0,") + N(-y) + QStringLiteral(" d ") + N(D);
-    const int derniereColonneGalet = d.NbGaletsUtilises;
+    // Every roller column, the neighbours of the rollers in mesh included: the last is the rib's.
+    const int derniereColonneGalet = grille.Colonnes() - 2;
     for (int r = 1; r < grille.Lignes(); ++r) {
         for (int c = 1; c <= derniereColonneGalet && c < grille.Colonnes(); ++c) {
             const QString& cellule = grille.Cellule(r, c);

@@ -14,7 +14,9 @@ QString Cellule(double x, double y)
 
 void RemplitGrilleIndexeur(ModeleGrille& grille, const PositionsGalets& positions, int nbGaletsUtilises)
 {
-    const int N = nbGaletsUtilises;
+    // One column for every roller that cuts the cam: those in mesh and their neighbours that
+    // reach its ends.
+    const int N = positions.Lignes.empty() ? nbGaletsUtilises : static_cast<int>(positions.Lignes.front().Galets.size());
     grille.Redimensionne(1, N + 2);
     grille.Vide();
     grille.Redimensionne(362, N + 2);

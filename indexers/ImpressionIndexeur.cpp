@@ -9,6 +9,7 @@
 #include "platform/Nombres.h"
 #include "state/Etat.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
@@ -125,7 +126,9 @@ void ImprimeTableau(const ModeleGrille& grille, const QString& designation)
 {
     Imprimante& imp = Printer();
     imp.FontSize(7);
-    const OrientationPage orientation = Etat.Indexeurs->DonneesIndexeurCylindrique.NbGaletsUtilises < 7
+    // Landscape from seven roller columns, the neighbours that cut the cam counted.
+    const int colonnesGalets = std::max(Etat.Indexeurs->DonneesIndexeurCylindrique.NbGaletsUtilises, grille.Colonnes() - 2);
+    const OrientationPage orientation = colonnesGalets < 7
         ? OrientationPage::Portrait
         : OrientationPage::Paysage;
     imp.Orientation(orientation);

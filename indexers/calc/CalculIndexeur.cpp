@@ -123,6 +123,41 @@ void BornesLoi(const LoiTambour& loi, double& bas, double& haut)
 
 } // namespace
 
+GaletsCoupants GaletsCoupantLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+{
+    GaletsCoupants c;
+    const int N = d.NbGaletsUtilises;
+    c.Premier = 1;
+    c.Dernier = N;
+    if (!(d.AngleEntreGalets > 0) || N < 1)
+        return c;
+    double bas = 0, haut = 1;
+    if (loi.Continue)
+        BornesLoi(loi, bas, haut);
+    const double P = d.AngleEntreGalets * Rad, I = d.AngleIndexage * Rad, demiBande = DemiBande(d, g);
+    // Roller j turns from P/2 − P(j − 1) + I·bas to P/2 − P(j − 1) + I·haut; it can reach the
+    // cam only within a quarter turn of the line of centres.
+    const auto coupe = [&](int j) {
+        const double debut = P / 2 - P * (j - 1);
+        const double a = std::max(debut + I * bas, -Pi / 2), b = std::min(debut + I * haut, Pi / 2);
+        if (a > b)
+            return false;
+        if (a <= 0 && b >= 0)
+            return CorpsDansLaCame(d, g, demiBande, 0);
+        constexpr int pas = 2000;
+        for (int k = 0; k <= pas; ++k)
+            if (CorpsDansLaCame(d, g, demiBande, a + (b - a) * k / pas))
+                return true;
+        return false;
+    };
+    const int auDela = static_cast<int>(std::ceil((Pi + I * (haut - bas)) / P)) + 1;
+    for (int j = 0; j >= 1 - auDela && coupe(j); --j)
+        c.Premier = j;
+    for (int j = N + 1; j <= N + auDela && coupe(j); ++j)
+        c.Dernier = j;
+    return c;
+}
+
 std::optional<Avis> ControleGaletChoisi(const Galet& g)
 {
     if (g.ReferenceGalet.isEmpty())
@@ -407,7 +442,8 @@ PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet&
             jMeilleur = j;
         }
     };
-    for (int j = 1; j <= d.NbGaletsUtilises; ++j) {
+    const GaletsCoupants galets = GaletsCoupantLaCame(d, g, loi);
+    for (int j = galets.Premier; j <= galets.Dernier; ++j) {
         double avant = -1;
         for (int k = 0; k <= PasRecherche; ++k) {
             const double u = static_cast<double>(k) / PasRecherche;
@@ -483,7 +519,7 @@ std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d
     // tan φ falls as 1 / L: the same law over a longer span, to the tenth of a degree above
     // (with room for a law file of the same law at that span, whose rows fall elsewhere).
     const double plusCourt = std::ceil(p.Facteur / limite * (1 + 1e-5) * 10) / 10;
-    const Libelle debut = Tx(1650).arg({Libelle(QString::number(p.Galet)), Nombre(ArrondiPair(p.Angle, 2)),
+    const Libelle debut = Tx(1650).arg({Libelle(QString::number(GaletsCoupantLaCame(d, g, loi).Colonne(p.Galet))), Nombre(ArrondiPair(p.Angle, 2)),
                                         Nombre(ArrondiPair(p.AngleCame, 2)), Nombre(AnglePressionLimite)});
     const Libelle suite = plusCourt <= 360 ? Tx(1651).arg({Nombre(AnglePressionLimite), Nombre(plusCourt)})
                                            : Tx(1652).arg(Nombre(AnglePressionLimite));
@@ -630,10 +666,15 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     const double L = d.DureeLoi, W = d.LargeurBande;
     const int N = d.NbGaletsUtilises;
     const double s = cote;
+    // Every roller whose body cuts the cam somewhere, one column each: j is column j − premier + 1.
+    r.Galets = GaletsCoupantLaCame(d, g, loi);
+    const int premier = r.Galets.Premier, dernier = r.Galets.Dernier;
+    const size_t colonnes = static_cast<size_t>(std::max(0, r.Galets.Nombre()));
+    const auto colonne = [premier](int j) { return static_cast<size_t>(j - premier); };
     r.Lignes.resize(361);
     for (int i = 0; i <= 360; ++i) {
         r.Lignes[static_cast<size_t>(i)].Angle = i;
-        r.Lignes[static_cast<size_t>(i)].Galets.assign(static_cast<size_t>(std::max(0, N)), std::nullopt);
+        r.Lignes[static_cast<size_t>(i)].Galets.assign(colonnes, std::nullopt);
     }
     // The rib between two rollers in mesh, as their grooves leave it in the row's section.
     const MouvementTourelle m(d, loi);
@@ -641,28 +682,28 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     // A section meets the rollers for as long as it passes within a roller's radius of their
     // plane: beyond that of the index, a row of the dwell has the dwell's rib.
     const double passage = std::asin(std::min(1.0, g.DiametreGalet / 2 / rhoBas)) / Rad;
-    std::vector<std::optional<double>> nervureArret(static_cast<size_t>(std::max(1, N)));
-    std::vector<bool> arretConnu(static_cast<size_t>(std::max(1, N)), false);
+    std::vector<std::optional<double>> nervureArret(std::max<size_t>(1, colonnes));
+    std::vector<bool> arretConnu(std::max<size_t>(1, colonnes), false);
     // Each row's rib by pair (+inf where there is none), for the search between the rows.
-    std::vector<std::vector<double>> nervures(361, std::vector<double>(static_cast<size_t>(std::max(1, N)), 1e300));
+    std::vector<std::vector<double>> nervures(361, std::vector<double>(std::max<size_t>(1, colonnes), 1e300));
     const auto epaisseurLigne = [&](LigneDeveloppee& ligne) {
         if (ligne.Angle >= 360)
             return;
         const bool arret = ligne.Angle - passage >= L && ligne.Angle + passage <= 360;
         // Every pair whose grooves the row's section holds: a roller cuts it over its passage
         // through the section, its body on the cam then though perhaps not at the row's instant.
-        for (int c = 1; c < N; ++c) {
+        for (int c = premier; c < dernier; ++c) {
             std::optional<double> e;
             if (arret) {
-                if (!arretConnu[static_cast<size_t>(c - 1)])
-                    nervureArret[static_cast<size_t>(c - 1)] = EpaisseurNervure(d, g, m, ligne.Angle, c);
-                arretConnu[static_cast<size_t>(c - 1)] = true;
-                e = nervureArret[static_cast<size_t>(c - 1)];
+                if (!arretConnu[colonne(c)])
+                    nervureArret[colonne(c)] = EpaisseurNervure(d, g, m, ligne.Angle, c);
+                arretConnu[colonne(c)] = true;
+                e = nervureArret[colonne(c)];
             } else {
                 e = EpaisseurNervure(d, g, m, ligne.Angle, c);
             }
             if (e)
-                nervures[static_cast<size_t>(ligne.Angle)][static_cast<size_t>(c - 1)] = *e;
+                nervures[static_cast<size_t>(ligne.Angle)][colonne(c)] = *e;
             if (e && (!ligne.Epaisseur || *e < *ligne.Epaisseur))
                 ligne.Epaisseur = e;
             if (e && (!r.NervureMini || *e < *r.NervureMini)) {
@@ -679,7 +720,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         const double x = Dc * i * Pi / 360;
         const double position = static_cast<size_t>(i) < p.size() ? p[static_cast<size_t>(i)].Position : 0;
         LigneDeveloppee& ligne = r.Lignes[static_cast<size_t>(i)];
-        for (int j = 1; j <= N; ++j) {
+        for (int j = premier; j <= dernier; ++j) {
             // A roller cuts the cam for as long as any of its body is on it: its centre past
             // the cam's end, it runs out.
             const double theta = AngleGalet(d, j, position);
@@ -688,7 +729,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
             const double Y = R * std::sin(theta);
             // The cam's own width: the centres within its ends.
             r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::min(std::fabs(Y), W / 2));
-            ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
+            ligne.Galets[colonne(j)] = CentreGalet{x, s * Y};
         }
         epaisseurLigne(ligne);
     }
@@ -710,16 +751,19 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         r.OrdonneeMaxi = std::max(r.OrdonneeMaxi, std::min(W / 2, R * std::sin(std::max(std::fabs(a), std::fabs(b)))));
     }
 
-    // The dwell: the turret has turned by I, the two last rollers frame the dwell zone.
+    // The dwell: the turret has turned by I, the two last rollers in mesh frame the dwell
+    // zone, and their neighbours cut the cam's ends where their body reaches it.
     for (int i = static_cast<int>(std::ceil(L)); i <= 360; ++i) {
         const double x = Dc * i * Pi / 360;
         LigneDeveloppee& ligne = r.Lignes[static_cast<size_t>(i)];
         std::fill(ligne.Galets.begin(), ligne.Galets.end(), std::nullopt);
         ligne.Epaisseur.reset();
-        for (int j = std::max(1, N - 1); j <= N; ++j) {
+        for (int j = premier; j <= dernier; ++j) {
             const double theta = Rad * (P / 2 - P * (j - 1)) + Rad * I;
+            if ((j < N - 1 || j > N) && !CorpsDansLaCame(d, g, W / 2, theta))
+                continue;
             const double Y = R * std::sin(theta);
-            ligne.Galets[static_cast<size_t>(j - 1)] = CentreGalet{x, s * Y};
+            ligne.Galets[colonne(j)] = CentreGalet{x, s * Y};
         }
         epaisseurLigne(ligne);
     }
@@ -727,11 +771,11 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     // values between the degrees, and where a groove runs out of the cam it ends there; around
     // every row thinner than its neighbours, the motion's own by golden section.
     const double marge = 2; // mm above the thinnest row a rib between rows could still undercut
-    for (int c = 1; c < N; ++c) {
+    for (int c = premier; c < dernier; ++c) {
         const auto rangee = [&](int i) {
             if (i < 0 || i >= static_cast<int>(nervures.size()))
                 return 1e300;
-            return nervures[static_cast<size_t>(i)][static_cast<size_t>(c - 1)];
+            return nervures[static_cast<size_t>(i)][colonne(c)];
         };
         const auto epaisseur = [&](double a) {
             if (a < 0 || a > 360)
@@ -762,7 +806,8 @@ std::optional<Avis> ControleNervures(const MecanismeIndexeurCylindrique& d, cons
 {
     if (!positions.NervureMini || *positions.NervureMini > 0)
         return std::nullopt;
-    const int c = positions.GaletNervureMini;
+    // The rollers named by their columns.
+    const int c = positions.Galets.Colonne(positions.GaletNervureMini);
     return Refus(Tx(1964).arg({Libelle(QString::number(c)), Libelle(QString::number(c + 1)),
                                Nombre(ArrondiPair(positions.AngleNervureMini, 2)),
                                Nombre(ArrondiPair(*positions.NervureMini, 3)),

@@ -120,7 +120,19 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
 std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
                                       LoiTambour& loi, const QString& chemin = QString());
 
-// The pressure angle at roller j (1 to NbGaletsUtilises) while any of its body is in the cam,
+// The rollers whose body cuts the cam somewhere over the turn, by their number j along the
+// turret (1 for the first in mesh, NbGaletsUtilises for the last): those in mesh, and their
+// neighbours before the first or after the last while any of their body reaches into the
+// cam's ends, as the turret indexes or rests. A row, a file or a sheet numbers them from 1 in
+// that order: roller j is column j − Premier + 1.
+struct GaletsCoupants {
+    int Premier = 1, Dernier = 0;
+    int Nombre() const { return Dernier - Premier + 1; }
+    int Colonne(int j) const { return j - Premier + 1; }
+};
+GaletsCoupants GaletsCoupantLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
+
+// The pressure angle at roller j (any roller of GaletsCoupantLaCame) while any of its body is in the cam,
 // its centre past the cam's end or not. The roller bears on its flank along the part of its
 // height in the cam: at a point ρ from the turret's axis the contact normal leans from the
 // roller's path by tan φ = ρ·dθ/dα / (Q − ρ·cos θ), the turret's speed there over the cam's,
@@ -137,7 +149,7 @@ std::optional<FacteursPressionGalet> PressionGaletTambour(const MecanismeIndexeu
 struct PressionGalets {
     double Angle = 0;      // largest at the middle of the part that bears, degrees: the one the limit holds
     double AngleBout = 0;  // largest at that part's far end, degrees
-    int Galet = 0;         // the roller where the middle's is
+    int Galet = 0;         // the roller where the middle's is (its j along the turret)
     double AngleCame = 0;  // cam angle, degrees
     double Facteur = 0;    // largest R·I·p′/(Q − R·cos θ): tan φ × indexing angle
 };
@@ -151,10 +163,11 @@ std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d
 struct CentreGalet {
     double X = 0, Y = 0;
 };
-// One row of the development: cam angle i degrees, the roller centres of the rollers in
-// mesh whose body cuts the cam then (columns 1 to NbGaletsUtilises; a roller running out
-// past the cam's end keeps its cell while any of it is on the cam) and the thinnest rib
-// between two neighbours' grooves in the row's section (EpaisseurNervure).
+// One row of the development: cam angle i degrees, the roller centres of the rollers whose
+// body cuts the cam then (one column for each roller of GaletsCoupantLaCame, the first in
+// mesh's neighbours included where they reach the cam; a roller running out past the cam's
+// end keeps its cell while any of it is on the cam) and the thinnest rib between two
+// neighbours' grooves in the row's section (EpaisseurNervure).
 struct LigneDeveloppee {
     int Angle = 0;
     std::vector<std::optional<CentreGalet>> Galets;
@@ -165,9 +178,10 @@ struct LigneDeveloppee {
 // own between the degrees too.
 struct PositionsGalets {
     std::vector<LigneDeveloppee> Lignes;
+    GaletsCoupants Galets; // the rollers of the columns
     double OrdonneeMaxi = 0;
     // The thinnest rib over the turn, between the rows too (around every row thinner than
-    // its neighbours): its cam angle (degrees) and the first of its two rollers.
+    // its neighbours): its cam angle (degrees) and the first of its two rollers (j).
     std::optional<double> NervureMini;
     double AngleNervureMini = 0;
     int GaletNervureMini = 0;

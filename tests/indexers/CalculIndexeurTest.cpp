@@ -1876,3 +1876,107 @@ TEST_F(Calcul, ToutAngleDIndexageJusquAUnTourSeCalcule)
             EXPECT_NEAR(cellule->Y, 100 * std::sin((22.5 - 45 + 45 * p) * std::numbers::pi / 180), parFichier ? 1e-6 : 1e-9);
         }
 }
+
+// The rollers beside those in mesh cut the cam too where their body reaches into its ends, as
+// the turret indexes or rests: every roller whose body, built in space, is in the cam by more
+// than the sampling's reach at some row has a column, numbered from the first that cuts the
+// cam, and a cell at each row where it is in, the centre where the turret holds it; none where
+// it stands clear. Either side of the cam diameter where the neighbour at rest, a pitch and a
+// half from the line of centres, just touches the cam; the point file and the drawing script
+// hold the same centres.
+TEST_F(Calcul, LesVoisinsDesGaletsEnPriseCoupentLaCameOuLeurCorpsYEntre)
+{
+    const Galet KR40{QStringLiteral("KR 40"), 40, 20, 14000, 21000, 7};
+    Tambour t{"CI 125", 125, 90, 120, KR40, 12, 300};
+    const double rad = std::numbers::pi / 180, P = 360.0 / t.galets;
+    const double demiBande = t.R * std::sin(P / 2 * rad) + t.galet.DiametreGalet / 2;
+    const auto penetration = [&](int j, double angle, double came) {
+        // Past a quarter turn from the line of centres a roller faces away from the cam.
+        if (std::fabs(AngleCycloide(t, j, angle)) > std::numbers::pi / 2)
+            return -1e9;
+        return PenetrationGalet(AngleCycloide(t, j, angle), t.Q, t.R, came, demiBande, t.galet.DiametreGalet,
+                                t.galet.HauteurGalet);
+    };
+    // The cam diameter where the neighbour at rest just touches the cam.
+    double dehors = 100, dedans = 120;
+    ASSERT_LT(penetration(0, 0, dehors), 0);
+    ASSERT_GT(penetration(0, 0, dedans), 0);
+    for (int n = 0; n < 30; ++n) {
+        const double m = (dehors + dedans) / 2;
+        (penetration(0, 0, m) > 0 ? dedans : dehors) = m;
+    }
+    const double limite = (dehors + dedans) / 2;
+    const struct {
+        double came;
+        bool voisins;
+    } cas[] = {{limite - 1.2, false}, {limite + 1.2, true}, {120, true}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.came);
+        t.came = k.came;
+        const EntreesIndexeurCylindrique e = EntreesTambour(t);
+        MecanismeIndexeurCylindrique d = e.Mecanisme;
+        ASSERT_FALSE(::ControleDonneesIndexeur(d, t.galet));
+        LoiTambour loi;
+        ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loi));
+        const PositionsGalets p = ::CalculePositionsGalets(d, t.galet, loi, 1);
+        const int N = d.NbGaletsUtilises;
+        ModeleGrille g;
+        RemplitGrilleIndexeur(g, p, N);
+        D() = d;
+        G() = t.galet;
+        const QList<QByteArray> points = TexteFichierPoints(g).split('\n');
+        const QByteArray script = TexteScriptDessin(g);
+        // Every roller the body of which is in the cam somewhere, by the brute force.
+        const int avant = -2, apres = N + 3;
+        std::vector<std::vector<double>> dans(361, std::vector<double>(apres - avant + 1));
+        int premier = apres, dernier = avant;
+        for (int i = 0; i <= 360; ++i)
+            for (int j = avant; j <= apres; ++j) {
+                const double v = penetration(j, i, t.came);
+                dans[static_cast<size_t>(i)][static_cast<size_t>(j - avant)] = v;
+                if (v > 0.25) {
+                    premier = std::min(premier, j);
+                    dernier = std::max(dernier, j);
+                }
+            }
+        EXPECT_EQ(premier < 1 && dernier > N, k.voisins);
+        ASSERT_EQ(g.Colonnes() - 2, dernier - premier + 1);
+        // The point file names every roller column.
+        EXPECT_EQ(points[1].split(';').size(), dernier - premier + 3);
+        // The script's circles, as centres.
+        std::vector<std::pair<double, double>> cercles;
+        for (const QByteArray& l : script.split('\n'))
+            if (l.startsWith("_cercle ")) {
+                const QList<QByteArray> c = l.mid(8).split(' ').front().split(',');
+                cercles.emplace_back(c[0].toDouble(), c[1].toDouble());
+            }
+        int voisinsVus = 0;
+        for (int i = 0; i <= 360; ++i)
+            for (int j = avant; j <= apres; ++j) {
+                const double v = dans[static_cast<size_t>(i)][static_cast<size_t>(j - avant)];
+                if (std::fabs(v) < 0.25 || j < premier || j > dernier)
+                    continue; // within the sampling's reach of the cam's edge, or never in the cam
+                const int colonne = j - premier + 1;
+                const QString cellule = g.Cellule(i + 1, colonne);
+                if (v < 0) {
+                    EXPECT_TRUE(cellule.isEmpty()) << i << " roller " << j << " clear by " << -v;
+                    continue;
+                }
+                ASSERT_FALSE(cellule.isEmpty()) << i << " roller " << j << " in by " << v;
+                const double x = t.came / 2 * i * rad, y = t.R * std::sin(AngleCycloide(t, j, i));
+                EXPECT_NEAR(OrdonneeCellule(cellule), y, 5.001e-4) << i << " roller " << j;
+                EXPECT_NEAR(AbscisseCellule(cellule), x, 5.001e-4) << i << " roller " << j;
+                if (j < 1 || j > N)
+                    ++voisinsVus;
+                if (i <= d.DureeLoi) {
+                    const QString ecrit = QString::fromUtf8(points[i + 2].split(';')[colonne]);
+                    EXPECT_NEAR(OrdonneeCellule(ecrit), y, 5.001e-4) << i << " roller " << j;
+                    EXPECT_NEAR(AbscisseCellule(ecrit), x, 5.001e-4) << i << " roller " << j;
+                }
+                EXPECT_TRUE(std::any_of(cercles.begin(), cercles.end(), [&](const auto& c) {
+                    return std::fabs(c.first - x) <= 5.001e-4 && std::fabs(c.second - y) <= 5.001e-4;
+                })) << i << " roller " << j;
+            }
+        EXPECT_EQ(voisinsVus > 0, k.voisins);
+    }
+}

@@ -351,6 +351,112 @@ TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLe
     }
 }
 
+// The rollers beside those in mesh, whose body reaches into the cam's ends, are in every
+// paper and file the window writes: CI 125, KR 40, 12 stops and rollers, 300°, the cycloid,
+// typed and computed with real events. Every roller whose body, built in space, is in the cam
+// at some row has a column, numbered from the first that cuts it; at each row where it is in,
+// its centre is in the point file where the turret holds it, a circle in the script and its
+// cell on the printed row.
+TEST_F(Fenetres, IndexeurATambourLesVoisinsDesGaletsEnPriseSontDansChaqueFichierEtSurLePapier)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    ASSERT_TRUE(f);
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("CI 125"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
+    TapeDans(f->Text5, "12");
+    TapeDans(f->Text6, "12");
+    TapeDans(f->Text7, "300");
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << DernierMessage().toStdString();
+    const MecanismeIndexeurCylindrique d = Etat.Indexeurs->DonneesIndexeurCylindrique;
+    const Galet g = Etat.Indexeurs->GaletChoisi;
+    ASSERT_EQ(d.Entraxe, 125);
+    ASSERT_EQ(d.RayonTourelle, 90);
+    ASSERT_EQ(d.CameDiam, 120);
+    ASSERT_EQ(g.DiametreGalet, 40);
+    ASSERT_EQ(g.HauteurGalet, 20);
+    const int N = d.NbGaletsUtilises;
+    ASSERT_EQ(N, 3);
+
+    Etat.SauvePoints = Etat.SauveScripts = true;
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("voisins.Tam"));
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("voisins.Pnt"));
+    DialoguesScriptes::AjouteFichier(dossier->Fichier("voisins.Scr"));
+    Services.SauvegardeCylindriqueIndexeur();
+    const QStringList pnt = QString::fromUtf8(LitFichier(dossier->Fichier("voisins.Pnt"))).split("\r\n");
+    const QString scr = QString::fromUtf8(LitFichier(dossier->Fichier("voisins.Scr")));
+    ASSERT_GE(pnt.size(), 2 + 301);
+
+    ImpressionPdf pdf;
+    DialoguesScriptes::AjouteSaisie(QStringLiteral("Voisins"));
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    Services.ImprimeCylindriqueIndexeur();
+    QApplication::processEvents();
+    ASSERT_FALSE(pdf.Fichiers().isEmpty());
+    std::map<int, QString> imprimees;
+    for (const QString& fichier : pdf.Fichiers())
+        for (const QStringList& page : PagesLues(fichier))
+            for (const QString& ligne : page) {
+                const QStringList mots = ligne.simplified().split(' ');
+                bool nombre = false;
+                const int angle = mots.value(0).toInt(&nombre);
+                if (nombre && ligne.contains(QStringLiteral(" , ")))
+                    imprimees[angle] = ligne.simplified();
+            }
+
+    const double rad = std::numbers::pi / 180, P = 30, L = 300;
+    const double demiBande = 90 * std::sin(P / 2 * rad) + 20;
+    const auto angle = [&](int j, int i) {
+        const double u = std::min(1.0, i / L);
+        return (P / 2 - P * (j - 1) + P * (u - std::sin(2 * std::numbers::pi * u) / (2 * std::numbers::pi))) * rad;
+    };
+    const auto penetration = [&](int j, int i) {
+        const double theta = angle(j, i);
+        return std::fabs(theta) > std::numbers::pi / 2 ? -1e9 : PenetrationGalet(theta, 125, 90, 120, demiBande, 40, 20);
+    };
+    // The rollers whose body is in the cam at some row of the file.
+    int premier = N, dernier = 1;
+    for (int i = 0; i <= L; ++i)
+        for (int j = -2; j <= N + 3; ++j)
+            if (penetration(j, i) > 0.25) {
+                premier = std::min(premier, j);
+                dernier = std::max(dernier, j);
+            }
+    ASSERT_LT(premier, 1);
+    ASSERT_GT(dernier, N);
+    int voisins = 0;
+    for (int i = 0; i <= L; ++i) {
+        const QStringList cellules = pnt[i + 2].split(';');
+        ASSERT_EQ(cellules.size(), dernier - premier + 3) << i;
+        ASSERT_EQ(cellules[0], QString::number(i));
+        for (int j = premier; j <= dernier; ++j) {
+            const QString& cellule = cellules[j - premier + 1];
+            const double v = penetration(j, i);
+            if (std::fabs(v) < 0.25)
+                continue; // within the sampling's reach of the cam's edge
+            if (v < 0) {
+                EXPECT_TRUE(cellule.isEmpty()) << i << " roller " << j << " clear by " << -v;
+                continue;
+            }
+            ASSERT_FALSE(cellule.isEmpty()) << i << " roller " << j << " in by " << v;
+            const QStringList xy = cellule.split(QStringLiteral(" , "));
+            ASSERT_EQ(xy.size(), 2) << cellule.toStdString();
+            EXPECT_NEAR(xy[0].toDouble(), 120.0 / 2 * i * rad, 5.001e-4) << i << " roller " << j;
+            EXPECT_NEAR(xy[1].toDouble(), 90 * std::sin(angle(j, i)), 5.001e-4) << i << " roller " << j;
+            EXPECT_TRUE(scr.contains(QStringLiteral("_cercle ") + xy[0] + ',' + xy[1] + QStringLiteral(" d")))
+                << i << " roller " << j;
+            EXPECT_TRUE(imprimees[i].contains(cellule)) << i << " roller " << j << ": " << imprimees[i].toStdString();
+            if (j < 1 || j > N)
+                ++voisins;
+        }
+    }
+    EXPECT_GT(voisins, 5);
+}
+
 // The shown window with the mouse: a model picked in its list right after the law box
 // had the focus brings that model's own dimensions, which the calculation then uses.
 // Every indexing angle the field admits computes, typed and calculated with real events:
