@@ -211,6 +211,60 @@ void TapeDans(QLineEdit* champ, const char* texte)
     QTest::keyClicks(champ, QString::fromLatin1(texte));
 }
 
+// The drum typed and computed with real events: a housing and a roller picked with the mouse,
+// 12 stops and rollers, the indexing angle, the cycloid.
+CylindriqueIndexeur* TambourTapeEtCalcule(const char* modele, const char* galet, const char* angle)
+{
+    Services.AfficheCylindriqueIndexeur();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    if (!f) {
+        ADD_FAILURE() << "no drum window";
+        return nullptr;
+    }
+    MontreActive(f);
+    ChoisitALaSouris(f->DerouleModeles, QString::fromLatin1(modele));
+    ChoisitALaSouris(f->DerouleGalets, QString::fromLatin1(galet));
+    TapeDans(f->Text5, "12");
+    TapeDans(f->Text6, "12");
+    TapeDans(f->Text7, angle);
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    const auto& dits = DialoguesScriptes::Messages();
+    EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << (dits.empty() ? std::string() : dits.back().texte.toStdString());
+    return f;
+}
+
+// The computed drum's point file and script written as `nom`, read back as written, and its
+// sheet printed to PDF through `pdf` (kept by the caller with what it recorded): the printed
+// rows by their cam angle, every page of the table.
+void EcritEtImprimeTambour(DossierProgramme& dossier, const char* nom, ImpressionPdf& pdf, QStringList& pnt,
+                           QString& scr, std::map<int, QString>& imprimees)
+{
+    const QString base = QString::fromLatin1(nom);
+    Etat.SauvePoints = Etat.SauveScripts = true;
+    for (const char* extension : {".Tam", ".Pnt", ".Scr"})
+        DialoguesScriptes::AjouteFichier(dossier.Fichier(base + QLatin1String(extension)));
+    Services.SauvegardeCylindriqueIndexeur();
+    pnt = QString::fromUtf8(LitFichier(dossier.Fichier(base + QStringLiteral(".Pnt")))).split("\r\n");
+    scr = QString::fromUtf8(LitFichier(dossier.Fichier(base + QStringLiteral(".Scr"))));
+
+    DialoguesScriptes::AjouteSaisie(base);
+    DialoguesScriptes::AjouteReponse(Reponse::Oui);
+    Services.ImprimeCylindriqueIndexeur();
+    QApplication::processEvents();
+    ASSERT_FALSE(pdf.Fichiers().isEmpty());
+    for (const QString& fichier : pdf.Fichiers())
+        for (const QStringList& page : PagesLues(fichier))
+            for (const QString& ligne : page) {
+                const QStringList mots = ligne.simplified().split(' ');
+                bool nombre = false;
+                const int angle = mots.value(0).toInt(&nombre);
+                if (nombre && ligne.contains(QStringLiteral(" , ")))
+                    imprimees[angle] = ligne.simplified();
+            }
+}
+
 TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
 {
     CylindriqueIndexeur* f = TambourMontre();
@@ -234,19 +288,8 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
 // rollers the pressure angle is searched at; the development draws every centre of the rows.
 TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLePapier)
 {
-    Services.AfficheCylindriqueIndexeur();
-    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
-    ASSERT_TRUE(f);
-    MontreActive(f);
-    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("CI 100"));
-    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
-    TapeDans(f->Text5, "12");
-    TapeDans(f->Text6, "12");
-    TapeDans(f->Text7, "150");
-    ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
-    DialoguesScriptes::Efface();
-    Clique(f->Calculer);
-    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << DernierMessage().toStdString();
+    CylindriqueIndexeur* f = TambourTapeEtCalcule("CI 100", "KR 26", "150");
+    ASSERT_TRUE(f && TravailCalcule(CylindriqueIndexeur::Chargee()));
     const MecanismeIndexeurCylindrique d = Etat.Indexeurs->DonneesIndexeurCylindrique;
     const Galet g = Etat.Indexeurs->GaletChoisi;
     ASSERT_EQ(d.Entraxe, 100);
@@ -257,32 +300,12 @@ TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLe
     const int N = d.NbGaletsUtilises;
     ASSERT_EQ(N, 3);
 
-    Etat.SauvePoints = Etat.SauveScripts = true;
-    DialoguesScriptes::AjouteFichier(dossier->Fichier("sortie.Tam"));
-    DialoguesScriptes::AjouteFichier(dossier->Fichier("sortie.Pnt"));
-    DialoguesScriptes::AjouteFichier(dossier->Fichier("sortie.Scr"));
-    Services.SauvegardeCylindriqueIndexeur();
-    const QStringList pnt = QString::fromUtf8(LitFichier(dossier->Fichier("sortie.Pnt"))).split("\r\n");
-    const QString scr = QString::fromUtf8(LitFichier(dossier->Fichier("sortie.Scr")));
-    ASSERT_GE(pnt.size(), 2 + 151);
-
     ImpressionPdf pdf;
-    DialoguesScriptes::AjouteSaisie(QStringLiteral("Sorties"));
-    DialoguesScriptes::AjouteReponse(Reponse::Oui);
-    Services.ImprimeCylindriqueIndexeur();
-    QApplication::processEvents();
-    ASSERT_FALSE(pdf.Fichiers().isEmpty());
-    // The printed rows by their cam angle, every page of the table.
+    QStringList pnt;
+    QString scr;
     std::map<int, QString> imprimees;
-    for (const QString& fichier : pdf.Fichiers())
-        for (const QStringList& page : PagesLues(fichier))
-            for (const QString& ligne : page) {
-                const QStringList mots = ligne.simplified().split(' ');
-                bool nombre = false;
-                const int angle = mots.value(0).toInt(&nombre);
-                if (nombre && ligne.contains(QStringLiteral(" , ")))
-                    imprimees[angle] = ligne.simplified();
-            }
+    ASSERT_NO_FATAL_FAILURE(EcritEtImprimeTambour(*dossier, "sortie", pdf, pnt, scr, imprimees));
+    ASSERT_GE(pnt.size(), 2 + 151);
 
     LoiTambour loi;
     MecanismeIndexeurCylindrique c = d;
@@ -359,19 +382,8 @@ TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLe
 // cell on the printed row.
 TEST_F(Fenetres, IndexeurATambourLesVoisinsDesGaletsEnPriseSontDansChaqueFichierEtSurLePapier)
 {
-    Services.AfficheCylindriqueIndexeur();
-    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
-    ASSERT_TRUE(f);
-    MontreActive(f);
-    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("CI 125"));
-    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
-    TapeDans(f->Text5, "12");
-    TapeDans(f->Text6, "12");
-    TapeDans(f->Text7, "300");
-    ChoisitALaSouris(f->DerouleLois, QStringLiteral("CYC"));
-    DialoguesScriptes::Efface();
-    Clique(f->Calculer);
-    ASSERT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee())) << DernierMessage().toStdString();
+    CylindriqueIndexeur* f = TambourTapeEtCalcule("CI 125", "KR 40", "300");
+    ASSERT_TRUE(f && TravailCalcule(CylindriqueIndexeur::Chargee()));
     const MecanismeIndexeurCylindrique d = Etat.Indexeurs->DonneesIndexeurCylindrique;
     const Galet g = Etat.Indexeurs->GaletChoisi;
     ASSERT_EQ(d.Entraxe, 125);
@@ -382,31 +394,12 @@ TEST_F(Fenetres, IndexeurATambourLesVoisinsDesGaletsEnPriseSontDansChaqueFichier
     const int N = d.NbGaletsUtilises;
     ASSERT_EQ(N, 3);
 
-    Etat.SauvePoints = Etat.SauveScripts = true;
-    DialoguesScriptes::AjouteFichier(dossier->Fichier("voisins.Tam"));
-    DialoguesScriptes::AjouteFichier(dossier->Fichier("voisins.Pnt"));
-    DialoguesScriptes::AjouteFichier(dossier->Fichier("voisins.Scr"));
-    Services.SauvegardeCylindriqueIndexeur();
-    const QStringList pnt = QString::fromUtf8(LitFichier(dossier->Fichier("voisins.Pnt"))).split("\r\n");
-    const QString scr = QString::fromUtf8(LitFichier(dossier->Fichier("voisins.Scr")));
-    ASSERT_GE(pnt.size(), 2 + 301);
-
     ImpressionPdf pdf;
-    DialoguesScriptes::AjouteSaisie(QStringLiteral("Voisins"));
-    DialoguesScriptes::AjouteReponse(Reponse::Oui);
-    Services.ImprimeCylindriqueIndexeur();
-    QApplication::processEvents();
-    ASSERT_FALSE(pdf.Fichiers().isEmpty());
+    QStringList pnt;
+    QString scr;
     std::map<int, QString> imprimees;
-    for (const QString& fichier : pdf.Fichiers())
-        for (const QStringList& page : PagesLues(fichier))
-            for (const QString& ligne : page) {
-                const QStringList mots = ligne.simplified().split(' ');
-                bool nombre = false;
-                const int angle = mots.value(0).toInt(&nombre);
-                if (nombre && ligne.contains(QStringLiteral(" , ")))
-                    imprimees[angle] = ligne.simplified();
-            }
+    ASSERT_NO_FATAL_FAILURE(EcritEtImprimeTambour(*dossier, "voisins", pdf, pnt, scr, imprimees));
+    ASSERT_GE(pnt.size(), 2 + 301);
 
     const double rad = std::numbers::pi / 180, P = 30, L = 300;
     const double demiBande = 90 * std::sin(P / 2 * rad) + 20;
