@@ -497,6 +497,37 @@ void Saillants(int n, Valeur v, Affine affine, Entre entre = {})
     }
 }
 
+// The first of rows 0..n-1 (n >= 1) whose value v(r) is the highest, and that value, as a
+// walk keeping the first row strictly above those before it finds them (a row that is no
+// number is passed over; one at row 0 keeps row 0). Four such walks side by side, over
+// every fourth row each: their chains of comparisons do not wait on one another.
+template <class Valeur>
+std::pair<int, double> PlusHauteLigne(int n, Valeur v)
+{
+    double valeurs[4] = {v(0), -INFINITY, -INFINITY, -INFINITY};
+    int lignes[4] = {0, -1, -1, -1};
+    int r = 1;
+    for (; r < 4 && r < n; ++r)
+        if (const double x = v(r); x > valeurs[r])
+            valeurs[r] = x, lignes[r] = r;
+    for (; r + 4 <= n; r += 4) {
+        for (int k = 0; k < 4; ++k) {
+            const double x = v(r + k);
+            if (x > valeurs[k])
+                valeurs[k] = x, lignes[k] = r + k;
+        }
+    }
+    for (; r < n; ++r)
+        if (const double x = v(r); x > valeurs[r % 4])
+            valeurs[r % 4] = x, lignes[r % 4] = r;
+    int haute = lignes[0];
+    double valeur = valeurs[0];
+    for (int k = 1; k < 4; ++k)
+        if (lignes[k] >= 0 && (valeurs[k] > valeur || (valeurs[k] == valeur && lignes[k] < haute)))
+            haute = lignes[k], valeur = valeurs[k];
+    return {haute, valeur};
+}
+
 // The least size `taille` takes between xa and xc, about xb whose size b is below a and c
 // (the sizes at xa and xc): where, and the size.
 template <class F>
@@ -805,18 +836,186 @@ private:
     void AffineCourbure();
 
     double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
-    // A quantity at row j, and on a segment's exact motion at x (0 to 1): one search, built
-    // once, for every quantity.
-    using ValeurLigne = std::function<double(int)>;
-    using ValeurExacte = std::function<double(const SegmentParcouru&, double)>;
-    std::optional<Sommet> SommetEntreLignes(double maxi, const ValeurLigne& ligne, const ValeurExacte& exacte) const;
-    bool AffineMaxi(double& maxi, double& position, const ValeurLigne& ligne, const ValeurExacte& exacte);
-    void AffineForces(const std::function<std::pair<double, double>(const SegmentParcouru&, double)>& forceCouple);
+    // A quantity at row j, ligne(j), and on a segment's exact motion at x (0 to 1),
+    // exacte(segment, x): one search for every quantity, made for each where it is called,
+    // so that the walks over the rows call nothing.
+    template <class Ligne, class Exacte>
+    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
+    template <class Ligne, class Exacte>
+    bool AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte);
+    template <class ForceCouple>
+    void AffineForces(ForceCouple forceCouple);
     void AffineCinematique();
     void AffinePression();
     RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
     std::optional<std::pair<double, double>> ParoiEntreTours() const;
 };
+
+// ---------------------------------------------------------------------------------------
+// Extremes between the rows
+
+// The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
+// or its size). Each sample that stands above its neighbours, within a tenth of the largest,
+// has its peak estimated by the parabola through it and them; the peak the parabola puts
+// highest is searched on the exact motion `exacte(segment, x)`, then every other whose
+// estimate comes within 2 % of it. A later peak must pass the earlier by more than
+// round-off: on a tie the earliest keeps it.
+template <class Ligne, class Exacte>
+std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const
+{
+    using namespace moteurcame;
+    constexpr int Echantillons = EchantillonsSegmentCourt;
+    struct Candidat {
+        const SegmentParcouru* segment;
+        double a, b, c, fa, fb, fc, estime;
+    };
+    std::vector<Candidat> candidats;
+    const double seuil = maxi - 0.1 * std::fabs(maxi);
+    for (const SegmentParcouru& s : parcourus) {
+        const int dernier = s.lignes - 1;
+        const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
+        // The arrays hold the next segment's value at a shared last point: good enough to
+        // look for peaks, not to search one.
+        const auto rangee = [&](int r) { return static_cast<double>(ligne(s.premier + r)); };
+        std::optional<double> fin;
+        const auto propre = [&](int r) {
+            if (r < dernier)
+                return rangee(r);
+            if (!fin)
+                fin = exacte(s, xLigne(r));
+            return *fin;
+        };
+        // Point i of points 0..n (places X, values F) about a peak: with its two neighbours,
+        // or at an end with its one and the exact motion halfway (unless both ends of that
+        // stretch fall below the threshold).
+        const auto candidat = [&](int i, int n, auto X, auto F) {
+            Candidat k{&s, 0, 0, 0, 0, 0, 0, 0};
+            if (i == 0 || i == n) {
+                const int gauche = i == 0 ? 0 : n - 1;
+                k.a = X(gauche), k.c = X(gauche + 1);
+                k.fa = F(gauche), k.fc = F(gauche + 1);
+                if (std::max(k.fa, k.fc) < seuil)
+                    return;
+                k.b = (k.a + k.c) / 2;
+                k.fb = exacte(s, k.b);
+            } else {
+                k.a = X(i - 1), k.b = X(i), k.c = X(i + 1);
+                k.fa = F(i - 1), k.fb = F(i), k.fc = F(i + 1);
+            }
+            k.estime = std::max({k.fa, k.fb, k.fc});
+            if (k.fb >= k.fa && k.fb >= k.fc) {
+                // The parabola's top.
+                const double d1 = k.b - k.a, d2 = k.b - k.c, e1 = k.fb - k.fc, e2 = k.fb - k.fa;
+                const double den = d1 * e1 - d2 * e2;
+                if (den != 0) {
+                    const double x = k.b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
+                    const double la = (x - k.b) * (x - k.c) / ((k.a - k.b) * (k.a - k.c));
+                    const double lb = (x - k.a) * (x - k.c) / ((k.b - k.a) * (k.b - k.c));
+                    const double lc = (x - k.a) * (x - k.b) / ((k.c - k.a) * (k.c - k.b));
+                    const double sommet = k.fa * la + k.fb * lb + k.fc * lc;
+                    if (std::isfinite(sommet))
+                        k.estime = std::max(k.estime, sommet);
+                }
+            }
+            candidats.push_back(k);
+        };
+        // Every pas-th row (32 to 63 of them), a peak among them climbed to its own row; or
+        // the exact samples of a short segment.
+        double xs[Echantillons * 2 + 2], vs[Echantillons * 2 + 2];
+        int rs[Echantillons * 2 + 2], nombre = -1;
+        EchantillonneSegment(s, std::max(1, dernier / Echantillons), [&](double x, int r) {
+            xs[++nombre] = x;
+            vs[nombre] = r >= 0 ? rangee(r) : exacte(s, x);
+            rs[nombre] = r;
+        });
+        int rAvant = -1;
+        int lignesVues[Echantillons * 2 + 2], nombreVues = 0;
+        Saillants(nombre, [&](int q) { return vs[q]; }, [&](int q) {
+            if (!(vs[q] >= seuil))
+                return;
+            if (rs[q] < 0)
+                return candidat(q, nombre, [&](int i) { return xs[i]; }, [&](int i) { return vs[i]; });
+            int r = rs[q];
+            while (r < dernier && rangee(r + 1) > rangee(r))
+                ++r;
+            while (r > 0 && rangee(r - 1) > rangee(r))
+                --r;
+            if (r != rAvant) {
+                candidat(r, dernier, xLigne, propre);
+                lignesVues[nombreVues++] = r;
+            }
+            rAvant = r;
+        });
+        // The segment's highest row too, wherever the samples stood: a peak narrower than
+        // their step shows on its rows alone, the samples about it far below it.
+        if (dernier >= 1) {
+            auto [haute, valeurHaute] = PlusHauteLigne(dernier, rangee);
+            if (propre(dernier) > valeurHaute) {
+                valeurHaute = propre(dernier);
+                haute = dernier;
+            }
+            if (valeurHaute >= seuil && std::find(lignesVues, lignesVues + nombreVues, haute) == lignesVues + nombreVues)
+                candidat(haute, dernier, xLigne, propre);
+        }
+    }
+    if (candidats.empty())
+        return std::nullopt;
+    const auto cherche = [&](const Candidat& k) {
+        Sommet m{k.fb, k.b, k.segment};
+        if (k.fa > m.valeur)
+            m = {k.fa, k.a, k.segment};
+        if (k.fc > m.valeur)
+            m = {k.fc, k.c, k.segment};
+        if (k.fb >= k.fa && k.fb >= k.fc) {
+            const auto [x, fx] =
+                MaximumBrent(k.a, k.b, k.c, k.fa, k.fb, k.fc, [&](double u) { return exacte(*k.segment, u); });
+            if (fx > m.valeur)
+                m = {fx, x, k.segment};
+        }
+        return m;
+    };
+    const auto plusHaut = std::max_element(candidats.begin(), candidats.end(),
+                                           [](const Candidat& u, const Candidat& v) { return u.estime < v.estime; });
+    const Sommet premier = cherche(*plusHaut);
+    std::optional<Sommet> meilleur;
+    double haut = maxi;
+    for (auto k = candidats.begin(); k != candidats.end(); ++k) {
+        if (k != plusHaut && !(k->estime > premier.valeur * 0.98))
+            continue;
+        const Sommet m = k == plusHaut ? premier : cherche(*k);
+        if (m.valeur > haut + 1e-12 * std::fabs(haut)) {
+            haut = m.valeur;
+            meilleur = m;
+        }
+    }
+    return meilleur;
+}
+
+// Raises maxi (and its position, the cam angle where it stands) to the peak between the rows.
+template <class Ligne, class Exacte>
+bool CalculCame::AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte)
+{
+    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
+    if (!sommet)
+        return false;
+    maxi = sommet->valeur;
+    position = AngleCameExact(*sommet->segment, sommet->x);
+    return true;
+}
+
+// The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
+// gives both by the force step's own formulas.
+template <class ForceCouple>
+void CalculCame::AffineForces(ForceCouple forceCouple)
+{
+    if (parcourus.empty())
+        return;
+    const PointLoi* loi = res.PointsLoi.data();
+    AffineMaxi(res.ForceMaxi, res.PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
+    AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
+}
 
 // The small helpers the steps of several files call in their loops.
 
