@@ -140,28 +140,58 @@ void CalculCame::AffineCinematique()
         return;
     const TypeCame type = typeCalcul;
     const PointLoi* loi = res.PointsLoi.data();
+    const bool angulaires = res.PointsAngulaires.size() == res.PointsLoi.size();
+    const PointCinematique* b = res.PointsAngulaires.data();
+    const double* galets = vitessesGalet.data();
+    // Each segment's highest row of every quantity below, in one walk over its rows: the
+    // rows' |velocity| and |acceleration|, the arm's three, the roller's speed, the radius
+    // and minus the radius.
+    constexpr int Grandeurs = 8;
+    const size_t nombre = parcourus.size();
+    std::vector<int> hautes(Grandeurs * nombre, 0);
+    for (size_t i = 0; i < nombre; ++i) {
+        const SegmentParcouru& s = parcourus[i];
+        if (s.lignes - 1 < 1)
+            continue;
+        int lignes[Grandeurs];
+        PlusHautesLignes(s.lignes - 1, [&](int r, double (&v)[Grandeurs]) {
+            const int j = s.premier + r;
+            v[0] = std::fabs(loi[j].Vitesse);
+            v[1] = std::fabs(loi[j].Acceleration);
+            v[2] = angulaires ? std::fabs(b[j].Vitesse) : 0;
+            v[3] = angulaires ? std::fabs(b[j].Acceleration) : 0;
+            v[4] = angulaires ? std::fabs(b[j].Position) : 0;
+            v[5] = galets[j];
+            v[6] = loi[j].Position;
+            v[7] = -loi[j].Position;
+        }, lignes);
+        for (int k = 0; k < Grandeurs; ++k)
+            hautes[static_cast<size_t>(k) * nombre + i] = lignes[k];
+    }
+    const auto haute = [&](int k) { return hautes.data() + static_cast<size_t>(k) * nombre; };
     const auto champ = [&](double MouvementExact::*m) {
         return [this, m](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).*m); };
     };
     AffineMaxi(res.VitesseMaxi, res.PositionVitesseMaxi, [loi](int j) { return std::fabs(loi[j].Vitesse); },
-               champ(&MouvementExact::vitesse));
+               champ(&MouvementExact::vitesse), haute(0));
     AffineMaxi(res.AccelerationMaxi, res.PositionAccelerationMaxi,
-               [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration));
+               [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration), haute(1));
     const bool bras = EstOscillant(type) || type == TypeCame::Oscillation;
-    if (bras && res.PointsAngulaires.size() == res.PointsLoi.size()) {
-        const PointCinematique* b = res.PointsAngulaires.data();
+    if (bras && angulaires) {
         AffineMaxi(res.VitesseAngulaireMaxi, res.PositionVitesseAngulaireMaxi,
                    [b](int j) { return std::fabs(b[j].Vitesse); },
-                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); });
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); },
+                   haute(2));
         AffineMaxi(res.AccelerationAngulaireMaxi, res.PositionAccelerationAngulaireMaxi,
                    [b](int j) { return std::fabs(b[j].Acceleration); },
-                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); },
+                   haute(3));
     }
     // The roller's speed on its pin at its peak: a whole number of rpm, as on the rows.
     double galet = res.VitesseGaletMaxi;
     double sansPosition = 0;
     if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
-                   [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); })) {
+                   [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); }, haute(5))) {
         res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
         res.VitesseGaletMaxiExacte = std::max(res.VitesseGaletMaxiExacte, galet);
     }
@@ -170,15 +200,16 @@ void CalculCame::AffineCinematique()
     // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from
     // it, where the arm passes the line of centres, between the segment's ends.
     AffineMaxi(res.RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
-               [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; });
+               [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; }, haute(6));
     double moinsRayon = -res.RayonMini;
     if (AffineMaxi(moinsRayon, sansPosition, [loi](int j) { return -loi[j].Position; },
-                   [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }))
+                   [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }, haute(7)))
         res.RayonMini = -moinsRayon;
     if (EstOscillant(type)) {
         AffineMaxi(res.DeplacementAngulaireMaxi, sansPosition,
                    [this](int j) { return std::fabs(res.PointsAngulaires[static_cast<size_t>(j)].Position); },
-                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); },
+                   angulaires ? haute(4) : nullptr);
     }
 }
 

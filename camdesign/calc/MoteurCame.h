@@ -528,6 +528,25 @@ std::pair<int, double> PlusHauteLigne(int n, Valeur v)
     return {haute, valeur};
 }
 
+// PlusHauteLigne of N quantities at once over rows 0..n-1 (n >= 1), each by the walk that
+// keeps the first row strictly above those before it: v(r, valeurs) gives row r's N values,
+// so that the walk reads each row once for all of them.
+template <int N, class Valeurs>
+void PlusHautesLignes(int n, Valeurs v, int (&lignes)[N])
+{
+    double hautes[N];
+    v(0, hautes);
+    for (int k = 0; k < N; ++k)
+        lignes[k] = 0;
+    for (int r = 1; r < n; ++r) {
+        double x[N];
+        v(r, x);
+        for (int k = 0; k < N; ++k)
+            if (x[k] > hautes[k])
+                hautes[k] = x[k], lignes[k] = r;
+    }
+}
+
 // The least size `taille` takes between xa and xc, about xb whose size b is below a and c
 // (the sizes at xa and xc): where, and the size.
 template <class F>
@@ -839,10 +858,12 @@ private:
     // A quantity at row j, ligne(j), and on a segment's exact motion at x (0 to 1),
     // exacte(segment, x): one search for every quantity, made for each where it is called,
     // so that the walks over the rows call nothing.
+    // `hautes`, when given: each segment's highest row (PlusHauteLigne over rows 0 to its
+    // last but one), by segment of `parcourus`, found beforehand.
     template <class Ligne, class Exacte>
-    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const;
+    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte, const int* hautes = nullptr) const;
     template <class Ligne, class Exacte>
-    bool AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte);
+    bool AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte, const int* hautes = nullptr);
     template <class ForceCouple>
     void AffineForces(ForceCouple forceCouple);
     void AffineCinematique();
@@ -861,7 +882,8 @@ private:
 // estimate comes within 2 % of it. A later peak must pass the earlier by more than
 // round-off: on a tie the earliest keeps it.
 template <class Ligne, class Exacte>
-std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte) const
+std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte,
+                                                                const int* hautes) const
 {
     using namespace moteurcame;
     constexpr int Echantillons = EchantillonsSegmentCourt;
@@ -949,7 +971,9 @@ std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Lig
         // The segment's highest row too, wherever the samples stood: a peak narrower than
         // their step shows on its rows alone, the samples about it far below it.
         if (dernier >= 1) {
-            auto [haute, valeurHaute] = PlusHauteLigne(dernier, rangee);
+            auto [haute, valeurHaute] = hautes ? std::pair{hautes[&s - parcourus.data()], 0.0} : PlusHauteLigne(dernier, rangee);
+            if (hautes)
+                valeurHaute = rangee(haute);
             if (propre(dernier) > valeurHaute) {
                 valeurHaute = propre(dernier);
                 haute = dernier;
@@ -993,9 +1017,9 @@ std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Lig
 
 // Raises maxi (and its position, the cam angle where it stands) to the peak between the rows.
 template <class Ligne, class Exacte>
-bool CalculCame::AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte)
+bool CalculCame::AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte, const int* hautes)
 {
-    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
+    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte, hautes);
     if (!sommet)
         return false;
     maxi = sommet->valeur;
@@ -1011,10 +1035,26 @@ void CalculCame::AffineForces(ForceCouple forceCouple)
     if (parcourus.empty())
         return;
     const PointLoi* loi = res.PointsLoi.data();
+    // Each segment's highest row of both, in one walk over its rows.
+    const size_t nombre = parcourus.size();
+    std::vector<int> hautes(2 * nombre, 0);
+    for (size_t i = 0; i < nombre; ++i) {
+        const SegmentParcouru& s = parcourus[i];
+        if (s.lignes - 1 < 1)
+            continue;
+        int lignes[2];
+        moteurcame::PlusHautesLignes(s.lignes - 1, [&](int r, double (&v)[2]) {
+            v[0] = std::fabs(loi[s.premier + r].Force);
+            v[1] = std::fabs(loi[s.premier + r].Couple);
+        }, lignes);
+        hautes[i] = lignes[0];
+        hautes[nombre + i] = lignes[1];
+    }
     AffineMaxi(res.ForceMaxi, res.PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
-               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); }, hautes.data());
     AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
-               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); },
+               hautes.data() + nombre);
 }
 
 // The small helpers the steps of several files call in their loops.
