@@ -278,20 +278,18 @@ inline Libelle AutresPoints(int nombre)
 }
 
 // The two cosines of a contact that do not depend on the load: of the pressure angle
-// (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
+// (signed, kept 1e-9 away from zero by CosinusGarde) and the share of the contact normal
+// that turns the cam (on a disc, the cosine of the tangent's angle to the radius vector).
 struct Directions {
     double cosPression = 1, cosTangente = 0;
 };
-// With the inverse of the first, which the forces divide by.
-struct Contacts : Directions {
-    double parCosPression = 1;
-};
+// The cosine of a pressure angle the force is divided by, kept 1e-9 away from zero with its
+// sign: a contact square to the motion gives a force huge, never infinite.
+inline double CosinusGarde(double c) { return std::fabs(c) < 1e-9 ? std::copysign(1e-9, c) : c; }
 [[gnu::always_inline]] inline Directions DirectionsDisque(double tangente, double mouvement)
 {
-    double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
-    if (std::fabs(c) < 1e-9)
-        c = std::copysign(1e-9, c);
-    return {c, std::cos(tangente)};
+    // The cosine of the pressure angle, signed.
+    return {CosinusGarde(std::sin(tangente - mouvement)), std::cos(tangente)};
 }
 // The same for a roller whose curve on the cam may run backwards round it, from the unit
 // tangent along the way the curve is run (cos, sin of its angle to the radius vector, not
@@ -307,13 +305,14 @@ struct Contacts : Directions {
 {
     if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
         return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement);
-    double c = tangente.y * mouvementUnite.x - tangente.x * mouvementUnite.y;
-    if (std::fabs(c) < 1e-9)
-        c = std::copysign(1e-9, c);
-    return {c, tangente.x};
+    return {CosinusGarde(tangente.y * mouvementUnite.x - tangente.x * mouvementUnite.y), tangente.x};
 }
+// A groove's wall on a drum whose follower moves along the axis, the groove at `pente` to
+// the circumference: the wall's normal has cos(pente) along the axis and sin(pente) round
+// the drum.
+inline Directions DirectionsRainure(double pente) { return {CosinusGarde(std::cos(pente)), std::sin(pente)}; }
 // A contact from its directions: the force whose share along the motion is the load, and
-// its moment about the cam axis.
+// its moment about the cam axis. Every cam type's forces, on the rows and between them.
 inline Contact ContactDe(double charge, const Directions& d, double rayon)
 {
     Contact contact;
@@ -337,6 +336,7 @@ struct RainureBras {
     double pente;         // groove direction to the circumference, from the motion's derivative
     double cosPression;   // cosine of the angle between the wall's normal and the roller's path
     double decalage;      // L cos(theta) - a, mm
+    double cosTour;       // share of the wall's normal round the drum, L w cos(theta) / |path|
 };
 
 // The undercut check where the roller-centre curve has the signed radius rho: text 631 on a
@@ -577,7 +577,6 @@ void Moitie(double& a, double& b, CommeA commeA, Large large, int passes = 1 << 
 // are not run.
 class CalculCame {
     using Blocages = moteurcame::Blocages;
-    using Contacts = moteurcame::Contacts;
     using Directions = moteurcame::Directions;
     using Vecteur = moteurcame::Vecteur;
     using RainureBras = moteurcame::RainureBras;
@@ -723,7 +722,7 @@ private:
     int contreDepouilles = 0;
     // The contact directions of each point of a swinging arm's cam, left by the profile for
     // the forces of the same calculation.
-    std::vector<Contacts> contactsBras;
+    std::vector<Directions> contactsBras;
 
     bool Refuse(const Libelle& message, Icone icone = Icone::Exclamation, const Libelle& titre = {});
 
@@ -796,10 +795,11 @@ private:
     }
     // The flank that bears at each row, once the forces know it (a drum with an arm).
     std::vector<int> flancsGalet;
-    // A drum with an arm: the cosine the wall's force is divided by (never quite 0) and the
-    // moment M (N m) the arm needs at O1, for an arm in the motion `bras`.
+    // A drum with an arm: the directions of the wall's contact and the moment M (N m) the
+    // arm needs at O1, for an arm in the motion `bras`.
     struct ChargeParoi {
-        double c, M;
+        Directions d;
+        double M;
     };
     ChargeParoi ChargeParoiBras(const PointCinematique& bras) const;
     // The sign of the wall's force on a drum with an arm, from the load the arm needs.
@@ -1150,5 +1150,5 @@ inline moteurcame::RainureBras CalculCame::RainureOscillanteDe(const PointCinema
     const double axial = L * bras.Vitesse * std::cos(theta);
     const double v = std::hypot(autour, axial);
     return {std::atan2(axial, autour), v > 0 ? RO * std::cos(theta) / v : std::cos(theta),
-            L * std::cos(theta) - came->PivotX};
+            L * std::cos(theta) - came->PivotX, v > 0 ? axial / v : 0};
 }
