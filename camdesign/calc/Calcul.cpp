@@ -10,7 +10,7 @@ namespace {
 // the system at the end of each run and fault in again at the next. A calculation started
 // while another runs (none does today) finds the reserve empty and allocates its own.
 struct Brouillons {
-    std::vector<Contacts> contacts;
+    std::vector<Directions> contacts;
     std::vector<double> vitesses, rayons;
     // A segment's law, normalised (each segment's in turn).
     std::vector<PointCinematique> normalises;

@@ -30,166 +30,6 @@ void CalculCame::NoteSegment(int k, double debut, double duree, int premier, int
     parcourus.push_back(std::move(s));
 }
 
-// The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
-// or its size). Each sample that stands above its neighbours, within a tenth of the largest,
-// has its peak estimated by the parabola through it and them; the peak the parabola puts
-// highest is searched on the exact motion `exacte(segment, x)`, then every other whose
-// estimate comes within 2 % of it. A later peak must pass the earlier by more than
-// round-off: on a tie the earliest keeps it.
-std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, const ValeurLigne& ligne,
-                                                                const ValeurExacte& exacte) const
-{
-    constexpr int Echantillons = EchantillonsSegmentCourt;
-    struct Candidat {
-        const SegmentParcouru* segment;
-        double a, b, c, fa, fb, fc, estime;
-    };
-    std::vector<Candidat> candidats;
-    const double seuil = maxi - 0.1 * std::fabs(maxi);
-    for (const SegmentParcouru& s : parcourus) {
-        const int dernier = s.lignes - 1;
-        const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
-        // The arrays hold the next segment's value at a shared last point: good enough to
-        // look for peaks, not to search one.
-        const auto rangee = [&](int r) { return static_cast<double>(ligne(s.premier + r)); };
-        std::optional<double> fin;
-        const auto propre = [&](int r) {
-            if (r < dernier)
-                return rangee(r);
-            if (!fin)
-                fin = exacte(s, xLigne(r));
-            return *fin;
-        };
-        // Point i of points 0..n (places X, values F) about a peak: with its two neighbours,
-        // or at an end with its one and the exact motion halfway (unless both ends of that
-        // stretch fall below the threshold).
-        const auto candidat = [&](int i, int n, auto X, auto F) {
-            Candidat k{&s, 0, 0, 0, 0, 0, 0, 0};
-            if (i == 0 || i == n) {
-                const int gauche = i == 0 ? 0 : n - 1;
-                k.a = X(gauche), k.c = X(gauche + 1);
-                k.fa = F(gauche), k.fc = F(gauche + 1);
-                if (std::max(k.fa, k.fc) < seuil)
-                    return;
-                k.b = (k.a + k.c) / 2;
-                k.fb = exacte(s, k.b);
-            } else {
-                k.a = X(i - 1), k.b = X(i), k.c = X(i + 1);
-                k.fa = F(i - 1), k.fb = F(i), k.fc = F(i + 1);
-            }
-            k.estime = std::max({k.fa, k.fb, k.fc});
-            if (k.fb >= k.fa && k.fb >= k.fc) {
-                // The parabola's top.
-                const double d1 = k.b - k.a, d2 = k.b - k.c, e1 = k.fb - k.fc, e2 = k.fb - k.fa;
-                const double den = d1 * e1 - d2 * e2;
-                if (den != 0) {
-                    const double x = k.b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
-                    const double la = (x - k.b) * (x - k.c) / ((k.a - k.b) * (k.a - k.c));
-                    const double lb = (x - k.a) * (x - k.c) / ((k.b - k.a) * (k.b - k.c));
-                    const double lc = (x - k.a) * (x - k.b) / ((k.c - k.a) * (k.c - k.b));
-                    const double sommet = k.fa * la + k.fb * lb + k.fc * lc;
-                    if (std::isfinite(sommet))
-                        k.estime = std::max(k.estime, sommet);
-                }
-            }
-            candidats.push_back(k);
-        };
-        // Every pas-th row (32 to 63 of them), a peak among them climbed to its own row; or
-        // the exact samples of a short segment.
-        double xs[Echantillons * 2 + 2], vs[Echantillons * 2 + 2];
-        int rs[Echantillons * 2 + 2], nombre = -1;
-        EchantillonneSegment(s, std::max(1, dernier / Echantillons), [&](double x, int r) {
-            xs[++nombre] = x;
-            vs[nombre] = r >= 0 ? rangee(r) : exacte(s, x);
-            rs[nombre] = r;
-        });
-        int rAvant = -1;
-        std::vector<int> lignesVues;
-        Saillants(nombre, [&](int q) { return vs[q]; }, [&](int q) {
-            if (!(vs[q] >= seuil))
-                return;
-            if (rs[q] < 0)
-                return candidat(q, nombre, [&](int i) { return xs[i]; }, [&](int i) { return vs[i]; });
-            int r = rs[q];
-            while (r < dernier && rangee(r + 1) > rangee(r))
-                ++r;
-            while (r > 0 && rangee(r - 1) > rangee(r))
-                --r;
-            if (r != rAvant) {
-                candidat(r, dernier, xLigne, propre);
-                lignesVues.push_back(r);
-            }
-            rAvant = r;
-        });
-        // The segment's highest row too, wherever the samples stood: a peak narrower than
-        // their step shows on its rows alone, the samples about it far below it.
-        if (dernier >= 1) {
-            int haute = 0;
-            for (int r = 1; r <= dernier; ++r)
-                if (propre(r) > propre(haute))
-                    haute = r;
-            if (propre(haute) >= seuil && std::find(lignesVues.begin(), lignesVues.end(), haute) == lignesVues.end())
-                candidat(haute, dernier, xLigne, propre);
-        }
-    }
-    if (candidats.empty())
-        return std::nullopt;
-    const auto cherche = [&](const Candidat& k) {
-        Sommet m{k.fb, k.b, k.segment};
-        if (k.fa > m.valeur)
-            m = {k.fa, k.a, k.segment};
-        if (k.fc > m.valeur)
-            m = {k.fc, k.c, k.segment};
-        if (k.fb >= k.fa && k.fb >= k.fc) {
-            const auto [x, fx] =
-                MaximumBrent(k.a, k.b, k.c, k.fa, k.fb, k.fc, [&](double u) { return exacte(*k.segment, u); });
-            if (fx > m.valeur)
-                m = {fx, x, k.segment};
-        }
-        return m;
-    };
-    const auto plusHaut = std::max_element(candidats.begin(), candidats.end(),
-                                           [](const Candidat& u, const Candidat& v) { return u.estime < v.estime; });
-    const Sommet premier = cherche(*plusHaut);
-    std::optional<Sommet> meilleur;
-    double haut = maxi;
-    for (auto k = candidats.begin(); k != candidats.end(); ++k) {
-        if (k != plusHaut && !(k->estime > premier.valeur * 0.98))
-            continue;
-        const Sommet m = k == plusHaut ? premier : cherche(*k);
-        if (m.valeur > haut + 1e-12 * std::fabs(haut)) {
-            haut = m.valeur;
-            meilleur = m;
-        }
-    }
-    return meilleur;
-}
-
-// Raises maxi (and its position, the cam angle where it stands) to the peak between the rows.
-bool CalculCame::AffineMaxi(double& maxi, double& position, const ValeurLigne& ligne, const ValeurExacte& exacte)
-{
-    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte);
-    if (!sommet)
-        return false;
-    maxi = sommet->valeur;
-    position = AngleCameExact(*sommet->segment, sommet->x);
-    return true;
-}
-
-// The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
-// gives both by the force step's own formulas.
-void CalculCame::AffineForces(
-    const std::function<std::pair<double, double>(const SegmentParcouru&, double)>& forceCouple)
-{
-    if (parcourus.empty())
-        return;
-    const PointLoi* loi = res.PointsLoi.data();
-    AffineMaxi(res.ForceMaxi, res.PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
-               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); });
-    AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
-               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); });
-}
-
 // The normalised law of a segment at x: the law's own formulas, or the law point file's
 // rows interpolated as the segment's rows were.
 PointCinematique CalculCame::LoiExacte(const SegmentParcouru& s, double x) const
@@ -300,28 +140,58 @@ void CalculCame::AffineCinematique()
         return;
     const TypeCame type = typeCalcul;
     const PointLoi* loi = res.PointsLoi.data();
+    const bool angulaires = res.PointsAngulaires.size() == res.PointsLoi.size();
+    const PointCinematique* b = res.PointsAngulaires.data();
+    const double* galets = vitessesGalet.data();
+    // Each segment's highest row of every quantity below, in one walk over its rows: the
+    // rows' |velocity| and |acceleration|, the arm's three, the roller's speed, the radius
+    // and minus the radius.
+    constexpr int Grandeurs = 8;
+    const size_t nombre = parcourus.size();
+    std::vector<int> hautes(Grandeurs * nombre, 0);
+    for (size_t i = 0; i < nombre; ++i) {
+        const SegmentParcouru& s = parcourus[i];
+        if (s.lignes - 1 < 1)
+            continue;
+        int lignes[Grandeurs];
+        PlusHautesLignes(s.lignes - 1, [&](int r, double (&v)[Grandeurs]) {
+            const int j = s.premier + r;
+            v[0] = std::fabs(loi[j].Vitesse);
+            v[1] = std::fabs(loi[j].Acceleration);
+            v[2] = angulaires ? std::fabs(b[j].Vitesse) : 0;
+            v[3] = angulaires ? std::fabs(b[j].Acceleration) : 0;
+            v[4] = angulaires ? std::fabs(b[j].Position) : 0;
+            v[5] = galets[j];
+            v[6] = loi[j].Position;
+            v[7] = -loi[j].Position;
+        }, lignes);
+        for (int k = 0; k < Grandeurs; ++k)
+            hautes[static_cast<size_t>(k) * nombre + i] = lignes[k];
+    }
+    const auto haute = [&](int k) { return hautes.data() + static_cast<size_t>(k) * nombre; };
     const auto champ = [&](double MouvementExact::*m) {
         return [this, m](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).*m); };
     };
     AffineMaxi(res.VitesseMaxi, res.PositionVitesseMaxi, [loi](int j) { return std::fabs(loi[j].Vitesse); },
-               champ(&MouvementExact::vitesse));
+               champ(&MouvementExact::vitesse), haute(0));
     AffineMaxi(res.AccelerationMaxi, res.PositionAccelerationMaxi,
-               [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration));
+               [loi](int j) { return std::fabs(loi[j].Acceleration); }, champ(&MouvementExact::acceleration), haute(1));
     const bool bras = EstOscillant(type) || type == TypeCame::Oscillation;
-    if (bras && res.PointsAngulaires.size() == res.PointsLoi.size()) {
-        const PointCinematique* b = res.PointsAngulaires.data();
+    if (bras && angulaires) {
         AffineMaxi(res.VitesseAngulaireMaxi, res.PositionVitesseAngulaireMaxi,
                    [b](int j) { return std::fabs(b[j].Vitesse); },
-                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); });
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Vitesse); },
+                   haute(2));
         AffineMaxi(res.AccelerationAngulaireMaxi, res.PositionAccelerationAngulaireMaxi,
                    [b](int j) { return std::fabs(b[j].Acceleration); },
-                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); });
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Acceleration); },
+                   haute(3));
     }
     // The roller's speed on its pin at its peak: a whole number of rpm, as on the rows.
     double galet = res.VitesseGaletMaxi;
     double sansPosition = 0;
     if (AffineMaxi(galet, sansPosition, [this](int j) { return vitessesGalet[static_cast<size_t>(j)]; },
-                   [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); })) {
+                   [this](const SegmentParcouru& s, double x) { return VitesseGaletDe(Mouvement(s, x)); }, haute(5))) {
         res.VitesseGaletMaxi = std::max(res.VitesseGaletMaxi, static_cast<double>(Int(galet)));
         res.VitesseGaletMaxiExacte = std::max(res.VitesseGaletMaxiExacte, galet);
     }
@@ -330,15 +200,16 @@ void CalculCame::AffineCinematique()
     // The follower's reach: an arm's roller comes nearest the cam centre, or farthest from
     // it, where the arm passes the line of centres, between the segment's ends.
     AffineMaxi(res.RayonMaxi, sansPosition, [loi](int j) { return loi[j].Position; },
-               [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; });
+               [this](const SegmentParcouru& s, double x) { return Mouvement(s, x).position; }, haute(6));
     double moinsRayon = -res.RayonMini;
     if (AffineMaxi(moinsRayon, sansPosition, [loi](int j) { return -loi[j].Position; },
-                   [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }))
+                   [this](const SegmentParcouru& s, double x) { return -Mouvement(s, x).position; }, haute(7)))
         res.RayonMini = -moinsRayon;
     if (EstOscillant(type)) {
         AffineMaxi(res.DeplacementAngulaireMaxi, sansPosition,
                    [this](int j) { return std::fabs(res.PointsAngulaires[static_cast<size_t>(j)].Position); },
-                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); });
+                   [this](const SegmentParcouru& s, double x) { return std::fabs(Mouvement(s, x).bras.Position); },
+                   angulaires ? haute(4) : nullptr);
     }
 }
 

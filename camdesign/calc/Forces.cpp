@@ -97,7 +97,7 @@ bool CalculCame::ForcesAngulaire()
     PointLoi* const loi = res.PointsLoi.data();
     const PointCinematique* const angulaires = res.PointsAngulaires.data();
     const PointProfil* const profils = res.PointsProfil.data();
-    const Contacts* const contacts = contactsBras.data();
+    const Directions* const contacts = contactsBras.data();
     // One point, from the sines and cosines of arm A (sa, ca) and of the roller's arm (st, ct).
     const auto ligne = [&](int i, double sa, double ca, double st, double ct) __attribute__((always_inline)) {
         PointLoi& point = loi[i];
@@ -106,14 +106,13 @@ bool CalculCame::ForcesAngulaire()
         const double moteur = masseA * LA * (gx * sa - gy * ca) + masseBras * (L / 2) * (gx * st - gy * ct)
                               + LA * (fx * sa - fy * ca);
         const double charge = 1.4 * J * angulaires[i].Acceleration - moteur;
-        const Contacts& contact = contacts[i];
         // Kept in registers: the checks below write the calculation's own state, after which
         // the point would be read back from memory.
-        const double f = charge * parBras * contact.parCosPression;
-        const double c = f * (point.Position * 0.001) * contact.cosTangente, angleCame = point.AngleCame;
+        const Contact k = ContactDe(charge * parBras, contacts[i], point.Position * 0.001);
+        const double f = k.force, c = k.couple, angleCame = point.AngleCame;
         point.Force = f;
         point.Couple = c;
-        blocages.Controle(contact.cosPression, f, angleCame);
+        blocages.Controle(k.cosPression, f, angleCame);
         force.Eleve(f, angleCame);
         couple.Eleve(c, angleCame);
     };
@@ -145,8 +144,8 @@ bool CalculCame::ForcesAngulaire()
         const double a = m.bras.Position * pi / 180, b = a + po1a;
         const double poids = masseA * LA * (gx * std::sin(a) - gy * std::cos(a))
                              + masseBras * (L / 2) * (gx * std::sin(b) - gy * std::cos(b)) + LA * (fx * std::sin(a) - fy * std::cos(a));
-        const double f = (1.4 * J * m.bras.Acceleration - poids) * parBras / d.cosPression;
-        return std::pair{f, f * (m.position * 0.001) * d.cosTangente};
+        const Contact k = ContactDe((1.4 * J * m.bras.Acceleration - poids) * parBras, d, m.position * 0.001);
+        return std::pair{k.force, k.couple};
     });
     return FinForces();
 }
@@ -201,17 +200,18 @@ bool CalculCame::ForcesCylindrique()
         PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
         const double A = res.PointsProfil[static_cast<size_t>(i)].AnglePression;
         const double charge = 1.4 * M * point.Acceleration - poids - passe.ForceExterieureY;
-        point.Force = charge / std::cos(A);
-        point.Couple = std::sin(A) * point.Force * rayon / 1000;
-        blocages.Controle(std::cos(A), point.Force, point.AngleCame);
+        const Contact k = ContactDe(charge, DirectionsRainure(A), rayon / 1000);
+        point.Force = k.force;
+        point.Couple = k.couple;
+        blocages.Controle(k.cosPression, point.Force, point.AngleCame);
         EleveForces(point);
     }
     const double Vt = VitessePeripherique();
     AffineForces([&](const SegmentParcouru& s, double x) {
         const MouvementExact m = Mouvement(s, x);
         const double A = Vt > 0 ? std::atan2(m.vitesse, Vt) : 0;
-        const double f = (1.4 * M * m.acceleration - poids - passe.ForceExterieureY) / std::cos(A);
-        return std::pair{f, std::sin(A) * f * rayon / 1000};
+        const Contact k = ContactDe(1.4 * M * m.acceleration - poids - passe.ForceExterieureY, DirectionsRainure(A), rayon / 1000);
+        return std::pair{k.force, k.couple};
     });
     const bool libre = FinForces();
     const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
@@ -228,22 +228,22 @@ bool CalculCame::ForcesOscillation()
     res.MasseCame = 7.8 * (res.EpaisseurCalculee / 100) * std::numbers::pi * std::pow(rayon / 100, 2);
     res.InertieCame = 0.5 * res.MasseCame * std::pow(rayon / 1000, 2);
     const double L = passe.LongueurBras / 1000;
-    const double omega = came->VitesseCame * 2 * std::numbers::pi / 60;
     for (int i = 0; i <= res.NbPoints; ++i) {
         PointLoi& point = res.PointsLoi[static_cast<size_t>(i)];
         const PointCinematique& bras = res.PointsAngulaires[static_cast<size_t>(i)];
-        // The wall's force has the arm's share M / L; the cam gives the arm its power:
-        // torque x Omega = M x w.
-        const auto [c, M] = ChargeParoiBras(bras);
-        point.Force = M / L / c;
-        point.Couple = omega > 0 ? M * bras.Vitesse / omega : 0;
-        blocages.Controle(c, point.Force, point.AngleCame);
+        // The wall's force has the arm's share M / L; its moment about the drum's axis gives
+        // the arm its power: torque x Omega = M x w.
+        const auto [d, M] = ChargeParoiBras(bras);
+        const Contact k = ContactDe(M / L, d, rayon / 1000);
+        point.Force = k.force;
+        point.Couple = k.couple;
+        blocages.Controle(k.cosPression, point.Force, point.AngleCame);
         EleveForces(point);
     }
     AffineForces([&](const SegmentParcouru& s, double x) {
-        const PointCinematique bras = Mouvement(s, x).bras;
-        const auto [c, M] = ChargeParoiBras(bras);
-        return std::pair{M / L / c, omega > 0 ? M * bras.Vitesse / omega : 0.0};
+        const auto [d, M] = ChargeParoiBras(Mouvement(s, x).bras);
+        const Contact k = ContactDe(M / L, d, rayon / 1000);
+        return std::pair{k.force, k.couple};
     });
     // The loads say which flank bears: the roller's speed on its pin is the one it rolls at
     // there, no longer the faster of the two.
@@ -268,17 +268,15 @@ bool CalculCame::ForcesOscillation()
 
 CalculCame::ChargeParoi CalculCame::ChargeParoiBras(const PointCinematique& bras) const
 {
-    double c = RainureOscillanteDe(bras).cosPression;
-    if (std::fabs(c) < 1e-9)
-        c = std::copysign(1e-9, c);
+    const RainureBras r = RainureOscillanteDe(bras);
     // The constant torque at O1 acts along a growing arm angle.
-    return {c, 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1};
+    return {{CosinusGarde(r.cosPression), r.cosTour}, 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1};
 }
 
 int CalculCame::FlancRainureBras(const PointCinematique& bras) const
 {
-    const auto [c, M] = ChargeParoiBras(bras);
-    const double f = M / c;
+    const auto [d, M] = ChargeParoiBras(bras);
+    const double f = M / d.cosPression;
     return f > 0 ? 1 : (f < 0 ? -1 : 0);
 }
 

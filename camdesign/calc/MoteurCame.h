@@ -278,20 +278,18 @@ inline Libelle AutresPoints(int nombre)
 }
 
 // The two cosines of a contact that do not depend on the load: of the pressure angle
-// (signed, kept 1e-9 away from zero) and of the tangent's angle to the radius vector.
+// (signed, kept 1e-9 away from zero by CosinusGarde) and the share of the contact normal
+// that turns the cam (on a disc, the cosine of the tangent's angle to the radius vector).
 struct Directions {
     double cosPression = 1, cosTangente = 0;
 };
-// With the inverse of the first, which the forces divide by.
-struct Contacts : Directions {
-    double parCosPression = 1;
-};
+// The cosine of a pressure angle the force is divided by, kept 1e-9 away from zero with its
+// sign: a contact square to the motion gives a force huge, never infinite.
+inline double CosinusGarde(double c) { return std::fabs(c) < 1e-9 ? std::copysign(1e-9, c) : c; }
 [[gnu::always_inline]] inline Directions DirectionsDisque(double tangente, double mouvement)
 {
-    double c = std::sin(tangente - mouvement); // cosine of the pressure angle, signed
-    if (std::fabs(c) < 1e-9)
-        c = std::copysign(1e-9, c);
-    return {c, std::cos(tangente)};
+    // The cosine of the pressure angle, signed.
+    return {CosinusGarde(std::sin(tangente - mouvement)), std::cos(tangente)};
 }
 // The same for a roller whose curve on the cam may run backwards round it, from the unit
 // tangent along the way the curve is run (cos, sin of its angle to the radius vector, not
@@ -307,13 +305,14 @@ struct Contacts : Directions {
 {
     if ((tangente.x == 0 && tangente.y == 0) || (mouvementUnite.x == 0 && mouvementUnite.y == 0))
         return DirectionsDisque(PlieDemiTour(anglePression + mouvement), mouvement);
-    double c = tangente.y * mouvementUnite.x - tangente.x * mouvementUnite.y;
-    if (std::fabs(c) < 1e-9)
-        c = std::copysign(1e-9, c);
-    return {c, tangente.x};
+    return {CosinusGarde(tangente.y * mouvementUnite.x - tangente.x * mouvementUnite.y), tangente.x};
 }
+// A groove's wall on a drum whose follower moves along the axis, the groove at `pente` to
+// the circumference: the wall's normal has cos(pente) along the axis and sin(pente) round
+// the drum.
+inline Directions DirectionsRainure(double pente) { return {CosinusGarde(std::cos(pente)), std::sin(pente)}; }
 // A contact from its directions: the force whose share along the motion is the load, and
-// its moment about the cam axis.
+// its moment about the cam axis. Every cam type's forces, on the rows and between them.
 inline Contact ContactDe(double charge, const Directions& d, double rayon)
 {
     Contact contact;
@@ -337,6 +336,7 @@ struct RainureBras {
     double pente;         // groove direction to the circumference, from the motion's derivative
     double cosPression;   // cosine of the angle between the wall's normal and the roller's path
     double decalage;      // L cos(theta) - a, mm
+    double cosTour;       // share of the wall's normal round the drum, L w cos(theta) / |path|
 };
 
 // The undercut check where the roller-centre curve has the signed radius rho: text 631 on a
@@ -497,6 +497,56 @@ void Saillants(int n, Valeur v, Affine affine, Entre entre = {})
     }
 }
 
+// The first of rows 0..n-1 (n >= 1) whose value v(r) is the highest, and that value, as a
+// walk keeping the first row strictly above those before it finds them (a row that is no
+// number is passed over; one at row 0 keeps row 0). Four such walks side by side, over
+// every fourth row each: their chains of comparisons do not wait on one another.
+template <class Valeur>
+std::pair<int, double> PlusHauteLigne(int n, Valeur v)
+{
+    double valeurs[4] = {v(0), -INFINITY, -INFINITY, -INFINITY};
+    int lignes[4] = {0, -1, -1, -1};
+    int r = 1;
+    for (; r < 4 && r < n; ++r)
+        if (const double x = v(r); x > valeurs[r])
+            valeurs[r] = x, lignes[r] = r;
+    for (; r + 4 <= n; r += 4) {
+        for (int k = 0; k < 4; ++k) {
+            const double x = v(r + k);
+            if (x > valeurs[k])
+                valeurs[k] = x, lignes[k] = r + k;
+        }
+    }
+    for (; r < n; ++r)
+        if (const double x = v(r); x > valeurs[r % 4])
+            valeurs[r % 4] = x, lignes[r % 4] = r;
+    int haute = lignes[0];
+    double valeur = valeurs[0];
+    for (int k = 1; k < 4; ++k)
+        if (lignes[k] >= 0 && (valeurs[k] > valeur || (valeurs[k] == valeur && lignes[k] < haute)))
+            haute = lignes[k], valeur = valeurs[k];
+    return {haute, valeur};
+}
+
+// PlusHauteLigne of N quantities at once over rows 0..n-1 (n >= 1), each by the walk that
+// keeps the first row strictly above those before it: v(r, valeurs) gives row r's N values,
+// so that the walk reads each row once for all of them.
+template <int N, class Valeurs>
+void PlusHautesLignes(int n, Valeurs v, int (&lignes)[N])
+{
+    double hautes[N];
+    v(0, hautes);
+    for (int k = 0; k < N; ++k)
+        lignes[k] = 0;
+    for (int r = 1; r < n; ++r) {
+        double x[N];
+        v(r, x);
+        for (int k = 0; k < N; ++k)
+            if (x[k] > hautes[k])
+                hautes[k] = x[k], lignes[k] = r;
+    }
+}
+
 // The least size `taille` takes between xa and xc, about xb whose size b is below a and c
 // (the sizes at xa and xc): where, and the size.
 template <class F>
@@ -527,7 +577,6 @@ void Moitie(double& a, double& b, CommeA commeA, Large large, int passes = 1 << 
 // are not run.
 class CalculCame {
     using Blocages = moteurcame::Blocages;
-    using Contacts = moteurcame::Contacts;
     using Directions = moteurcame::Directions;
     using Vecteur = moteurcame::Vecteur;
     using RainureBras = moteurcame::RainureBras;
@@ -673,7 +722,7 @@ private:
     int contreDepouilles = 0;
     // The contact directions of each point of a swinging arm's cam, left by the profile for
     // the forces of the same calculation.
-    std::vector<Contacts> contactsBras;
+    std::vector<Directions> contactsBras;
 
     bool Refuse(const Libelle& message, Icone icone = Icone::Exclamation, const Libelle& titre = {});
 
@@ -746,10 +795,11 @@ private:
     }
     // The flank that bears at each row, once the forces know it (a drum with an arm).
     std::vector<int> flancsGalet;
-    // A drum with an arm: the cosine the wall's force is divided by (never quite 0) and the
-    // moment M (N m) the arm needs at O1, for an arm in the motion `bras`.
+    // A drum with an arm: the directions of the wall's contact and the moment M (N m) the
+    // arm needs at O1, for an arm in the motion `bras`.
     struct ChargeParoi {
-        double c, M;
+        Directions d;
+        double M;
     };
     ChargeParoi ChargeParoiBras(const PointCinematique& bras) const;
     // The sign of the wall's force on a drum with an arm, from the load the arm needs.
@@ -805,18 +855,207 @@ private:
     void AffineCourbure();
 
     double AngleCameExact(const SegmentParcouru& s, double x) const { return (s.debut + x * s.duree) / came->PointsParDegre; }
-    // A quantity at row j, and on a segment's exact motion at x (0 to 1): one search, built
-    // once, for every quantity.
-    using ValeurLigne = std::function<double(int)>;
-    using ValeurExacte = std::function<double(const SegmentParcouru&, double)>;
-    std::optional<Sommet> SommetEntreLignes(double maxi, const ValeurLigne& ligne, const ValeurExacte& exacte) const;
-    bool AffineMaxi(double& maxi, double& position, const ValeurLigne& ligne, const ValeurExacte& exacte);
-    void AffineForces(const std::function<std::pair<double, double>(const SegmentParcouru&, double)>& forceCouple);
+    // A quantity at row j, ligne(j), and on a segment's exact motion at x (0 to 1),
+    // exacte(segment, x): one search for every quantity, made for each where it is called,
+    // so that the walks over the rows call nothing.
+    // `hautes`, when given: each segment's highest row (PlusHauteLigne over rows 0 to its
+    // last but one), by segment of `parcourus`, found beforehand.
+    template <class Ligne, class Exacte>
+    std::optional<Sommet> SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte, const int* hautes = nullptr) const;
+    template <class Ligne, class Exacte>
+    bool AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte, const int* hautes = nullptr);
+    template <class ForceCouple>
+    void AffineForces(ForceCouple forceCouple);
     void AffineCinematique();
     void AffinePression();
     RainureBras RainureOscillanteDe(const PointCinematique& bras) const;
     std::optional<std::pair<double, double>> ParoiEntreTours() const;
 };
+
+// ---------------------------------------------------------------------------------------
+// Extremes between the rows
+
+// The highest peak of a quantity above `maxi` (the rows' largest), by score (the quantity
+// or its size). Each sample that stands above its neighbours, within a tenth of the largest,
+// has its peak estimated by the parabola through it and them; the peak the parabola puts
+// highest is searched on the exact motion `exacte(segment, x)`, then every other whose
+// estimate comes within 2 % of it. A later peak must pass the earlier by more than
+// round-off: on a tie the earliest keeps it.
+template <class Ligne, class Exacte>
+std::optional<CalculCame::Sommet> CalculCame::SommetEntreLignes(double maxi, Ligne ligne, Exacte exacte,
+                                                                const int* hautes) const
+{
+    using namespace moteurcame;
+    constexpr int Echantillons = EchantillonsSegmentCourt;
+    struct Candidat {
+        const SegmentParcouru* segment;
+        double a, b, c, fa, fb, fc, estime;
+    };
+    std::vector<Candidat> candidats;
+    const double seuil = maxi - 0.1 * std::fabs(maxi);
+    for (const SegmentParcouru& s : parcourus) {
+        const int dernier = s.lignes - 1;
+        const auto xLigne = [&](int r) { return r >= s.duree ? 1.0 : r / s.duree; };
+        // The arrays hold the next segment's value at a shared last point: good enough to
+        // look for peaks, not to search one.
+        const auto rangee = [&](int r) { return static_cast<double>(ligne(s.premier + r)); };
+        std::optional<double> fin;
+        const auto propre = [&](int r) {
+            if (r < dernier)
+                return rangee(r);
+            if (!fin)
+                fin = exacte(s, xLigne(r));
+            return *fin;
+        };
+        // Point i of points 0..n (places X, values F) about a peak: with its two neighbours,
+        // or at an end with its one and the exact motion halfway (unless both ends of that
+        // stretch fall below the threshold).
+        const auto candidat = [&](int i, int n, auto X, auto F) {
+            Candidat k{&s, 0, 0, 0, 0, 0, 0, 0};
+            if (i == 0 || i == n) {
+                const int gauche = i == 0 ? 0 : n - 1;
+                k.a = X(gauche), k.c = X(gauche + 1);
+                k.fa = F(gauche), k.fc = F(gauche + 1);
+                if (std::max(k.fa, k.fc) < seuil)
+                    return;
+                k.b = (k.a + k.c) / 2;
+                k.fb = exacte(s, k.b);
+            } else {
+                k.a = X(i - 1), k.b = X(i), k.c = X(i + 1);
+                k.fa = F(i - 1), k.fb = F(i), k.fc = F(i + 1);
+            }
+            k.estime = std::max({k.fa, k.fb, k.fc});
+            if (k.fb >= k.fa && k.fb >= k.fc) {
+                // The parabola's top.
+                const double d1 = k.b - k.a, d2 = k.b - k.c, e1 = k.fb - k.fc, e2 = k.fb - k.fa;
+                const double den = d1 * e1 - d2 * e2;
+                if (den != 0) {
+                    const double x = k.b - 0.5 * (d1 * d1 * e1 - d2 * d2 * e2) / den;
+                    const double la = (x - k.b) * (x - k.c) / ((k.a - k.b) * (k.a - k.c));
+                    const double lb = (x - k.a) * (x - k.c) / ((k.b - k.a) * (k.b - k.c));
+                    const double lc = (x - k.a) * (x - k.b) / ((k.c - k.a) * (k.c - k.b));
+                    const double sommet = k.fa * la + k.fb * lb + k.fc * lc;
+                    if (std::isfinite(sommet))
+                        k.estime = std::max(k.estime, sommet);
+                }
+            }
+            candidats.push_back(k);
+        };
+        // Every pas-th row (32 to 63 of them), a peak among them climbed to its own row; or
+        // the exact samples of a short segment.
+        double xs[Echantillons * 2 + 2], vs[Echantillons * 2 + 2];
+        int rs[Echantillons * 2 + 2], nombre = -1;
+        EchantillonneSegment(s, std::max(1, dernier / Echantillons), [&](double x, int r) {
+            xs[++nombre] = x;
+            vs[nombre] = r >= 0 ? rangee(r) : exacte(s, x);
+            rs[nombre] = r;
+        });
+        int rAvant = -1;
+        int lignesVues[Echantillons * 2 + 2], nombreVues = 0;
+        Saillants(nombre, [&](int q) { return vs[q]; }, [&](int q) {
+            if (!(vs[q] >= seuil))
+                return;
+            if (rs[q] < 0)
+                return candidat(q, nombre, [&](int i) { return xs[i]; }, [&](int i) { return vs[i]; });
+            int r = rs[q];
+            while (r < dernier && rangee(r + 1) > rangee(r))
+                ++r;
+            while (r > 0 && rangee(r - 1) > rangee(r))
+                --r;
+            if (r != rAvant) {
+                candidat(r, dernier, xLigne, propre);
+                lignesVues[nombreVues++] = r;
+            }
+            rAvant = r;
+        });
+        // The segment's highest row too, wherever the samples stood: a peak narrower than
+        // their step shows on its rows alone, the samples about it far below it.
+        if (dernier >= 1) {
+            auto [haute, valeurHaute] = hautes ? std::pair{hautes[&s - parcourus.data()], 0.0} : PlusHauteLigne(dernier, rangee);
+            if (hautes)
+                valeurHaute = rangee(haute);
+            if (propre(dernier) > valeurHaute) {
+                valeurHaute = propre(dernier);
+                haute = dernier;
+            }
+            if (valeurHaute >= seuil && std::find(lignesVues, lignesVues + nombreVues, haute) == lignesVues + nombreVues)
+                candidat(haute, dernier, xLigne, propre);
+        }
+    }
+    if (candidats.empty())
+        return std::nullopt;
+    const auto cherche = [&](const Candidat& k) {
+        Sommet m{k.fb, k.b, k.segment};
+        if (k.fa > m.valeur)
+            m = {k.fa, k.a, k.segment};
+        if (k.fc > m.valeur)
+            m = {k.fc, k.c, k.segment};
+        if (k.fb >= k.fa && k.fb >= k.fc) {
+            const auto [x, fx] =
+                MaximumBrent(k.a, k.b, k.c, k.fa, k.fb, k.fc, [&](double u) { return exacte(*k.segment, u); });
+            if (fx > m.valeur)
+                m = {fx, x, k.segment};
+        }
+        return m;
+    };
+    const auto plusHaut = std::max_element(candidats.begin(), candidats.end(),
+                                           [](const Candidat& u, const Candidat& v) { return u.estime < v.estime; });
+    const Sommet premier = cherche(*plusHaut);
+    std::optional<Sommet> meilleur;
+    double haut = maxi;
+    for (auto k = candidats.begin(); k != candidats.end(); ++k) {
+        if (k != plusHaut && !(k->estime > premier.valeur * 0.98))
+            continue;
+        const Sommet m = k == plusHaut ? premier : cherche(*k);
+        if (m.valeur > haut + 1e-12 * std::fabs(haut)) {
+            haut = m.valeur;
+            meilleur = m;
+        }
+    }
+    return meilleur;
+}
+
+// Raises maxi (and its position, the cam angle where it stands) to the peak between the rows.
+template <class Ligne, class Exacte>
+bool CalculCame::AffineMaxi(double& maxi, double& position, Ligne ligne, Exacte exacte, const int* hautes)
+{
+    const std::optional<Sommet> sommet = SommetEntreLignes(maxi, ligne, exacte, hautes);
+    if (!sommet)
+        return false;
+    maxi = sommet->valeur;
+    position = AngleCameExact(*sommet->segment, sommet->x);
+    return true;
+}
+
+// The largest contact force and cam torque between the rows: `forceCouple(segment, x)`
+// gives both by the force step's own formulas.
+template <class ForceCouple>
+void CalculCame::AffineForces(ForceCouple forceCouple)
+{
+    if (parcourus.empty())
+        return;
+    const PointLoi* loi = res.PointsLoi.data();
+    // Each segment's highest row of both, in one walk over its rows.
+    const size_t nombre = parcourus.size();
+    std::vector<int> hautes(2 * nombre, 0);
+    for (size_t i = 0; i < nombre; ++i) {
+        const SegmentParcouru& s = parcourus[i];
+        if (s.lignes - 1 < 1)
+            continue;
+        int lignes[2];
+        moteurcame::PlusHautesLignes(s.lignes - 1, [&](int r, double (&v)[2]) {
+            v[0] = std::fabs(loi[s.premier + r].Force);
+            v[1] = std::fabs(loi[s.premier + r].Couple);
+        }, lignes);
+        hautes[i] = lignes[0];
+        hautes[nombre + i] = lignes[1];
+    }
+    AffineMaxi(res.ForceMaxi, res.PositionForceMaxi, [loi](int j) { return std::fabs(loi[j].Force); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).first); }, hautes.data());
+    AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
+               [&](const SegmentParcouru& s, double x) { return std::fabs(forceCouple(s, x).second); },
+               hautes.data() + nombre);
+}
 
 // The small helpers the steps of several files call in their loops.
 
@@ -911,5 +1150,5 @@ inline moteurcame::RainureBras CalculCame::RainureOscillanteDe(const PointCinema
     const double axial = L * bras.Vitesse * std::cos(theta);
     const double v = std::hypot(autour, axial);
     return {std::atan2(axial, autour), v > 0 ? RO * std::cos(theta) / v : std::cos(theta),
-            L * std::cos(theta) - came->PivotX};
+            L * std::cos(theta) - came->PivotX, v > 0 ? axial / v : 0};
 }

@@ -230,14 +230,8 @@ bool CalculCame::ProfilPlan()
                     mouvementUnite = UniteMouvementBras(passe.LongueurBras, cosBras, sinBras, r);
                 }
                 const Vecteur tangente = derivees && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
-                Contacts& contact = contactsBras[static_cast<size_t>(i)];
-                static_cast<Directions&>(contact) =
+                contactsBras[static_cast<size_t>(i)] =
                     DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
-                // A dwell keeps its pressure angle: its inverse is not worked out again.
-                contact.parCosPression =
-                    i > 0 && MemesBits(contact.cosPression, contactsBras[static_cast<size_t>(i) - 1].cosPression)
-                        ? contactsBras[static_cast<size_t>(i) - 1].parCosPression
-                        : 1 / contact.cosPression;
             }
 
             // The roller centre, then the two profiles one roller radius along the normal:
@@ -312,7 +306,7 @@ bool CalculCame::ProfilCylindrique()
         // A translating follower moves along the axis: its pressure angle is the groove's
         // angle. The arm's roller also moves round the drum: the angle between the wall's
         // normal and its true path, never negative.
-        const RainureBras r = bras ? RainureOscillante(i) : RainureBras{PenteRainure(i), 0, 0};
+        const RainureBras r = bras ? RainureOscillante(i) : RainureBras{PenteRainure(i), 0, 0, 0};
         const double A = r.pente;
         const double x = i * s + r.decalage;
         PointProfil& pp = res.PointsProfil[static_cast<size_t>(i)];

@@ -1688,3 +1688,50 @@ TEST(SegmentFichier, LaFinSuitLaPrecisionEcriteDuFichier)
         }
     }
 }
+
+// The search between the rows looks at each segment's highest row: its four walks side by
+// side find the row one walk keeping the first strictly higher row finds, on rows with
+// ties, numbers below zero, infinities and rows that are no number, of every length.
+TEST(PlusHauteLigne, TrouveLaLigneQuUneSeuleMarcheTrouve)
+{
+    const double nan = std::nan(""), inf = INFINITY;
+    const std::vector<std::vector<double>> cas = {
+        {1},
+        {-inf},
+        {nan, 5, 7},
+        {2, nan, 7, nan, 7, 1},
+        {-1e99, -1e99, -1e99, -1e99, -1e99},
+        {0.0, -0.0, 0.0, 3, 3, 3, 3, 3, 3},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+        {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+        {5, 1, 1, 1, 1, 1, 1, 1, 1, 5, 9, 9, 2},
+        {1, inf, 3, inf, nan, -inf, 2},
+        {-3, nan, nan, nan, nan, nan, nan, nan, -2},
+    };
+    std::vector<std::vector<double>> tous = cas;
+    // Rows drawn from a few values, so that ties fall in every lane.
+    unsigned graine = 12345;
+    for (int n = 1; n <= 40; ++n) {
+        std::vector<double> v(static_cast<size_t>(n));
+        for (double& x : v) {
+            graine = graine * 1103515245u + 12345u;
+            const unsigned d = (graine >> 16) % 7;
+            x = d == 6 ? nan : static_cast<double>(d % 4) - 1;
+        }
+        tous.push_back(v);
+    }
+    for (const auto& v : tous) {
+        const int n = static_cast<int>(v.size());
+        int attendue = 0;
+        for (int r = 1; r < n; ++r)
+            if (v[static_cast<size_t>(r)] > v[static_cast<size_t>(attendue)])
+                attendue = r;
+        const auto [ligne, valeur] =
+            moteurcame::PlusHauteLigne(n, [&](int r) { return v[static_cast<size_t>(r)]; });
+        EXPECT_EQ(ligne, attendue) << testing::PrintToString(v);
+        const double a = v[static_cast<size_t>(attendue)];
+        EXPECT_TRUE(std::isnan(a) ? std::isnan(valeur) : std::memcmp(&a, &valeur, sizeof a) == 0)
+            << testing::PrintToString(v);
+    }
+}
