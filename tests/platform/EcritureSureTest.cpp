@@ -1,6 +1,7 @@
 // The one writer: a rewritten file keeps its permissions, a failed write leaves the old
 // file and nothing beside it, and the text of small files reads in either encoding.
 #include "platform/Application.h"
+#include "platform/EcritureFichier.h"
 #include "platform/EcritureSure.h"
 #include "platform/Erreurs.h"
 #include "support/PasFichiers.h"
@@ -464,6 +465,28 @@ TEST(EcritureSure, CeQuiNEstPasUnFichierOrdinaireNEstJamaisRemplace)
              const EchecEcriture e = EcritFichiersEnsemble({{c, "loi"}, {etude, "etude nouvelle"}}, detail, fautif);
              EXPECT_EQ(fautif, 0u);
              return std::pair{e, MessageEchecEcriture(c, e, detail, false)};
+         }},
+        // What the callers use (point files, scripts, law files, configuration files; a study
+        // and its law): the failure raised as the command's message, "nothing was saved".
+        {"EcritFichierSur",
+         [](const QString& c, const QString&) {
+             try {
+                 EcritFichierSur(c, "nouveau");
+             } catch (const ErreurExecution& e) {
+                 EXPECT_TRUE(e.Message().startsWith(QStringLiteral("T816"))) << e.Message().toStdString();
+                 return std::pair{EchecEcriture::PasFichierOrdinaire, e.Message()};
+             }
+             return std::pair{EchecEcriture::Aucun, QString()};
+         }},
+        {"EcritFichiersSurs",
+         [](const QString& c, const QString& etude) {
+             try {
+                 EcritFichiersSurs({{etude, "etude nouvelle"}, {c, "loi"}});
+             } catch (const ErreurExecution& e) {
+                 EXPECT_TRUE(e.Message().startsWith(QStringLiteral("T816"))) << e.Message().toStdString();
+                 return std::pair{EchecEcriture::PasFichierOrdinaire, e.Message()};
+             }
+             return std::pair{EchecEcriture::Aucun, QString()};
          }},
     };
     const QStringList avantDev = TemporairesEcriture(QStringLiteral("/dev"));
