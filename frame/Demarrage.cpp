@@ -32,9 +32,10 @@ bool Demarrage(const QString& dossier)
 
     const Configuration configuration = LitConfiguration(Etat.CheminAppli + FichierConfiguration());
     if (!OuvreBaseProgramme(Programme::Instance().base, TablesTornavel(), configuration.Langue, [&configuration] {
-            ChargeLois();
+            // The texts first: a damaged row of the law table is said in the working language.
             Etat.LangueTravail = configuration.Langue;
             ChargeTextes();
+            ChargeLois();
         }))
         return false;
 

@@ -3,6 +3,7 @@
 #include "Dessins.h"
 #include "TraduitCadre.h"
 #include "platform/Dialogues.h"
+#include "platform/EcritureFichier.h"
 #include "platform/Minuterie.h"
 #include "state/Etat.h"
 #include "platform/Etiquettes.h"
@@ -27,6 +28,8 @@
 namespace {
 // The animation is drawn at twice the strip's layout size so that it stays sharp.
 constexpr int Agrandissement = 2;
+// "The page cannot be read:", "it is far too large for the About page (at most %1 bytes)".
+constexpr int TexteProposIllisible = 2250, TexteProposTropGrand = 2251;
 } // namespace
 
 QString PageProposDansLaLangue(const QString& page, const QString& langue)
@@ -162,14 +165,19 @@ Propos::Propos(QWidget* parent, Programme programme) : QDialog(parent)
     else
         TraduitPropos(*this);
     const QString page = Etat.CheminAppli + QStringLiteral("propos.htm");
-    QFile fichier(page);
-    if (fichier.open(QIODevice::ReadOnly)) {
+    // Read as a regular file of bounded size: a pipe or a device there would hold the box,
+    // and the program, waiting for a page that never ends.
+    QByteArray octets;
+    const QString refus = LitFichierBorne(
+        page, TailleMaxiPropos, Texte(TexteProposTropGrand).arg(QString::number(TailleMaxiPropos)), octets);
+    if (refus.isEmpty()) {
         WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(page));
-        WebBrowser1->setHtml(PageProposDansLaLangue(QString::fromUtf8(fichier.readAll()), Etat.LangueTravail));
+        WebBrowser1->setHtml(PageProposDansLaLangue(QString::fromUtf8(octets), Etat.LangueTravail));
+    } else {
+        const int entete = refus == Texte(TexteFichierAbsent) ? 702 : TexteProposIllisible;
+        WebBrowser1->setHtml(QStringLiteral("<p style='color:#a00000'>%1 %2<br>%3</p>")
+                                 .arg(Texte(entete).toHtmlEscaped(), page.toHtmlEscaped(), refus.toHtmlEscaped()));
     }
-    else
-        WebBrowser1->setHtml(QStringLiteral("<p style='color:#a00000'>%1 %2</p>")
-                                 .arg(Texte(702).toHtmlEscaped(), page.toHtmlEscaped()));
     Timer1->Active(true);
 }
 

@@ -12,6 +12,9 @@ class QTextBrowser;
 
 // The project's home page, opened by the link of the about box.
 inline constexpr const char* AdressePageProjet = "https://github.com/tornavel/tornavel";
+// The largest about page shown, bytes: far above the page delivered, far below what would
+// hold the program.
+inline constexpr qint64 TailleMaxiPropos = 1 << 20;
 
 // The about page keeps one part per language (<div lang="fr">…</div>): the part of the working
 // language, English for a language without its own part; a page without parts stays whole.

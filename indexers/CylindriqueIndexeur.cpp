@@ -757,7 +757,7 @@ bool CylindriqueIndexeur::LitDonnees(MecanismeIndexeurCylindrique& d, const Gale
     d.CoefS = Val(Text13->text());
     if (Refuse(ControleDonneesIndexeur(d, g)))
         return false;
-    if (const std::optional<Avis> avertissement = AvertissementIndexeur(d))
+    if (const std::optional<Avis> avertissement = AvertissementIndexeur(d, g))
         MsgBox(avertissement->Texte(), avertissement->icone);
     return true;
 }
@@ -819,9 +819,10 @@ void CylindriqueIndexeur::Calculer_Click()
     Etat.Indexeurs->PointsLoiCylindrique = r.Loi.ParDegre;
     const MecanismeIndexeurCylindrique& d = controle;
     const Galet& g = entrees.GaletChoisi;
-    Label15->setText(NombreEcran(ArrondiPair(d.LargeurBande, 3), QStringLiteral("#.###")));
-    Label16->setText(QString::number(d.NbGaletsUtilises));
-    Label20->setText(NombreEcran(d.NbEntrees, QStringLiteral("#.######")));
+    // The band the rollers bear in: the chord between two rollers plus a roller.
+    Label15->setText(NombreEcran(ArrondiPair(2 * r.Geometrie.DemiBande, 3), QStringLiteral("#.###")));
+    Label16->setText(QString::number(r.Geometrie.NbGaletsUtilises));
+    Label20->setText(NombreEcran(r.Geometrie.NbEntrees, QStringLiteral("#.######")));
     Label21->setText(NombreEcran(ArrondiPair(EpaisseurZoneArret(d, g), 3), QStringLiteral("#.###")));
     Text18->setText(NombreChamp(InertieTotaleIndexeur(d, g), QStringLiteral("#.#####")));
     if (fichier)
@@ -829,7 +830,7 @@ void CylindriqueIndexeur::Calculer_Click()
     ModeleGrille& grille = *Grille1->Modele();
     OrdonneeMaxi = r.Positions.OrdonneeMaxi;
     Label117->setText(TexteAnglePression(r.Pression.Angle, r.Pression.AngleBout));
-    RemplitGrilleIndexeur(grille, r.Positions, r.Mecanisme.NbGaletsUtilises);
+    RemplitGrilleIndexeur(grille, r.Positions, r.Geometrie.NbGaletsUtilises);
     Graphe->Dessine(grille, OrdonneeMaxi);
     // The headings in the working language (the point file writes its own, fixed ones),
     // then every column as wide as its heading and values.

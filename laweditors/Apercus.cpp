@@ -2,6 +2,7 @@
 
 #include "Calculs.h"
 #include "laws/Lois.h"
+#include "platform/Erreurs.h"
 #include "platform/Imprimante.h"
 
 #include <QPainter>
@@ -50,7 +51,9 @@ std::vector<PointCinematique> ApercuTable(const Largeurs& l, int nb)
     loi.CoefC = l.c;
     loi.CoefD = l.d;
     loi.CoefS = 0.5;
-    PrepareLoi(loi);
+    // A law the engine refuses is said, as any refusal of a command, not drawn as another.
+    if (const std::optional<Avis> refus = PrepareLoi(loi))
+        throw ErreurExecution(refus->Texte());
     std::vector<PointCinematique> r(static_cast<size_t>(nb) + 1);
     for (int i = 0; i <= nb; ++i)
         r[static_cast<size_t>(i)] = CalculePointLoi(loi, static_cast<double>(i) / nb);
@@ -67,7 +70,8 @@ std::vector<PointCinematique> ApercuMSH(const LoiMSH& l, int nb)
     loi.CoefC = 2 * l.d;
     loi.CoefS = 0.5;
     std::vector<PointCinematique> r;
-    CalculeLoiEdition(loi, nb, r);
+    if (const std::optional<Avis> refus = CalculeLoiEdition(loi, nb, r))
+        throw ErreurExecution(refus->Texte());
     return r;
 }
 

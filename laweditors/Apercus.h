@@ -20,7 +20,8 @@ QPixmap BandeAnimationLoi(int cote = 32);
 // `nb` intervals: the laws of the standard chooser by their names ("CYC", "SHM", "MT",
 // "MTC50", "MS", "MSC15" ... "MSC80", "MS_Spe" drawn at 50 %), and the special laws
 // "MSH", "MSHC20", "MSHC33", "MSHC50", "MSHDis", "Liquide", "AvanceRapide", "Hesser".
-// The program's law state is left as it was.
+// The program's law state is left as it was. A law the engine refuses raises
+// ErreurExecution with its refusal: the command that draws it says it and ends.
 std::vector<PointCinematique> ApercuLoi(const QString& nom, int nb = 90);
 
 // Draws the three curves of a law in the rectangle: position black, velocity blue,

@@ -6,6 +6,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "state/FenetresEtude.h"
 #include "state/SaisieNotee.h"
@@ -363,7 +364,7 @@ void Persona::HScroll1_Change()
             chargement = false;
         }
         AfficheCompteur();
-        Text4->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text4);
         return;
     }
     AppliqueRegle();
@@ -393,7 +394,7 @@ void Persona::List2_Click()
         if (!avant.isEmpty())
             List2->setCurrentItem(avant.first());
         chargement = false;
-        Text4->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text4);
         return;
     }
     ChoisitLangue(choisis.first()->text());
@@ -456,7 +457,7 @@ void Persona::Text3_LostFocus()
     // Enter adds no column to the texts.
     if (Question(nom + QStringLiteral("\n") + Texte(68), Boutons::OuiNon, Reponse::Non) != Reponse::Oui) {
         Text3->clear();
-        Text3->setFocus();
+        RendFocusAuChamp(Text3);
         return;
     }
 
@@ -484,15 +485,13 @@ void Persona::GardePourCorrection()
 {
     // The name refused stays as typed, selected, so that it is corrected rather than typed
     // again; the focus goes back to it.
-    Text3->setFocus(Qt::OtherFocusReason);
-    Text3->selectAll();
+    RendFocusAuChamp(Text3);
 }
 
 void Persona::Sauver_Click()
 {
     if (Text4->text().isEmpty()) {
-        if (Text4->isEnabled())
-            Text4->setFocus();
+        RendFocusAuChamp(Text4);
         return;
     }
     if (langueEditee.isEmpty() || !LangueModifiable(langueEditee)) {
@@ -504,7 +503,7 @@ void Persona::Sauver_Click()
     const int n = HScroll1->value();
     if (n + 1 <= HScroll1->maximum()) {
         HScroll1->setValue(n + 1);
-        Text4->setFocus();
+        RendFocusAuChamp(Text4);
     }
 }
 
@@ -522,7 +521,7 @@ bool Persona::EnregistreTraduction()
     const int longueur = rs->Champ(ColonneLongueur).toString().toInt();
     if (longueur > 0 && texte.size() > longueur) {
         Refuse(TexteTropLong, QString::number(longueur));
-        Text4->setFocus();
+        RendFocusAuChamp(Text4);
         return false;
     }
     try {
@@ -601,7 +600,7 @@ bool Persona::TraductionNonEnregistree()
 void Persona::reject()
 {
     if (!FermetureAdmise(this) && !AccepteAbandonSaisie(TraductionNonEnregistree())) {
-        Text4->setFocus(Qt::OtherFocusReason);
+        RendFocusAuChamp(Text4);
         return;
     }
     QDialog::reject();

@@ -10,7 +10,8 @@
 class QProcess;
 class QWidget;
 
-// Starts watching every top-level window of the program (done by the application object).
+// Starts watching every top-level window of the program: done by the field marks the
+// first time a field is marked (Champs.cpp), before any window that holds one shows.
 void SuitActivation();
 
 // A program started over the windows (the help viewer): when it ends, the window that was

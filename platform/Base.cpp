@@ -93,6 +93,9 @@ QString ErreurBase(sqlite3* db)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return TexteNumerote(981);
+    // The database's own bound on one value, which no disk space or system limit moves.
+    case SQLITE_TOOBIG:
+        return TexteNumerote(2252);
     default:
         return TexteNumerote(982) + QStringLiteral(" (") + MessageSqlite(db) + QLatin1Char(')');
     }

@@ -658,6 +658,12 @@ EchecEcriture EcritFichiersEnsemble(const std::vector<FichierAEcrire>& fichiers,
         cibles[i].existait = ::stat(cibles[i].fichier.constData(), &etat) == 0;
         if (cibles[i].existait && S_ISDIR(etat.st_mode))
             return Cause(EISDIR, detail);
+        // A pipe, a device or a socket would be renamed over (a device node of the system
+        // too, for the administrator): no file of ours takes its place.
+        if (cibles[i].existait && !S_ISREG(etat.st_mode)) {
+            detail = QFile::decodeName(cibles[i].fichier);
+            return EchecEcriture::PasFichierOrdinaire;
+        }
     }
     // One folder only: a link that leads one file of the save elsewhere would split it over
     // two folders, whose records cannot be committed as one (a save killed between them
@@ -846,6 +852,12 @@ QString MessageEchecEcriture(const QString& chemin, EchecEcriture echec, const Q
     case EchecEcriture::QuotaEpuise: raison = Texte(2070); break;
     case EchecEcriture::LectureSeule: raison = Texte(831); break;
     case EchecEcriture::BoucleLiens: raison = Texte(832); break;
+    case EchecEcriture::PasFichierOrdinaire:
+        raison = Texte(1340);
+        // Reached through a link: where it leads.
+        if (!detail.isEmpty() && QFileInfo(chemin).absoluteFilePath() != detail)
+            raison += QStringLiteral(" (") + detail + ')';
+        break;
     case EchecEcriture::DossierFerme: raison = Texte(782) + QStringLiteral(" (") + Texte(1061) + ')'; break;
     case EchecEcriture::DossiersSepares: raison = Texte(1810) + QStringLiteral(" (") + detail + ')'; break;
     case EchecEcriture::DossierOccupe: raison = Texte(1853) + QStringLiteral(" (") + detail + ')'; break;

@@ -16,17 +16,19 @@
 // detail is the folder. TailleLimitee: the system caps the size of one file (EFBIG, a
 // process's or file system's limit), which is no full disk: freeing space will not help.
 // QuotaEpuise: the user's share of the disk is used up (EDQUOT); the disk itself has room,
-// so the user frees space among their own files or asks for more.
+// so the user frees space among their own files or asks for more. PasFichierOrdinaire: the
+// name (or the file a link leads to) is a pipe, a device or a socket, which a save would
+// replace by a file of its own: refused, the readers refuse it too.
 enum class EchecEcriture {
     Aucun, DisquePlein, AccesRefuse, LectureSeule, BoucleLiens, DossierFerme, DossiersSepares, DossierOccupe,
-    TailleLimitee, QuotaEpuise, Autre
+    TailleLimitee, QuotaEpuise, PasFichierOrdinaire, Autre
 };
 
 // Writes the file; on failure says why (the system's words in detail) and leaves
 // the old file as it was. A symbolic link is written through: its target gets the
 // contents and the link stays. What killed saves left in its folder is settled first
 // (RangeDossier). A read-only file is refused even to the administrator, whom the
-// system would let replace it.
+// system would let replace it; so is what is no regular file (PasFichierOrdinaire).
 EchecEcriture EcritFichierEntier(const QString& chemin, const QByteArray& contenu, QString& detail);
 
 struct FichierAEcrire {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace {
@@ -86,15 +87,24 @@ void RendFocusAuChamp(QWidget* champ)
     QLineEdit* ligne = qobject_cast<QLineEdit*>(champ);
     if (auto* liste = qobject_cast<QComboBox*>(champ))
         ligne = liste->lineEdit();
-    if (ligne) {
-        ligne->selectAll();
+    // A field of several lines (a translation) is selected whole as well.
+    auto* texte = qobject_cast<QPlainTextEdit*>(champ);
+    QWidget* saisie = ligne ? static_cast<QWidget*>(ligne) : texte;
+    if (saisie) {
+        const auto selectionne = [ligne, texte] {
+            if (ligne)
+                ligne->selectAll();
+            else
+                texte->selectAll();
+        };
+        selectionne();
         QPointer<QWidget> c(champ);
         QMetaObject::invokeMethod(
-            ligne,
-            [ligne, c] {
+            saisie,
+            [selectionne, c] {
                 const QWidget* f = c ? c->window()->focusWidget() : nullptr;
                 if (f && (f == c || c->isAncestorOf(f)))
-                    ligne->selectAll();
+                    selectionne();
             },
             Qt::QueuedConnection);
     }

@@ -18,20 +18,28 @@ Avis Refus(const Libelle& texte, ChampIndexeur champ) { return Avis(texte).Sur(c
 Avis Refus(int texte, ChampIndexeur champ) { return Refus(Tx(texte), champ); }
 Libelle Nombre(double valeur) { return Libelle(TexteNombre(valeur)); }
 
-// Half the roller pitch, radians.
-double DemiPas(const MecanismeIndexeurCylindrique& d) { return d.AngleEntreGalets * Rad / 2; }
-
-// The band the rollers bear in, as the check of the data gives it: the chord between two
-// rollers plus a roller. A roller beyond it is off the cam's ends.
-double DemiBande(const MecanismeIndexeurCylindrique& d, const Galet& g)
+// Stops over rollers, or its inverse below 1: the starts of the cam, whole when the
+// mechanism can repeat.
+double RapportEntrees(const MecanismeIndexeurCylindrique& d)
 {
-    return d.RayonTourelle * std::sin(DemiPas(d)) + g.DiametreGalet / 2;
+    const double r = d.NbArrets / d.NbGalets;
+    return r < 1 ? 1 / r : r;
 }
 
-// Turret angle of roller j (1 for the first in mesh) at law position p, radians.
-double AngleGalet(const MecanismeIndexeurCylindrique& d, int j, double p)
+// The part of the drum's geometry that the mechanism and its roller give, the law apart.
+GeometrieTambour GeometrieMecanisme(const MecanismeIndexeurCylindrique& d, const Galet& g)
 {
-    return Rad * (d.AngleEntreGalets / 2 - d.AngleEntreGalets * (j - 1) + d.AngleIndexage * p);
+    GeometrieTambour geo;
+    geo.Pas = 360.0 / d.NbGalets;
+    geo.AngleIndexage = 360 / d.NbArrets;
+    geo.DemiBande = d.RayonTourelle * std::sin(geo.Pas * Rad / 2) + g.DiametreGalet / 2;
+    geo.NbEntrees = std::round(RapportEntrees(d));
+    // A whole count of starts, at most the rollers' once checked: in the width of an int.
+    if (geo.NbEntrees >= 1 && geo.NbEntrees <= d.NbGalets)
+        geo.NbGaletsUtilises = static_cast<int>(std::nearbyint(geo.NbEntrees)) + 2;
+    geo.Galets = {1, geo.NbGaletsUtilises};
+    geo.Profondeur = std::max(1e-6, d.Entraxe - std::hypot(d.RayonTourelle + g.HauteurGalet / 2, g.DiametreGalet / 2));
+    return geo;
 }
 
 // The part of a roller at turret angle theta that lies in the cam at that instant: a part of
@@ -45,7 +53,7 @@ struct PartieDansLaCame {
     double Bas = 0, Haut = 0;
 };
 std::optional<PartieDansLaCame> PartieCorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                                      double demiBande, double theta)
+                                                      const GeometrieTambour& geo, double theta)
 {
     if (std::fabs(theta) > Pi / 2)
         return std::nullopt;
@@ -73,8 +81,8 @@ std::optional<PartieDansLaCame> PartieCorpsDansLaCame(const MecanismeIndexeurCyl
         coin = std::move(reste);
     };
     coupe([](const auto& p) { return p.first; }, rayon);
-    coupe([](const auto& p) { return p.second; }, demiBande);
-    coupe([](const auto& p) { return -p.second; }, demiBande);
+    coupe([](const auto& p) { return p.second; }, geo.DemiBande);
+    coupe([](const auto& p) { return -p.second; }, geo.DemiBande);
     double aire = 0;
     for (size_t k = 0; k < coin.size(); ++k) {
         const auto& a = coin[k];
@@ -93,9 +101,9 @@ std::optional<PartieDansLaCame> PartieCorpsDansLaCame(const MecanismeIndexeurCyl
     return partie;
 }
 
-bool CorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, double demiBande, double theta)
+bool CorpsDansLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, const GeometrieTambour& geo, double theta)
 {
-    return PartieCorpsDansLaCame(d, g, demiBande, theta).has_value();
+    return PartieCorpsDansLaCame(d, g, geo, theta).has_value();
 }
 
 // Steps of the span on which the law is searched before a refinement.
@@ -109,32 +117,29 @@ double RayonArbre(double couple)
     return std::cbrt(16 * std::max(0.0, couple) * 1000 / (Pi * CisaillementArbre)) / 2;
 }
 
-// The law's lowest and highest positions over its span (a law may overshoot).
-void BornesLoi(const LoiTambour& loi, double& bas, double& haut)
-{
-    bas = 0;
-    haut = 1;
-    for (int k = 0; k <= PasRecherche; ++k) {
-        const double p = loi.Continue(static_cast<double>(k) / PasRecherche).Position;
-        bas = std::min(bas, p);
-        haut = std::max(haut, p);
-    }
-}
-
 } // namespace
 
-GaletsCoupants GaletsCoupantLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+double GeometrieTambour::AngleGalet(int j, double p) const
 {
-    GaletsCoupants c;
-    const int N = d.NbGaletsUtilises;
-    c.Premier = 1;
-    c.Dernier = N;
-    if (!(d.AngleEntreGalets > 0) || N < 1)
-        return c;
-    double bas = 0, haut = 1;
+    return Rad * (Pas / 2 - Pas * (j - 1) + AngleIndexage * p);
+}
+
+GeometrieTambour GeometrieDuTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+{
+    GeometrieTambour geo = GeometrieMecanisme(d, g);
+    // The law's lowest and highest positions over its span (a law may overshoot).
     if (loi.Continue)
-        BornesLoi(loi, bas, haut);
-    const double P = d.AngleEntreGalets * Rad, I = d.AngleIndexage * Rad, demiBande = DemiBande(d, g);
+        for (int k = 0; k <= PasRecherche; ++k) {
+            const double p = loi.Continue(static_cast<double>(k) / PasRecherche).Position;
+            geo.LoiBas = std::min(geo.LoiBas, p);
+            geo.LoiHaut = std::max(geo.LoiHaut, p);
+        }
+    const int N = geo.NbGaletsUtilises;
+    if (!(geo.Pas > 0) || N < 1)
+        return geo;
+    const double bas = geo.LoiBas, haut = geo.LoiHaut;
+    const double P = geo.Pas * Rad, I = geo.AngleIndexage * Rad;
+    GaletsCoupants& c = geo.Galets;
     // Roller j turns from P/2 − P(j − 1) + I·bas to P/2 − P(j − 1) + I·haut; it can reach the
     // cam only within a quarter turn of the line of centres.
     const auto coupe = [&](int j) {
@@ -143,10 +148,10 @@ GaletsCoupants GaletsCoupantLaCame(const MecanismeIndexeurCylindrique& d, const 
         if (a > b)
             return false;
         if (a <= 0 && b >= 0)
-            return CorpsDansLaCame(d, g, demiBande, 0);
+            return CorpsDansLaCame(d, g, geo, 0);
         constexpr int pas = 2000;
         for (int k = 0; k <= pas; ++k)
-            if (CorpsDansLaCame(d, g, demiBande, a + (b - a) * k / pas))
+            if (CorpsDansLaCame(d, g, geo, a + (b - a) * k / pas))
                 return true;
         return false;
     };
@@ -155,7 +160,7 @@ GaletsCoupants GaletsCoupantLaCame(const MecanismeIndexeurCylindrique& d, const 
         c.Premier = j;
     for (int j = N + 1; j <= N + auDela && coupe(j); ++j)
         c.Dernier = j;
-    return c;
+    return geo;
 }
 
 std::optional<Avis> ControleGaletChoisi(const Galet& g)
@@ -167,7 +172,7 @@ std::optional<Avis> ControleGaletChoisi(const Galet& g)
     return std::nullopt;
 }
 
-std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, const Galet& g)
+std::optional<Avis> ControleDonneesIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g)
 {
     using C = ChampIndexeur;
     if (d.Modele.isEmpty())
@@ -203,25 +208,17 @@ std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, con
         return arbre;
     if (auto portee = ControlePorteeGalets(d.Entraxe, d.RayonTourelle, d.CameDiam, g.HauteurGalet, d.NbGalets))
         return portee;
-    d.AngleEntreGalets = 360.0 / d.NbGalets;
     // Two neighbouring rollers must leave cam material between them for the dwell.
     if (auto ecart = ControleEcartGalets(d.RayonTourelle, d.NbGalets, g))
         return ecart;
-    d.AngleIndexage = 360 / d.NbArrets;
-    d.LargeurBande = 2 * DemiBande(d, g);
-    d.NbEntrees = d.NbArrets / d.NbGalets;
-    if (d.NbEntrees < 1)
-        d.NbEntrees = 1 / d.NbEntrees;
     // The ratio of two whole numbers: whole up to the rounding of the division.
-    if (std::fabs(d.NbEntrees - std::round(d.NbEntrees)) > 1e-9)
+    const double entrees = RapportEntrees(d);
+    if (std::fabs(entrees - std::round(entrees)) > 1e-9)
         return Refus(Tx(677) + Libelle("\n") + Tx(509), C::Aucun);
-    d.NbEntrees = std::round(d.NbEntrees);
     // An index of a fraction of the roller pitch leaves the turret at rest with no roller
     // pair on either side of the dwell zone: the developed cam has no sound dwell.
     if (d.NbArrets > d.NbGalets)
         return Refus(709, C::Text5);
-    // A whole count of starts, at most the rollers': in the width of an int.
-    d.NbGaletsUtilises = static_cast<int>(std::nearbyint(d.NbEntrees)) + 2;
     return std::nullopt;
 }
 
@@ -254,10 +251,11 @@ std::optional<Avis> ControlePorteeGalets(double entraxe, double rayonTourelle, d
                  ChampIndexeur::Text2);
 }
 
-std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d)
+std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g)
 {
-    if (d.LargeurBande > d.CameMaxLarg)
-        return Avis(Tx(806).arg({Nombre(ArrondiPair(d.LargeurBande, 3)), Nombre(d.CameMaxLarg)}), Icone::Exclamation);
+    const double bande = 2 * GeometrieMecanisme(d, g).DemiBande;
+    if (bande > d.CameMaxLarg)
+        return Avis(Tx(806).arg({Nombre(ArrondiPair(bande, 3)), Nombre(d.CameMaxLarg)}), Icone::Exclamation);
     return std::nullopt;
 }
 
@@ -406,16 +404,17 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
 }
 
 std::optional<FacteursPressionGalet> PressionGaletTambour(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                                         const LoiTambour& loi, int j, double u)
+                                                         const GeometrieTambour& geo, const LoiTambour& loi, int j,
+                                                         double u)
 {
     if (!loi.Continue)
         return std::nullopt;
     const PointCinematique p = loi.Continue(u);
-    const double theta = AngleGalet(d, j, p.Position);
-    const std::optional<PartieDansLaCame> partie = PartieCorpsDansLaCame(d, g, DemiBande(d, g), theta);
+    const double theta = geo.AngleGalet(j, p.Position);
+    const std::optional<PartieDansLaCame> partie = PartieCorpsDansLaCame(d, g, geo, theta);
     if (!partie)
         return std::nullopt;
-    const double Q = d.Entraxe, I = d.AngleIndexage, c = std::cos(theta);
+    const double Q = d.Entraxe, I = geo.AngleIndexage, c = std::cos(theta);
     const auto facteur = [&](double rho) { return rho * I * std::fabs(p.Vitesse) / (Q - rho * c); };
     return FacteursPressionGalet{facteur((partie->Bas + partie->Haut) / 2), facteur(partie->Haut)};
 }
@@ -423,12 +422,13 @@ std::optional<FacteursPressionGalet> PressionGaletTambour(const MecanismeIndexeu
 namespace {
 // The largest pressure angle over the motion at the middle of the rollers' part in the cam,
 // or at its far end.
-PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi, bool bout)
+PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet& g, const GeometrieTambour& geo,
+                            const LoiTambour& loi, bool bout)
 {
     PressionGalets r;
     // tan φ × L for roller j at fraction u; below 0 where the roller is clear of the cam.
     const auto facteur = [&](int j, double u) {
-        const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, g, loi, j, u);
+        const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, g, geo, loi, j, u);
         if (!f)
             return -1.0;
         return bout ? f->Bout : f->Milieu;
@@ -442,8 +442,7 @@ PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet&
             jMeilleur = j;
         }
     };
-    const GaletsCoupants galets = GaletsCoupantLaCame(d, g, loi);
-    for (int j = galets.Premier; j <= galets.Dernier; ++j) {
+    for (int j = geo.Galets.Premier; j <= geo.Galets.Dernier; ++j) {
         double avant = -1;
         for (int k = 0; k <= PasRecherche; ++k) {
             const double u = static_cast<double>(k) / PasRecherche;
@@ -493,7 +492,8 @@ PressionGalets PressionMaxiA(const MecanismeIndexeurCylindrique& d, const Galet&
 }
 } // namespace
 
-PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi)
+PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                         const GeometrieTambour& geo, const LoiTambour& loi)
 {
     if (!loi.Continue || !(d.DureeLoi > 0))
         return {};
@@ -501,16 +501,17 @@ PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, 
     // loaded evenly along the height leans as the line's middle does (53.04° where the middle
     // is at 53.00° and the ends at 45.9° and 60.3°), so the limit holds at the middle of the
     // part that bears, the whole height while the roller is in the cam, less as it runs out.
-    PressionGalets r = PressionMaxiA(d, g, loi, false);
-    r.AngleBout = PressionMaxiA(d, g, loi, true).Angle;
+    PressionGalets r = PressionMaxiA(d, g, geo, loi, false);
+    r.AngleBout = PressionMaxiA(d, g, geo, loi, true).Angle;
     return r;
 }
 
 
 std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                           const LoiTambour& loi, PressionGalets* pression)
+                                           const GeometrieTambour& geo, const LoiTambour& loi,
+                                           PressionGalets* pression)
 {
-    const PressionGalets p = PressionMaxiGaletsTambour(d, g, loi);
+    const PressionGalets p = PressionMaxiGaletsTambour(d, g, geo, loi);
     if (pression)
         *pression = p;
     const double limite = std::tan(AnglePressionLimite * Rad);
@@ -519,7 +520,7 @@ std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d
     // tan φ falls as 1 / L: the same law over a longer span, to the tenth of a degree above
     // (with room for a law file of the same law at that span, whose rows fall elsewhere).
     const double plusCourt = std::ceil(p.Facteur / limite * (1 + 1e-5) * 10) / 10;
-    const Libelle debut = Tx(1650).arg({Libelle(QString::number(GaletsCoupantLaCame(d, g, loi).Colonne(p.Galet))), Nombre(ArrondiPair(p.Angle, 2)),
+    const Libelle debut = Tx(1650).arg({Libelle(QString::number(geo.Galets.Colonne(p.Galet))), Nombre(ArrondiPair(p.Angle, 2)),
                                         Nombre(ArrondiPair(p.AngleCame, 2)), Nombre(AnglePressionLimite)});
     const Libelle suite = plusCourt <= 360 ? Tx(1651).arg({Nombre(AnglePressionLimite), Nombre(plusCourt)})
                                            : Tx(1652).arg(Nombre(AnglePressionLimite));
@@ -527,7 +528,7 @@ std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d
 }
 
 MouvementTourelle::MouvementTourelle(const MecanismeIndexeurCylindrique& d, const LoiTambour& loi)
-    : Duree(d.DureeLoi), AngleIndexage(d.AngleIndexage)
+    : Duree(d.DureeLoi)
 {
     if (!loi.Continue || !(Duree > 0))
         return;
@@ -553,9 +554,9 @@ double MouvementTourelle::Tours(double angleCame) const
     return tour + Positions[k] + (t - static_cast<double>(k)) * (Positions[k + 1] - Positions[k]);
 }
 
-double MouvementTourelle::AngleGalet(const MecanismeIndexeurCylindrique& d, int j, double angleCame) const
+double MouvementTourelle::AngleGalet(const GeometrieTambour& geo, int j, double angleCame) const
 {
-    return Rad * (d.AngleEntreGalets / 2 - d.AngleEntreGalets * (j - 1) + AngleIndexage * Tours(angleCame));
+    return geo.AngleGalet(j, Tours(angleCame));
 }
 
 namespace {
@@ -592,13 +593,6 @@ bool EtendueGaletHorsPlan(const MecanismeIndexeurCylindrique& d, const Galet& g,
     return bas <= haut;
 }
 
-// The least distance from the cam's axis a roller reaches: its outer corner on the line of
-// centres.
-double ProfondeurGalets(const MecanismeIndexeurCylindrique& d, const Galet& g)
-{
-    return std::max(1e-6, d.Entraxe - std::hypot(d.RayonTourelle + g.HauteurGalet / 2, g.DiametreGalet / 2));
-}
-
 // The largest of f over [a, b], f smooth but for kinks: a coarse look, then the golden
 // section between the neighbours of the best. Points where f has no value give -inf.
 template<class F> double Plus(F f, double a, double b, int pas = 16)
@@ -622,11 +616,12 @@ template<class F> double Plus(F f, double a, double b, int pas = 16)
 } // namespace
 
 std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                       const MouvementTourelle& m, double angleCame, int j)
+                                       const GeometrieTambour& geo, const MouvementTourelle& m, double angleCame,
+                                       int j)
 {
     const double r = g.DiametreGalet / 2;
     const double rhoHaut = d.CameDiam / 2;
-    const double rhoBas = ProfondeurGalets(d, g);
+    const double rhoBas = geo.Profondeur;
     if (rhoBas >= rhoHaut)
         return std::nullopt;
     // The edge of a roller's groove at depth rho: the extreme over the section's passage
@@ -635,7 +630,7 @@ std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, co
         const double zMax = std::min(r, rho);
         return Plus(
             [&](double z) {
-                const double theta = m.AngleGalet(d, galet, angleCame + std::asin(z / rho) / Rad);
+                const double theta = m.AngleGalet(geo, galet, angleCame + std::asin(z / rho) / Rad);
                 double bas, haut;
                 if (!EtendueGaletHorsPlan(d, g, theta, rho, z, bas, haut))
                     return -1e300;
@@ -645,7 +640,7 @@ std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, co
     };
     // Rib at depth rho; +inf where either groove is absent, or lies past the cam's end there
     // (a roller running out cuts nothing at the depths it has left the cam).
-    const double demiBande = DemiBande(d, g);
+    const double demiBande = geo.DemiBande;
     const auto nervure = [&](double rho) {
         const double a = bord(j, rho, true), b = bord(j + 1, rho, false);
         if (a <= -1e300 || b <= -1e300 || -a > demiBande || b < -demiBande)
@@ -658,16 +653,16 @@ std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, co
     return plusMince;
 }
 
-PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi,
-                                       int cote)
+PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                       const GeometrieTambour& geo, const LoiTambour& loi, int cote)
 {
     PositionsGalets r;
-    const double Dc = d.CameDiam, R = d.RayonTourelle, P = d.AngleEntreGalets, I = d.AngleIndexage;
-    const double L = d.DureeLoi, W = d.LargeurBande;
-    const int N = d.NbGaletsUtilises;
+    const double Dc = d.CameDiam, R = d.RayonTourelle, P = geo.Pas, I = geo.AngleIndexage;
+    const double L = d.DureeLoi, W = 2 * geo.DemiBande;
+    const int N = geo.NbGaletsUtilises;
     const double s = cote;
     // Every roller whose body cuts the cam somewhere, one column each: j is column j − premier + 1.
-    r.Galets = GaletsCoupantLaCame(d, g, loi);
+    r.Galets = geo.Galets;
     const int premier = r.Galets.Premier, dernier = r.Galets.Dernier;
     const size_t colonnes = static_cast<size_t>(std::max(0, r.Galets.Nombre()));
     const auto colonne = [premier](int j) { return static_cast<size_t>(j - premier); };
@@ -678,7 +673,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     }
     // The rib between two rollers in mesh, as their grooves leave it in the row's section.
     const MouvementTourelle m(d, loi);
-    const double rhoBas = ProfondeurGalets(d, g);
+    const double rhoBas = geo.Profondeur;
     // A section meets the rollers for as long as it passes within a roller's radius of their
     // plane: beyond that of the index, a row of the dwell has the dwell's rib.
     const double passage = std::asin(std::min(1.0, g.DiametreGalet / 2 / rhoBas)) / Rad;
@@ -696,11 +691,11 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
             std::optional<double> e;
             if (arret) {
                 if (!arretConnu[colonne(c)])
-                    nervureArret[colonne(c)] = EpaisseurNervure(d, g, m, ligne.Angle, c);
+                    nervureArret[colonne(c)] = EpaisseurNervure(d, g, geo, m, ligne.Angle, c);
                 arretConnu[colonne(c)] = true;
                 e = nervureArret[colonne(c)];
             } else {
-                e = EpaisseurNervure(d, g, m, ligne.Angle, c);
+                e = EpaisseurNervure(d, g, geo, m, ligne.Angle, c);
             }
             if (e)
                 nervures[static_cast<size_t>(ligne.Angle)][colonne(c)] = *e;
@@ -723,8 +718,8 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         for (int j = premier; j <= dernier; ++j) {
             // A roller cuts the cam for as long as any of its body is on it: its centre past
             // the cam's end, it runs out.
-            const double theta = AngleGalet(d, j, position);
-            if (!CorpsDansLaCame(d, g, W / 2, theta))
+            const double theta = geo.AngleGalet(j, position);
+            if (!CorpsDansLaCame(d, g, geo, theta))
                 continue;
             const double Y = R * std::sin(theta);
             // The cam's own width: the centres within its ends.
@@ -736,11 +731,9 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     // The largest offset is the mechanism's own, not the nearest whole degree's: each roller
     // sweeps its angle without a break between the law's lowest and highest positions, so
     // within the band it reaches R·sin of its widest angle, or the band's edge if it crosses it.
-    double bas = 0, haut = 1;
-    if (loi.Continue)
-        BornesLoi(loi, bas, haut);
+    const double bas = geo.LoiBas, haut = geo.LoiHaut;
     for (int j = 1; j <= N; ++j) {
-        const double debut = AngleGalet(d, j, 0);
+        const double debut = geo.AngleGalet(j, 0);
         const double a = std::max(debut + Rad * I * bas, -Pi / 2);
         const double b = std::min(debut + Rad * I * haut, Pi / 2);
         if (a > b)
@@ -760,7 +753,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         ligne.Epaisseur.reset();
         for (int j = premier; j <= dernier; ++j) {
             const double theta = Rad * (P / 2 - P * (j - 1)) + Rad * I;
-            if ((j < N - 1 || j > N) && !CorpsDansLaCame(d, g, W / 2, theta))
+            if ((j < N - 1 || j > N) && !CorpsDansLaCame(d, g, geo, theta))
                 continue;
             const double Y = R * std::sin(theta);
             ligne.Galets[colonne(j)] = CentreGalet{x, s * Y};
@@ -780,7 +773,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         const auto epaisseur = [&](double a) {
             if (a < 0 || a > 360)
                 return 1e300;
-            const std::optional<double> e = EpaisseurNervure(d, g, m, a, c);
+            const std::optional<double> e = EpaisseurNervure(d, g, geo, m, a, c);
             return e ? *e : 1e300;
         };
         for (int i = 0; i < 360; ++i) {
@@ -824,7 +817,7 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
         return refus;
     if (auto refus = ControleDonneesIndexeur(d, g))
         return refus;
-    std::optional<Avis> avertissement = AvertissementIndexeur(d);
+    std::optional<Avis> avertissement = AvertissementIndexeur(d, g);
     LoiTambour loi;
     if (e.LoiFichier) {
         if (auto refus = PrepareLoiFichier(e.LignesFichier, d, loi, e.CheminFichier))
@@ -832,24 +825,32 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
     } else if (auto refus = PrepareLoiStandard(d, e.Speciale, lois, loi)) {
         return refus;
     }
+    // Once, for every search that follows.
+    const GeometrieTambour geo = GeometrieDuTambour(d, g, loi);
     // One rule for every law, whatever gave it: the pressure angle at the rollers.
     PressionGalets pression;
-    if (auto refus = ControlePressionGalets(d, g, loi, &pression)) {
+    if (auto refus = ControlePressionGalets(d, g, geo, loi, &pression)) {
         // A law point file sets its own span: the file is what to change, not the angle field.
         if (e.LoiFichier)
             refus->Sur(ChampIndexeur::DerouleLois);
         return refus;
     }
-    PositionsGalets positions = CalculePositionsGalets(d, g, loi, e.Cote);
+    PositionsGalets positions = CalculePositionsGalets(d, g, geo, loi, e.Cote);
     if (auto refus = ControleNervures(d, g, positions)) {
         if (e.LoiFichier)
             refus->Sur(ChampIndexeur::DerouleLois);
         return refus;
     }
+    // The results the files and papers read, the geometry's values among them.
     d.LargeurBande = 2 * positions.OrdonneeMaxi;
+    d.NbEntrees = geo.NbEntrees;
+    d.AngleEntreGalets = geo.Pas;
+    d.AngleIndexage = geo.AngleIndexage;
+    d.NbGaletsUtilises = geo.NbGaletsUtilises;
     d.AnglePressionMaxi = pression.Angle;
     d.AnglePressionBout = pression.AngleBout;
     r.Mecanisme = d;
+    r.Geometrie = geo;
     r.Loi = std::move(loi);
     r.Positions = std::move(positions);
     r.Pression = pression;

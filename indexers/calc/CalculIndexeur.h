@@ -45,13 +45,13 @@ inline constexpr double AnglePressionLimite = 53;
 // measures is not positive (text 683).
 std::optional<Avis> ControleGaletChoisi(const Galet& g);
 
-// Data check of the mechanism as read from the window, then its derived values: roller
-// pitch, indexing angle, band width, starts, rollers in mesh (written into d). More stops
-// than rollers is refused: the turret would come to rest between two poses; so are a
-// turret radius not below the centre distance, a roller whose end reaches the input shaft
-// or does not bear on the cam over its whole height, and rollers that touch or overlap
-// their neighbours (ControleEcartGalets), each with its values.
-std::optional<Avis> ControleDonneesIndexeur(MecanismeIndexeurCylindrique& d, const Galet& g);
+// Data check of the mechanism as read from the window; its derived values are the
+// geometry's (GeometrieDuTambour). Starts that are not whole are refused, and more stops
+// than rollers: the turret would come to rest between two poses; so are a turret radius
+// not below the centre distance, a roller whose end reaches the input shaft or does not
+// bear on the cam over its whole height, and rollers that touch or overlap their
+// neighbours (ControleEcartGalets), each with its values.
+std::optional<Avis> ControleDonneesIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g);
 
 // The rollers at rest hold the dwell and stand farthest from the cam's axis of any roller
 // that holds the turret, at centre distance − turret radius·cos(half the pitch): a roller
@@ -68,7 +68,7 @@ std::optional<Avis> ControleArbreEntree(double entraxe, double rayonTourelle, do
 
 // After ControleDonneesIndexeur: the catalogue limit the mechanism passes (a band wider
 // than the housing's maximum cam width), to be said before the results.
-std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d);
+std::optional<Avis> AvertissementIndexeur(const MecanismeIndexeurCylindrique& d, const Galet& g);
 
 // The least gap between two neighbouring rollers, mm. They stand radially on the turret, a
 // pitch P apart, so their facing sides converge toward the turret's axis and come closest
@@ -83,12 +83,13 @@ std::optional<Avis> ControleEcartGalets(double rayonTourelle, int nbGalets, cons
 double EpaisseurZoneArret(const MecanismeIndexeurCylindrique& d, const Galet& g);
 // The turret's motion over any number of cam turns: at cam angle a (degrees) it has turned
 // through Tours(a) indexes, the law's positions between its points of a degree included.
+struct GeometrieTambour;
 struct MouvementTourelle {
     MouvementTourelle(const MecanismeIndexeurCylindrique& d, const LoiTambour& loi);
     double Tours(double angleCame) const;
     // Turret angle of roller j (1 for the first in mesh), radians.
-    double AngleGalet(const MecanismeIndexeurCylindrique& d, int j, double angleCame) const;
-    double Duree = 0, AngleIndexage = 0, Pas = 1;
+    double AngleGalet(const GeometrieTambour& geo, int j, double angleCame) const;
+    double Duree = 0, Pas = 1;
     std::vector<double> Positions;
 };
 // The rib of cam between the grooves of rollers j and j + 1 in the section of the cam that
@@ -100,7 +101,8 @@ struct MouvementTourelle {
 // radius and its ends (mm); none when no depth holds both. A roller cuts with its whole
 // body: its centre may be past the cam's end.
 std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                       const MouvementTourelle& m, double angleCame, int j);
+                                       const GeometrieTambour& geo, const MouvementTourelle& m, double angleCame,
+                                       int j);
 
 // Inertia of the turret with its rollers, kgm²: the turret inertia typed plus every roller
 // about the turret axis at the turret radius, as the globoidal indexers count it.
@@ -120,8 +122,8 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
 std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& lignes, MecanismeIndexeurCylindrique& d,
                                       LoiTambour& loi, const QString& chemin = QString());
 
-// The rollers whose body cuts the cam somewhere over the turn, by their number j along the
-// turret (1 for the first in mesh, NbGaletsUtilises for the last): those in mesh, and their
+// The rollers whose body cuts the cam somewhere over the turn (GeometrieTambour::Galets), by
+// their number j along the turret (1 for the first in mesh, NbGaletsUtilises for the last): those in mesh, and their
 // neighbours before the first or after the last while any of their body reaches into the
 // cam's ends, as the turret indexes or rests. A row, a file or a sheet numbers them from 1 in
 // that order: roller j is column j − Premier + 1.
@@ -130,7 +132,31 @@ struct GaletsCoupants {
     int Nombre() const { return Dernier - Premier + 1; }
     int Colonne(int j) const { return j - Premier + 1; }
 };
-GaletsCoupants GaletsCoupantLaCame(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
+
+// The drum's geometry: every value the checks and searches derive from the mechanism, its
+// roller and its law, computed once from them (GeometrieDuTambour) and read by every
+// search (pressure, rows, rib, script, development).
+struct GeometrieTambour {
+    double Pas = 0;            // roller pitch, degrees: 360 / rollers
+    double AngleIndexage = 0;  // degrees: 360 / stops
+    // Half the band the rollers bear in: half the chord between two rollers plus a roller's
+    // radius, mm. A roller beyond it is off the cam's ends.
+    double DemiBande = 0;
+    double NbEntrees = 0;      // starts: stops over rollers, or its inverse below 1
+    int NbGaletsUtilises = 0;  // rollers in mesh: the starts + 2
+    // The law's lowest and highest positions over its span (a law may overshoot); 0 and 1
+    // without a law.
+    double LoiBas = 0, LoiHaut = 1;
+    // The least distance from the cam's axis a roller reaches: its outer corner on the line
+    // of centres, mm.
+    double Profondeur = 0;
+    // The rollers whose body cuts the cam somewhere over the turn.
+    GaletsCoupants Galets;
+    // Turret angle of roller j (1 for the first in mesh) at law position p, radians.
+    double AngleGalet(int j, double p) const;
+};
+// The rollers are found with the law's bounds; without a law (no Continue) those are 0 and 1.
+GeometrieTambour GeometrieDuTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
 
 // The pressure angle at roller j (any roller of GaletsCoupantLaCame) while any of its body is in the cam,
 // its centre past the cam's end or not. The roller bears on its flank along the part of its
@@ -145,7 +171,8 @@ struct FacteursPressionGalet {
     double Milieu = 0, Bout = 0;
 };
 std::optional<FacteursPressionGalet> PressionGaletTambour(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                                         const LoiTambour& loi, int j, double u);
+                                                         const GeometrieTambour& geo, const LoiTambour& loi, int j,
+                                                         double u);
 struct PressionGalets {
     double Angle = 0;      // largest at the middle of the part that bears, degrees: the one the limit holds
     double AngleBout = 0;  // largest at that part's far end, degrees
@@ -153,11 +180,13 @@ struct PressionGalets {
     double AngleCame = 0;  // cam angle, degrees
     double Facteur = 0;    // largest R·I·p′/(Q − R·cos θ): tan φ × indexing angle
 };
-PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi);
+PressionGalets PressionMaxiGaletsTambour(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                         const GeometrieTambour& geo, const LoiTambour& loi);
 // Refused (text 1650, then 1651 with the shortest indexing angle that passes, or 1652)
 // when the largest pressure angle at the middle of the rollers' part that bears is over the limit.
 std::optional<Avis> ControlePressionGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                           const LoiTambour& loi, PressionGalets* pression = nullptr);
+                                           const GeometrieTambour& geo, const LoiTambour& loi,
+                                           PressionGalets* pression = nullptr);
 
 // A roller centre on the developed cam, mm.
 struct CentreGalet {
@@ -191,8 +220,8 @@ struct PositionsGalets {
 // them: at that instant they lose their cam over part of their height.
 std::optional<Avis> ControleNervures(const MecanismeIndexeurCylindrique& d, const Galet& g,
                                      const PositionsGalets& positions);
-PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g, const LoiTambour& loi,
-                                       int cote);
+PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
+                                       const GeometrieTambour& geo, const LoiTambour& loi, int cote);
 
 // The whole calculation, from the mechanism as read from the window.
 struct EntreesIndexeurCylindrique {
@@ -205,7 +234,8 @@ struct EntreesIndexeurCylindrique {
     QString CheminFichier;                       // and its name
 };
 struct ResultatsIndexeurCylindrique {
-    MecanismeIndexeurCylindrique Mecanisme; // with its derived values; LargeurBande the band's own
+    MecanismeIndexeurCylindrique Mecanisme; // with its derived values, the geometry's
+    GeometrieTambour Geometrie;
     LoiTambour Loi;
     PositionsGalets Positions;
     PressionGalets Pression;

@@ -17,27 +17,29 @@ struct Galet {
     int codemi = 0;            // roller code of the globoidal calculations
 };
 
-// Inputs and derived values of the drum-cam indexer.
+// Inputs of the drum-cam indexer, then the results of its calculation.
 struct MecanismeIndexeurCylindrique {
     QString Modele;
     double CameDiam = 0;            // mm
     double CameMaxLarg = 0;         // mm
-    double LargeurBande = 0;        // mm
-    double NbEntrees = 0;           // starts of the cam, whole
     double Entraxe = 0;             // mm
     double RayonTourelle = 0;       // mm
     double InertieTourelle = 0;     // kgm²
     double NbArrets = 0;
     int NbGalets = 0;
-    double AngleEntreGalets = 0;    // degrees
-    double AngleIndexage = 0;       // degrees
     double DureeLoi = 0;            // degrees of cam rotation
     QString NomLoi;
     double CoefS = 0;
     double CapaciteArbreEntree = 0; // Nm
+    // Results, written only by the calculation into the mechanism it returns: the derived
+    // values are the drum's geometry's (GeometrieDuTambour), copied for the files and papers.
+    double LargeurBande = 0;        // mm: twice the largest roller offset on the developed cam
+    double NbEntrees = 0;           // starts of the cam, whole
+    double AngleEntreGalets = 0;    // degrees
+    double AngleIndexage = 0;       // degrees
     int NbGaletsUtilises = 0;
     // The largest pressure angles at the rollers' mid-height (the limit's) and at their outer
-    // end, degrees (after a calculation).
+    // end, degrees.
     double AnglePressionMaxi = 0, AnglePressionBout = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/EcritureSure.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/PasFichiers.h"
 #include "support/Support.h"
 
 #include <QAbstractButton>
@@ -392,6 +393,78 @@ TEST_F(DemarrageProgramme, UneConfigurationQuiNEstPasUnFichierSenseDemarreAuxReg
         EXPECT_TRUE(m.front().texte.contains(lien ? Texte(1340) : Texte(TexteConfigurationTropGrande)))
             << m.front().texte.toStdString();
         ArreteProgramme();
+    }
+}
+
+// CameAng.cfg that is no regular file (a pipe, a device, a link to either) is refused at
+// the start and stays what it is through every path that writes it: "save the print
+// options" and a change of language. Each says so once, with the readers' reason, and the
+// program goes on with its options and language in memory.
+TEST_F(DemarrageProgramme, UneConfigurationQuiNEstPasUnFichierNEstJamaisRemplacee)
+{
+    const QString chemin = dossier->Fichier(QStringLiteral("CameAng.cfg"));
+    const struct {
+        const char* nom;
+        std::function<void(MdiCamA*)> ecrit;
+    } chemins[] = {
+        {"save the print options",
+         [](MdiCamA* f) { f->findChild<QAction*>(QStringLiteral("FicImprimerSauveImpre"))->trigger(); }},
+        {"a change of language",
+         [](MdiCamA* f) {
+             for (QAction* a : f->ElementsLangues())
+                 if (a->isVisible() && a->text() == QStringLiteral("Español")) {
+                     a->trigger();
+                     return;
+                 }
+             ADD_FAILURE() << "no Spanish";
+         }},
+    };
+    for (const auto& c : chemins)
+        for (const PasFichier p : PasFichiers) {
+            SCOPED_TRACE(::testing::Message() << c.nom << ", " << NomPasFichier(p));
+            for (const QString& n : QDir(dossier->Chemin()).entryList({QStringLiteral("CameAng.cfg*")}, QDir::System))
+                QFile::remove(dossier->Fichier(n));
+            FaitPasFichier(chemin, p);
+            ASSERT_TRUE(Demarre());
+            DialoguesScriptes::Efface();
+            c.ecrit(FenetrePrincipale());
+            const auto& m = DialoguesScriptes::Messages();
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_TRUE(m.front().texte.contains(chemin));
+            EXPECT_FALSE(Texte(1340).isEmpty());
+            EXPECT_TRUE(m.front().texte.contains(Texte(1340))) << m.front().texte.toStdString();
+            VerifiePasFichier(chemin, p);
+            EXPECT_EQ(TemporairesEcriture(dossier->Chemin()), QStringList());
+            ArreteProgramme();
+        }
+}
+
+// A damaged row of the law table stops the start in the configured language, the law and
+// the field named: the texts are read before the laws.
+TEST_F(DemarrageProgramme, UneLigneDeLoiEndommageeEstDiteDansLaLangueDeTravail)
+{
+    {
+        std::unique_ptr<Base> base = Base::Ouvre(dossier->Fichier(QStringLiteral("BaseDatos.Mdb")));
+        base->Execute(QStringLiteral("UPDATE \"Lois\" SET \"CoefA\" = 7 WHERE rowid = 2"));
+    }
+    for (const char* langue : {"Français", "English", "Español"}) {
+        SCOPED_TRACE(langue);
+        Configuration("#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n#TRUE#\r\n" + QByteArray(langue) + "\r\n");
+        DialoguesScriptes::Efface();
+        EXPECT_FALSE(Demarre());
+        ASSERT_TRUE(MessageCritique());
+        const QString message = DialoguesScriptes::Messages().front().texte;
+        // The delivered table's row, in that language, its markers apart.
+        const QStringList lignes = QString::fromUtf8(LitFichier(QStringLiteral(TORNAVEL_SOURCES "/data/Idiomas.tsv"))).split('\n');
+        const int colonne = QStringList{"Français", "English", "Español"}.indexOf(QString::fromUtf8(langue)) + 2;
+        QString attendu;
+        for (const QString& l : lignes)
+            if (l.startsWith(QStringLiteral("1755\t")))
+                attendu = l.split('\t')[colonne];
+        ASSERT_FALSE(attendu.isEmpty());
+        for (const QString& morceau : attendu.split(QRegularExpression(QStringLiteral("%[0-9]"))))
+            EXPECT_TRUE(message.contains(morceau.trimmed())) << message.toStdString() << " / " << morceau.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("CoefA")));
     }
 }
 

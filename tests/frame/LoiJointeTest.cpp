@@ -20,6 +20,7 @@
 #include "study/FichierLoiEtat.h"
 #include "study/LoisEtat.h"
 #include "support/Evenements.h"
+#include "support/PasFichiers.h"
 #include "support/Support.h"
 
 #include <QDate>
@@ -182,6 +183,33 @@ TEST_F(LoiJointe, UnEnregistrementRefuseLaisseLaPaireTelleQuelle)
         EXPECT_TRUE(Dits().empty());
         QFile::setPermissions(seule, QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+// A study saved over what is no regular file (a pipe, a device, a link to either), as the
+// study or as the law beside it: refused with the readers' reason, the pipe or link as it
+// was, the other file of the pair not written, nothing left beside them.
+TEST_F(LoiJointe, UnEnregistrementSurCeQuiNEstPasUnFichierEstRefuse)
+{
+    for (const bool loi : {false, true})
+        for (const PasFichier p : PasFichiers) {
+            SCOPED_TRACE(::testing::Message() << (loi ? "the law" : "the study") << ", " << NomPasFichier(p));
+            const QString etude = Profil(QStringLiteral("tube.Ang"));
+            for (const QString& n : QDir(Profil(QString())).entryList({QStringLiteral("tube.Ang*")}, QDir::AllEntries | QDir::System))
+                QFile::remove(Profil(n));
+            const QString cible = loi ? FichierLoiJoint(etude) : etude;
+            FaitPasFichier(cible, p);
+            EtudeAvecLoi(Cycloide());
+            DialoguesScriptes::Efface();
+            DialoguesScriptes::AjouteFichier(etude);
+            DialoguesScriptes::AjouteReponse(Reponse::Oui); // replace what is there, if asked
+            DonneesDepart(QFileInfo(etude).completeBaseName());
+            ASSERT_EQ(Dits().size(), 1u);
+            EXPECT_TRUE(Dits()[0].texte.contains(cible)) << Dits()[0].texte.toStdString();
+            EXPECT_TRUE(Dits()[0].texte.contains(Texte(1340))) << Dits()[0].texte.toStdString();
+            VerifiePasFichier(cible, p);
+            EXPECT_FALSE(QFileInfo(loi ? etude : FichierLoiJoint(etude)).isFile());
+            EXPECT_TRUE(Caches().isEmpty()) << Caches().join(' ').toStdString();
+        }
 }
 
 // The writer killed at each step of its commit, or failing half way: the pair on the disk

@@ -15,6 +15,7 @@
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
+#include "support/PasFichiers.h"
 #include "support/Support.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -255,6 +257,40 @@ TEST_F(FenetreMdiCamA, UneBoiteAProposSansSaPageDitQuelFichierManque)
     QFile::remove(dossier->Fichier(QStringLiteral("propos.htm")));
     Propos p(f);
     EXPECT_TRUE(p.WebBrowser1->toPlainText().contains(QStringLiteral("propos.htm")));
+}
+
+// An about page that is no regular file, or far too large, is not read: the box opens at
+// once (a pipe with no writer would hold it for ever) and says which file and why.
+TEST_F(FenetreMdiCamA, UneBoiteAProposNeLitQuUnFichierOrdinaireDeTailleBornee)
+{
+    const QString page = dossier->Fichier(QStringLiteral("propos.htm"));
+    const struct {
+        const char* nom;
+        std::function<void()> fait;
+        QString raison;
+    } cas[] = {
+        {"a pipe", [&] { FaitPasFichier(page, PasFichier::Tube); }, Texte(1340)},
+        {"a link to /dev/null", [&] { FaitPasFichier(page, PasFichier::Peripherique); }, Texte(1340)},
+        {"too large",
+         [&] { EcritFichier(page, "<p>" + QByteArray(TailleMaxiPropos, 'x') + "</p>"); },
+         Texte(2251).arg(TailleMaxiPropos)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QFile::remove(page);
+        c.fait();
+        Propos p(f);
+        const QString texte = p.WebBrowser1->toPlainText();
+        EXPECT_TRUE(texte.contains(page)) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(Texte(2250)));
+        EXPECT_FALSE(c.raison.isEmpty());
+        EXPECT_TRUE(texte.contains(c.raison)) << texte.toStdString();
+    }
+    // At the bound it is shown.
+    QFile::remove(page);
+    EcritFichier(page, "<p>" + QByteArray(TailleMaxiPropos - 7, 'x') + "</p>");
+    Propos p(f);
+    EXPECT_FALSE(p.WebBrowser1->toPlainText().contains(page));
 }
 
 // What the user answers when a computed study would be closed unsaved, and what follows.

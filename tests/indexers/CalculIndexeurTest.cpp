@@ -80,7 +80,9 @@ protected:
     {
         return Texte(::ControlePorteeGalets(e, r, c, h, n));
     }
-    std::optional<QString> AvertissementIndexeur() { return Texte(::AvertissementIndexeur(D())); }
+    std::optional<QString> AvertissementIndexeur() { return Texte(::AvertissementIndexeur(D(), G())); }
+    // The drum's geometry, with the law prepared last (none before).
+    GeometrieTambour Geometrie() const { return GeometrieDuTambour(Etat.Indexeurs->DonneesIndexeurCylindrique, G(), loi); }
     double EpaisseurZoneArret() { return ::EpaisseurZoneArret(D(), G()); }
     double InertieTotaleIndexeur() { return ::InertieTotaleIndexeur(D(), G()); }
     bool PrepareLoiStandard(const CoefficientsSpeciaux& speciale)
@@ -104,8 +106,9 @@ protected:
     // The grid as the window fills it; the band becomes twice the largest offset.
     double CalculePositionsGalets(ModeleGrille& g, int cote)
     {
-        const PositionsGalets p = ::CalculePositionsGalets(D(), G(), loi, cote);
-        RemplitGrilleIndexeur(g, p, D().NbGaletsUtilises);
+        const GeometrieTambour geo = Geometrie();
+        const PositionsGalets p = ::CalculePositionsGalets(D(), G(), geo, loi, cote);
+        RemplitGrilleIndexeur(g, p, geo.NbGaletsUtilises);
         D().LargeurBande = 2 * p.OrdonneeMaxi;
         return p.OrdonneeMaxi;
     }
@@ -308,9 +311,85 @@ TEST_F(Calcul, DepartsEtGaletsEnPrise)
         D().NbArrets = k.arrets;
         D().NbGalets = k.galets;
         ASSERT_FALSE(ControleDonneesIndexeur()) << k.arrets << "/" << k.galets;
-        EXPECT_EQ(D().NbEntrees, k.entrees);
-        EXPECT_EQ(D().NbGaletsUtilises, k.utilises);
+        EXPECT_EQ(Geometrie().NbEntrees, k.entrees);
+        EXPECT_EQ(Geometrie().NbGaletsUtilises, k.utilises);
     }
+}
+
+// The drum's geometry is its inputs' own, each value against its closed form: the pitch and
+// the index, the half band (half the chord between two rollers plus a roller's radius), the
+// starts and the rollers in mesh, the depth the rollers reach, the turret angle of each
+// roller, and the bounds of a law that overshoots. A calculation returns that very geometry,
+// and its copies for the files are the geometry's.
+TEST_F(Calcul, LaGeometrieDuTambourEstCelleDeSesEntrees)
+{
+    const double rad = std::numbers::pi / 180;
+    const struct {
+        double arrets;
+        int galets;
+        double entrees;
+    } cas[] = {{8, 8, 1}, {4, 8, 2}, {2, 8, 4}, {3, 12, 4}, {6, 6, 1}};
+    // p(u) = u − 0.2·sin 2πu: below 0 near the start, above 1 near the end, both at
+    // cos 2πu = 1 / (0.4π).
+    LoiTambour depassante;
+    depassante.Continue = [](double u) {
+        return PointCinematique{u - 0.2 * std::sin(2 * std::numbers::pi * u), 1 - 0.4 * std::numbers::pi * std::cos(2 * std::numbers::pi * u), 0};
+    };
+    const double u0 = std::acos(1 / (0.4 * std::numbers::pi)) / (2 * std::numbers::pi);
+    const double creux = u0 - 0.2 * std::sin(2 * std::numbers::pi * u0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.arrets << " stops, " << c.galets << " rollers");
+        MecanismeIndexeurCylindrique d = D();
+        d.NbArrets = c.arrets;
+        d.NbGalets = c.galets;
+        for (const LoiTambour* loi : {&this->loi, &depassante}) {
+            const GeometrieTambour geo = GeometrieDuTambour(d, G(), *loi);
+            const double P = 360.0 / c.galets, I = 360 / c.arrets;
+            EXPECT_DOUBLE_EQ(geo.Pas, P);
+            EXPECT_DOUBLE_EQ(geo.AngleIndexage, I);
+            EXPECT_NEAR(geo.DemiBande, d.RayonTourelle * std::sin(std::numbers::pi / c.galets) + G().DiametreGalet / 2, 1e-12);
+            EXPECT_EQ(geo.NbEntrees, c.entrees);
+            EXPECT_EQ(geo.NbGaletsUtilises, static_cast<int>(c.entrees) + 2);
+            EXPECT_NEAR(geo.Profondeur,
+                        d.Entraxe - std::sqrt(std::pow(d.RayonTourelle + G().HauteurGalet / 2, 2)
+                                              + std::pow(G().DiametreGalet / 2, 2)),
+                        1e-12);
+            for (int j : {-1, 1, 3})
+                EXPECT_NEAR(geo.AngleGalet(j, 0.25), (P / 2 - P * (j - 1) + I * 0.25) * rad, 1e-12);
+            // The rollers in mesh cut the cam; the neighbours that do lie next to them.
+            EXPECT_LE(geo.Galets.Premier, 1);
+            EXPECT_GE(geo.Galets.Dernier, geo.NbGaletsUtilises);
+            if (loi == &depassante) {
+                EXPECT_NEAR(geo.LoiBas, creux, 1e-6);
+                EXPECT_NEAR(geo.LoiHaut, 1 - creux, 1e-6);
+            } else {
+                EXPECT_EQ(geo.LoiBas, 0);
+                EXPECT_EQ(geo.LoiHaut, 1);
+            }
+        }
+    }
+
+    ResultatsIndexeurCylindrique r;
+    EntreesIndexeurCylindrique e;
+    e.Mecanisme = D();
+    e.Mecanisme.DureeLoi = 240; // a pressure angle within the limit
+    e.GaletChoisi = G();
+    const auto refus = CalculeIndexeurCylindrique(e, *Etat.Lois, r);
+    ASSERT_FALSE(refus) << refus->Texte().toStdString();
+    const GeometrieTambour geo = GeometrieDuTambour(e.Mecanisme, G(), r.Loi);
+    EXPECT_EQ(r.Geometrie.Pas, geo.Pas);
+    EXPECT_EQ(r.Geometrie.DemiBande, geo.DemiBande);
+    EXPECT_EQ(r.Geometrie.Galets.Premier, geo.Galets.Premier);
+    EXPECT_EQ(r.Geometrie.Galets.Dernier, geo.Galets.Dernier);
+    EXPECT_EQ(r.Positions.Galets.Premier, geo.Galets.Premier);
+    EXPECT_EQ(r.Positions.Galets.Dernier, geo.Galets.Dernier);
+    EXPECT_EQ(r.Mecanisme.AngleEntreGalets, geo.Pas);
+    EXPECT_EQ(r.Mecanisme.AngleIndexage, geo.AngleIndexage);
+    EXPECT_EQ(r.Mecanisme.NbEntrees, geo.NbEntrees);
+    EXPECT_EQ(r.Mecanisme.NbGaletsUtilises, geo.NbGaletsUtilises);
+    // The cam's own width: twice the largest offset, within the band.
+    EXPECT_EQ(r.Mecanisme.LargeurBande, 2 * r.Positions.OrdonneeMaxi);
+    EXPECT_LE(r.Mecanisme.LargeurBande, 2 * geo.DemiBande);
 }
 
 TEST_F(Calcul, PlusDArretsQueDeGaletsEstRefuseAvecSaRaison)
@@ -341,7 +420,7 @@ TEST_F(Calcul, EpaisseurSeulementEntreDeuxGaletsDeLaBande)
     D().DureeLoi = 120;
     D().NomLoi = QStringLiteral("CYC");
     Calcule(1);
-    const int N = D().NbGaletsUtilises;
+    const int N = Geometrie().NbGaletsUtilises;
     ASSERT_EQ(N, 4);
     int seules = 0, paires = 0;
     for (int k = 1; k <= 360; ++k) {
@@ -367,12 +446,12 @@ TEST_F(Calcul, EpaisseurSeulementEntreDeuxGaletsDeLaBande)
 TEST_F(Calcul, TourelleAHuitGaletsBandeEtEpaisseurDArret)
 {
     ASSERT_FALSE(ControleDonneesIndexeur());
-    EXPECT_EQ(TexteNombre(ArrondiPair(D().LargeurBande, 3)), "96.537");
+    EXPECT_EQ(TexteNombre(ArrondiPair(2 * Geometrie().DemiBande, 3)), "96.537");
     // At rest the rib is thinnest at the rollers' inner ends: 2·[94.5·sin 22.5° − 10·cos 22.5°].
     EXPECT_NEAR(EpaisseurZoneArret(), EcartGaletsDansLEspace(100, 8, 20, 11), 1e-3);
     EXPECT_EQ(TexteNombre(ArrondiPair(EpaisseurZoneArret(), 3)), "53.85");
-    EXPECT_DOUBLE_EQ(D().AngleEntreGalets, 45);
-    EXPECT_DOUBLE_EQ(D().AngleIndexage, 45);
+    EXPECT_DOUBLE_EQ(Geometrie().Pas, 45);
+    EXPECT_DOUBLE_EQ(Geometrie().AngleIndexage, 45);
 }
 
 TEST_F(Calcul, CentresDesGaletsDeLaCameDeveloppee)
@@ -439,7 +518,7 @@ TEST_F(Calcul, LaLargeurDeBandeDevientLeDoubleDuPlusGrandDecalage)
         // out past its ends: their centres no further out than half the body's diagonal.
         double plusGrand = 0;
         for (int r = 1; r <= 91; ++r)
-            for (int c = 1; c <= D().NbGaletsUtilises; ++c)
+            for (int c = 1; c <= Geometrie().NbGaletsUtilises; ++c)
                 plusGrand = std::max(plusGrand, std::fabs(OrdonneeCellule(grille.Cellule(r, c))));
         EXPECT_LE(plusGrand, demiBande + std::hypot(k.diametre / 2, G().HauteurGalet / 2) + 5e-4);
         EXPECT_GE(plusGrand, 100 * std::sin(demiPas) - 5e-4);
@@ -896,7 +975,7 @@ TEST_F(Calcul, UnAngleDePressionTropGrandEstRefuseAvecLAngleLePlusCourtQuiPasse)
             D().DureeLoi = 360;
             ASSERT_FALSE(ControleDonneesIndexeur());
             ASSERT_TRUE(PrepareLoiStandard({}));
-            const auto refus = Vu(ControlePressionGalets(D(), G(), loi));
+            const auto refus = Vu(ControlePressionGalets(D(), G(), Geometrie(), loi));
             ASSERT_TRUE(refus);
             EXPECT_TRUE(refus->message.endsWith(QStringLiteral("limite 53 limite 53 aucun"))) << refus->message.toStdString();
             continue;
@@ -911,7 +990,7 @@ TEST_F(Calcul, UnAngleDePressionTropGrandEstRefuseAvecLAngleLePlusCourtQuiPasse)
             ASSERT_FALSE(ControleDonneesIndexeur());
             ASSERT_TRUE(PrepareLoiStandard({}));
             PressionGalets pression;
-            const auto refus = Vu(ControlePressionGalets(D(), G(), loi, &pression));
+            const auto refus = Vu(ControlePressionGalets(D(), G(), Geometrie(), loi, &pression));
             EXPECT_NEAR(pression.Angle, std::atan(f / duree) * 180 / std::numbers::pi, 1e-6);
             EXPECT_NEAR(pression.AngleBout, std::atan(fBout / duree) * 180 / std::numbers::pi, 1e-6);
             EXPECT_EQ(pression.Galet, galet);
@@ -937,7 +1016,7 @@ TEST_F(Calcul, UnAngleDePressionTropGrandEstRefuseAvecLAngleLePlusCourtQuiPasse)
                 ASSERT_FALSE(ControleDonneesIndexeur());
                 ASSERT_FALSE(PrepareLoiFichier(chemin));
                 ASSERT_NEAR(D().DureeLoi, std::lround(2 * duree) / 2.0, 1e-12);
-                const auto parFichier = Vu(ControlePressionGalets(D(), G(), loi));
+                const auto parFichier = Vu(ControlePressionGalets(D(), G(), Geometrie(), loi));
                 const bool refuseFichier = f / D().DureeLoi > limite;
                 ASSERT_EQ(parFichier.has_value(), refuseFichier);
                 if (parFichier)
@@ -1267,7 +1346,7 @@ TEST_F(Calcul, LaNervureDesLignesNeDescendJamaisSousLEcartDesGalets)
             EXPECT_NEAR(espace, 3.205, 1e-3);
         ASSERT_TRUE(PrepareLoiStandard({}));
         CalculePositionsGalets(grille, 1);
-        const int colonne = D().NbGaletsUtilises + 1;
+        const int colonne = Geometrie().NbGaletsUtilises + 1;
         int lignes = 0;
         for (int r = 1; r <= 360; ++r) {
             const QString cellule = grille.Cellule(r, colonne);
@@ -1318,7 +1397,8 @@ TEST_F(Calcul, LesGorgesBalayeesDoiventLaisserUneNervure)
         ASSERT_FALSE(::ControleDonneesIndexeur(d, g));
         LoiTambour loi;
         ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loi));
-        const PositionsGalets p = ::CalculePositionsGalets(d, g, loi, 1);
+        const GeometrieTambour geo = GeometrieDuTambour(d, g, loi);
+        const PositionsGalets p = ::CalculePositionsGalets(d, g, geo, loi, 1);
         ASSERT_TRUE(p.NervureMini);
         const double a0 = p.AngleNervureMini;
         double section = a0;
@@ -1599,7 +1679,8 @@ TEST_F(Calcul, UnGaletQuiSortDeLaCamePorteTantQuUnePartieDeSonCorpsYEst)
         ASSERT_FALSE(::ControleDonneesIndexeur(d, t.galet));
         LoiTambour loiCycloide;
         ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loiCycloide));
-        const int N = d.NbGaletsUtilises;
+        const GeometrieTambour geo = GeometrieDuTambour(d, t.galet, loiCycloide);
+        const int N = geo.NbGaletsUtilises;
         const double P = 360.0 / t.galets, I = 360.0 / c.arrets, L = t.duree;
         const double demiBande = t.R * std::sin(P / 2 * rad) + t.galet.DiametreGalet / 2;
         const auto theta = [&](int j, double u) {
@@ -1615,7 +1696,7 @@ TEST_F(Calcul, UnGaletQuiSortDeLaCamePorteTantQuUnePartieDeSonCorpsYEst)
         const auto angle = [&](double facteur) { return std::atan(facteur / L) / rad; };
         // The calculation's angles against the body in space, roller j at instant u.
         const auto compare = [&](int j, double u, const PartieEnPrise& p) {
-            const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, t.galet, loiCycloide, j, u);
+            const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, t.galet, geo, loiCycloide, j, u);
             ASSERT_TRUE(f) << "roller " << j << " at " << u << " in by " << p.penetration;
             // The part's ends in space are within a sampling step of the body's.
             const double pas = t.galet.HauteurGalet / 200;
@@ -1636,7 +1717,7 @@ TEST_F(Calcul, UnGaletQuiSortDeLaCamePorteTantQuUnePartieDeSonCorpsYEst)
                     continue; // within the sampling's reach of the cam's edge
                 if (p.penetration < 0) {
                     ++dehors;
-                    EXPECT_FALSE(PressionGaletTambour(d, t.galet, loiCycloide, j, u)) << "roller " << j << " at " << u;
+                    EXPECT_FALSE(PressionGaletTambour(d, t.galet, geo, loiCycloide, j, u)) << "roller " << j << " at " << u;
                     continue;
                 }
                 ++dedans;
@@ -1668,10 +1749,10 @@ TEST_F(Calcul, UnGaletQuiSortDeLaCamePorteTantQuUnePartieDeSonCorpsYEst)
             compare(1, a - du, juste);
             EXPECT_LT(juste.haut - juste.bas, t.galet.HauteurGalet / 2);
             ASSERT_LT(espace(1, b + du).penetration, 0);
-            EXPECT_FALSE(PressionGaletTambour(d, t.galet, loiCycloide, 1, b + du));
+            EXPECT_FALSE(PressionGaletTambour(d, t.galet, geo, loiCycloide, 1, b + du));
         }
         // The largest over the motion is the largest of the rollers' that bear.
-        const PressionGalets pression = PressionMaxiGaletsTambour(d, t.galet, loiCycloide);
+        const PressionGalets pression = PressionMaxiGaletsTambour(d, t.galet, geo, loiCycloide);
         EXPECT_GE(pression.Angle, plusGrand - 1e-6);
         EXPECT_NEAR(pression.Angle, plusGrand, 0.05);
     }
@@ -1713,6 +1794,7 @@ TEST_F(Calcul, LeGaletLePlusProcheDeLaLigneDesCentresPorteEntierEtPencheLePlus)
                     continue;
                 LoiTambour cycloide;
                 ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, cycloide));
+                const GeometrieTambour geo = GeometrieDuTambour(d, g, cycloide);
                 ++tourelles;
                 const double Q = d.Entraxe, R = d.RayonTourelle, H = g.HauteurGalet, P = 360.0 / n;
                 const double demiBande = R * std::sin(P / 2 * rad) + g.DiametreGalet / 2;
@@ -1722,21 +1804,21 @@ TEST_F(Calcul, LeGaletLePlusProcheDeLaLigneDesCentresPorteEntierEtPencheLePlus)
                     const double vitesse = P * (1 - std::cos(2 * std::numbers::pi * u)); // dθ/dα × span
                     int proche = 0;
                     double plusPetit = 1e300;
-                    for (int j = 1; j <= d.NbGaletsUtilises; ++j)
+                    for (int j = 1; j <= geo.NbGaletsUtilises; ++j)
                         if (const double t = std::fabs(P / 2 - P * (j - 1) + P * c); t < plusPetit) {
                             plusPetit = t;
                             proche = j;
                         }
                     const double t = (P / 2 - P * (proche - 1) + P * c) * rad;
-                    const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, g, cycloide, proche, u);
+                    const std::optional<FacteursPressionGalet> f = PressionGaletTambour(d, g, geo, cycloide, proche, u);
                     ASSERT_TRUE(f) << u;
                     EXPECT_NEAR(f->Milieu, R * vitesse / (Q - R * std::cos(t)), 1e-9 * f->Milieu + 1e-12) << u;
                     EXPECT_NEAR(f->Bout, (R + H / 2) * vitesse / (Q - (R + H / 2) * std::cos(t)), 1e-9 * f->Bout + 1e-12)
                         << u;
-                    for (int j = 1; j <= d.NbGaletsUtilises; ++j) {
+                    for (int j = 1; j <= geo.NbGaletsUtilises; ++j) {
                         if (j == proche)
                             continue;
-                        const std::optional<FacteursPressionGalet> autre = PressionGaletTambour(d, g, cycloide, j, u);
+                        const std::optional<FacteursPressionGalet> autre = PressionGaletTambour(d, g, geo, cycloide, j, u);
                         if (!autre)
                             continue;
                         if (std::fabs(R * std::sin((P / 2 - P * (j - 1) + P * c) * rad)) > demiBande)
@@ -1776,9 +1858,10 @@ TEST_F(Calcul, LaNervureLaPlusMinceEstCelleDesCorpsBalayesSurToutLeMouvement)
         ASSERT_FALSE(::ControleDonneesIndexeur(d, t.galet));
         LoiTambour loi;
         ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loi));
-        const PositionsGalets p = ::CalculePositionsGalets(d, t.galet, loi, 1);
+        const GeometrieTambour geo = GeometrieDuTambour(d, t.galet, loi);
+        const PositionsGalets p = ::CalculePositionsGalets(d, t.galet, geo, loi, 1);
         ASSERT_TRUE(p.NervureMini);
-        const int N = d.NbGaletsUtilises;
+        const int N = geo.NbGaletsUtilises;
         const double rad = std::numbers::pi / 180, P = 360.0 / t.galets;
         const double demiBande = t.R * std::sin(P / 2 * rad) + t.galet.DiametreGalet / 2;
         const auto nervure = [&](double section, int haut, double finesse) {
@@ -1918,8 +2001,9 @@ TEST_F(Calcul, LesVoisinsDesGaletsEnPriseCoupentLaCameOuLeurCorpsYEntre)
         ASSERT_FALSE(::ControleDonneesIndexeur(d, t.galet));
         LoiTambour loi;
         ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, loi));
-        const PositionsGalets p = ::CalculePositionsGalets(d, t.galet, loi, 1);
-        const int N = d.NbGaletsUtilises;
+        const GeometrieTambour geo = GeometrieDuTambour(d, t.galet, loi);
+        const PositionsGalets p = ::CalculePositionsGalets(d, t.galet, geo, loi, 1);
+        const int N = geo.NbGaletsUtilises;
         ModeleGrille g;
         RemplitGrilleIndexeur(g, p, N);
         D() = d;

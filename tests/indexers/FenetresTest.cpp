@@ -311,6 +311,7 @@ TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLe
     MecanismeIndexeurCylindrique c = d;
     ASSERT_FALSE(ControleDonneesIndexeur(c, g));
     ASSERT_FALSE(PrepareLoiStandard(c, {}, *Etat.Lois, loi));
+    const GeometrieTambour geo = GeometrieDuTambour(c, g, loi);
     const double rad = std::numbers::pi / 180, P = 30, L = 150;
     const double demiBande = 70 * std::sin(P / 2 * rad) + 13;
     int dedans = 0, dehors = 0, sorties = 0;
@@ -324,7 +325,7 @@ TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLe
         for (int j = 1; j <= N; ++j) {
             const QString& cellule = cellules[j];
             // The rollers the calculation judges: those its pressure-angle search weighs.
-            EXPECT_EQ(!cellule.isEmpty(), PressionGaletTambour(c, g, loi, j, u).has_value()) << i << " roller " << j;
+            EXPECT_EQ(!cellule.isEmpty(), PressionGaletTambour(c, g, geo, loi, j, u).has_value()) << i << " roller " << j;
             if (!cellule.isEmpty())
                 ++pleines;
             const double theta = (P / 2 - P * (j - 1) + P * cycloide) * rad;

@@ -59,8 +59,11 @@ inline double CalculeGrilleIndexeur(ModeleGrille& grille, int cote)
     LoiTambour loi;
     EXPECT_FALSE(PrepareLoiStandard(d, {}, *Etat.Lois, loi));
     Etat.Indexeurs->PointsLoiCylindrique = loi.ParDegre;
-    const PositionsGalets p = CalculePositionsGalets(d, g, loi, cote);
-    RemplitGrilleIndexeur(grille, p, d.NbGaletsUtilises);
+    const GeometrieTambour geo = GeometrieDuTambour(d, g, loi);
+    const PositionsGalets p = CalculePositionsGalets(d, g, geo, loi, cote);
+    RemplitGrilleIndexeur(grille, p, geo.NbGaletsUtilises);
+    d.AngleEntreGalets = geo.Pas;
+    d.NbGaletsUtilises = geo.NbGaletsUtilises;
     d.LargeurBande = 2 * p.OrdonneeMaxi;
     return p.OrdonneeMaxi;
 }

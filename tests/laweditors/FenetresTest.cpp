@@ -672,9 +672,49 @@ TEST_F(Fenetres, MenusEtAnimation)
 }
 
 // The Hesser law's two coefficients are constants: choosing a unit and computing keep them
-// shown, and the paper prints them on their rows.
+// shown, and the paper prints them on their rows. They are derived here from the law's
+// definition: its acceleration's shape, a quarter sine to the peak over 0.05, the peak to
+// 0.1625, a half sine down to 0 at mid-stroke, then the same turned over; the peak is what
+// brings the stroke to 1, the peak velocity is at mid-stroke.
+namespace {
+struct CoefficientsHesser {
+    double vitesse = 0, acceleration = 0;
+};
+CoefficientsHesser CoefficientsDeLaDefinition()
+{
+    const double pi = std::numbers::pi;
+    const auto forme = [pi](double x) {
+        const auto montee = [pi](double y) {
+            if (y <= 0.05)
+                return std::sin(10 * pi * y);
+            if (y <= 0.1625)
+                return 1.0;
+            return (std::sin(pi / 0.3375 * (y + 0.00625)) + 1) / 2;
+        };
+        return x <= 0.5 ? montee(x) : -montee(1 - x);
+    };
+    // Velocity and stroke of the shape, by Simpson's rule on steps that fall on the zones' ends.
+    constexpr int n = 80000;
+    const double h = 1.0 / n;
+    double v = 0, p = 0, vMilieu = 0;
+    for (int k = 0; k < n; ++k) {
+        const double x = k * h;
+        const double dv = h / 6 * (forme(x) + 4 * forme(x + h / 2) + forme(x + h));
+        // The velocity at the step's middle, by Simpson's rule over its first half.
+        const double vDemi = v + h / 12 * (forme(x) + 4 * forme(x + h / 4) + forme(x + h / 2));
+        p += h / 6 * (v + 4 * vDemi + (v + dv));
+        v += dv;
+        if (k + 1 == n / 2)
+            vMilieu = v;
+    }
+    return {vMilieu / p, 1 / p};
+}
+} // namespace
+
 TEST_F(Fenetres, CoefficientsHesserGardes)
 {
+    const CoefficientsHesser c = CoefficientsDeLaDefinition();
+    const QString cv = QString::number(c.vitesse, 'f', 5), ca = QString::number(c.acceleration, 'f', 5);
     for (const bool millimetres : {true, false}) {
         SCOPED_TRACE(millimetres);
         ImpressionPdf pdf;
@@ -683,11 +723,11 @@ TEST_F(Fenetres, CoefficientsHesserGardes)
         ASSERT_TRUE(f);
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        EXPECT_EQ(f->Label11->text(), QStringLiteral("1.57776"));
-        EXPECT_EQ(f->Label12->text(), QStringLiteral("5.03947"));
+        EXPECT_EQ(f->Label11->text(), cv);
+        EXPECT_EQ(f->Label12->text(), ca);
         QTest::mouseClick(millimetres ? f->Option1 : f->Option2, Qt::LeftButton);
-        EXPECT_EQ(f->Label11->text(), QStringLiteral("1.57776"));
-        EXPECT_EQ(f->Label12->text(), QStringLiteral("5.03947"));
+        EXPECT_EQ(f->Label11->text(), cv);
+        EXPECT_EQ(f->Label12->text(), ca);
         for (const auto& [champ, texte] :
              {std::pair{f->Text1, "90"}, std::pair{f->Text2, "45"}, std::pair{f->Text4, "60"}}) {
             QTest::mouseClick(champ, Qt::LeftButton);
@@ -696,13 +736,13 @@ TEST_F(Fenetres, CoefficientsHesserGardes)
         }
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         ASSERT_TRUE(TravailCalcule(LoiHes::Chargee()));
-        EXPECT_EQ(f->Label11->text(), QStringLiteral("1.57776"));
-        EXPECT_EQ(f->Label12->text(), QStringLiteral("5.03947"));
+        EXPECT_EQ(f->Label11->text(), cv);
+        EXPECT_EQ(f->Label12->text(), ca);
         Services.ImprimeLoiHes();
         ASSERT_EQ(pdf.Fichiers().size(), 1);
         const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
-        EXPECT_GE(LigneAvec(lignes, {Texte(281), QStringLiteral(" : 1.5778")}), 0);
-        EXPECT_GE(LigneAvec(lignes, {Texte(280), QStringLiteral(" : 5.0395")}), 0);
+        EXPECT_GE(LigneAvec(lignes, {Texte(281), QStringLiteral(" : ") + QString::number(c.vitesse, 'f', 4)}), 0);
+        EXPECT_GE(LigneAvec(lignes, {Texte(280), QStringLiteral(" : ") + QString::number(c.acceleration, 'f', 4)}), 0);
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

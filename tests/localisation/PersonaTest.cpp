@@ -310,6 +310,25 @@ TEST_F(EditeurLangues, TexteTropLongRefuse)
     EXPECT_EQ(fenetre->HScroll1->value(), 1);
 }
 
+// After the refusal of a text too long, the translation field has the keys, its text
+// selected, by the one mechanism every refused field uses: a digit typed at once retypes it.
+TEST_F(EditeurLangues, UnTexteTropLongRefuseRendLeChampSelectionne)
+{
+    NommeLangue(QStringLiteral("Deutsch"));
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    fenetre->activateWindow();
+    fenetre->Text4->setMaxLength(1000);
+    fenetre->Text4->setText(QString(999, QLatin1Char('x')));
+    QTest::mouseClick(fenetre->Sauver, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(DialoguesScriptes::Messages().back().texte.startsWith(Texte(TexteTropLong)));
+    EXPECT_EQ(QApplication::focusWidget(), fenetre->Text4);
+    EXPECT_EQ(fenetre->Text4->textCursor().selectedText(), fenetre->Text4->text());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    EXPECT_EQ(fenetre->Text4->text(), QStringLiteral("7"));
+}
+
 TEST_F(EditeurLangues, LongueurNulleSansLimite)
 {
     base->Execute(QStringLiteral("UPDATE \"Idiomas\" SET \"Longueur\" = 0 WHERE \"Numero\" = 1"));

@@ -181,6 +181,23 @@ TEST(Base, UnDossierEnLectureSeuleExclutAussi)
         GTEST_SKIP() << "cannot remount read-only here";
 }
 
+// A value past the database's own bound on one value is said as that bound: not as the
+// system's size limit of a file, not as a full disk, not as a bare database error.
+TEST(Base, LaLimiteDUneValeurDeLaBaseEstNommeeCommeTelle)
+{
+    auto* textes = TexteNumerote;
+    TexteNumerote = [](int n) { return QStringLiteral("T%1").arg(n); };
+    DossierProgramme dossier;
+    auto base = Base::Ouvre(dossier.Fichier("BaseDatos.Mdb"));
+    try {
+        base->Execute("SELECT zeroblob(2000000000)");
+        ADD_FAILURE() << "a value past the bound was accepted";
+    } catch (const ErreurExecution& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("T2252"));
+    }
+    TexteNumerote = textes;
+}
+
 // A write the system refuses for the size limit of one file is said as that limit, not as
 // SQLite's "disk I/O error" nor as a full disk; nothing is left beside the database.
 TEST(Base, LaLimiteDeTailleDUnFichierEstNommeeCommeTelle)

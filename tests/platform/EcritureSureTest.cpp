@@ -1,8 +1,10 @@
 // The one writer: a rewritten file keeps its permissions, a failed write leaves the old
 // file and nothing beside it, and the text of small files reads in either encoding.
 #include "platform/Application.h"
+#include "platform/EcritureFichier.h"
 #include "platform/EcritureSure.h"
 #include "platform/Erreurs.h"
+#include "support/PasFichiers.h"
 #include "support/Support.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <functional>
+#include <sys/stat.h>
 #include <map>
 #include <csignal>
 #include <cstring>
@@ -427,4 +431,83 @@ TEST(EcritureSure, UnVerrouTenuEstUneAttenteBorneePuisUnRefus)
     EXPECT_EQ(EcritFichierEntier(chemin, "nouveau", detail), EchecEcriture::Aucun);
     EXPECT_EQ(LitFichier(chemin), QByteArray("nouveau"));
     EssaisEcriture::DelaiVerrou = delai;
+}
+
+// What is no regular file is never replaced, by either writer: a pipe, a device and a link
+// to either, alone or in a save of several files, named first or last. Each is refused with
+// the readers' reason (text 1340) and stays what it was; the other file of the save keeps
+// its bytes; nothing is left beside them, nor in the device's folder.
+TEST(EcritureSure, CeQuiNEstPasUnFichierOrdinaireNEstJamaisRemplace)
+{
+    const struct {
+        const char* nom;
+        // The failure and its message, writing `cible` (with `etude` beside it).
+        std::function<std::pair<EchecEcriture, QString>(const QString& cible, const QString& etude)> ecrit;
+    } ecrivains[] = {
+        {"one file",
+         [](const QString& c, const QString&) {
+             QString detail;
+             const EchecEcriture e = EcritFichierEntier(c, "nouveau", detail);
+             return std::pair{e, MessageEchecEcriture(c, e, detail, false)};
+         }},
+        {"a study, then its law",
+         [](const QString& c, const QString& etude) {
+             QString detail;
+             size_t fautif = 9;
+             const EchecEcriture e = EcritFichiersEnsemble({{etude, "etude nouvelle"}, {c, "loi"}}, detail, fautif);
+             EXPECT_EQ(fautif, 1u);
+             return std::pair{e, MessageEchecEcriture(c, e, detail, false)};
+         }},
+        {"a law, then its study",
+         [](const QString& c, const QString& etude) {
+             QString detail;
+             size_t fautif = 9;
+             const EchecEcriture e = EcritFichiersEnsemble({{c, "loi"}, {etude, "etude nouvelle"}}, detail, fautif);
+             EXPECT_EQ(fautif, 0u);
+             return std::pair{e, MessageEchecEcriture(c, e, detail, false)};
+         }},
+        // What the callers use (point files, scripts, law files, configuration files; a study
+        // and its law): the failure raised as the command's message, "nothing was saved".
+        {"EcritFichierSur",
+         [](const QString& c, const QString&) {
+             try {
+                 EcritFichierSur(c, "nouveau");
+             } catch (const ErreurExecution& e) {
+                 EXPECT_TRUE(e.Message().startsWith(QStringLiteral("T816"))) << e.Message().toStdString();
+                 return std::pair{EchecEcriture::PasFichierOrdinaire, e.Message()};
+             }
+             return std::pair{EchecEcriture::Aucun, QString()};
+         }},
+        {"EcritFichiersSurs",
+         [](const QString& c, const QString& etude) {
+             try {
+                 EcritFichiersSurs({{etude, "etude nouvelle"}, {c, "loi"}});
+             } catch (const ErreurExecution& e) {
+                 EXPECT_TRUE(e.Message().startsWith(QStringLiteral("T816"))) << e.Message().toStdString();
+                 return std::pair{EchecEcriture::PasFichierOrdinaire, e.Message()};
+             }
+             return std::pair{EchecEcriture::Aucun, QString()};
+         }},
+    };
+    const QStringList avantDev = TemporairesEcriture(QStringLiteral("/dev"));
+    for (const auto& w : ecrivains)
+        for (const PasFichier p : PasFichiers) {
+            SCOPED_TRACE(::testing::Message() << w.nom << ", " << NomPasFichier(p));
+            QTemporaryDir d;
+            const QString cible = d.filePath("e.Ang.Lmi"), etude = d.filePath("e.Ang");
+            FaitPasFichier(cible, p);
+            EcritFichier(etude, "etude ancienne");
+            const auto tout = [&d] {
+                return QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            };
+            const QStringList avant = tout();
+            const auto [echec, message] = w.ecrit(cible, etude);
+            EXPECT_EQ(echec, EchecEcriture::PasFichierOrdinaire);
+            EXPECT_TRUE(message.contains(QStringLiteral("T1340"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(cible));
+            VerifiePasFichier(cible, p);
+            EXPECT_EQ(LitFichier(etude), QByteArray("etude ancienne"));
+            EXPECT_EQ(tout(), avant);
+            EXPECT_EQ(TemporairesEcriture(QStringLiteral("/dev")), avantDev);
+        }
 }

@@ -19,6 +19,7 @@
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/PasFichiers.h"
 #include "support/Support.h"
 
 #include <QAction>
@@ -245,6 +246,38 @@ TEST_F(CadreGene, UneFermetureQuiEchoueGardeLaLangueEtLeDit)
     EXPECT_EQ(LitFichier(Cfg()), cfg);
     EXPECT_EQ(fermetures, 0);
     echoue = false; // the program's own end closes as usual
+}
+
+// Gene.cfg that is no regular file (a pipe, a device, a link to either) stays what it is
+// when a language is chosen: the choice says once, with the readers' reason, that the file
+// cannot be written, and the language chosen is the working one.
+TEST_F(CadreGene, UnGeneCfgQuiNEstPasUnFichierNEstJamaisRemplace)
+{
+    for (const PasFichier p : PasFichiers) {
+        SCOPED_TRACE(NomPasFichier(p));
+        for (const QString& n : QDir(dossier->Chemin()).entryList({QStringLiteral("Gene.cfg*")}, QDir::System))
+            QFile::remove(dossier->Fichier(n));
+        FaitPasFichier(Cfg(), p);
+        ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
+        MdiGene* f = Zezarododod::FenetrePrincipale();
+        const QList<QAction*> langues = f->ElementsLangues();
+        int francais = -1;
+        for (int k = 0; k < langues.size(); ++k)
+            if (langues[k]->isVisible() && langues[k]->text() == QStringLiteral("Français"))
+                francais = k + 1;
+        ASSERT_GT(francais, 0);
+        DialoguesScriptes::Efface();
+        f->FichierLanguesDisponibles_Click(francais);
+        EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Français"));
+        const auto& m = DialoguesScriptes::Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m.front().texte.contains(Cfg()));
+        EXPECT_FALSE(Texte(1340).isEmpty());
+        EXPECT_TRUE(m.front().texte.contains(Texte(1340))) << m.front().texte.toStdString();
+        VerifiePasFichier(Cfg(), p);
+        EXPECT_EQ(TemporairesEcriture(dossier->Chemin()), QStringList());
+        Zezarododod::ArreteProgramme();
+    }
 }
 
 TEST_F(CadreGene, ChoisirUneLangueEcritGeneCfgEtFermeLesFenetres)

@@ -269,8 +269,6 @@ TEST(CouplesDeLIndexeur, LesDepartsParMinuteVontJusquAKFoisLaVitesseDEntree)
         SCOPED_TRACE(testing::Message() << c.angle << " deg, " << c.t << " s, k = " << c.k);
         const double n = c.angle / (6 * c.t * c.k); // rpm, from t = theta / (6 N k)
         const double limite = c.k * n;               // indexes a minute
-        // The input's turn, in seconds, holds k cycles; an index takes t of its cycle.
-        EXPECT_LE(c.t, 60 / n / c.k * (1 + 1e-12));
         for (const double vitessePerimee : {0.0, n}) {
             DonneesIndexeur d = Exemple();
             d.AngleIndexageCame = c.angle;
@@ -282,6 +280,12 @@ TEST(CouplesDeLIndexeur, LesDepartsParMinuteVontJusquAKFoisLaVitesseDEntree)
                 d.DemarragesMinute = z;
                 CouplesIndexeur r;
                 EXPECT_EQ(NumeroRefus(CalculeCouplesIndexeur(d, loi, r)), texte) << z;
+                if (texte != 0)
+                    continue;
+                // The input runs at N, and turns theta / k during the index's time t.
+                EXPECT_NEAR(r.VitesseEntreeTrMin, n, 1e-12 * n);
+                EXPECT_NEAR(r.VitesseEntree, n * 2 * std::numbers::pi / 60, 1e-12 * n);
+                EXPECT_NEAR(r.VitesseEntree * c.t, c.angle / c.k * std::numbers::pi / 180, 1e-12 * c.angle);
             }
         }
     }
