@@ -31,7 +31,8 @@ ResultatOscillateur Refus(int texte, EntreeGlobique entree) { return Refus(Refus
 
 ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
 {
-    // Every half-degree row is read, so that a boundary falling on a whole degree is found there.
+    // Every half-degree row is read, and each boundary is the file's own row: a zone of
+    // 60.5 degrees is 60.5, not the nearest whole degree.
     ZonesLoiFichier z;
     const int derniere = std::min(static_cast<int>(pts.size()) - 1, 720);
     if (derniere < 1)
@@ -42,28 +43,37 @@ ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
     int r = derniere;
     while (r > 0 && std::fabs(pts[r - 1].Position - pts[derniere].Position) <= EcartLoiFichier)
         --r;
-    const int fin = static_cast<int>(std::lround(r / 2.0));
-    if (fin <= 0)
+    const int finRang = r;
+    if (finRang <= 0)
         return z;
-    // End of the swing out: the first row of the peak position.
-    int rMax = -1;
+    // Each column at rest within the digits it was written with.
+    std::vector<double> colonnes[3];
+    for (r = 0; r <= derniere; ++r) {
+        colonnes[0].push_back(pts[r].Position);
+        colonnes[1].push_back(pts[r].Vitesse);
+        colonnes[2].push_back(pts[r].Acceleration);
+    }
+    const double ecartS = EcartEcritLoiFichier(colonnes[0]), ecartV = EcartEcritLoiFichier(colonnes[1]),
+                 ecartA = EcartEcritLoiFichier(colonnes[2]);
+    const int borne = std::min(finRang, derniere);
+    // End of the swing out: the first row at the peak position.
     double posMax = 0;
-    for (r = 0; r <= std::min(2 * fin, derniere); ++r)
-        if (pts[r].Position > posMax) {
-            posMax = pts[r].Position;
-            rMax = r;
-        }
-    if (rMax < 0)
-        return {0, 0, fin};
+    for (r = 0; r <= borne; ++r)
+        posMax = std::max(posMax, pts[r].Position);
+    if (!(posMax > 0))
+        return {0, 0, finRang / 2.0};
+    int rMax = 0;
+    while (rMax < borne && pts[rMax].Position < posMax - ecartS)
+        ++rMax;
     // The dwell lasts while the follower rests at the peak.
-    for (r = rMax + 1; r <= std::min(2 * fin, derniere); ++r)
-        if (pts[r].Position < posMax - EcartLoiFichier || std::fabs(pts[r].Vitesse) > EcartLoiFichier
-            || std::fabs(pts[r].Acceleration) > EcartLoiFichier)
+    for (r = rMax + 1; r <= borne; ++r)
+        if (pts[r].Position < posMax - ecartS || std::fabs(pts[r].Vitesse) > ecartV
+            || std::fabs(pts[r].Acceleration) > ecartA)
             break;
-    z.A = static_cast<int>(std::lround(rMax / 2.0));
-    const int finB = std::clamp(static_cast<int>(std::lround((r - 1) / 2.0)), z.A, fin);
-    z.B = finB - z.A;
-    z.C = fin - finB;
+    const int finB = std::clamp(r - 1, rMax, finRang);
+    z.A = rMax / 2.0;
+    z.B = (finB - rMax) / 2.0;
+    z.C = (finRang - finB) / 2.0;
     return z;
 }
 
@@ -220,6 +230,7 @@ int CopieLoiZone(TravailOscillateur& t, int zone, const DefinitionLoi& loi)
 // zone, and the share of the motion zones A and C take.
 struct LoiFichierOscillateur {
     std::optional<Avis> refus;
+    ZonesLoiFichier zones; // the file's own
     double acc[2] = {0, 0};
     double rapportA = 0, rapportC = 0;
 
@@ -246,8 +257,10 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     if (pts.size() < 722)
         return refus(FichierLoiCourt(static_cast<int>(std::min<size_t>(pts.size(), 721))));
     const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
-    const int finZoneC = z.Fin();
-    if (finZoneC <= 0)
+    f.zones = z;
+    // The file's boundaries are rows, half degrees apart.
+    const int finRang = static_cast<int>(std::lround(2 * z.Fin()));
+    if (finRang <= 0)
         return refus(Tx(TexteFichierLoiSansMouvement));
     // A rise alone (what a law window writes for a cam segment) leaves the turret out:
     // the swing needs its way back.
@@ -260,20 +273,20 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     const auto ligne = [&pts](int r) {
         return LigneLoiGlobique{pts[r].Position, pts[r].Vitesse, pts[r].Acceleration};
     };
-    if (auto r = RefusEchelleFichier(ligne, std::min(2 * finZoneC, 720), chemin, E::LoiA)) {
+    if (auto r = RefusEchelleFichier(ligne, std::min(finRang, 720), chemin, E::LoiA)) {
         f.refus = std::move(r);
         return f;
     }
-    const int A = z.A, Bz = z.B, Cz = z.C;
-    const int borne = std::min(2 * finZoneC, 720);
-    for (int r = 0; r <= std::min(2 * A, 720); ++r)
+    const int rangA = static_cast<int>(std::lround(2 * z.A)), rangB = static_cast<int>(std::lround(2 * z.B));
+    const int borne = std::min(finRang, 720);
+    for (int r = 0; r <= std::min(rangA, 720); ++r)
         f.acc[0] = std::max(f.acc[0], pts[r].Acceleration);
-    for (int r = 2 * (A + Bz); r <= borne; ++r)
+    for (int r = rangA + rangB; r <= borne; ++r)
         f.acc[1] = std::min(f.acc[1], pts[r].Acceleration);
     f.acc[1] = -f.acc[1];
-    f.pasLigne = 1.0 / (2 * finZoneC);
-    f.rapportA = static_cast<double>(A) / finZoneC;
-    f.rapportC = static_cast<double>(Cz) / finZoneC;
+    f.pasLigne = 1.0 / finRang;
+    f.rapportA = z.A / z.Fin();
+    f.rapportC = z.C / z.Fin();
     f.acc[0] *= f.rapportA * f.rapportA;
     f.acc[1] *= f.rapportC * f.rapportC;
     if (!(f.acc[0] > 0) || !std::isfinite(f.acc[0]))
@@ -406,19 +419,20 @@ std::optional<LoiZoneOscillateur> EchantillonneLoi(int zone, int code, bool miro
 
 // A law point file's input-torque factors, over each zone's whole degrees, in the row of code 0.
 void FacteursDuFichier(const std::vector<PointCinematique>& pts, const LoiFichierOscillateur& fichier,
-                       const int debutZone[2], const int finZone[2], TravailOscillateur& t)
+                       const double debutZone[2], const double finZone[2], TravailOscillateur& t)
 {
     for (int zone = 0; zone <= 1; ++zone) {
         FacteursArbre& facteurs = t.TableLoisZones[zone][0].Facteurs;
         // Every half-degree row of the zone, and between them.
-        const int debut = debutZone[zone], fin = finZone[zone];
+        const double debut = debutZone[zone], fin = finZone[zone];
+        const int rangs = std::max(static_cast<int>(std::lround(2 * (fin - debut))), 1);
         for (int k = 0; k <= 4; ++k)
             facteurs[k] = PicFacteur(
                 [&](double x) {
                     const LigneLoiGlobique r = fichier.Valeurs(pts, zone, x);
                     return std::pair{r.v, r.a};
                 },
-                k / 4.0, fichier.acc[zone], debut, fin, std::max(2 * (fin - debut), 1));
+                k / 4.0, fichier.acc[zone], debut, fin, rangs);
     }
 }
 
@@ -430,8 +444,8 @@ struct BalayageOscillateur {
     bool fichier;
     const LoiFichierOscillateur& loiFichier;
     const LoiZoneOscillateur (&lois)[2];
-    const int (&debutZone)[2];
-    const int (&finZone)[2];
+    const double (&debutZone)[2];
+    const double (&finZone)[2];
     double limiteAngle;
     TravailOscillateur& t;
 
@@ -449,8 +463,12 @@ struct BalayageOscillateur {
 
     // Where a point lies in the sweep: its roller, zone and point.
     struct Position {
-        int galet = 0, zone = 0, point = 0;
+        int galet = 0, zone = 0;
+        double point = 0;
     };
+    // The points of a zone: the 61 samples of an analytic law; a law file's degrees from the
+    // zone's start, and its end where that falls between them.
+    std::vector<double> PointsZone(int zone) const;
     CandidatsExtremes<Position> candidats{};
 
     // Every roller, from no extremes and no capacities found yet.
@@ -492,7 +510,7 @@ void BalayageOscillateur::EpaisseursEntreGalets(double entreDeux, double v, doub
 
 void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGeometrie& EG)
 {
-    const int angleA = e.AngleA, angleB = e.AngleB;
+    const double angleA = e.AngleA, angleB = e.AngleB;
     const double rayonGalets = m.rayonGalets, D = m.D, H = m.H;
     const double angleZone = zone == 0 ? angleA : e.AngleC;
     const double angleZoneRad = angleZone / DegresParRadian;
@@ -580,13 +598,23 @@ BalayageOscillateur::Passe BalayageOscillateur::PasseDuGalet(int galet) const
     return passe;
 }
 
+std::vector<double> BalayageOscillateur::PointsZone(int zone) const
+{
+    std::vector<double> points;
+    const double premier = fichier ? debutZone[zone] : 0;
+    const double dernier = fichier ? finZone[zone] : 60;
+    for (double point = premier; point <= dernier + 1e-9; point += 1)
+        points.push_back(point);
+    if (dernier - points.back() > 1e-9)
+        points.push_back(dernier);
+    return points;
+}
+
 void BalayageOscillateur::Galet(int galet)
 {
     Passe passe = PasseDuGalet(galet);
     for (int zone = 0; zone <= 1; ++zone) {
-        const int premier = fichier ? debutZone[zone] : 0;
-        const int dernier = fichier ? finZone[zone] : 60;
-        for (int point = premier; point <= dernier; ++point) {
+        for (const double point : PointsZone(zone)) {
             ExtremesGeometrie auPoint;
             Point(passe, zone, point, auPoint);
             candidats.Note(auPoint, Position{galet, zone, point}, t.Extremes);
@@ -610,8 +638,8 @@ void BalayageOscillateur::AffineExtremes()
                 Point(passe, pos.zone, point, EG);
                 return EG.*champ;
             };
-            const int premier = fichier ? debutZone[pos.zone] : 0;
-            const int dernier = fichier ? finZone[pos.zone] : 60;
+            const double premier = fichier ? debutZone[pos.zone] : 0;
+            const double dernier = fichier ? finZone[pos.zone] : 60;
             const double v = ExtremeAffine(auPoint, std::max(pos.point - 1, premier), std::min(pos.point + 1, dernier),
                                            plusGrand);
             if (plusGrand ? v > t.Extremes.*champ : v < t.Extremes.*champ)
@@ -626,7 +654,7 @@ void CapacitesArbreEtMecanisme(const EntreesOscillateur& e, const MecanismeOscil
                                TravailOscillateur& t)
 {
     const auto& TLZ = t.TableLoisZones;
-    const int angleA = e.AngleA, angleC = e.AngleC;
+    const double angleA = e.AngleA, angleC = e.AngleC;
     const double angleSortie = m.angleSortie;
     for (int l = 0; l < NbNiveaux; ++l) {
         bool rapportTrouve = false;
@@ -670,6 +698,18 @@ ResultatOscillateur Resultats(const MecanismeOscillateur& m, const DimensionsCam
 
 } // namespace
 
+std::optional<Avis> RefusZonesFichier(const ZonesLoiFichier& z, const EntreesOscillateur& e)
+{
+    constexpr double ecart = 1e-9;
+    if (std::fabs(z.A - e.AngleA) <= ecart && std::fabs(z.B - e.AngleB) <= ecart && std::fabs(z.C - e.AngleC) <= ecart)
+        return std::nullopt;
+    const auto n = [](double v) { return Libelle(TexteNombre(v)); };
+    return RefusFichierGlobique(e.CheminFichier,
+                                Tx(TexteZonesFichier).arg({n(z.A), n(z.B), n(z.C), n(360 - z.Fin()), n(e.AngleA),
+                                                           n(e.AngleB), n(e.AngleC), n(e.AngleD)}),
+                                E::AngleA);
+}
+
 ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t)
 {
     for (int l = 0; l < NbNiveaux; ++l)
@@ -692,6 +732,9 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         loiFichier = LitLoiFichier(e.Points, e.CheminFichier);
         if (loiFichier.refus)
             return Refus(*loiFichier.refus);
+        // The file's motion has its own zones: timed on others it would be another motion.
+        if (auto refus = RefusZonesFichier(loiFichier.zones, e))
+            return Refus(*refus);
     }
     MecanismeOscillateur m = MecanismeEnPouces(e);
     if (m.refus)
@@ -706,8 +749,8 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
 
     // The two analytic laws sampled, or the file's factors.
     LoiZoneOscillateur lois[2];
-    const int debutZone[2] = {0, e.AngleA + e.AngleB};
-    const int finZone[2] = {e.AngleA, e.AngleA + e.AngleB + e.AngleC};
+    const double debutZone[2] = {0, e.AngleA + e.AngleB};
+    const double finZone[2] = {e.AngleA, e.AngleA + e.AngleB + e.AngleC};
     if (!fichier) {
         for (int zone = 0; zone <= 1; ++zone) {
             const bool miroirB = (zone == 0 && e.AngleD == 0) || (zone == 1 && e.AngleB == 0);

@@ -64,9 +64,10 @@ struct MecanismeOscillateurGlobique {
     double Entraxe = 0, RayonTourelle = 0;         // mm
     double InertieTourelle = 0;                    // kgm²
     int NbGalets = 0;
-    int AngleEntreGalets = 0;                      // degrees
-    int AngleSortie = 0;                           // degrees
-    int AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0; // degrees of cam rotation
+    // Angles as typed, fractions kept.
+    double AngleEntreGalets = 0;                   // degrees
+    double AngleSortie = 0;                        // degrees
+    double AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0; // degrees of cam rotation
     double CapaciteArbreEntree = 0;                // Nm
 };
 

@@ -745,8 +745,10 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
     const CasGlobique cas[] = {
         {"Text1", "-160", Texte(712)}, {"Text2", "-10", Texte(712)}, {"Text1", "1e308", Texte(712)},
         {"Text6", "nan", Texte(714)},  {"Text27", "abc", Texte(712)}, {"Text5", "inf", Texte(713)},
-        // The exit angle: 0 is no angle, and the range says so.
-        {"Text5", "abc", Texte(713)},  {"Text5", "0", Texte(713)},    {"Text5", "0.3", Texte(713)},
+        // The exit angle: 0 is no angle, and the range says so; a fraction is an angle as typed.
+        {"Text5", "abc", Texte(713)},  {"Text5", "0", Texte(713)},    {"Text5", "-0.3", Texte(713)},
+        // A count of rollers takes no fraction: refused with its range, not rounded.
+        {"Text6", "3.5", Texte(714)},
         {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(712)},  {"Text11", "nan", Texte(712)},
         {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(712)}, {"Text13", "0.05", Texte(712)},
         {"Text23", "0.95", Texte(712)},
@@ -2723,4 +2725,78 @@ TEST_F(FenetresGlobiques, OscillateurLeConseilDeLoisNeCouvrePasLaNoteDuRayon)
         EXPECT_FALSE(n.intersects(lois));
         EXPECT_FALSE(conseil.intersects(lois));
     }
+}
+
+// Angles typed with a fraction are the angles computed, kept and printed: zone D is what
+// they leave of the turn, the state holds them, the sheet prints them.
+TEST_F(FenetresGlobiques, OscillateurLesAnglesTapesSontCeuxCalculesEtImprimes)
+{
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text27, "40.4"}, {f->Text5, "20.4"}, {f->Text7, "60.4"}, {f->Text19, "60"}, {f->Text22, "120"}});
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("119.6"));
+    Clique(f->Calculer);
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_TRUE(TravailCourant(f));
+    const auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+    EXPECT_EQ(d.AngleEntreGalets, 40.4);
+    EXPECT_EQ(d.AngleSortie, 20.4);
+    EXPECT_EQ(d.AngleA, 60.4);
+    EXPECT_DOUBLE_EQ(d.AngleD, 119.6);
+    ImpressionPdf pdf;
+    f->ImprimeCapacites->click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int entre = LigneAvec(lignes, {Texte(745)}), sortie = LigneAvec(lignes, {Texte(766)});
+    ASSERT_GE(entre, 0);
+    ASSERT_GE(sortie, 0);
+    EXPECT_TRUE(lignes[entre].contains(QStringLiteral(" 40.4 "))) << lignes[entre].toStdString();
+    EXPECT_TRUE(lignes[sortie].contains(QStringLiteral(" 20.4 "))) << lignes[sortie].toStdString();
+    const int zones = LigneAvec(lignes, {QStringLiteral("60.4")});
+    ASSERT_GE(zones, 0);
+    EXPECT_TRUE(lignes[zones].contains(QStringLiteral("119.6"))) << lignes[zones].toStdString();
+    GlobiqueOscillateur::Decharge();
+}
+
+// A law file whose zones are not those typed is refused naming both, the focus on zone A;
+// the file's zones typed (half degrees too), it is computed.
+TEST_F(FenetresGlobiques, OscillateurUnFichierDeLoiAutresZonesRefuse)
+{
+    const double pi = std::numbers::pi, a = 60.5, b = 59.5, c = 60, total = a + b + c;
+    std::vector<PointCinematique> pts(722);
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = std::min(r / 2.0, total);
+        const double x = angle <= a ? angle / a : angle <= a + b ? 1 : (angle - a - b) / c;
+        const double k = total / (angle <= a ? a : c), signe = angle <= a ? 1 : -1;
+        const double s = x - std::sin(2 * pi * x) / (2 * pi);
+        pts[r] = angle <= a ? PointCinematique{s, k * (1 - std::cos(2 * pi * x)), k * k * 2 * pi * std::sin(2 * pi * x)}
+                 : angle <= a + b ? PointCinematique{1, 0, 0}
+                                  : PointCinematique{1 - s, signe * k * (1 - std::cos(2 * pi * x)),
+                                                     signe * k * k * 2 * pi * std::sin(2 * pi * x)};
+    }
+    const QString fichier = dossier->Fichier(QStringLiteral("Profils/demi.Lmi"));
+    EcritFichier(fichier, ContenuLoi(pts));
+    DonneTexte(TexteZonesFichier, QStringLiteral("fichier %1/%2/%3/%4 saisies %5/%6/%7/%8"));
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    // A swing of 20 degrees: a cam that can be cut in zones of 60.
+    SaisitEtQuitte({{f->Text5, "20"}, {f->Text7, "60"}, {f->Text19, "60"}, {f->Text22, "60"}});
+    ChoisitALaSouris(f->DerouleLois1, Texte(755));
+    DialoguesScriptes::AjouteFichier(fichier);
+    Clique(f->Calculer);
+    const std::vector<QString> m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].contains(QStringLiteral("fichier 60.5/59.5/60/180 saisies 60/60/60/180")))
+        << m[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), f->Text7);
+    EXPECT_FALSE(TravailCourant(f));
+    SaisitEtQuitte({{f->Text7, "60.5"}, {f->Text19, "59.5"}, {f->Text22, "60"}});
+    DialoguesScriptes::AjouteFichier(fichier);
+    Clique(f->Calculer);
+    const std::vector<QString> m2 = Messages();
+    ASSERT_TRUE(m2.empty()) << m2[0].toStdString();
+    EXPECT_TRUE(TravailCourant(f));
+    // The shaft on the lesser zone of the cycloids (peak velocity 2 per unit of its zone).
+    EXPECT_NEAR(f->Travail.RapportArbre[0], 0.9 * 60 / 20 / 2, 0.9 * 60 / 20 / 2 * 0.003);
+    GlobiqueOscillateur::Decharge();
 }

@@ -423,6 +423,14 @@ TEST_F(RefusGlobiques, LOscillateurLitLesFichiersDesFenetresOuDitPourquoiIlRefus
     ASSERT_GT(pic, 3000);
     std::vector<PointCinematique> demesure = vif;
     demesure[5].Acceleration = 2e6;
+    // The file's own zones typed: its motion is timed on them; a swing of 2 degrees in 8
+    // is a cam that can be cut.
+    for (auto [champ, texte] : {std::pair{f->Text7, "8"}, std::pair{f->Text19, "120"}, std::pair{f->Text22, "172"},
+                                std::pair{f->Text5, "2"}}) {
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
     const struct {
         const char* nom;
         const std::vector<PointCinematique>* pts;
