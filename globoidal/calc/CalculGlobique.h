@@ -425,6 +425,13 @@ struct ResultatIndexeur {
     std::optional<int> AngleIndexageFichier;
 };
 
+// The turret's speed is the groove's at the cam's angle, so the motion repeats every cam
+// turn only when the stops are a whole number of rollers (stops per roller, the cam type)
+// or the rollers a whole number of stops (passes): any other pair is no cam that can be
+// cut. Refused naming both counts (text 2171), on the stops.
+inline constexpr int TexteRapportArretsGalets = 2171;
+std::optional<Avis> RefusRapportArretsGalets(double arrets, double galets);
+
 // The indexer's calculation: inputs, law, cam sweep, capacities and results.
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t);
 // The study the window shows: the calculation, then its cam judged as it is cut (grooves

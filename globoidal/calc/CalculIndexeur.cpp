@@ -118,6 +118,8 @@ std::optional<Avis> RefusEntrees(const EntreesIndexeur& e)
         return RefusPlageGlobique(e.AngleIndexage, GrandeurPhysique::AngleTour, E::AngleIndexage);
     if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return RefusGlobique(537, E::NbGalets);
+    if (auto refus = RefusRapportArretsGalets(e.NbArrets, e.NbGalets))
+        return refus;
     // The housing and the roller by the rules the catalogue keeps them by.
     if (auto refus = RefusBoitierGlobique(false, e.Entraxe, e.RayonTourelle))
         return refus;
@@ -575,6 +577,17 @@ void CapacitesDuMecanisme(const Indexeur& x, double arbre, TravailIndexeur& t)
 }
 
 } // namespace
+
+std::optional<Avis> RefusRapportArretsGalets(double arrets, double galets)
+{
+    if (!(arrets > 0 && galets > 0))
+        return std::nullopt;
+    const double grand = std::max(arrets, galets), petit = std::min(arrets, galets);
+    if (std::fmod(grand, petit) == 0)
+        return std::nullopt;
+    return Avis(Tx(TexteRapportArretsGalets).arg({Libelle(TexteNombre(arrets)), Libelle(TexteNombre(galets))}))
+        .Sur(E::NbArrets);
+}
 
 std::optional<Avis> RefusEcartPiedGlobique(const EntreesIndexeur& e)
 {

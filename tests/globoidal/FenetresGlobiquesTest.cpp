@@ -878,7 +878,7 @@ TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
         SCOPED_TRACE(k.champ);
         f->SSTab1->setCurrentIndex(0);
         Tape(f->Text1, "130");
-        Tape(f->Text5, "6");
+        Tape(f->Text5, "16");
         Tape(f->Text4, "20");
         Tape(f->Text8, "30");
         QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(k.champ));
@@ -896,9 +896,10 @@ TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
     }
     // Computed again: the state follows the new inputs.
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_TRUE(Messages().empty());
+    const std::vector<QString> m = Messages();
+    ASSERT_TRUE(m.empty()) << m[0].toStdString();
     EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.Entraxe, 130);
-    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.NbArrets, 6);
+    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.NbArrets, 16);
     EXPECT_EQ(Etat.Indexeurs->Precontrainte, 20);
 }
 
@@ -1338,7 +1339,7 @@ TEST_F(FenetresGlobiques, LaLimiteDeLaCameNitrureeEstLaSienne)
     }
 }
 
-// GLB 250, KR 47, 12 stops on 8 rollers, a cycloidal rise over 120 degrees read from a law
+// GLB 250, KR 47, 16 stops on 8 rollers, a cycloidal rise over 120 degrees read from a law
 // point file: the actual angle on screen and paper is the 120 degrees the capacities were
 // worked from, and the input shaft's limit is its power balance over them, from the capacity
 // typed (printed as typed).
@@ -1362,7 +1363,7 @@ TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
     Entree();
     ASSERT_EQ(f->Text12->text(), QStringLiteral("1550"));
     ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
-    SaisitEtQuitte({{f->Text12, "1550.5"}, {f->Text5, "12"}, {f->Text6, "8"}, {f->Text7, "180"}});
+    SaisitEtQuitte({{f->Text12, "1550.5"}, {f->Text5, "16"}, {f->Text6, "8"}, {f->Text7, "240"}});
     DialoguesScriptes::AjouteFichier(chemin);
     ChoisitALaSouris(f->DerouleLois, T(755));
     ASSERT_EQ(f->NomFichierLoi, chemin);
@@ -1371,8 +1372,8 @@ TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
     EXPECT_EQ(f->Text19->text(), QStringLiteral("120"));
     EXPECT_EQ(f->Text7->text(), QStringLiteral("120"));
     // Output torque x output speed = 0.9 x input torque x input speed at the peak ratio: the
-    // turret turns 30 degrees while the cam turns 120, at up to twice the mean speed.
-    const double arbre = 0.9 * 1550.5 * 120 / 30 / 2;
+    // turret turns 22.5 degrees while the cam turns 120, at up to twice the mean speed.
+    const double arbre = 0.9 * 1550.5 * 120 / 22.5 / 2;
     EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label119"))), arbre, 0.005);
 
     ImpressionPdf pdf;
@@ -1396,7 +1397,7 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
 {
     const struct {
         const char *arrets, *galets, *angle;
-    } cas[] = {{"12", "8", "180"}, {"8", "8", "120"}, {"16", "8", "150"}, {"12", "8", "181"}};
+    } cas[] = {{"16", "8", "240"}, {"8", "8", "120"}, {"16", "8", "150"}, {"24", "8", "181"}};
     DonneTexte(1871, T(1871));
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.arrets) + " stops, " + c.galets + " rollers, " + c.angle);
@@ -1414,7 +1415,7 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
         const double tape = Val(QString::fromLatin1(c.angle));
         const double reel = arrets > galets ? tape * galets / arrets : tape;
         EXPECT_EQ(f->Text7->text(), QString::fromLatin1(c.angle));
-        // 181 x 8 / 12 = 120.666..., shown to the millionth.
+        // 181 x 8 / 24 = 60.333..., shown to the millionth.
         EXPECT_NEAR(Val(f->Text19->text()), reel, 5e-7);
 
         ImpressionPdf pdf;
@@ -1553,9 +1554,9 @@ EntreesIndexeur IndexeurGLB250()
     e.CapaciteLimite = 30500;
     e.CapaciteArbreEntree = 1550;
     e.Boitier = 10;
-    e.NbArrets = 12;
+    e.NbArrets = 16;
     e.NbGalets = 8;
-    e.AngleIndexage = 180;
+    e.AngleIndexage = 240;
     e.Symetrie = 0.5;
     e.NomLoi = QStringLiteral("CYC");
     e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
@@ -1635,15 +1636,15 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
         double entree = 0; // input torque per unit of output torque, at its largest
         for (int i = 0; i <= 400000; ++i) {
             const VitesseAcceleration p = cyc.va(i / 400000.0);
-            entree = std::max(entree, (1 - f + f * p.a / cyc.picA) * p.v * (2 * pi / 12) / beta / 0.9);
+            entree = std::max(entree, (1 - f + f * p.a / cyc.picA) * p.v * (2 * pi / 16) / beta / 0.9);
         }
         attendu[l] = 1550 / entree;
     }
-    EXPECT_NEAR(attendu[2], 3829.51, 0.005);
+    EXPECT_NEAR(attendu[2], 3829.51 * 16 / 12, 0.01);
 
     // The window's shaft row, as it shows it.
     const auto parFenetre = [this](const QString& loi) {
-        GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, loi);
+        GlobiqueIndexeur* f = FenetreGLB("GLB 250", 16, 8, 240, loi);
         Clique(f->Calculer);
         EXPECT_TRUE(Messages().empty());
         std::array<double, 5> a{};
@@ -1878,7 +1879,7 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
             {"fenetre de l'indexeur", indexeur,
              [&]() -> std::optional<QString> {
                  DialoguesScriptes::AjouteFichier(indexeur);
-                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
+                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 16, 8, 240, Texte(755));
                  Clique(f->Calculer);
                  const auto m = Messages();
                  GlobiqueIndexeur::Decharge();
@@ -1981,7 +1982,7 @@ TEST_F(FenetresGlobiques, FinDeLoiFichierDansLesChiffresDuFichierParChaqueChemin
              }},
             {"fenetre", [&]() -> std::optional<QString> {
                  DialoguesScriptes::AjouteFichier(fichier);
-                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
+                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 16, 8, 240, Texte(755));
                  Clique(f->Calculer);
                  const auto m = Messages();
                  const bool fait = TravailCalcule(GlobiqueIndexeur::Chargee());
@@ -2430,9 +2431,9 @@ TEST_F(FenetresGlobiques, UnBoitierDuCatalogueGardeSonIdentiteParChaqueChemin)
         MontreActive(f);
         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
-        Saisit(f->Text5, QStringLiteral("10"));
+        Saisit(f->Text5, QStringLiteral("16"));
         Saisit(f->Text6, QStringLiteral("8"));
-        Saisit(f->Text7, QStringLiteral("150"));
+        Saisit(f->Text7, QStringLiteral("240"));
         ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
         Saisit(f->Text1, QString::fromLatin1(k.entraxe));
         if (k.chemin == Chemin::ModeleGarde) {
@@ -2490,9 +2491,9 @@ TEST_F(FenetresGlobiques, LaFeuilleDonneLeRayonPrimitifCommeLaFenetre)
     MontreActive(f);
     ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
     ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
-    Saisit(f->Text5, QStringLiteral("10"));
+    Saisit(f->Text5, QStringLiteral("16"));
     Saisit(f->Text6, QStringLiteral("8"));
-    Saisit(f->Text7, QStringLiteral("150"));
+    Saisit(f->Text7, QStringLiteral("240"));
     ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
     Saisit(f->Text2, QStringLiteral("165.12345"));
     Messages();
@@ -2517,7 +2518,7 @@ TEST_F(FenetresGlobiques, UnNonAuCatalogueGardeLeNomDesValeursTapees)
     DonneTexte(2080, QStringLiteral("modifie de %1"));
     for (const bool edite : {false, true}) {
         SCOPED_TRACE(edite);
-        GlobiqueIndexeur* f = FenetreGLB("GLB 225", 10, 8, 150, QStringLiteral("MS"));
+        GlobiqueIndexeur* f = FenetreGLB("GLB 225", 16, 8, 240, QStringLiteral("MS"));
         if (edite)
             Saisit(f->Text8, QStringLiteral("53"));
         DialoguesScriptes::Efface();
