@@ -420,9 +420,8 @@ struct ResultatIndexeur {
     bool accepte = false;
     std::optional<Avis> refus;
     ResultatsIndexeurGlobique resultats;
-    // With a law point file: the indexing angle found, degrees, and its whole value.
+    // With a law point file: the indexing angle found, degrees.
     std::optional<double> AngleFichier;
-    std::optional<int> AngleIndexageFichier;
 };
 
 // The turret's speed is the groove's at the cam's angle, so the motion repeats every cam

@@ -296,17 +296,27 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     return f;
 }
 
-// The mechanism in inches, checked. The angle between rollers is in degrees until the
-// flanks are set.
+// The flank angles, in degrees.
+struct FlancsOscillateur {
+    double flanc1 = 0, flanc2 = 0, flanc3 = 0;
+};
+
+// The mechanism in inches, checked, with its derived geometry: one value of the inputs
+// (MecanismeEnPouces) that the flanks, the cam's size and every search read.
 struct MecanismeOscillateur {
     std::optional<Avis> refus;
     int boitier = 0;
     double entraxe = 0, rayonTourelle = 0, inertieBoitier = 0, arbre = 0, angleSortie = 0;
     int nbGalets = 0;
-    double angleEntreGalets = 0;
+    double angleEntreGaletsDegres = 0;
+    double angleEntreGalets = 0; // radians
     double D = 0, H = 0, b10Galet = 0, limiteGalet = 0;
     double rayonGalets = 0;
+    FlancsOscillateur flancs;
+    double limiteAngle = 0; // how far the sweep reaches, radians: as far as the last flank
 };
+
+FlancsOscillateur AnglesDeFlanc(const MecanismeOscillateur& m);
 
 MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
 {
@@ -318,7 +328,8 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
     m.arbre = e.CapaciteArbreEntree / NmParLbfPouceGlobique;
     m.angleSortie = e.AngleSortie;
     m.nbGalets = e.NbGalets;
-    m.angleEntreGalets = e.AngleEntreGalets;
+    m.angleEntreGaletsDegres = e.AngleEntreGalets;
+    m.angleEntreGalets = m.angleEntreGaletsDegres / DegresParRadian;
     m.D = e.DiametreGalet / PouceMm;
     m.H = e.HauteurGalet / PouceMm;
     m.b10Galet = e.CapaciteB10 / NewtonParLbf;
@@ -340,20 +351,17 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
     if (m.rayonGalets <= 0)
         return refus(Refus(RefusGeometrieGlobique(E::Entraxe)));
     // The indexer's rule, from the oscillator's own angle between rollers.
-    if (const auto r = RefusGaletsSeTouchent(m.rayonGalets * PouceMm, m.angleEntreGalets, e.DiametreGalet,
+    if (const auto r = RefusGaletsSeTouchent(m.rayonGalets * PouceMm, m.angleEntreGaletsDegres, e.DiametreGalet,
                                              e.HauteurGalet, m.nbGalets))
         return refus(Refus(*r));
+    m.flancs = AnglesDeFlanc(m);
+    m.limiteAngle = m.flancs.flanc3 / DegresParRadian - (m.D / m.rayonGalets) / 2 + 0.01;
     return m;
 }
 
-// The flank angles, in degrees.
-struct FlancsOscillateur {
-    double flanc1 = 0, flanc2 = 0, flanc3 = 0;
-};
-
 FlancsOscillateur AnglesDeFlanc(const MecanismeOscillateur& m)
 {
-    const double angleEntreGalets = m.angleEntreGalets, angleSortie = m.angleSortie, D = m.D;
+    const double angleEntreGalets = m.angleEntreGaletsDegres, angleSortie = m.angleSortie, D = m.D;
     const int nbGalets = m.nbGalets;
     FlancsOscillateur f;
     f.flanc1 = angleEntreGalets * (3 - nbGalets) / 2 + angleSortie / 2;
@@ -446,7 +454,6 @@ struct BalayageOscillateur {
     const LoiZoneOscillateur (&lois)[2];
     const double (&debutZone)[2];
     const double (&finZone)[2];
-    double limiteAngle;
     TravailOscillateur& t;
 
     // One roller's pass through both zones.
@@ -535,16 +542,16 @@ void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGe
     const double angleGalet = passe.angleDepart + (loi.s + zone) * m.angleSortie / DegresParRadian;
 
     const double entreDeux = angleGalet + m.angleEntreGalets / 2;
-    if (entreDeux < -limiteAngle) {
+    if (entreDeux < -m.limiteAngle) {
         passe.angleCamePrecedent = angleCame;
         return;
     }
-    if (entreDeux <= limiteAngle)
+    if (entreDeux <= m.limiteAngle)
         EpaisseursEntreGalets(entreDeux, loi.v, angleZone, EG);
     Pression p = AnglePression(angleGalet, rayonGalets, loi.v, angleZone);
     const double bordAvant = angleGalet + (D * std::cos(p.pression) / 2) / rayonGalets;
     const double bordArriere = angleGalet - (D * std::cos(p.pression) / 2) / rayonGalets;
-    if (m.nbGalets != 2 && (bordAvant < -limiteAngle || bordArriere > limiteAngle + 0.005)) {
+    if (m.nbGalets != 2 && (bordAvant < -m.limiteAngle || bordArriere > m.limiteAngle + 0.005)) {
         passe.angleCamePrecedent = angleCame;
         return;
     }
@@ -559,8 +566,8 @@ void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGe
     pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
     pb.courbureMilieu = courbure(rayonGalets);
 
-    pb.flancRecul = passe.galet != m.nbGalets && !(bordAvant > -limiteAngle + m.angleEntreGalets);
-    pb.flancAvance = passe.galet != 1 && !(bordArriere < limiteAngle - m.angleEntreGalets);
+    pb.flancRecul = passe.galet != m.nbGalets && !(bordAvant > -m.limiteAngle + m.angleEntreGalets);
+    pb.flancAvance = passe.galet != 1 && !(bordArriere < m.limiteAngle - m.angleEntreGalets);
     pb.rayon = rayonGalets;
     pb.cosPression = std::cos(p.pression);
     pb.distance = p.distance;
@@ -736,16 +743,13 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         if (auto refus = RefusZonesFichier(loiFichier.zones, e))
             return Refus(*refus);
     }
-    MecanismeOscillateur m = MecanismeEnPouces(e);
+    const MecanismeOscillateur m = MecanismeEnPouces(e);
     if (m.refus)
         return Refus(*m.refus);
-    const FlancsOscillateur flancs = AnglesDeFlanc(m);
+    const FlancsOscillateur& flancs = m.flancs;
     const DimensionsCame dimensions = DimensionsDeCame(m, flancs.flanc3);
     if (flancs.flanc1 > 68 || flancs.flanc2 > 68 || flancs.flanc3 > 68)
         return Refus(777, E::Aucune);
-    // From here on, radians; the sweep reaches as far as the last flank.
-    m.angleEntreGalets /= DegresParRadian;
-    const double limiteAngle = flancs.flanc3 / DegresParRadian - (m.D / m.rayonGalets) / 2 + 0.01;
 
     // The two analytic laws sampled, or the file's factors.
     LoiZoneOscillateur lois[2];
@@ -763,7 +767,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         FacteursDuFichier(e.Points, loiFichier, debutZone, finZone, t);
     }
 
-    BalayageOscillateur balayage{m, e, fichier, loiFichier, lois, debutZone, finZone, limiteAngle, t};
+    BalayageOscillateur balayage{m, e, fichier, loiFichier, lois, debutZone, finZone, t};
     balayage.Balaie();
 
     CapacitesArbreEtMecanisme(e, m, fichier ? 0 : codes[0], fichier ? 0 : codes[1], t);
@@ -774,7 +778,7 @@ ResultatOscillateur EtudieOscillateurGlobique(const EntreesOscillateur& e, Trava
 {
     ResultatOscillateur r = CalculeOscillateur(e, t);
     if (r.accepte)
-        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, e.AngleEntreGalets))
+        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, MecanismeEnPouces(e).angleEntreGaletsDegres))
             return Refus(*refus);
     return r;
 }

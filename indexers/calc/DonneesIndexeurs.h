@@ -50,7 +50,7 @@ struct MecanismeIndexeurGlobique {
     double InertieTourelle = 0;     // kgm²
     int NbGalets = 0;
     int NbArrets = 0;
-    int AngleIndexage = 0;          // degrees
+    double AngleIndexage = 0;       // degrees, as typed
     double CapaciteArbreEntree = 0; // Nm
     double CameMaxDiam = 0;         // mm
     double CameMaxLong = 0;         // mm

@@ -222,30 +222,36 @@ TEST(CalculIndexeur, DiviseursNulsRefuses)
 
 TEST(CalculIndexeur, FichierDeLoi)
 {
-    // A cycloidal rise written over 120 degrees (rows 0..240), then "1;0;0".
-    EntreesIndexeur e = IndexeurReference();
-    e.NomLoi = QStringLiteral("Fichier");
-    e.Fichier.resize(721);
-    const double pi = std::numbers::pi;
-    for (int r = 0; r <= 720; ++r) {
-        if (r < 241) {
-            const double x = r / 240.0;
-            e.Fichier[r] = {x - std::sin(2 * pi * x) / (2 * pi), 1 - std::cos(2 * pi * x), 2 * pi * std::sin(2 * pi * x)};
-        } else {
-            e.Fichier[r] = {1, 0, 0};
+    // A cycloidal rise written over 120 degrees (rows 0..240), then "1;0;0"; and one over
+    // 120.5 (rows 0..241), whose angle is its own, not a whole degree.
+    for (const int fin : {240, 241}) {
+        SCOPED_TRACE(fin);
+        EntreesIndexeur e = IndexeurReference();
+        e.NomLoi = QStringLiteral("Fichier");
+        e.Fichier.resize(721);
+        const double pi = std::numbers::pi;
+        for (int r = 0; r <= 720; ++r) {
+            if (r < fin) {
+                const double x = static_cast<double>(r) / fin;
+                e.Fichier[r] = {x - std::sin(2 * pi * x) / (2 * pi), 1 - std::cos(2 * pi * x),
+                                2 * pi * std::sin(2 * pi * x)};
+            } else {
+                e.Fichier[r] = {1, 0, 0};
+            }
         }
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        ASSERT_TRUE(r.accepte) << Message(r);
+        ASSERT_TRUE(r.AngleFichier);
+        EXPECT_EQ(*r.AngleFichier, fin / 2.0);
+        EXPECT_EQ(r.resultats.AngleIndexage, fin / 2.0);
+        EXPECT_NEAR(t.Cv, 2, 1e-3);
+        EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
+        // The same cam as with the analytic cycloid over the file's angle: the same shaft
+        // limit at 0 %, to the rows' peak velocity (an odd count of rows misses the peak
+        // by 1 - cos(pi / fin)).
+        EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * (fin / 2.0) / 360 * 8 / 2 * 200, fin == 240 ? 0.005 : 0.02);
     }
-    e.Fichier[240] = {1, 0, 0};
-    TravailIndexeur t;
-    const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
-    ASSERT_TRUE(r.accepte) << Message(r);
-    ASSERT_TRUE(r.AngleFichier);
-    EXPECT_EQ(*r.AngleFichier, 120);
-    EXPECT_EQ(*r.AngleIndexageFichier, 120);
-    EXPECT_NEAR(t.Cv, 2, 1e-3);
-    EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
-    // The same cam as with the analytic cycloid: the same shaft limit at 0 %.
-    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 2 * 200, 0.005);
 }
 
 // A result that overflows is reported as such, not as a turret too large for its centre

@@ -1397,7 +1397,7 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
 {
     const struct {
         const char *arrets, *galets, *angle;
-    } cas[] = {{"16", "8", "240"}, {"8", "8", "120"}, {"16", "8", "150"}, {"24", "8", "181"}};
+    } cas[] = {{"16", "8", "240"}, {"8", "8", "120"}, {"16", "8", "150"}, {"24", "8", "181"}, {"8", "8", "120.5"}};
     DonneTexte(1871, T(1871));
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.arrets) + " stops, " + c.galets + " rollers, " + c.angle);
