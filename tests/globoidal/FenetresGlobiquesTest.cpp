@@ -717,6 +717,8 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
         {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},
         {"Text8", "1e20", Texte(712)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
         {"Text13", "0.95", Texte(712)},
+        // A count of rollers takes no fraction: refused with its range, not rounded.
+        {"Text6", "8.5", Texte(714)},
     };
     RefuseChaqueCas(f, cas, [this] { return Messages(); });
 }
