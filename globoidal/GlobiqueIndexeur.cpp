@@ -414,9 +414,9 @@ void GlobiqueIndexeur::Calculer_Click()
     d.NbGalets = CInt(Val(Text6->text()));
     d.NbArrets = static_cast<int>(ArrondiGlobique(Val(Text5->text()), 0));
     const double angle = Val(Text7->text());
-    d.AngleIndexage = std::fabs(angle) < 1e9 ? static_cast<int>(ArrondiGlobique(angle, 0)) : (angle < 0 ? -1 : 361);
-    // The angle typed, not its whole value: 360.4 is beyond the range as 361 is.
-    if (!(angle <= 360) || d.AngleIndexage < 0) {
+    // The angle as typed, fractions kept: 360.4 is beyond the range as 361 is.
+    d.AngleIndexage = angle;
+    if (!(angle <= 360) || angle < 0) {
         MsgBox(Texte(623), Icone::Information);
         Focus(Text7);
         return;
@@ -513,8 +513,8 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
         Focus(ChampDe(r.refus->Champ<EntreeGlobique>()));
         return false;
     }
-    if (r.AngleIndexageFichier)
-        d.AngleIndexage = *r.AngleIndexageFichier;
+    if (r.AngleFichier)
+        d.AngleIndexage = *r.AngleFichier;
     Etat.Indexeurs->DonneesIndexeurGlobique = d;
     Etat.Indexeurs->Precontrainte = e.Precontrainte;
     Etat.Indexeurs->GaletChoisi.DiametreGalet = e.DiametreGalet;

@@ -28,11 +28,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// A typed angle as a whole number of degrees (halves to even), kept within what a turn can mean.
-int Entier(double v) { return static_cast<int>(ArrondiGlobique(std::clamp(v, -1e6, 1e6), 0)); }
-
-} // namespace
 
 GlobiqueOscillateur* GlobiqueOscillateur::Instance() { return ChargeFenetreUnique<GlobiqueOscillateur>(); }
 GlobiqueOscillateur* GlobiqueOscillateur::Chargee() { return FenetreUnique<GlobiqueOscillateur>(); }
@@ -411,10 +406,14 @@ void GlobiqueOscillateur::ControleAnglesZones()
 {
     // The zones as typed, for the diagram and the hint only: the state keeps the last
     // calculation's.
-    ZonesSaisies = {Entier(Val(Text7->text())), Entier(Val(Text19->text())), Entier(Val(Text22->text())), 0};
+    // As typed, fractions kept: zone D is what they leave of the turn.
+    ZonesSaisies = {Val(Text7->text()), Val(Text19->text()), Val(Text22->text()), 0};
     auto& [A, B, C, D] = ZonesSaisies;
     D = 360 - A - B - C;
-    Label1->setText(QString::number(D));
+    // What the typed decimals leave, without the binary remainder (120.4 + 119.6 is 240).
+    if (std::fabs(D) < 1e6)
+        D = ArrondiGlobique(D, 9);
+    Label1->setText(std::isfinite(D) ? TexteNombre(ArrondiGlobique(D, 9)) : QString());
     Picture1->update();
     if (D >= 0) {
         Label126->hide();
@@ -627,10 +626,10 @@ bool GlobiqueOscillateur::LitDonneesOscillateur(SaisieOscillateur& s)
     // and no more than a turn for them all.
     if (Text27->text().trimmed().isEmpty())
         return refusePlage(Text27, GrandeurPhysique::AngleTour);
-    d.AngleEntreGalets = Entier(Val(Text27->text()));
+    d.AngleEntreGalets = Val(Text27->text());
     if (d.NbGalets * d.AngleEntreGalets > 360 || d.AngleEntreGalets < 0)
         return refuse(Texte(716), Text27);
-    d.AngleSortie = Entier(Val(Text5->text()));
+    d.AngleSortie = Val(Text5->text());
     if (!DansPlage(d.AngleSortie, PlageDe(GrandeurPhysique::AngleSortieGlobique)))
         return refusePlage(Text5, GrandeurPhysique::AngleSortieGlobique);
     // The zones as the fields read now, whether or not the focus has left them.
@@ -639,7 +638,7 @@ bool GlobiqueOscillateur::LitDonneesOscillateur(SaisieOscillateur& s)
     d.AngleB = ZonesSaisies[1];
     d.AngleC = ZonesSaisies[2];
     d.AngleD = ZonesSaisies[3];
-    if (d.AngleD < 0)
+    if (!(d.AngleD >= 0))
         return false;
     // A and C must exceed 0, B must not be negative: the refusal goes to the zone at fault.
     if (d.AngleA <= 0 || d.AngleB < 0 || d.AngleC <= 0)
@@ -693,7 +692,7 @@ std::optional<Avis> GlobiqueOscillateur::RegleGaletTourelle(const Galet& g) cons
     // The calculation's root gap, on the housing, the count and the angle between rollers of
     // the window when they are given.
     const double rayon = Val(Text2->text()), galets = Val(Text6->text());
-    const double angle = ArrondiGlobique(Val(Text27->text()), 0);
+    const double angle = Val(Text27->text());
     if (!(rayon > 0) || !DansPlage(galets, PlageDe(GrandeurPhysique::GaletsOscillateurGlobique))
         || !(angle >= 0 && angle * galets <= 360))
         return std::nullopt;

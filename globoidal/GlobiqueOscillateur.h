@@ -45,7 +45,7 @@ public:
 
     TravailOscillateur Travail;
     // Zones A, B, C and D as typed, degrees: what the diagram draws.
-    std::array<int, 4> ZonesSaisies{};
+    std::array<double, 4> ZonesSaisies{};
 
 protected:
     int& BoitierFiche() override { return Etat.Indexeurs->DonneesOscillateurGlobique.Boitier; }

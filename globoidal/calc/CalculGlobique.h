@@ -420,10 +420,16 @@ struct ResultatIndexeur {
     bool accepte = false;
     std::optional<Avis> refus;
     ResultatsIndexeurGlobique resultats;
-    // With a law point file: the indexing angle found, degrees, and its whole value.
+    // With a law point file: the indexing angle found, degrees.
     std::optional<double> AngleFichier;
-    std::optional<int> AngleIndexageFichier;
 };
+
+// The turret's speed is the groove's at the cam's angle, so the motion repeats every cam
+// turn only when the stops are a whole number of rollers (stops per roller, the cam type)
+// or the rollers a whole number of stops (passes): any other pair is no cam that can be
+// cut. Refused naming both counts (text 2171), on the stops.
+inline constexpr int TexteRapportArretsGalets = 2171;
+std::optional<Avis> RefusRapportArretsGalets(double arrets, double galets);
 
 // The indexer's calculation: inputs, law, cam sweep, capacities and results.
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t);
@@ -486,8 +492,9 @@ struct ResultatOscillateur {
 // The oscillator's inputs: the mechanism, its two laws and, for a law point file, its
 // rows 0..721 (signs kept).
 struct EntreesOscillateur : EntreesGlobiques {
-    int NbGalets = 0, AngleEntreGalets = 0, AngleSortie = 0; // degrees
-    int AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0;      // degrees of cam rotation
+    int NbGalets = 0;
+    double AngleEntreGalets = 0, AngleSortie = 0;                // degrees, as typed
+    double AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0;       // degrees of cam rotation, as typed
     bool LoisDefinies = false;                               // both laws given
     DefinitionLoi LoiA, LoiC;
     std::vector<PointCinematique> Points;
@@ -499,15 +506,19 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
 // that meet are refused), as the indexer's.
 ResultatOscillateur EtudieOscillateurGlobique(const EntreesOscillateur& e, TravailOscillateur& t);
 
-// The zones a law point file moves over, in whole degrees of cam rotation: the swing out
-// (A), the dwell at its end (B) and the return (C), each boundary at the nearest degree.
+// The zones a law point file moves over, in degrees of cam rotation: the swing out (A), the
+// dwell at its end (B) and the return (C), each boundary on the file's own half-degree row.
 struct ZonesLoiFichier {
-    int A = 0, B = 0, C = 0;
-    int Fin() const { return A + B + C; }
+    double A = 0, B = 0, C = 0;
+    double Fin() const { return A + B + C; }
 };
 // Rows are half degrees apart; the motion ends where the rows settle at the last row's
-// position. Fin() is 0 when the file does not move.
+// position, at rest within the digits each column was written with. Fin() is 0 when the
+// file does not move.
 ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& points);
+// A law file's zones differ from those typed: refused, naming both (text 2170), on zone A.
+inline constexpr int TexteZonesFichier = 2170;
+std::optional<Avis> RefusZonesFichier(const ZonesLoiFichier& fichier, const EntreesOscillateur& e);
 
 // One zone law of the oscillator (codes 0 to 8 standard, 9 to 12 the second family).
 struct LoiZoneOscillateur : ZonesSinusModifie {

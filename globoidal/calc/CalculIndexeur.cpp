@@ -118,6 +118,8 @@ std::optional<Avis> RefusEntrees(const EntreesIndexeur& e)
         return RefusPlageGlobique(e.AngleIndexage, GrandeurPhysique::AngleTour, E::AngleIndexage);
     if (!DansPlage(e.NbGalets, PlageDe(GrandeurPhysique::GaletsIndexeurGlobique)))
         return RefusGlobique(537, E::NbGalets);
+    if (auto refus = RefusRapportArretsGalets(e.NbArrets, e.NbGalets))
+        return refus;
     // The housing and the roller by the rules the catalogue keeps them by.
     if (auto refus = RefusBoitierGlobique(false, e.Entraxe, e.RayonTourelle))
         return refus;
@@ -144,57 +146,6 @@ void EnveloppeStatique(const EntreesIndexeur& e, double psi, double rp, Resultat
     R.EcartSommet = ecart(rp + Hm / 2);
 }
 
-// The indexer as the sweep sees it, filled step by step.
-struct Indexeur {
-    double Na = 0, Ng = 0;
-    double beta = 0;          // indexing angle, degrees (over one roller's move when Na > Ng)
-    double lambda = 1, q = 1; // stops per roller moved on, passes per stop
-    double D = 0, H = 0;      // the roller, inches
-    double rp = 0;            // pitch radius, inches
-    double psi = 0;           // angle between rollers, radians
-};
-
-// The pitch radius, inches: the turret's radius, or the housings' own rules.
-double RayonPrimitif(const EntreesIndexeur& e, const Indexeur& x)
-{
-    const int B = e.Boitier;
-    const double Rt = e.RayonTourelle / PouceMm;
-    const double H = x.H, Na = x.Na, Ng = x.Ng, beta = x.beta;
-    double rp = RayonTourelleAuMilieuDesGalets(false, B) ? Rt : Rt + H / 2;
-    // Housing 5 carries its largest roller, 80 mm by 35 mm, with its mid-height on a pitch
-    // radius of its own: known by its size, whatever the catalogue calls it.
-    if (!e.ReglesPropresBoitier)
-        return rp;
-    if (B == 5 && e.DiametreGalet == 80 && e.HauteurGalet == 35)
-        rp = 4.055;
-    if (B == 13) {
-        const bool regle = (Na == 8 && Ng == 8 && beta > 120 && beta < 210)
-                           || (Na == 10 && Ng == 10 && beta > 120 && beta < 240) || (Na == 12 && Ng == 12 && beta > 90)
-                           || (Na == 16 && Ng == 8 && (beta < 150 || beta > 210)) || (Na == 20 && Ng == 10 && beta > 150);
-        if (regle)
-            rp = 7.5 + H / 2;
-    }
-    return rp;
-}
-
-// Counts, indexing angle, roller and pitch radius, in inches and degrees.
-Indexeur IndexeurDe(const EntreesIndexeur& e)
-{
-    Indexeur x;
-    x.Ng = e.NbGalets;
-    x.Na = e.NbArrets;
-    x.beta = e.AngleIndexage;
-    // More stops than rollers: the cam moves the turret on by one roller over several stops.
-    if (x.Na > x.Ng)
-        x.beta = x.beta * x.Ng / x.Na;
-    x.lambda = x.Na > x.Ng ? x.Na / x.Ng : 1;
-    x.q = x.Na > x.Ng ? 1 : x.Ng / x.Na;
-    x.D = e.DiametreGalet / PouceMm;
-    x.H = e.HauteurGalet / PouceMm;
-    x.rp = RayonPrimitif(e, x);
-    return x;
-}
-
 // A law point file: where its motion ends (the first row at rest at 1) and the indexing
 // angle that gives.
 struct FinLoiFichier {
@@ -202,7 +153,6 @@ struct FinLoiFichier {
     int finLoi = 0; // last file row of the law
     double beta = 0;
     std::optional<double> angle;
-    std::optional<int> angleEntier;
 };
 
 FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier, const QString& chemin)
@@ -240,16 +190,79 @@ FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier, cons
             return f;
         }
     }
-    if (i <= 720) {
+    if (i <= 720)
         f.angle = i / 2.0;
-        f.angleEntier = static_cast<int>(ArrondiGlobique(i / 2.0, 0));
-    }
-    f.beta = ArrondiGlobique(i / 2.0, 0);
+    // The law's own angle, on its half-degree rows: the span the rows are read over.
+    f.beta = i / 2.0;
     f.finLoi = std::min(i, 720);
     // At rest at 1 from its first row: the turret never moves.
     if (f.finLoi < 1)
         f.refus = RefusFichierGlobique(chemin, Tx(TexteFichierLoiSansMouvement), E::Aucune);
     return f;
+}
+
+// The indexer's derived geometry, one value of its inputs (IndexeurDe): every search, the
+// envelope, the root gap and the rib check read it; nothing writes it afterwards.
+struct Indexeur {
+    double Na = 0, Ng = 0;
+    double beta = 0;          // indexing angle, degrees (over one roller's move when Na > Ng; a law file's own)
+    double lambda = 1, q = 1; // stops per roller moved on, passes per stop
+    double D = 0, H = 0;      // the roller, inches
+    double rp = 0;            // pitch radius, inches
+    double psiDegres = 0;     // angle between rollers, degrees
+    double psi = 0;           // the same, radians
+    int finLoi = 0;           // a law file's last row of motion
+};
+
+// The pitch radius, inches: the turret's radius, or the housings' own rules.
+double RayonPrimitif(const EntreesIndexeur& e, const Indexeur& x)
+{
+    const int B = e.Boitier;
+    const double Rt = e.RayonTourelle / PouceMm;
+    const double H = x.H, Na = x.Na, Ng = x.Ng, beta = x.beta;
+    double rp = RayonTourelleAuMilieuDesGalets(false, B) ? Rt : Rt + H / 2;
+    // Housing 5 carries its largest roller, 80 mm by 35 mm, with its mid-height on a pitch
+    // radius of its own: known by its size, whatever the catalogue calls it.
+    if (!e.ReglesPropresBoitier)
+        return rp;
+    if (B == 5 && e.DiametreGalet == 80 && e.HauteurGalet == 35)
+        rp = 4.055;
+    if (B == 13) {
+        const bool regle = (Na == 8 && Ng == 8 && beta > 120 && beta < 210)
+                           || (Na == 10 && Ng == 10 && beta > 120 && beta < 240) || (Na == 12 && Ng == 12 && beta > 90)
+                           || (Na == 16 && Ng == 8 && (beta < 150 || beta > 210)) || (Na == 20 && Ng == 10 && beta > 150);
+        if (regle)
+            rp = 7.5 + H / 2;
+    }
+    return rp;
+}
+
+// Counts, indexing angle, roller and pitch radius, in inches and degrees.
+Indexeur IndexeurDe(const EntreesIndexeur& e)
+{
+    Indexeur x;
+    x.Ng = e.NbGalets;
+    x.Na = e.NbArrets;
+    x.beta = e.AngleIndexage;
+    // More stops than rollers: the cam moves the turret on by one roller over several stops.
+    if (x.Na > x.Ng)
+        x.beta = x.beta * x.Ng / x.Na;
+    // A law file's motion spans its own angle (its refusal is the calculation's to say).
+    if (e.NomLoi == QStringLiteral("Fichier")) {
+        const FinLoiFichier f = FinDeLoiFichier(e.Fichier, e.CheminFichier);
+        if (!f.refus) {
+            x.beta = f.beta;
+            x.finLoi = f.finLoi;
+        }
+    }
+    x.psiDegres = 360 / x.Ng;
+    x.psi = x.psiDegres / DegresParRadian;
+    x.lambda = x.Na > x.Ng ? x.Na / x.Ng : 1;
+    x.q = x.Na > x.Ng ? 1 : x.Ng / x.Na;
+    x.D = e.DiametreGalet / PouceMm;
+    x.H = e.HauteurGalet / PouceMm;
+    x.rp = RayonPrimitif(e, x);
+    return x;
 }
 
 // The zone widths of the law in use into the work structure, its factors cleared.
@@ -576,6 +589,17 @@ void CapacitesDuMecanisme(const Indexeur& x, double arbre, TravailIndexeur& t)
 
 } // namespace
 
+std::optional<Avis> RefusRapportArretsGalets(double arrets, double galets)
+{
+    if (!(arrets > 0 && galets > 0))
+        return std::nullopt;
+    const double grand = std::max(arrets, galets), petit = std::min(arrets, galets);
+    if (std::fmod(grand, petit) == 0)
+        return std::nullopt;
+    return Avis(Tx(TexteRapportArretsGalets).arg({Libelle(TexteNombre(arrets)), Libelle(TexteNombre(galets))}))
+        .Sur(E::NbArrets);
+}
+
 std::optional<Avis> RefusEcartPiedGlobique(const EntreesIndexeur& e)
 {
     if (!(e.NbGalets > 0))
@@ -583,7 +607,7 @@ std::optional<Avis> RefusEcartPiedGlobique(const EntreesIndexeur& e)
     const Indexeur x = IndexeurDe(e);
     if (!(x.rp > 0))
         return std::nullopt;
-    return RefusGaletsSeTouchent(x.rp * PouceMm, 360 / e.NbGalets, e.DiametreGalet, e.HauteurGalet, e.NbGalets);
+    return RefusGaletsSeTouchent(x.rp * PouceMm, x.psiDegres, e.DiametreGalet, e.HauteurGalet, x.Ng);
 }
 
 ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndexeur& t)
@@ -593,33 +617,30 @@ ResultatIndexeur CalculaCapaciteIndexador(const EntreesIndexeur& e, TravailIndex
 
     ResultatIndexeur res;
     ResultatsIndexeurGlobique& R = res.resultats;
-    Indexeur x = IndexeurDe(e);
+    const Indexeur x = IndexeurDe(e);
     if (x.rp <= 0)
         return Refus(RefusGeometrieGlobique(E::RayonTourelle));
     R.RayonPrimitif = x.rp * PouceMm;
-    EnveloppeStatique(e, 360 / e.NbGalets, R.RayonPrimitif, R);
+    EnveloppeStatique(e, x.psiDegres, R.RayonPrimitif, R);
     if (const auto refus = RefusEcartPiedGlobique(e))
         return Refus(*refus);
 
     // The law.
     const bool fichier = e.NomLoi == QStringLiteral("Fichier");
-    int finLoi = 0;
+    const int finLoi = x.finLoi;
     double c = 0.5;
     if (fichier) {
         const FinLoiFichier f = FinDeLoiFichier(e.Fichier, e.CheminFichier);
         if (f.refus)
             return Refus(*f.refus);
         res.AngleFichier = f.angle;
-        res.AngleIndexageFichier = f.angleEntier;
-        x.beta = f.beta;
-        finLoi = f.finLoi;
     } else {
         c = e.Symetrie;
         if (c <= 0)
             c = 0.5;
     }
-    x.psi = 360 / x.Ng / DegresParRadian;
-    if (x.beta <= 0)
+    // A law file of one half-degree row moves in no angle the indexing range holds.
+    if (x.beta <= 0 || (fichier && x.beta <= 0.5))
         return Refus(69, E::AngleIndexage);
     if (const auto refus = CoefficientsDeLoi(e, fichier, t))
         return Refus(*refus);
@@ -651,7 +672,7 @@ ResultatIndexeur EtudieIndexeurGlobique(const EntreesIndexeur& e, TravailIndexeu
 {
     ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
     if (r.accepte)
-        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, 360 / e.NbGalets))
+        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, IndexeurDe(e).psiDegres))
             return Refus(*refus);
     return r;
 }

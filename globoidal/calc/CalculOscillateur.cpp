@@ -31,7 +31,8 @@ ResultatOscillateur Refus(int texte, EntreeGlobique entree) { return Refus(Refus
 
 ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
 {
-    // Every half-degree row is read, so that a boundary falling on a whole degree is found there.
+    // Every half-degree row is read, and each boundary is the file's own row: a zone of
+    // 60.5 degrees is 60.5, not the nearest whole degree.
     ZonesLoiFichier z;
     const int derniere = std::min(static_cast<int>(pts.size()) - 1, 720);
     if (derniere < 1)
@@ -42,28 +43,37 @@ ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
     int r = derniere;
     while (r > 0 && std::fabs(pts[r - 1].Position - pts[derniere].Position) <= EcartLoiFichier)
         --r;
-    const int fin = static_cast<int>(std::lround(r / 2.0));
-    if (fin <= 0)
+    const int finRang = r;
+    if (finRang <= 0)
         return z;
-    // End of the swing out: the first row of the peak position.
-    int rMax = -1;
+    // Each column at rest within the digits it was written with.
+    std::vector<double> colonnes[3];
+    for (r = 0; r <= derniere; ++r) {
+        colonnes[0].push_back(pts[r].Position);
+        colonnes[1].push_back(pts[r].Vitesse);
+        colonnes[2].push_back(pts[r].Acceleration);
+    }
+    const double ecartS = EcartEcritLoiFichier(colonnes[0]), ecartV = EcartEcritLoiFichier(colonnes[1]),
+                 ecartA = EcartEcritLoiFichier(colonnes[2]);
+    const int borne = std::min(finRang, derniere);
+    // End of the swing out: the first row at the peak position.
     double posMax = 0;
-    for (r = 0; r <= std::min(2 * fin, derniere); ++r)
-        if (pts[r].Position > posMax) {
-            posMax = pts[r].Position;
-            rMax = r;
-        }
-    if (rMax < 0)
-        return {0, 0, fin};
+    for (r = 0; r <= borne; ++r)
+        posMax = std::max(posMax, pts[r].Position);
+    if (!(posMax > 0))
+        return {0, 0, finRang / 2.0};
+    int rMax = 0;
+    while (rMax < borne && pts[rMax].Position < posMax - ecartS)
+        ++rMax;
     // The dwell lasts while the follower rests at the peak.
-    for (r = rMax + 1; r <= std::min(2 * fin, derniere); ++r)
-        if (pts[r].Position < posMax - EcartLoiFichier || std::fabs(pts[r].Vitesse) > EcartLoiFichier
-            || std::fabs(pts[r].Acceleration) > EcartLoiFichier)
+    for (r = rMax + 1; r <= borne; ++r)
+        if (pts[r].Position < posMax - ecartS || std::fabs(pts[r].Vitesse) > ecartV
+            || std::fabs(pts[r].Acceleration) > ecartA)
             break;
-    z.A = static_cast<int>(std::lround(rMax / 2.0));
-    const int finB = std::clamp(static_cast<int>(std::lround((r - 1) / 2.0)), z.A, fin);
-    z.B = finB - z.A;
-    z.C = fin - finB;
+    const int finB = std::clamp(r - 1, rMax, finRang);
+    z.A = rMax / 2.0;
+    z.B = (finB - rMax) / 2.0;
+    z.C = (finRang - finB) / 2.0;
     return z;
 }
 
@@ -220,6 +230,7 @@ int CopieLoiZone(TravailOscillateur& t, int zone, const DefinitionLoi& loi)
 // zone, and the share of the motion zones A and C take.
 struct LoiFichierOscillateur {
     std::optional<Avis> refus;
+    ZonesLoiFichier zones; // the file's own
     double acc[2] = {0, 0};
     double rapportA = 0, rapportC = 0;
 
@@ -246,8 +257,10 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     if (pts.size() < 722)
         return refus(FichierLoiCourt(static_cast<int>(std::min<size_t>(pts.size(), 721))));
     const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
-    const int finZoneC = z.Fin();
-    if (finZoneC <= 0)
+    f.zones = z;
+    // The file's boundaries are rows, half degrees apart.
+    const int finRang = static_cast<int>(std::lround(2 * z.Fin()));
+    if (finRang <= 0)
         return refus(Tx(TexteFichierLoiSansMouvement));
     // A rise alone (what a law window writes for a cam segment) leaves the turret out:
     // the swing needs its way back.
@@ -260,20 +273,20 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     const auto ligne = [&pts](int r) {
         return LigneLoiGlobique{pts[r].Position, pts[r].Vitesse, pts[r].Acceleration};
     };
-    if (auto r = RefusEchelleFichier(ligne, std::min(2 * finZoneC, 720), chemin, E::LoiA)) {
+    if (auto r = RefusEchelleFichier(ligne, std::min(finRang, 720), chemin, E::LoiA)) {
         f.refus = std::move(r);
         return f;
     }
-    const int A = z.A, Bz = z.B, Cz = z.C;
-    const int borne = std::min(2 * finZoneC, 720);
-    for (int r = 0; r <= std::min(2 * A, 720); ++r)
+    const int rangA = static_cast<int>(std::lround(2 * z.A)), rangB = static_cast<int>(std::lround(2 * z.B));
+    const int borne = std::min(finRang, 720);
+    for (int r = 0; r <= std::min(rangA, 720); ++r)
         f.acc[0] = std::max(f.acc[0], pts[r].Acceleration);
-    for (int r = 2 * (A + Bz); r <= borne; ++r)
+    for (int r = rangA + rangB; r <= borne; ++r)
         f.acc[1] = std::min(f.acc[1], pts[r].Acceleration);
     f.acc[1] = -f.acc[1];
-    f.pasLigne = 1.0 / (2 * finZoneC);
-    f.rapportA = static_cast<double>(A) / finZoneC;
-    f.rapportC = static_cast<double>(Cz) / finZoneC;
+    f.pasLigne = 1.0 / finRang;
+    f.rapportA = z.A / z.Fin();
+    f.rapportC = z.C / z.Fin();
     f.acc[0] *= f.rapportA * f.rapportA;
     f.acc[1] *= f.rapportC * f.rapportC;
     if (!(f.acc[0] > 0) || !std::isfinite(f.acc[0]))
@@ -283,17 +296,27 @@ LoiFichierOscillateur LitLoiFichier(const std::vector<PointCinematique>& pts, co
     return f;
 }
 
-// The mechanism in inches, checked. The angle between rollers is in degrees until the
-// flanks are set.
+// The flank angles, in degrees.
+struct FlancsOscillateur {
+    double flanc1 = 0, flanc2 = 0, flanc3 = 0;
+};
+
+// The mechanism in inches, checked, with its derived geometry: one value of the inputs
+// (MecanismeEnPouces) that the flanks, the cam's size and every search read.
 struct MecanismeOscillateur {
     std::optional<Avis> refus;
     int boitier = 0;
     double entraxe = 0, rayonTourelle = 0, inertieBoitier = 0, arbre = 0, angleSortie = 0;
     int nbGalets = 0;
-    double angleEntreGalets = 0;
+    double angleEntreGaletsDegres = 0;
+    double angleEntreGalets = 0; // radians
     double D = 0, H = 0, b10Galet = 0, limiteGalet = 0;
     double rayonGalets = 0;
+    FlancsOscillateur flancs;
+    double limiteAngle = 0; // how far the sweep reaches, radians: as far as the last flank
 };
+
+FlancsOscillateur AnglesDeFlanc(const MecanismeOscillateur& m);
 
 MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
 {
@@ -305,7 +328,8 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
     m.arbre = e.CapaciteArbreEntree / NmParLbfPouceGlobique;
     m.angleSortie = e.AngleSortie;
     m.nbGalets = e.NbGalets;
-    m.angleEntreGalets = e.AngleEntreGalets;
+    m.angleEntreGaletsDegres = e.AngleEntreGalets;
+    m.angleEntreGalets = m.angleEntreGaletsDegres / DegresParRadian;
     m.D = e.DiametreGalet / PouceMm;
     m.H = e.HauteurGalet / PouceMm;
     m.b10Galet = e.CapaciteB10 / NewtonParLbf;
@@ -327,20 +351,17 @@ MecanismeOscillateur MecanismeEnPouces(const EntreesOscillateur& e)
     if (m.rayonGalets <= 0)
         return refus(Refus(RefusGeometrieGlobique(E::Entraxe)));
     // The indexer's rule, from the oscillator's own angle between rollers.
-    if (const auto r = RefusGaletsSeTouchent(m.rayonGalets * PouceMm, m.angleEntreGalets, e.DiametreGalet,
+    if (const auto r = RefusGaletsSeTouchent(m.rayonGalets * PouceMm, m.angleEntreGaletsDegres, e.DiametreGalet,
                                              e.HauteurGalet, m.nbGalets))
         return refus(Refus(*r));
+    m.flancs = AnglesDeFlanc(m);
+    m.limiteAngle = m.flancs.flanc3 / DegresParRadian - (m.D / m.rayonGalets) / 2 + 0.01;
     return m;
 }
 
-// The flank angles, in degrees.
-struct FlancsOscillateur {
-    double flanc1 = 0, flanc2 = 0, flanc3 = 0;
-};
-
 FlancsOscillateur AnglesDeFlanc(const MecanismeOscillateur& m)
 {
-    const double angleEntreGalets = m.angleEntreGalets, angleSortie = m.angleSortie, D = m.D;
+    const double angleEntreGalets = m.angleEntreGaletsDegres, angleSortie = m.angleSortie, D = m.D;
     const int nbGalets = m.nbGalets;
     FlancsOscillateur f;
     f.flanc1 = angleEntreGalets * (3 - nbGalets) / 2 + angleSortie / 2;
@@ -406,19 +427,20 @@ std::optional<LoiZoneOscillateur> EchantillonneLoi(int zone, int code, bool miro
 
 // A law point file's input-torque factors, over each zone's whole degrees, in the row of code 0.
 void FacteursDuFichier(const std::vector<PointCinematique>& pts, const LoiFichierOscillateur& fichier,
-                       const int debutZone[2], const int finZone[2], TravailOscillateur& t)
+                       const double debutZone[2], const double finZone[2], TravailOscillateur& t)
 {
     for (int zone = 0; zone <= 1; ++zone) {
         FacteursArbre& facteurs = t.TableLoisZones[zone][0].Facteurs;
         // Every half-degree row of the zone, and between them.
-        const int debut = debutZone[zone], fin = finZone[zone];
+        const double debut = debutZone[zone], fin = finZone[zone];
+        const int rangs = std::max(static_cast<int>(std::lround(2 * (fin - debut))), 1);
         for (int k = 0; k <= 4; ++k)
             facteurs[k] = PicFacteur(
                 [&](double x) {
                     const LigneLoiGlobique r = fichier.Valeurs(pts, zone, x);
                     return std::pair{r.v, r.a};
                 },
-                k / 4.0, fichier.acc[zone], debut, fin, std::max(2 * (fin - debut), 1));
+                k / 4.0, fichier.acc[zone], debut, fin, rangs);
     }
 }
 
@@ -430,9 +452,8 @@ struct BalayageOscillateur {
     bool fichier;
     const LoiFichierOscillateur& loiFichier;
     const LoiZoneOscillateur (&lois)[2];
-    const int (&debutZone)[2];
-    const int (&finZone)[2];
-    double limiteAngle;
+    const double (&debutZone)[2];
+    const double (&finZone)[2];
     TravailOscillateur& t;
 
     // One roller's pass through both zones.
@@ -449,8 +470,12 @@ struct BalayageOscillateur {
 
     // Where a point lies in the sweep: its roller, zone and point.
     struct Position {
-        int galet = 0, zone = 0, point = 0;
+        int galet = 0, zone = 0;
+        double point = 0;
     };
+    // The points of a zone: the 61 samples of an analytic law; a law file's degrees from the
+    // zone's start, and its end where that falls between them.
+    std::vector<double> PointsZone(int zone) const;
     CandidatsExtremes<Position> candidats{};
 
     // Every roller, from no extremes and no capacities found yet.
@@ -492,7 +517,7 @@ void BalayageOscillateur::EpaisseursEntreGalets(double entreDeux, double v, doub
 
 void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGeometrie& EG)
 {
-    const int angleA = e.AngleA, angleB = e.AngleB;
+    const double angleA = e.AngleA, angleB = e.AngleB;
     const double rayonGalets = m.rayonGalets, D = m.D, H = m.H;
     const double angleZone = zone == 0 ? angleA : e.AngleC;
     const double angleZoneRad = angleZone / DegresParRadian;
@@ -517,16 +542,16 @@ void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGe
     const double angleGalet = passe.angleDepart + (loi.s + zone) * m.angleSortie / DegresParRadian;
 
     const double entreDeux = angleGalet + m.angleEntreGalets / 2;
-    if (entreDeux < -limiteAngle) {
+    if (entreDeux < -m.limiteAngle) {
         passe.angleCamePrecedent = angleCame;
         return;
     }
-    if (entreDeux <= limiteAngle)
+    if (entreDeux <= m.limiteAngle)
         EpaisseursEntreGalets(entreDeux, loi.v, angleZone, EG);
     Pression p = AnglePression(angleGalet, rayonGalets, loi.v, angleZone);
     const double bordAvant = angleGalet + (D * std::cos(p.pression) / 2) / rayonGalets;
     const double bordArriere = angleGalet - (D * std::cos(p.pression) / 2) / rayonGalets;
-    if (m.nbGalets != 2 && (bordAvant < -limiteAngle || bordArriere > limiteAngle + 0.005)) {
+    if (m.nbGalets != 2 && (bordAvant < -m.limiteAngle || bordArriere > m.limiteAngle + 0.005)) {
         passe.angleCamePrecedent = angleCame;
         return;
     }
@@ -541,8 +566,8 @@ void BalayageOscillateur::Point(Passe& passe, int zone, double point, ExtremesGe
     pb.courbureSommet = courbure(rayonGalets + H / 2 + 0.125);
     pb.courbureMilieu = courbure(rayonGalets);
 
-    pb.flancRecul = passe.galet != m.nbGalets && !(bordAvant > -limiteAngle + m.angleEntreGalets);
-    pb.flancAvance = passe.galet != 1 && !(bordArriere < limiteAngle - m.angleEntreGalets);
+    pb.flancRecul = passe.galet != m.nbGalets && !(bordAvant > -m.limiteAngle + m.angleEntreGalets);
+    pb.flancAvance = passe.galet != 1 && !(bordArriere < m.limiteAngle - m.angleEntreGalets);
     pb.rayon = rayonGalets;
     pb.cosPression = std::cos(p.pression);
     pb.distance = p.distance;
@@ -580,13 +605,23 @@ BalayageOscillateur::Passe BalayageOscillateur::PasseDuGalet(int galet) const
     return passe;
 }
 
+std::vector<double> BalayageOscillateur::PointsZone(int zone) const
+{
+    std::vector<double> points;
+    const double premier = fichier ? debutZone[zone] : 0;
+    const double dernier = fichier ? finZone[zone] : 60;
+    for (double point = premier; point <= dernier + 1e-9; point += 1)
+        points.push_back(point);
+    if (dernier - points.back() > 1e-9)
+        points.push_back(dernier);
+    return points;
+}
+
 void BalayageOscillateur::Galet(int galet)
 {
     Passe passe = PasseDuGalet(galet);
     for (int zone = 0; zone <= 1; ++zone) {
-        const int premier = fichier ? debutZone[zone] : 0;
-        const int dernier = fichier ? finZone[zone] : 60;
-        for (int point = premier; point <= dernier; ++point) {
+        for (const double point : PointsZone(zone)) {
             ExtremesGeometrie auPoint;
             Point(passe, zone, point, auPoint);
             candidats.Note(auPoint, Position{galet, zone, point}, t.Extremes);
@@ -610,8 +645,8 @@ void BalayageOscillateur::AffineExtremes()
                 Point(passe, pos.zone, point, EG);
                 return EG.*champ;
             };
-            const int premier = fichier ? debutZone[pos.zone] : 0;
-            const int dernier = fichier ? finZone[pos.zone] : 60;
+            const double premier = fichier ? debutZone[pos.zone] : 0;
+            const double dernier = fichier ? finZone[pos.zone] : 60;
             const double v = ExtremeAffine(auPoint, std::max(pos.point - 1, premier), std::min(pos.point + 1, dernier),
                                            plusGrand);
             if (plusGrand ? v > t.Extremes.*champ : v < t.Extremes.*champ)
@@ -626,7 +661,7 @@ void CapacitesArbreEtMecanisme(const EntreesOscillateur& e, const MecanismeOscil
                                TravailOscillateur& t)
 {
     const auto& TLZ = t.TableLoisZones;
-    const int angleA = e.AngleA, angleC = e.AngleC;
+    const double angleA = e.AngleA, angleC = e.AngleC;
     const double angleSortie = m.angleSortie;
     for (int l = 0; l < NbNiveaux; ++l) {
         bool rapportTrouve = false;
@@ -670,6 +705,18 @@ ResultatOscillateur Resultats(const MecanismeOscillateur& m, const DimensionsCam
 
 } // namespace
 
+std::optional<Avis> RefusZonesFichier(const ZonesLoiFichier& z, const EntreesOscillateur& e)
+{
+    constexpr double ecart = 1e-9;
+    if (std::fabs(z.A - e.AngleA) <= ecart && std::fabs(z.B - e.AngleB) <= ecart && std::fabs(z.C - e.AngleC) <= ecart)
+        return std::nullopt;
+    const auto n = [](double v) { return Libelle(TexteNombre(v)); };
+    return RefusFichierGlobique(e.CheminFichier,
+                                Tx(TexteZonesFichier).arg({n(z.A), n(z.B), n(z.C), n(360 - z.Fin()), n(e.AngleA),
+                                                           n(e.AngleB), n(e.AngleC), n(e.AngleD)}),
+                                E::AngleA);
+}
+
 ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscillateur& t)
 {
     for (int l = 0; l < NbNiveaux; ++l)
@@ -692,22 +739,22 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         loiFichier = LitLoiFichier(e.Points, e.CheminFichier);
         if (loiFichier.refus)
             return Refus(*loiFichier.refus);
+        // The file's motion has its own zones: timed on others it would be another motion.
+        if (auto refus = RefusZonesFichier(loiFichier.zones, e))
+            return Refus(*refus);
     }
-    MecanismeOscillateur m = MecanismeEnPouces(e);
+    const MecanismeOscillateur m = MecanismeEnPouces(e);
     if (m.refus)
         return Refus(*m.refus);
-    const FlancsOscillateur flancs = AnglesDeFlanc(m);
+    const FlancsOscillateur& flancs = m.flancs;
     const DimensionsCame dimensions = DimensionsDeCame(m, flancs.flanc3);
     if (flancs.flanc1 > 68 || flancs.flanc2 > 68 || flancs.flanc3 > 68)
         return Refus(777, E::Aucune);
-    // From here on, radians; the sweep reaches as far as the last flank.
-    m.angleEntreGalets /= DegresParRadian;
-    const double limiteAngle = flancs.flanc3 / DegresParRadian - (m.D / m.rayonGalets) / 2 + 0.01;
 
     // The two analytic laws sampled, or the file's factors.
     LoiZoneOscillateur lois[2];
-    const int debutZone[2] = {0, e.AngleA + e.AngleB};
-    const int finZone[2] = {e.AngleA, e.AngleA + e.AngleB + e.AngleC};
+    const double debutZone[2] = {0, e.AngleA + e.AngleB};
+    const double finZone[2] = {e.AngleA, e.AngleA + e.AngleB + e.AngleC};
     if (!fichier) {
         for (int zone = 0; zone <= 1; ++zone) {
             const bool miroirB = (zone == 0 && e.AngleD == 0) || (zone == 1 && e.AngleB == 0);
@@ -720,7 +767,7 @@ ResultatOscillateur CalculeOscillateur(const EntreesOscillateur& e, TravailOscil
         FacteursDuFichier(e.Points, loiFichier, debutZone, finZone, t);
     }
 
-    BalayageOscillateur balayage{m, e, fichier, loiFichier, lois, debutZone, finZone, limiteAngle, t};
+    BalayageOscillateur balayage{m, e, fichier, loiFichier, lois, debutZone, finZone, t};
     balayage.Balaie();
 
     CapacitesArbreEtMecanisme(e, m, fichier ? 0 : codes[0], fichier ? 0 : codes[1], t);
@@ -731,7 +778,7 @@ ResultatOscillateur EtudieOscillateurGlobique(const EntreesOscillateur& e, Trava
 {
     ResultatOscillateur r = CalculeOscillateur(e, t);
     if (r.accepte)
-        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, e.AngleEntreGalets))
+        if (const auto refus = RefusNervuresSeRejoignent(t.Extremes, MecanismeEnPouces(e).angleEntreGaletsDegres))
             return Refus(*refus);
     return r;
 }

@@ -52,7 +52,7 @@ struct MecanismeIndexeurGlobique {
     double InertieTourelle = 0;     // kgm²
     int NbGalets = 0;
     int NbArrets = 0;
-    int AngleIndexage = 0;          // degrees
+    double AngleIndexage = 0;       // degrees, as typed
     double CapaciteArbreEntree = 0; // Nm
     double CameMaxDiam = 0;         // mm
     double CameMaxLong = 0;         // mm
@@ -66,9 +66,10 @@ struct MecanismeOscillateurGlobique {
     double Entraxe = 0, RayonTourelle = 0;         // mm
     double InertieTourelle = 0;                    // kgm²
     int NbGalets = 0;
-    int AngleEntreGalets = 0;                      // degrees
-    int AngleSortie = 0;                           // degrees
-    int AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0; // degrees of cam rotation
+    // Angles as typed, fractions kept.
+    double AngleEntreGalets = 0;                   // degrees
+    double AngleSortie = 0;                        // degrees
+    double AngleA = 0, AngleB = 0, AngleC = 0, AngleD = 0; // degrees of cam rotation
     double CapaciteArbreEntree = 0;                // Nm
 };
 

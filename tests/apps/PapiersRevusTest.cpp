@@ -388,9 +388,9 @@ TEST_P(PapiersRevus, LaFeuilleGlobiqueNommeLeBoitierModifieEtSonRayonPrimitif)
     MontreActive(f);
     ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
     ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
-    Saisit(f->Text5, QStringLiteral("10"));
+    Saisit(f->Text5, QStringLiteral("16"));
     Saisit(f->Text6, QStringLiteral("8"));
-    Saisit(f->Text7, QStringLiteral("150"));
+    Saisit(f->Text7, QStringLiteral("240"));
     ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
     Saisit(f->Text1, QStringLiteral("230"));
     DialoguesScriptes::Efface();

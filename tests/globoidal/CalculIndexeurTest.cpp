@@ -113,7 +113,7 @@ TEST(CalculIndexeur, TypeDeCameEtPassages)
         double arrets, galets;
         const char* type;
         const char* passages;
-    } cas[] = {{4, 8, "1", "2"}, {12, 8, "1.5", "1"}, {16, 8, "2", "1"}, {8, 8, "1", "1"}};
+    } cas[] = {{4, 8, "1", "2"}, {24, 8, "3", "1"}, {16, 8, "2", "1"}, {8, 8, "1", "1"}};
     for (const auto& k : cas) {
         EntreesIndexeur e = IndexeurReference();
         e.NbArrets = k.arrets;
@@ -222,30 +222,36 @@ TEST(CalculIndexeur, DiviseursNulsRefuses)
 
 TEST(CalculIndexeur, FichierDeLoi)
 {
-    // A cycloidal rise written over 120 degrees (rows 0..240), then "1;0;0".
-    EntreesIndexeur e = IndexeurReference();
-    e.NomLoi = QStringLiteral("Fichier");
-    e.Fichier.resize(721);
-    const double pi = std::numbers::pi;
-    for (int r = 0; r <= 720; ++r) {
-        if (r < 241) {
-            const double x = r / 240.0;
-            e.Fichier[r] = {x - std::sin(2 * pi * x) / (2 * pi), 1 - std::cos(2 * pi * x), 2 * pi * std::sin(2 * pi * x)};
-        } else {
-            e.Fichier[r] = {1, 0, 0};
+    // A cycloidal rise written over 120 degrees (rows 0..240), then "1;0;0"; and one over
+    // 120.5 (rows 0..241), whose angle is its own, not a whole degree.
+    for (const int fin : {240, 241}) {
+        SCOPED_TRACE(fin);
+        EntreesIndexeur e = IndexeurReference();
+        e.NomLoi = QStringLiteral("Fichier");
+        e.Fichier.resize(721);
+        const double pi = std::numbers::pi;
+        for (int r = 0; r <= 720; ++r) {
+            if (r < fin) {
+                const double x = static_cast<double>(r) / fin;
+                e.Fichier[r] = {x - std::sin(2 * pi * x) / (2 * pi), 1 - std::cos(2 * pi * x),
+                                2 * pi * std::sin(2 * pi * x)};
+            } else {
+                e.Fichier[r] = {1, 0, 0};
+            }
         }
+        TravailIndexeur t;
+        const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+        ASSERT_TRUE(r.accepte) << Message(r);
+        ASSERT_TRUE(r.AngleFichier);
+        EXPECT_EQ(*r.AngleFichier, fin / 2.0);
+        EXPECT_EQ(r.resultats.AngleIndexage, fin / 2.0);
+        EXPECT_NEAR(t.Cv, 2, 1e-3);
+        EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
+        // The same cam as with the analytic cycloid over the file's angle: the same shaft
+        // limit at 0 %, to the rows' peak velocity (an odd count of rows misses the peak
+        // by 1 - cos(pi / fin)).
+        EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * (fin / 2.0) / 360 * 8 / 2 * 200, fin == 240 ? 0.005 : 0.02);
     }
-    e.Fichier[240] = {1, 0, 0};
-    TravailIndexeur t;
-    const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
-    ASSERT_TRUE(r.accepte) << Message(r);
-    ASSERT_TRUE(r.AngleFichier);
-    EXPECT_EQ(*r.AngleFichier, 120);
-    EXPECT_EQ(*r.AngleIndexageFichier, 120);
-    EXPECT_NEAR(t.Cv, 2, 1e-3);
-    EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
-    // The same cam as with the analytic cycloid: the same shaft limit at 0 %.
-    EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * 120 / 360 * 8 / 2 * 200, 0.005);
 }
 
 // A result that overflows is reported as such, not as a turret too large for its centre
@@ -392,9 +398,9 @@ EntreesIndexeur IndexeurSur(const BoitierCatalogue& b, const GaletCatalogue& g, 
     return e;
 }
 
-// GLB 250 (250 / 185 mm, 1.1 kgm², a 1550 N·m input shaft), roller KR 47, 12 stops on
-// 8 rollers: the cam moves the turret on by one roller over 1.5 stops.
-EntreesIndexeur Glb250Kr47() { return IndexeurSur({250, 185, 1.1, 1550, 10}, {47, 24, 20500, 30500, 9}, 12, 8); }
+// GLB 250 (250 / 185 mm, 1.1 kgm², a 1550 N·m input shaft), roller KR 47, 16 stops on
+// 8 rollers: the cam moves the turret on by one roller over 2 stops.
+EntreesIndexeur Glb250Kr47() { return IndexeurSur({250, 185, 1.1, 1550, 10}, {47, 24, 20500, 30500, 9}, 16, 8); }
 
 // A cycloidal rise over `angle` degrees as a law point file: rows half a degree apart,
 // then at rest at 1.
@@ -421,16 +427,16 @@ TEST(CalculIndexeur, AngleReelEtArbreDUneLoiFichier)
     EntreesIndexeur table = Glb250Kr47();
     table.NomLoi = QStringLiteral("CYC");
     table.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
-    table.AngleIndexage = 180; // over 1.5 stops: 120 degrees of cam turn per stop
+    table.AngleIndexage = 240; // over 2 stops: 120 degrees of cam turn per stop
     EntreesIndexeur fichier = Glb250Kr47();
     fichier.NomLoi = QStringLiteral("Fichier");
     fichier.Fichier = CycloideEnFichier(120);
 
     // Output torque x output speed = 0.9 x input torque x input speed at the peak ratio:
     // the turret turns 360/Na degrees while the cam turns beta, at up to Cv = 2 times the mean.
-    const double beta = 120, Na = 12, Cv = 2;
-    const double arbre = 0.9 * 1550 * beta / (360 / Na) / Cv; // 2790 N·m
-    ASSERT_NEAR(arbre, 2790, 1e-9);
+    const double beta = 120, Na = 16, Cv = 2;
+    const double arbre = 0.9 * 1550 * beta / (360 / Na) / Cv; // 3720 N·m
+    ASSERT_NEAR(arbre, 3720, 1e-9);
 
     for (const EntreesIndexeur* e : {&table, &fichier}) {
         TravailIndexeur t;
@@ -556,6 +562,50 @@ TEST(CalculIndexeur, DesGaletsQuiSeChevauchentAuPiedSontRefuses)
             ASSERT_GT(ecart, 0);
             ASSERT_TRUE(r.accepte) << r.refus->Texte().toStdString();
             EXPECT_NEAR(r.resultats.EcartPied, ecart, 1e-9);
+        }
+    }
+}
+
+// A globoidal cam exists only when its motion repeats every cam turn: the stops a whole
+// number of rollers (the cam type) or the rollers a whole number of stops (the passes).
+// Any other pair is refused naming both counts, on the stops, whatever the law.
+TEST(CalculIndexeur, ArretsEtGaletsEnRapportEntier)
+{
+    DonneTexte(TexteRapportArretsGalets, QStringLiteral("arrets %1 galets %2"));
+    const struct {
+        double arrets, galets;
+        bool cam;
+        double lambda, passes; // of a cam that exists
+    } cas[] = {{10, 8, false}, {8, 10, false}, {12, 8, false}, {4, 10, false}, {9, 6, false},
+               {16, 8, true, 2, 1}, {8, 16, true, 1, 2}, {8, 8, true, 1, 1}, {4, 8, true, 1, 2}, {24, 8, true, 3, 1}};
+    for (const auto& k : cas) {
+        for (const char* loi : {"MS", "Fichier"}) {
+            SCOPED_TRACE(testing::Message() << k.arrets << " / " << k.galets << " " << loi);
+            EntreesIndexeur e = IndexeurReference();
+            e.NbArrets = k.arrets;
+            e.NbGalets = k.galets;
+            e.AngleIndexage = 120 * std::max(1.0, k.arrets / k.galets);
+            if (QString::fromLatin1(loi) == QStringLiteral("Fichier")) {
+                e.NomLoi = QStringLiteral("Fichier");
+                e.Fichier.assign(721, LigneLoiGlobique{1, 0, 0});
+                for (int r = 0; r < 240; ++r) {
+                    const double x = r / 240.0, pi = std::numbers::pi;
+                    e.Fichier[r] = {x - std::sin(2 * pi * x) / (2 * pi), 1 - std::cos(2 * pi * x),
+                                    2 * pi * std::sin(2 * pi * x)};
+                }
+            }
+            TravailIndexeur t;
+            const ResultatIndexeur r = CalculaCapaciteIndexador(e, t);
+            if (!k.cam) {
+                ASSERT_FALSE(r.accepte);
+                EXPECT_EQ(TexteRefus(r.refus),
+                          QStringLiteral("arrets %1 galets %2").arg(k.arrets).arg(k.galets));
+                EXPECT_EQ(ChampRefus<EntreeGlobique>(r.refus), EntreeGlobique::NbArrets);
+                continue;
+            }
+            ASSERT_TRUE(r.accepte) << Message(r);
+            EXPECT_EQ(r.resultats.Type, k.lambda);
+            EXPECT_EQ(r.resultats.Passages, k.passes);
         }
     }
 }

@@ -541,3 +541,134 @@ TEST(NervuresEntreGorges, LesDeuxMecanismesRefusentDesGorgesQuiSeRejoignentDesDe
         }
     }
 }
+
+namespace {
+
+// The flank angle the cam's size follows, degrees, as the mechanism gives it: flank 1 and 2
+// from the exit angle and the angle between rollers, flank 3 from the roller's width at the
+// pitch radius, raised to the next half degree; the largest.
+double FlancCame(int galets, double psi, double sortie, double D, double rayonGalets)
+{
+    const double f1 = psi * (3 - galets) / 2 + sortie / 2, f2 = psi - f1;
+    double f3 = galets <= 2 ? 0 : psi / 2 + 0.75 * D / rayonGalets * 180 / std::numbers::pi;
+    f3 = std::floor(2 * f3 + 1) / 2;
+    return std::max({f1, f2, f3});
+}
+
+// The cam's diameter, mm, from its flank angle: 2 C - (2 RG - H + 0.063") cos - D sin.
+double DiametreCame(double flanc, double C, double rayonGalets, double D, double H)
+{
+    const double phi = flanc * std::numbers::pi / 180;
+    return 2 * C - (2 * rayonGalets - H + 0.063 * 25.4) * std::cos(phi) - D * std::sin(phi);
+}
+
+} // namespace
+
+// Each angle is computed as typed: a fraction of a degree moves the figures it governs by
+// their closed form, and the whole value gives the whole value's figures.
+TEST(CalculOscillateur, LesAnglesSontCalculesTelsQueSaisis)
+{
+    const double cvMS = 1.759603; // the MS law's peak velocity per unit of its zone
+    const double C = 160, D = 26, H = 12, RG = 112 + H / 2;
+    const struct {
+        const char* nom;
+        double psi, sortie, A;
+    } cas[] = {{"reference", 40, 60, 120},   {"entre galets 40.4", 40.4, 60, 120}, {"entre galets 40", 40, 60, 120},
+               {"sortie 20.4", 40, 20.4, 120}, {"sortie 20", 40, 20, 120},          {"zone A 60.4", 40, 60, 60.4},
+               {"zone A 60", 40, 60, 60}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Prepare();
+        auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+        d.AngleEntreGalets = k.psi;
+        d.AngleSortie = k.sortie;
+        d.AngleA = k.A;
+        d.AngleD = 360 - d.AngleA - d.AngleB - d.AngleC;
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
+        ASSERT_TRUE(r.accepte) << Message(r);
+        const double flanc = FlancCame(4, k.psi, k.sortie, D, RG);
+        EXPECT_NEAR(r.resultats.DiametreCame, DiametreCame(flanc, C, RG, D, H), 1e-9);
+        // The shaft at 0 % inertia: the lesser zone's 0.9 zone / swing / Cv; zone C is 120.
+        EXPECT_NEAR(t.RapportArbre[0], 0.9 * std::min(k.A, 120.0) / k.sortie / cvMS, 1e-5);
+    }
+}
+
+// The rollers' roots touch below 2 atan(D / 2 r): an angle between rollers just above it
+// is a mechanism, just below it is refused, whatever whole degree either lies next to.
+TEST(CalculOscillateur, LesGaletsSeTouchentALAngleSaisi)
+{
+    const double D = 38, racine = 112;
+    const auto ecart = [&](double psi) {
+        const double a = psi / 2 * std::numbers::pi / 180;
+        return 2 * (racine * std::sin(a) - D / 2 * std::cos(a));
+    };
+    ASSERT_GT(ecart(19.29), 0);
+    ASSERT_LT(ecart(19.2), 0);
+    ASSERT_LT(ecart(19), 0); // the whole degree 19.29 used to be taken as
+    const struct {
+        double psi;
+        bool touchent;
+    } cas[] = {{19.29, false}, {19.2, true}, {20, false}, {19, true}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.psi);
+        Prepare();
+        Etat.Indexeurs->GaletChoisi = {QStringLiteral("KR 38"), D, 12, 4900, 7100, 4};
+        Etat.Indexeurs->DonneesOscillateurGlobique.AngleEntreGalets = k.psi;
+        TravailOscillateur t;
+        const ResultatOscillateur r = CalculeOscillateur(EntreesOscillateurDeEtat(), t);
+        const bool touchent = r.refus && r.refus->Numero() == 1816;
+        EXPECT_EQ(touchent, k.touchent) << Message(r);
+    }
+}
+
+// A law file's motion has its zones: a file timed on others is refused naming both; typed
+// as the file has them (half degrees too), the file gives its own motion's figures.
+TEST(CalculOscillateur, UnFichierDeLoiGardeSesZones)
+{
+    const struct {
+        double a, b, c;
+    } cas[] = {{50, 60, 60}, {61, 59, 60}, {60.5, 59.5, 60}, {60, 60, 60}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.a << "/" << k.b << "/" << k.c);
+        const std::vector<PointCinematique> pts = AllerRetourCycloidal(k.a, k.b, k.c);
+        const ZonesLoiFichier z = ZonesDUneLoiFichier(pts);
+        EXPECT_DOUBLE_EQ(z.A, k.a);
+        EXPECT_DOUBLE_EQ(z.B, k.b);
+        EXPECT_DOUBLE_EQ(z.C, k.c);
+        for (const bool zonesDuFichier : {false, true}) {
+            Prepare();
+            DonneTexte(TexteZonesFichier, QStringLiteral("fichier %1/%2/%3/%4 saisies %5/%6/%7/%8"));
+            auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+            d.AngleA = zonesDuFichier ? k.a : 60;
+            d.AngleB = zonesDuFichier ? k.b : 60;
+            d.AngleC = zonesDuFichier ? k.c : 60;
+            d.AngleD = 360 - d.AngleA - d.AngleB - d.AngleC;
+            Etat.Indexeurs->PointsFichierOscillateur = pts;
+            Etat.LoiEdition[1].NomLoi = QStringLiteral("Fichier");
+            Etat.LoiEdition[1].CodeMan = 13;
+            TravailOscillateur t;
+            EntreesOscillateur e = EntreesOscillateurDeEtat();
+            e.CheminFichier = QStringLiteral("/p/aller.Lmi");
+            const ResultatOscillateur r = CalculeOscillateur(e, t);
+            const bool memes = k.a == 60 && k.b == 60 && k.c == 60;
+            if (!zonesDuFichier && !memes) {
+                ASSERT_FALSE(r.accepte);
+                EXPECT_EQ(ChampRefus<EntreeGlobique>(r.refus), EntreeGlobique::AngleA);
+                const QString n = TexteRefus(r.refus);
+                const auto N = [](double v) { return QString::number(v); };
+                EXPECT_TRUE(n.startsWith(QStringLiteral("/p/aller.Lmi"))) << n.toStdString();
+                EXPECT_TRUE(n.contains(QStringLiteral("fichier %1/%2/%3/%4 saisies 60/60/60/180")
+                                           .arg(N(k.a), N(k.b), N(k.c), N(360 - k.a - k.b - k.c))))
+                    << n.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(r.accepte) << Message(r);
+            // Each zone's 0 % factor is its cycloid's peak velocity over the zone: 2; the
+            // shaft is rated on the lesser zone, 0.9 zone / swing / 2.
+            EXPECT_NEAR(t.TableLoisZones[0][0].Facteurs[0], 2, 0.005);
+            EXPECT_NEAR(t.TableLoisZones[1][0].Facteurs[0], 2, 0.005);
+            EXPECT_NEAR(t.RapportArbre[0], 0.9 * std::min(k.a, k.c) / 60 / 2, 0.9 * 60 / 60 / 2 * 0.003);
+        }
+    }
+}

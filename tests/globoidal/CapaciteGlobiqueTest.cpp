@@ -258,38 +258,6 @@ TEST_F(CapaciteGlobique, PlusDArretsDepartDuBalayage)
     ASSERT_TRUE(Calcule(e));
     EXPECT_REL(TC(5, 6), 3723.505806);
     EXPECT_REL(TC(1, 6), 2425.74186);
-
-    // 10 stops, 8 rollers (lambda 1.25): on turn n = 2 the outer-end curvature is not computed
-    // and stays 1e-06, so those points add a radius of 10^6 in and lower neither minimum
-    // (computing it on turn 2 would give 0.749 and 0.271). Turn 1 gives them where the flank
-    // stops bearing, between two rows: 1.587275 and 0.959999 in (the rows alone: 2.661618
-    // and 1.112334).
-    e = Reference();
-    e.NbArrets = 10;
-    e.AngleIndexage = 150;
-    ASSERT_TRUE(Calcule(e));
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 6), 1.5872746921091432, 1e-9);
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 9), 0.95999852324982715, 1e-9);
-    // Label30: (0.959999 - D/2) x 25.4 = 11.384 mm.
-    EXPECT_EQ(Champ("Label30").texte, QStringLiteral("11.384"));
-}
-
-TEST_F(CapaciteGlobique, DeuxPassesEtDemie)
-{
-    // 10 rollers, 4 stops: q = 2.5, passes j = 1 and 2 only (a third pass, starting at -psi,
-    // would lower TC6 at 0 % to 471.66).
-    EntreesIndexeur e = Reference();
-    e.NbArrets = 4;
-    e.NbGalets = 10;
-    e.AngleIndexage = 90;
-    ASSERT_TRUE(Calcule(e));
-    EXPECT_EQ(Champ("Label73").texte, QStringLiteral("2.5"));
-    EXPECT_EQ(Champ("Label53").texte, QStringLiteral("1"));
-    EXPECT_REL(TC(1, 6), 533.2549069);
-    EXPECT_REL(TC(1, 9), 1016.400702);
-    EXPECT_REL(TC(1, 12), 454.1904311);
-    EXPECT_REL(TC(5, 6), 933.5936992);
-    EXPECT_NEAR(ExtremeNumero(t.Extremes, 5), 1.3775934767399622, 1e-9); // 1.377445 at the rows alone
 }
 
 // ---------------------------------------------------------------------------------------

@@ -717,6 +717,8 @@ TEST_F(FenetresGlobiques, IndexeurValeursAbsurdes)
         {"Text6", "abc", Texte(714)},  {"Text7", "nan", Texte(712)},  {"Text13", "nan", Texte(712)},
         {"Text8", "1e20", Texte(712)}, {"Text10", "-5", Texte(712)},  {"Text12", "1e308", Texte(712)},
         {"Text13", "0.95", Texte(712)},
+        // A count of rollers takes no fraction: refused with its range, not rounded.
+        {"Text6", "8.5", Texte(714)},
     };
     RefuseChaqueCas(f, cas, [this] { return Messages(); });
 }
@@ -745,8 +747,10 @@ TEST_F(FenetresGlobiques, OscillateurValeursAbsurdes)
     const CasGlobique cas[] = {
         {"Text1", "-160", Texte(712)}, {"Text2", "-10", Texte(712)}, {"Text1", "1e308", Texte(712)},
         {"Text6", "nan", Texte(714)},  {"Text27", "abc", Texte(712)}, {"Text5", "inf", Texte(713)},
-        // The exit angle: 0 is no angle, and the range says so.
-        {"Text5", "abc", Texte(713)},  {"Text5", "0", Texte(713)},    {"Text5", "0.3", Texte(713)},
+        // The exit angle: 0 is no angle, and the range says so; a fraction is an angle as typed.
+        {"Text5", "abc", Texte(713)},  {"Text5", "0", Texte(713)},    {"Text5", "-0.3", Texte(713)},
+        // A count of rollers takes no fraction: refused with its range, not rounded.
+        {"Text6", "3.5", Texte(714)},
         {"Text4", "1e20", Texte(712)}, {"Text9", "-12", Texte(712)},  {"Text11", "nan", Texte(712)},
         {"Text27", "100", Texte(716)}, {"Text13", "0.95", Texte(712)}, {"Text13", "0.05", Texte(712)},
         {"Text23", "0.95", Texte(712)},
@@ -876,7 +880,7 @@ TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
         SCOPED_TRACE(k.champ);
         f->SSTab1->setCurrentIndex(0);
         Tape(f->Text1, "130");
-        Tape(f->Text5, "6");
+        Tape(f->Text5, "16");
         Tape(f->Text4, "20");
         Tape(f->Text8, "30");
         QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(k.champ));
@@ -894,9 +898,10 @@ TEST_F(FenetresGlobiques, UnRefusLaisseLesEntreesDuDernierCalcul)
     }
     // Computed again: the state follows the new inputs.
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    ASSERT_TRUE(Messages().empty());
+    const std::vector<QString> m = Messages();
+    ASSERT_TRUE(m.empty()) << m[0].toStdString();
     EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.Entraxe, 130);
-    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.NbArrets, 6);
+    EXPECT_EQ(Etat.Indexeurs->DonneesIndexeurGlobique.NbArrets, 16);
     EXPECT_EQ(Etat.Indexeurs->Precontrainte, 20);
 }
 
@@ -1336,7 +1341,7 @@ TEST_F(FenetresGlobiques, LaLimiteDeLaCameNitrureeEstLaSienne)
     }
 }
 
-// GLB 250, KR 47, 12 stops on 8 rollers, a cycloidal rise over 120 degrees read from a law
+// GLB 250, KR 47, 16 stops on 8 rollers, a cycloidal rise over 120 degrees read from a law
 // point file: the actual angle on screen and paper is the 120 degrees the capacities were
 // worked from, and the input shaft's limit is its power balance over them, from the capacity
 // typed (printed as typed).
@@ -1360,7 +1365,7 @@ TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
     Entree();
     ASSERT_EQ(f->Text12->text(), QStringLiteral("1550"));
     ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 47"));
-    SaisitEtQuitte({{f->Text12, "1550.5"}, {f->Text5, "12"}, {f->Text6, "8"}, {f->Text7, "180"}});
+    SaisitEtQuitte({{f->Text12, "1550.5"}, {f->Text5, "16"}, {f->Text6, "8"}, {f->Text7, "240"}});
     DialoguesScriptes::AjouteFichier(chemin);
     ChoisitALaSouris(f->DerouleLois, T(755));
     ASSERT_EQ(f->NomFichierLoi, chemin);
@@ -1369,8 +1374,8 @@ TEST_F(FenetresGlobiques, LoiFichierAngleReelEtArbreEcranEtPapier)
     EXPECT_EQ(f->Text19->text(), QStringLiteral("120"));
     EXPECT_EQ(f->Text7->text(), QStringLiteral("120"));
     // Output torque x output speed = 0.9 x input torque x input speed at the peak ratio: the
-    // turret turns 30 degrees while the cam turns 120, at up to twice the mean speed.
-    const double arbre = 0.9 * 1550.5 * 120 / 30 / 2;
+    // turret turns 22.5 degrees while the cam turns 120, at up to twice the mean speed.
+    const double arbre = 0.9 * 1550.5 * 120 / 22.5 / 2;
     EXPECT_NEAR(Val(f->Legende(QStringLiteral("Label119"))), arbre, 0.005);
 
     ImpressionPdf pdf;
@@ -1394,7 +1399,7 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
 {
     const struct {
         const char *arrets, *galets, *angle;
-    } cas[] = {{"12", "8", "180"}, {"8", "8", "120"}, {"16", "8", "150"}, {"12", "8", "181"}};
+    } cas[] = {{"16", "8", "240"}, {"8", "8", "120"}, {"16", "8", "150"}, {"24", "8", "181"}, {"8", "8", "120.5"}};
     DonneTexte(1871, T(1871));
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.arrets) + " stops, " + c.galets + " rollers, " + c.angle);
@@ -1412,7 +1417,7 @@ TEST_F(FenetresGlobiques, LaFeuilleImprimeLAngleTapeEtLAngleReel)
         const double tape = Val(QString::fromLatin1(c.angle));
         const double reel = arrets > galets ? tape * galets / arrets : tape;
         EXPECT_EQ(f->Text7->text(), QString::fromLatin1(c.angle));
-        // 181 x 8 / 12 = 120.666..., shown to the millionth.
+        // 181 x 8 / 24 = 60.333..., shown to the millionth.
         EXPECT_NEAR(Val(f->Text19->text()), reel, 5e-7);
 
         ImpressionPdf pdf;
@@ -1551,9 +1556,9 @@ EntreesIndexeur IndexeurGLB250()
     e.CapaciteLimite = 30500;
     e.CapaciteArbreEntree = 1550;
     e.Boitier = 10;
-    e.NbArrets = 12;
+    e.NbArrets = 16;
     e.NbGalets = 8;
-    e.AngleIndexage = 180;
+    e.AngleIndexage = 240;
     e.Symetrie = 0.5;
     e.NomLoi = QStringLiteral("CYC");
     e.CoefsTable = std::array<double, 3>{0.5, 0, 0.5};
@@ -1633,15 +1638,15 @@ TEST_F(FenetresGlobiques, ArbreDeLIndexeurParBilanDePuissanceParChaqueChemin)
         double entree = 0; // input torque per unit of output torque, at its largest
         for (int i = 0; i <= 400000; ++i) {
             const VitesseAcceleration p = cyc.va(i / 400000.0);
-            entree = std::max(entree, (1 - f + f * p.a / cyc.picA) * p.v * (2 * pi / 12) / beta / 0.9);
+            entree = std::max(entree, (1 - f + f * p.a / cyc.picA) * p.v * (2 * pi / 16) / beta / 0.9);
         }
         attendu[l] = 1550 / entree;
     }
-    EXPECT_NEAR(attendu[2], 3829.51, 0.005);
+    EXPECT_NEAR(attendu[2], 3829.51 * 16 / 12, 0.01);
 
     // The window's shaft row, as it shows it.
     const auto parFenetre = [this](const QString& loi) {
-        GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, loi);
+        GlobiqueIndexeur* f = FenetreGLB("GLB 250", 16, 8, 240, loi);
         Clique(f->Calculer);
         EXPECT_TRUE(Messages().empty());
         std::array<double, 5> a{};
@@ -1876,7 +1881,7 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
             {"fenetre de l'indexeur", indexeur,
              [&]() -> std::optional<QString> {
                  DialoguesScriptes::AjouteFichier(indexeur);
-                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
+                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 16, 8, 240, Texte(755));
                  Clique(f->Calculer);
                  const auto m = Messages();
                  GlobiqueIndexeur::Decharge();
@@ -1979,7 +1984,7 @@ TEST_F(FenetresGlobiques, FinDeLoiFichierDansLesChiffresDuFichierParChaqueChemin
              }},
             {"fenetre", [&]() -> std::optional<QString> {
                  DialoguesScriptes::AjouteFichier(fichier);
-                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 12, 8, 180, Texte(755));
+                 GlobiqueIndexeur* f = FenetreGLB("GLB 250", 16, 8, 240, Texte(755));
                  Clique(f->Calculer);
                  const auto m = Messages();
                  const bool fait = TravailCalcule(GlobiqueIndexeur::Chargee());
@@ -2428,9 +2433,9 @@ TEST_F(FenetresGlobiques, UnBoitierDuCatalogueGardeSonIdentiteParChaqueChemin)
         MontreActive(f);
         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
-        Saisit(f->Text5, QStringLiteral("10"));
+        Saisit(f->Text5, QStringLiteral("16"));
         Saisit(f->Text6, QStringLiteral("8"));
-        Saisit(f->Text7, QStringLiteral("150"));
+        Saisit(f->Text7, QStringLiteral("240"));
         ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
         Saisit(f->Text1, QString::fromLatin1(k.entraxe));
         if (k.chemin == Chemin::ModeleGarde) {
@@ -2488,9 +2493,9 @@ TEST_F(FenetresGlobiques, LaFeuilleDonneLeRayonPrimitifCommeLaFenetre)
     MontreActive(f);
     ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 225"));
     ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 40"));
-    Saisit(f->Text5, QStringLiteral("10"));
+    Saisit(f->Text5, QStringLiteral("16"));
     Saisit(f->Text6, QStringLiteral("8"));
-    Saisit(f->Text7, QStringLiteral("150"));
+    Saisit(f->Text7, QStringLiteral("240"));
     ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
     Saisit(f->Text2, QStringLiteral("165.12345"));
     Messages();
@@ -2515,7 +2520,7 @@ TEST_F(FenetresGlobiques, UnNonAuCatalogueGardeLeNomDesValeursTapees)
     DonneTexte(2080, QStringLiteral("modifie de %1"));
     for (const bool edite : {false, true}) {
         SCOPED_TRACE(edite);
-        GlobiqueIndexeur* f = FenetreGLB("GLB 225", 10, 8, 150, QStringLiteral("MS"));
+        GlobiqueIndexeur* f = FenetreGLB("GLB 225", 16, 8, 240, QStringLiteral("MS"));
         if (edite)
             Saisit(f->Text8, QStringLiteral("53"));
         DialoguesScriptes::Efface();
@@ -2723,4 +2728,78 @@ TEST_F(FenetresGlobiques, OscillateurLeConseilDeLoisNeCouvrePasLaNoteDuRayon)
         EXPECT_FALSE(n.intersects(lois));
         EXPECT_FALSE(conseil.intersects(lois));
     }
+}
+
+// Angles typed with a fraction are the angles computed, kept and printed: zone D is what
+// they leave of the turn, the state holds them, the sheet prints them.
+TEST_F(FenetresGlobiques, OscillateurLesAnglesTapesSontCeuxCalculesEtImprimes)
+{
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text27, "40.4"}, {f->Text5, "20.4"}, {f->Text7, "60.4"}, {f->Text19, "60"}, {f->Text22, "120"}});
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("119.6"));
+    Clique(f->Calculer);
+    ASSERT_TRUE(Messages().empty());
+    ASSERT_TRUE(TravailCourant(f));
+    const auto& d = Etat.Indexeurs->DonneesOscillateurGlobique;
+    EXPECT_EQ(d.AngleEntreGalets, 40.4);
+    EXPECT_EQ(d.AngleSortie, 20.4);
+    EXPECT_EQ(d.AngleA, 60.4);
+    EXPECT_DOUBLE_EQ(d.AngleD, 119.6);
+    ImpressionPdf pdf;
+    f->ImprimeCapacites->click();
+    ASSERT_EQ(pdf.Fichiers().size(), 1);
+    const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    const int entre = LigneAvec(lignes, {Texte(745)}), sortie = LigneAvec(lignes, {Texte(766)});
+    ASSERT_GE(entre, 0);
+    ASSERT_GE(sortie, 0);
+    EXPECT_TRUE(lignes[entre].contains(QStringLiteral(" 40.4 "))) << lignes[entre].toStdString();
+    EXPECT_TRUE(lignes[sortie].contains(QStringLiteral(" 20.4 "))) << lignes[sortie].toStdString();
+    const int zones = LigneAvec(lignes, {QStringLiteral("60.4")});
+    ASSERT_GE(zones, 0);
+    EXPECT_TRUE(lignes[zones].contains(QStringLiteral("119.6"))) << lignes[zones].toStdString();
+    GlobiqueOscillateur::Decharge();
+}
+
+// A law file whose zones are not those typed is refused naming both, the focus on zone A;
+// the file's zones typed (half degrees too), it is computed.
+TEST_F(FenetresGlobiques, OscillateurUnFichierDeLoiAutresZonesRefuse)
+{
+    const double pi = std::numbers::pi, a = 60.5, b = 59.5, c = 60, total = a + b + c;
+    std::vector<PointCinematique> pts(722);
+    for (int r = 0; r <= 720; ++r) {
+        const double angle = std::min(r / 2.0, total);
+        const double x = angle <= a ? angle / a : angle <= a + b ? 1 : (angle - a - b) / c;
+        const double k = total / (angle <= a ? a : c), signe = angle <= a ? 1 : -1;
+        const double s = x - std::sin(2 * pi * x) / (2 * pi);
+        pts[r] = angle <= a ? PointCinematique{s, k * (1 - std::cos(2 * pi * x)), k * k * 2 * pi * std::sin(2 * pi * x)}
+                 : angle <= a + b ? PointCinematique{1, 0, 0}
+                                  : PointCinematique{1 - s, signe * k * (1 - std::cos(2 * pi * x)),
+                                                     signe * k * k * 2 * pi * std::sin(2 * pi * x)};
+    }
+    const QString fichier = dossier->Fichier(QStringLiteral("Profils/demi.Lmi"));
+    EcritFichier(fichier, ContenuLoi(pts));
+    DonneTexte(TexteZonesFichier, QStringLiteral("fichier %1/%2/%3/%4 saisies %5/%6/%7/%8"));
+    GlobiqueOscillateur* f = OscillateurRempli();
+    MontreActive(f);
+    // A swing of 20 degrees: a cam that can be cut in zones of 60.
+    SaisitEtQuitte({{f->Text5, "20"}, {f->Text7, "60"}, {f->Text19, "60"}, {f->Text22, "60"}});
+    ChoisitALaSouris(f->DerouleLois1, Texte(755));
+    DialoguesScriptes::AjouteFichier(fichier);
+    Clique(f->Calculer);
+    const std::vector<QString> m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].contains(QStringLiteral("fichier 60.5/59.5/60/180 saisies 60/60/60/180")))
+        << m[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), f->Text7);
+    EXPECT_FALSE(TravailCourant(f));
+    SaisitEtQuitte({{f->Text7, "60.5"}, {f->Text19, "59.5"}, {f->Text22, "60"}});
+    DialoguesScriptes::AjouteFichier(fichier);
+    Clique(f->Calculer);
+    const std::vector<QString> m2 = Messages();
+    ASSERT_TRUE(m2.empty()) << m2[0].toStdString();
+    EXPECT_TRUE(TravailCourant(f));
+    // The shaft on the lesser zone of the cycloids (peak velocity 2 per unit of its zone).
+    EXPECT_NEAR(f->Travail.RapportArbre[0], 0.9 * 60 / 20 / 2, 0.9 * 60 / 20 / 2 * 0.003);
+    GlobiqueOscillateur::Decharge();
 }

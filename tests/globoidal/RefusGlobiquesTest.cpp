@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/Nombres.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "platform/Plages.h"
 #include "support/TravailFactice.h"
@@ -423,6 +424,14 @@ TEST_F(RefusGlobiques, LOscillateurLitLesFichiersDesFenetresOuDitPourquoiIlRefus
     ASSERT_GT(pic, 3000);
     std::vector<PointCinematique> demesure = vif;
     demesure[5].Acceleration = 2e6;
+    // The file's own zones typed: its motion is timed on them; a swing of 2 degrees in 8
+    // is a cam that can be cut.
+    for (auto [champ, texte] : {std::pair{f->Text7, "8"}, std::pair{f->Text19, "120"}, std::pair{f->Text22, "172"},
+                                std::pair{f->Text5, "2"}}) {
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    }
     const struct {
         const char* nom;
         const std::vector<PointCinematique>* pts;
@@ -984,7 +993,8 @@ TEST_F(RefusGlobiques, DesGorgesQuiSeRejoignentSontRefuseesDansLesDeuxFenetres)
             GlobiqueIndexeur* x = IndexeurRempli();
             MontreActive(x);
             ChoisitALaSouris(x->DerouleGalets, QStringLiteral("KR 26"));
-            Tape(x->Text5, QStringLiteral("8"));
+            // Stops in a whole ratio to the rollers: a cam that can be cut but for its ribs.
+            Tape(x->Text5, QString::fromLatin1(k.psi == 30 ? "6" : "10"));
             Tape(x->Text6, QString::fromLatin1(k.galets));
             f = x;
         }
@@ -1014,4 +1024,42 @@ TEST_F(RefusGlobiques, DesGorgesQuiSeRejoignentSontRefuseesDansLesDeuxFenetres)
     }
     GlobiqueIndexeur::Decharge();
     GlobiqueOscillateur::Decharge();
+}
+
+// Stops and rollers in no whole ratio make no cam: refused naming both counts, the stops
+// marked, by every path that fills the window (typed, a housing picked from the catalogue
+// after the counts, a law point file); a whole ratio on the same window computes.
+TEST_F(RefusGlobiques, ArretsEtGaletsSansRapportEntierRefusesParChaqueChemin)
+{
+    DonneTexte(TexteRapportArretsGalets, QStringLiteral("arrets %1 galets %2"));
+    const QString fichier = Profil(QStringLiteral("montee120.Lmi"));
+    EcritMontee(fichier, 120);
+    enum class Chemin { Tape, Catalogue, Fichier };
+    for (const Chemin chemin : {Chemin::Tape, Chemin::Catalogue, Chemin::Fichier}) {
+        SCOPED_TRACE(static_cast<int>(chemin));
+        GlobiqueIndexeur::Decharge();
+        GlobiqueIndexeur* f = IndexeurRempli();
+        MontreActive(f);
+        Tape(f->Text5, QStringLiteral("10"));
+        Tape(f->Text6, QStringLiteral("8"));
+        if (chemin == Chemin::Catalogue)
+            ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 160"));
+        if (chemin == Chemin::Fichier) {
+            DialoguesScriptes::AjouteFichier(fichier);
+            ChoisitALaSouris(f->DerouleLois, Texte(755));
+        }
+        Clique(f->Calculer);
+        EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("arrets 10 galets 8")});
+        EXPECT_EQ(QApplication::focusWidget(), f->Text5);
+        EXPECT_FALSE(TravailCourant(f));
+        // The stops mended: the same window computes.
+        Tape(f->Text5, QStringLiteral("16"));
+        Tape(f->Text7, QStringLiteral("240"));
+        if (chemin == Chemin::Fichier)
+            DialoguesScriptes::AjouteFichier(fichier);
+        Clique(f->Calculer);
+        const std::vector<QString> m = Messages();
+        ASSERT_TRUE(m.empty()) << m[0].toStdString();
+        EXPECT_TRUE(TravailCourant(f));
+    }
 }
