@@ -1,5 +1,6 @@
 // Each law window opened from its menu, computed, saved and printed, offscreen.
 #include "Outils.h"
+#include "state/ControlesChamps.h"
 #include "laweditors/Choix.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/EtudeCame.h"
