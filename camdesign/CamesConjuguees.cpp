@@ -430,6 +430,7 @@ void CamesConjugeesOscillation::Branche()
 
     ChaineEntree({Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13, Text16});
     ControleALaSortie(Grandeurs());
+    regleAxes.Champs({Text1, Text15});
     // The step is judged in its own leaving steps, before they open the page.
     ControlePageALaSortie({Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer}, GrandeurPhysique::Angle,
                           nullptr);

@@ -50,7 +50,7 @@ public:
     void Control1();
     // The mechanism read; a and b both zero refused. `quitte`: the field being left, which
     // tells it only when it is a or b and both hold a typed zero (an empty one waits), once,
-    // its focus held; other fields left only withhold the segments. None: the step that
+    // the focus going where the person went; other fields left only withhold the segments. None: the step that
     // needs them (the last field's leaving, a file read) says it, the focus to a.
     void Control2(QLineEdit* quitte = nullptr);
     // Every mechanism field and the count against the range of its quantity.
@@ -118,6 +118,7 @@ public:
            *LegendeCouple = nullptr, *LegendeForce = nullptr;
 
 private:
+    RegleEntreChamps regleAxes; // a and b not both zero
     explicit CamesConjugeesOscillation(QWidget* parent = nullptr);
     void Form_Load();
     void Construit();

@@ -69,13 +69,15 @@ void CamesConjugeesOscillation::Control2(QLineEdit* quitte)
             RendFocusAuChamp(Text1);
         } else if ((quitte == Text1 || quitte == Text15) && !Text1->text().trimmed().isEmpty()
                    && !Text15->text().trimmed().isEmpty()) {
-            // The field that breaks the rule, left: said once, held there.
-            RefusSortie(quitte, Texte(657), Icone::Information, false);
+            // A rule between a and b: said once as either is left; the person then goes
+            // where they went (the other one mends it).
+            regleAxes.Sortie(quitte, Texte(657), Icone::Information, false);
         }
         return;
     }
     const double produit = Etat.Came->RayonGaletGuide * Etat.Came->LongueurBrasGuide * Etat.Came->LongueurBrasSuiveur
                            * Etat.Came->RayonGaletSuiveur * Etat.Came->VitesseCame;
+    regleAxes.Oublie();
     Picture5->setEnabled(produit > 0);
     Etat.Came->AnglePO1A = 0;
 }

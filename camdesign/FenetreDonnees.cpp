@@ -43,6 +43,8 @@
 namespace {
 // The stored name of a law point file; the list shows it in the working language.
 const QString& LoiFichier = CleLoiFichier;
+// "\"%1\": this law is not in the list; choose one from the list."
+constexpr int TexteLoiHorsListe = 2190;
 
 // The law typed or picked: the file's shown name, or its stored one typed, is the file.
 QString NomLoiSaisi(const QComboBox* liste)
@@ -50,6 +52,28 @@ QString NomLoiSaisi(const QComboBox* liste)
     const QString nom = liste->currentText();
     return nom == Texte(755) ? LoiFichier : nom;
 }
+// The press that entered the law box, once the box has put its default there selected.
+class PressionAvalee : public QObject {
+public:
+    PressionAvalee(QObject* parent, bool* drapeau) : QObject(parent), avale(drapeau) {}
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (!*avale)
+            return false;
+        const QEvent::Type t = evenement->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+            *avale = false;
+            return true;
+        }
+        // Anything else first (a key, the focus gone): the press was not this one.
+        if (t == QEvent::KeyPress || t == QEvent::FocusOut)
+            *avale = false;
+        return false;
+    }
+
+private:
+    bool* avale;
+};
 } // namespace
 
 bool PasAdmis(const QString& pas)
@@ -202,22 +226,33 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         segment.NomLoi = nom + QLatin1Char('_') + Str(v);
         return true;
     }
+    // Refused in the words the box says as it is left; left again unchanged, it is held unsaid.
+    if (const QString refus = RefusNomLoi(nom, loi->currentText(), false); !refus.isEmpty()) {
+        RefuseCommeALaSortie(loi, refus, Icone::Information);
+        return false;
+    }
+    return true;
+}
+
+QString RefusNomLoi(const QString& nom, const QString& tape, bool fichierOffert)
+{
+    // An empty box waits for Next, which asks for a law; a special law asks its percentage there.
+    if (nom.trimmed().isEmpty() || nom.indexOf(QStringLiteral("Spe")) >= 1)
+        return {};
+    if (fichierOffert && nom == LoiFichier)
+        return {};
     // Every law of the table counts, the hidden ones too.
     bool connue = false;
     const int dernier = std::min(Etat.Lois->NbLois, static_cast<int>(Etat.Lois->TableLois.size()) - 1);
     for (int i = 1; i <= dernier; ++i)
         if (Etat.Lois->TableLois[static_cast<size_t>(i)].NomLoi == nom)
             connue = true;
-    if (!connue) {
-        RefuseChamp(loi, Texte(765), Icone::Information);
-        return false;
-    }
-    if (LoiAllerRetour(nom)) {
-        MsgBox(RefusLoiAllerRetour(nom).Redige(), Icone::Information);
-        RendFocusAuChamp(loi);
-        return false;
-    }
-    return true;
+    if (!connue)
+        return Texte(TexteLoiHorsListe).arg(tape);
+    // A rise-and-return law would compute as another in a segment.
+    if (LoiAllerRetour(nom))
+        return RefusLoiAllerRetour(nom).Redige();
+    return {};
 }
 
 bool PassePage(const PageSegment& page, int n, double fin)
@@ -531,11 +566,20 @@ void FenetreDonnees::BrancheSegments()
 
     ChaineEntree({champDebut, champFin, champDuree, Combo1});
     ControlePageALaSortie(Page(), GrandeurPosition(), Combo2);
-    SurEvenement(Combo1, QEvent::FocusIn, [this] { Commande([this] { Combo1_GotFocus(); }); });
-    SurEvenement(Combo1, QEvent::FocusOut, [this] {
-        if (isVisible())
-            Commande([this] { Combo1_LostFocus(); });
+    SurEvenement(Combo1, QEvent::FocusIn, [this] {
+        if (!RefusEnCours())
+            Commande([this] { Combo1_GotFocus(); });
     });
+    // Not while another field's refusal takes the focus back through the box: the box is
+    // not being left by the person then.
+    SurEvenement(Combo1, QEvent::FocusOut, [this] {
+        if (!isVisible() || RefusEnCours() || Etat.SortieEnJugement)
+            return;
+        const QScopedValueRollback<bool> jugement(Etat.SortieEnJugement, true);
+        Commande([this] { Combo1_LostFocus(); });
+    });
+    if (QLineEdit* ligne = Combo1->lineEdit())
+        ligne->installEventFilter(new PressionAvalee(ligne, &clicEntree));
     EntreeLance(Combo1, [this] { Combo1_KeyPress(Qt::Key_Return); });
     // A law picked in the list brings its C at once: the list closing may move the focus
     // before the box sees it leave.
@@ -722,7 +766,23 @@ void FenetreDonnees::MetLoiFichierALaListe(int n)
     }
 }
 
-void FenetreDonnees::Combo1_GotFocus() { Combo1->setEditText(Combo1->itemText(1)); }
+void FenetreDonnees::Combo1_GotFocus()
+{
+    // A law typed or picked stays: only an empty box shows the list's own, selected, so that
+    // a law typed replaces it.
+    if (!Combo1->currentText().isEmpty())
+        return;
+    Combo1->setEditText(Combo1->itemText(1));
+    if (QLineEdit* ligne = Combo1->lineEdit()) {
+        ligne->selectAll();
+        // Entered by a click, the press that gave the focus would put the caret in the
+        // text and unselect it: it goes no further ("CYC" typed then is CYC, not SHMCYC).
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            clicEntree = true;
+            QMetaObject::invokeMethod(this, [this] { clicEntree = false; }, Qt::QueuedConnection);
+        }
+    }
+}
 
 void FenetreDonnees::RetourLoi(const QString& garde)
 {
@@ -731,10 +791,11 @@ void FenetreDonnees::RetourLoi(const QString& garde)
     // next keys retype the law.
     const auto rend = [this, garde] {
         RendFocusAuChamp(Combo1);
-        if (garde.isEmpty())
-            Combo1_GotFocus();
-        else
+        // The law chosen stays to be corrected; only an empty box shows the list's own.
+        if (!garde.isEmpty())
             Combo1->setEditText(garde);
+        else if (Combo1->currentText().isEmpty())
+            Combo1_GotFocus();
         if (Combo1->lineEdit())
             Combo1->lineEdit()->selectAll();
     };
@@ -784,19 +845,17 @@ void FenetreDonnees::Combo1_LostFocus()
         SelectionneC();
         return;
     }
+    // Judged as a number is: refused once for the text it holds, in the words Next uses, the
+    // name kept selected to be corrected; left again unchanged, held unsaid.
+    if (!RefusSortie(Combo1, RefusNomLoi(nom, Combo1->currentText(), disposition.offreFichier), Icone::Information))
+        return;
     Recordset* lois = Etat.RecordsetLois;
-    if (!lois)
+    if (!lois || nom.trimmed().isEmpty())
         return;
     lois->SetIndex(QStringLiteral("NomLoi"));
     lois->Seek(QStringLiteral("="), nom);
-    if (lois->NoMatch()) {
-        // The law box and the name typed are said, and the name stays to be corrected.
-        const QString tape = Combo1->currentText();
-        MsgBox(MessageDuChamp(LegendeChamp(Combo1), QStringLiteral("\"") + tape + QStringLiteral("\" ") + Texte(521)),
-               Icone::Information);
-        RetourLoi(tape);
+    if (lois->NoMatch())
         return;
-    }
     champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
     SelectionneC();
 }

@@ -51,6 +51,10 @@ void ControlePageALaSortie(const PageSegment& page, GrandeurPhysique position, Q
 // A "Spe" law takes the percentage it asks for into its name; any other must be a law of
 // the table. False: refused, message shown.
 bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi);
+// The refusal of a law name typed in a segment's law box (`nom` as stored, `tape` as typed),
+// as it is left and at Next: empty for an empty box, a special law, a law point file where
+// the window offers one, or a law of the table that is no rise-and-return law.
+QString RefusNomLoi(const QString& nom, const QString& tape, bool fichierOffert);
 // After page n: the next page, starting at `fin`, or the calculation when n was the last.
 // True when a page follows.
 bool PassePage(const PageSegment& page, int n, double fin);
@@ -75,9 +79,8 @@ public:
     void Retour_Click();
     void Combo1_GotFocus();
     void Combo1_LostFocus();
-    // The focus back in the law field after a refusal, with the list's second entry in it.
-    // The focus back in the law box, its text selected: the list's own first law, or
-    // `garde` when given (a name typed and refused stays to be corrected).
+    // The focus back in the law box, its text selected: the law it holds, or `garde` when
+    // given; an empty box shows the list's own.
     void RetourLoi(const QString& garde = QString());
     void Combo1_KeyPress(int touche); // Enter: on to the coefficient C
     void Combo2_Click();
@@ -199,6 +202,7 @@ protected:
 
 private:
     bool accepteParEntree = false;
+    bool clicEntree = false;     // the law box was entered by a press that is still on its way
     bool refusEnCours = false;   // a mechanism field's refusal is being said
     bool saisieCommencee = false; // the pages were opened in this window
     int compteSaisi = 0;          // the count of pages this window's entry holds, once given

@@ -394,7 +394,12 @@ void GlobiqueOscillateur::Branche()
     SurChoix(DerouleLois1, [this] { Commande([this] { DerouleLois1_LostFocus(); }); });
     SurChoix(DerouleLois2, [this] { Commande([this] { DerouleLois2_LostFocus(); }); });
     for (QLineEdit* c : {Text7, Text19, Text22})
-        SurEvenement(c, QEvent::FocusOut, [this] { Commande([this] { ControleAnglesZones(); }); });
+        SurEvenement(c, QEvent::FocusOut, [this, c] {
+            // Passed through by the focus on its way back to a refused field: not left.
+            if (!RefusEnCours())
+                Commande([this, c] { ControleAnglesZones(c); });
+        });
+    regleZones.Champs({Text7, Text19, Text22});
     SurEvenement(Text13, QEvent::FocusOut, [this] { Commande([this] { Text13_LostFocus(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
     connect(Ok1, &QPushButton::clicked, this, [this] { Commande([this] { Ok1_Click(); }); });
@@ -402,7 +407,7 @@ void GlobiqueOscillateur::Branche()
     connect(ImprimeCapacites, &QPushButton::clicked, this, [this] { Commande([this] { ImprimeCapacites_Click(); }); });
 }
 
-void GlobiqueOscillateur::ControleAnglesZones()
+void GlobiqueOscillateur::ControleAnglesZones(QLineEdit* quitte)
 {
     // The zones as typed, for the diagram and the hint only: the state keeps the last
     // calculation's.
@@ -427,9 +432,15 @@ void GlobiqueOscillateur::ControleAnglesZones()
             Label126->show();
             Label127->show();
         }
+    } else if (quitte) {
+        // A rule between the three zones: said once as one of them is left; the person then
+        // goes to whichever they mend it in.
+        regleZones.Sortie(Text7, Texte(752), Icone::Information);
+        return;
     } else {
         RefuseChamp(Text7, Texte(752), Icone::Information);
     }
+    regleZones.Oublie();
 }
 
 void GlobiqueOscillateur::ActiveSaisie(bool oui, bool zoneA)

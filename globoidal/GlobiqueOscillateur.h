@@ -27,7 +27,9 @@ public:
     void Ok2_Click();
     void DerouleLois1_LostFocus();
     void DerouleLois2_LostFocus();
-    void ControleAnglesZones();
+    // The zones as typed; more than a turn refused: as `quitte` (a zone) is left, said once
+    // and the person free to go where they went; with none (Calculate), said, the focus to A.
+    void ControleAnglesZones(QLineEdit* quitte = nullptr);
     void Text13_LostFocus();
     void ImprimeCapacites_Click();
 
@@ -59,6 +61,7 @@ protected:
     QString FichierLoiChoisi() const override { return NomFichierLoi; }
 
 private:
+    RegleEntreChamps regleZones; // the zones A, B and C within a turn
     // The data tab, then the results and details tabs, then the fields' manners and events.
     void Construit();
     void ConstruitResultats();

@@ -308,6 +308,14 @@ QString Calculateur::RefusDuChamp(const QString& nom) const
     return r.refus->Texte();
 }
 
+bool Calculateur::RefusEntreDimensions() const
+{
+    if (!SolidePanneau() || !ChampHorsPlage().first.isEmpty())
+        return false;
+    const std::vector<DimensionSolide> d = DimensionsEnCause(CalculeSolide(DonneesPanneau(Panneau)));
+    return d.size() >= 2 && std::any_of(d.begin(), d.end(), [&d](DimensionSolide x) { return x != d.front(); });
+}
+
 std::pair<QString, QString> Calculateur::ChampManquant() const
 {
     const PanneauInerties& p = Panneau;

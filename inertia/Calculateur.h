@@ -104,6 +104,9 @@ struct Calculateur {
     // The refusal of the solid's calculation when it names field `nom` ("Text5": fewer than
     // three sides, a torus narrower than its section), said as that field is left.
     QString RefusDuChamp(const QString& nom) const;
+    // The solid's calculation refuses it for a rule between two of its dimensions (a bore
+    // against the outside, a torus against its section).
+    bool RefusEntreDimensions() const;
     // The quantity that dimension row k (0 for Text5) holds for the current kind.
     GrandeurPhysique GrandeurLigne(int k) const;
     // The first shown field whose zero or empty value leaves the solid without a size,

@@ -456,10 +456,12 @@ QFrame* Inerties::ConstruitResultats()
 void Inerties::BrancheChamps()
 {
     // Field manners: focus colours, Enter along the chain, a calculation on every key released.
+    std::vector<QWidget*> champsSolide;
     for (const Element& e : ElementsSaisie) {
         if (!e.champ)
             continue;
         QLineEdit* c = this->*e.champ;
+        champsSolide.push_back(c);
         ColoreAuFocus(c);
         const QString n = QString::fromLatin1(e.nom);
         // A text that is no number of the field's range (letters, 1e999 pasted) is said as the
@@ -471,8 +473,26 @@ void Inerties::BrancheChamps()
             const auto [nom, refus] = calc.ChampHorsPlage();
             if (!nom.isEmpty())
                 return nom == n ? refus : QString();
+            // A rule between two dimensions is said apart, never holding the person.
+            if (calc.RefusEntreDimensions())
+                return QString();
             // A solid its calculation refuses, said by the field it names as it is left.
             return calc.RefusDuChamp(n);
+        });
+        // A rule between two dimensions (a bore against the outside): said once as either is
+        // left; the person then goes where they went, to mend it in either.
+        SurEvenement(c, QEvent::FocusOut, [this, c, n] {
+            if (!isVisible() || RefusEnCours() || Etat.SortieEnJugement || c->text().trimmed().isEmpty())
+                return;
+            LitChamps();
+            if (!calc.ChampHorsPlage().first.isEmpty())
+                return;
+            if (!calc.RefusEntreDimensions()) {
+                regleSolide.Oublie();
+                return;
+            }
+            if (const QString refus = calc.RefusDuChamp(n); !refus.isEmpty())
+                regleSolide.Sortie(c, refus);
         });
         EntreeLance(c, [this, n] {
             LitChamps();
@@ -487,6 +507,7 @@ void Inerties::BrancheChamps()
                 Commande([this, n] { calc.CalculeObjet(n); });
         });
     }
+    regleSolide.Champs(champsSolide);
     // Enter walks the fields to Plus, and Enter on Plus adds the solid.
     EntreeClique(Plus);
     // Tab follows the fields from top to bottom, then "+".

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Calculateur.h"
+#include "state/ControlesChamps.h"
 #include "state/SaisieNotee.h"
 
 #include <QDialog>
@@ -84,6 +85,7 @@ private:
     // Runs a command on the state: reads the fields first, shows the state after; a
     // run-time error ends that command alone.
     void Commande(const std::function<void()>& commande);
+    RegleEntreChamps regleSolide; // the dimensions of the solid between them
     bool enCommande = false; // a command runs or the state is shown: fields written are no new input
     void LitChamps();
     void Montre();

@@ -3,6 +3,7 @@
 #include "Calculs.h"
 #include "FenetreLoiDecrite.h"
 #include "TraduitLois.h"
+#include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "platform/Grille.h"
 #include "state/ControlesChamps.h"
@@ -403,18 +404,25 @@ DocumentLoi LoiMSHDis::Document() const { return DocumentDecrit(DescriptionMSHDi
 LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), false, S("Label29"))
 {
     OuvreSpeciale(DescriptionAvanceRapide());
-    // Each value judged as it is left: its range, then the limit the other fields give it
-    // (the fast part's stroke against the whole's), in the words Calculate would use.
-    for (const auto& [champ, g] : ChampsGrandeurs{{Text1, GrandeurPhysique::AngleTour},
-                                                  {Text2, GrandeurPhysique::AngleTour},
-                                                  {Text3, GrandeurPhysique::Course},
-                                                  {Text4, GrandeurPhysique::Course},
-                                                  {Text5, GrandeurPhysique::VitesseRotation}})
-        ControleALaSortie(champ, [this, champ, g](const QString& texte) {
-            if (texte.trimmed().isEmpty())
-                return QString();
-            if (!LitGrandeur(texte, g))
-                return MessagePlage(texte, g);
+    // Each value judged as it is left against its own range, refused and held as every number.
+    const ChampsGrandeurs champs{{Text1, GrandeurPhysique::AngleTour},
+                                 {Text2, GrandeurPhysique::AngleTour},
+                                 {Text3, GrandeurPhysique::Course},
+                                 {Text4, GrandeurPhysique::Course},
+                                 {Text5, GrandeurPhysique::VitesseRotation}};
+    ControleALaSortie(champs);
+    // The rules between them (the fast part within the whole, enough points for its waves)
+    // said once as any of them is left, in the words Calculate uses; the person then goes to
+    // the field that mends them.
+    regleZones.Champs({Text1, Text2, Text3, Text4, Combo1});
+    for (QWidget* champ : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text5, Combo1})
+        SurEvenement(champ, QEvent::FocusOut, [this, champs, champ] {
+            if (!isVisible() || RefusEnCours() || Etat.SortieEnJugement)
+                return;
+            // A value out of its range is its own field's refusal; one not typed yet waits.
+            for (const auto& [c, g] : champs)
+                if ((c != Text5 && c->text().trimmed().isEmpty()) || (!c->text().trimmed().isEmpty() && !LitGrandeur(c->text(), g)))
+                    return;
             LoiCalculee loi;
             ResultatAvanceRapide r;
             // The speed, typed last, bounds none of the zones: not typed yet, it holds nothing back.
@@ -422,7 +430,9 @@ LoiSpe::LoiSpe() : ModeleFenetreLoi(S("LoiSpe"), S("LoiSpecial"), false, S("Labe
             const auto refus = CalculeAvanceRapide({Text1->text(), Text2->text(), Text3->text(), Text4->text(),
                                                     vitesse, Combo1->currentText(), SortieEnDegres},
                                                    loi, r);
-            return refus && NomChampLoi(*refus) == champ->objectName() ? refus->Texte() : QString();
+            const QString nom = refus && refus->Numero() != 69 ? NomChampLoi(*refus) : QString();
+            QWidget* nomme = nom.isEmpty() || nom == QLatin1String("Text5") ? nullptr : findChild<QLineEdit*>(nom);
+            regleZones.Sortie(nomme ? nomme : champ, nomme ? refus->Texte() : QString(), refus ? refus->icone : Icone::Exclamation);
         });
     TraduitLoiSpe(*this);
     ElargitLibelles();

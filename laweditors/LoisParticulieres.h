@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ModeleFenetreLoi.h"
+#include "state/ControlesChamps.h"
 
 #include <QPointer>
 
@@ -94,4 +95,7 @@ public:
 
 protected:
     DocumentLoi Document() const override;
+
+private:
+    RegleEntreChamps regleZones;
 };

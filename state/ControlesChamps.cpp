@@ -259,6 +259,73 @@ void SurSortie(QWidget* champ, std::function<void()> lance)
 }
 } // namespace
 
+RegleEntreChamps::RegleEntreChamps(std::vector<QWidget*> c) { Champs(std::move(c)); }
+
+void RegleEntreChamps::Champs(std::vector<QWidget*> c)
+{
+    champs.assign(c.begin(), c.end());
+}
+
+QString RegleEntreChamps::Cle(const QString& refus) const
+{
+    QString cle = refus;
+    for (const QPointer<QWidget>& c : champs) {
+        cle += QChar(0x1f);
+        if (auto* ligne = qobject_cast<QLineEdit*>(c.data()))
+            cle += ligne->text();
+        else if (auto* liste = qobject_cast<QComboBox*>(c.data()))
+            cle += liste->currentText();
+    }
+    return cle;
+}
+
+bool RegleEntreChamps::Sortie(QWidget* champ, const QString& refus, Icone icone, bool legende)
+{
+    if (refus.isEmpty()) {
+        dit.clear();
+        return true;
+    }
+    const QString cle = Cle(refus);
+    if (cle == dit)
+        return false;
+    dit = cle;
+    // The press that moved the focus is noted before the box takes the mouse's release.
+    const bool pression = QGuiApplication::mouseButtons() != Qt::NoButton;
+    QPointer<QWidget> vers = QApplication::focusWidget();
+    ++Etat.RefusSortieEnCours;
+    {
+        struct Fin {
+            ~Fin() { --Etat.RefusSortieEnCours; }
+        } fin;
+        MsgBox(legende ? MessageDuChamp(LegendeChamp(champ), refus) : refus, icone);
+    }
+    // The click has given the focus where the person aimed: it goes no further (a button's
+    // command would say the rule a second time, a caret put in the field would unselect it).
+    AvaleLaPression(pression);
+    // Where the person went has the keys, its text selected: the next digit retypes it.
+    if (vers && vers != champ && !champ->isAncestorOf(vers)) {
+        QLineEdit* ligne = qobject_cast<QLineEdit*>(vers.data());
+        if (!ligne)
+            if (auto* liste = qobject_cast<QComboBox*>(vers.data()))
+                ligne = liste->lineEdit();
+        if (!ligne && vers->parentWidget())
+            if (auto* liste = qobject_cast<QComboBox*>(vers->parentWidget()))
+                ligne = liste->lineEdit();
+        if (ligne && !ligne->isReadOnly()) {
+            ligne->selectAll();
+            QPointer<QLineEdit> l(ligne);
+            QMetaObject::invokeMethod(
+                ligne,
+                [l, vers] {
+                    if (l && vers && vers->window()->focusWidget() == vers.data())
+                        l->selectAll();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
 bool RefusEnCours() { return Etat.RefusSortieEnCours > 0; }
 
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone, bool legende)
@@ -307,6 +374,16 @@ bool ControleNombres(const ChampsGrandeurs& champs)
         if (!ControleNombre(champ, g))
             return false;
     return true;
+}
+
+void RefuseCommeALaSortie(QWidget* champ, const QString& message, Icone icone)
+{
+    QLineEdit* ligne = qobject_cast<QLineEdit*>(champ);
+    if (auto* liste = qobject_cast<QComboBox*>(champ))
+        ligne = liste->lineEdit();
+    if (ligne)
+        NoteRefus(ligne);
+    RefuseChamp(champ, message, icone);
 }
 
 bool ValeurDejaRefusee(const QLineEdit* champ)

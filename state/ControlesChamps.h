@@ -63,6 +63,27 @@ void ControleALaSortie(const ChampsGrandeurs& champs);
 // The same with the field's own rule: `refus` gives the refusal of a text, empty to accept it.
 void ControleALaSortie(QLineEdit* champ, std::function<QString(const QString&)> refus);
 void ControleALaSortie(QComboBox* liste, std::function<QString(const QString&)> refus);
+// A rule between fields (a limit one field sets another, an order two angles keep, a sum):
+// judged as a field it names is left, and said once for the values its fields hold, after
+// the caption of the field `champ` it names unless `legende` is false. It never holds the
+// person: the focus goes where they went (the field that mends it, by Tab or a click), its
+// text selected, and the click that moved it goes no further. The command that uses the
+// values (Calculate, Next, "+") refuses until it holds. True when the rule holds.
+class RegleEntreChamps {
+public:
+    explicit RegleEntreChamps(std::vector<QWidget*> champs = {});
+    // The fields the rule names (their texts decide whether it was already said).
+    void Champs(std::vector<QWidget*> champs);
+    bool Sortie(QWidget* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);
+    // The values changed or the rule held: the next breach is said again.
+    void Oublie() { dit.clear(); }
+
+private:
+    QString Cle(const QString& refus) const;
+    std::vector<QPointer<QWidget>> champs;
+    QString dit; // the refusal said, with the values it was said for
+};
+
 // A question asked as a field is left by a click: the click's release goes to the question's
 // box, so the press is held back. Made before the question; after an answer that lets the
 // user go on, Rend() gives the click where it fell (the button runs, the field clicked takes
@@ -93,5 +114,9 @@ bool ControleNombres(const ChampsGrandeurs& champs);
 // field the focus was passing to is left too, and what its own leaving does (moving on,
 // checking an empty count) must wait for the user to leave it.
 bool RefusEnCours();
+// A command's refusal of a field (a line, or a list one types in) in the words its leaving
+// says: the message after the caption, the focus back, and the text noted, so that the
+// field left again unchanged is held unsaid, as after its leaving's own refusal.
+void RefuseCommeALaSortie(QWidget* champ, const QString& message, Icone icone = Icone::Exclamation);
 // True while the field holds, unchanged, the text RefusSortie last refused in it.
 bool ValeurDejaRefusee(const QLineEdit* champ);

@@ -154,6 +154,8 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     ActiveFicImprimer(false);
     ActiveBoutonImprime(false);
     Etat.TypeMecanisme = QStringLiteral("Indexeur");
+    regleDeparts.Champs({Champ(QStringLiteral("Text5")), Champ(QStringLiteral("Text9")), Champ(QStringLiteral("Text6")),
+                         Champ(QStringLiteral("Text7")), Champ(QStringLiteral("Text8"))});
     Traduit();
     MontreLoi();
     // The first field waits with the focus, so it shows cyan until the user leaves it.
@@ -646,11 +648,14 @@ bool Indexeur::SortieAdmise(const QString& nom)
     // range.
     if (!LitGrandeur(texte, g) || ((nom == QLatin1String("Text6") || nom == QLatin1String("Text4")) && Val(texte) == 0))
         return RefusSortie(champ, MessagePlage(texte, g));
-    // The starts a minute against k N: told by whichever field left breaks it, the starts
-    // or the angle, the cam type, the time or the speed that lowered N below them.
+    // The starts a minute against k N: told once by whichever field left breaks it, the
+    // starts or the angle, the cam type, the time or the speed that lowered N below them;
+    // the person then goes where they went (the starts or the speed mend it).
     if (nom == QLatin1String("Text8") || nom == QLatin1String("Text5") || nom == QLatin1String("Text9")
-        || nom == QLatin1String("Text6") || nom == QLatin1String("Text7"))
-        return RefusSortie(champ, RefusDeparts(), Icone::Critique, false);
+        || nom == QLatin1String("Text6") || nom == QLatin1String("Text7")) {
+        regleDeparts.Sortie(champ, RefusDeparts(), Icone::Critique, false);
+        return true;
+    }
     return RefusSortie(champ, QString());
 }
 

@@ -5,6 +5,7 @@
 
 #include "generators/mechanisms/calc/CouplesIndexeur.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/ControlesChamps.h"
 #include "state/SaisieNotee.h"
 
 #include <QWidget>
@@ -135,6 +136,8 @@ private:
     // A time or speed field the window wrote, emptied with the value it held.
     void OublieDerive(const QString& nom);
     QLabel* LabelRefus = nullptr;
+    // The starts a minute against the speed the angle, the cam type and the time give.
+    RegleEntreChamps regleDeparts;
 };
 
 // Registers the window with the main window and the chooser.

@@ -190,12 +190,16 @@ TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
     DoProfil* f = DoProfilPret(1);
     EXPECT_EQ(f->Combo1->findText(T(755)), -1);
     TapePage(f, {"40", "60", "360", "Fichier", "0.5"});
-    EXPECT_EQ(Messages(), std::vector<QString>{MessageDuChamp(LegendeChamp(f->Combo1), Texte(765))});
+    // Next says the law box and the name typed, in the words the box says as it is left.
+    const std::vector<QString> refus{MessageDuChamp(LegendeChamp(f->Combo1), LoiHorsListe(QStringLiteral("Fichier")))};
+    EXPECT_EQ(Messages(), refus);
+    // Left then unchanged, it is held unsaid; typed again, the box says it as it is left.
+    f->Combo1_LostFocus();
+    EXPECT_TRUE(Messages().empty());
+    f->Combo1->setEditText(QString());
     f->Combo1->setEditText(QStringLiteral("Fichier"));
     f->Combo1_LostFocus();
-    // The law box and the name typed are said, and the name stays.
-    EXPECT_EQ(Messages(), std::vector<QString>{MessageDuChamp(LegendeChamp(f->Combo1),
-                                                              QStringLiteral("\"Fichier\" ") + T(521))});
+    EXPECT_EQ(Messages(), refus);
     EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("Fichier"));
 }
 
@@ -702,7 +706,7 @@ TEST_F(FenetresCame, LaLoiRefuseeGardeLeFocus)
                     Tab();
                 QApplication::processEvents();
                 EXPECT_EQ(boites.Textes(), QStringList{MessageDuChamp(LegendeChamp(f->Combo1),
-                                                                      QStringLiteral("\"Inconnue\" ") + T(521))});
+                                                                      LoiHorsListe(QStringLiteral("Inconnue")))});
             }
             QApplication::processEvents();
             EXPECT_EQ(Focus(), f->Combo1);

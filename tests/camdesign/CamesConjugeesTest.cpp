@@ -732,7 +732,7 @@ TEST_F(FenetreConjuguee, RefusDeLaSaisie)
              f->Text9->setText("20");
              TapePage(f, "50", "Inconnue");
          },
-         765, [](auto*) { return Etat.SegmentCourant == 1; }},
+         2190, [](auto*) { return Etat.SegmentCourant == 1; }},
         {"a special law with its share out of range",
          [](auto* f) {
              TapeMecanisme(f);
@@ -1395,8 +1395,9 @@ TEST_F(FenetreConjuguee, UnCalculRefuseGardeLaPaireAfficheeEtDitLeTourOuvert)
     }
 }
 
-// Distances a and b both zero: told as the one of them that makes it so is left, once, the
-// focus held on it; not while another field is left, nor while the other waits empty.
+// Distances a and b both zero: told as the one of them that makes it so is left, once; the
+// person then goes where they went (Tab, or a click on a, which mends it) and a digit typed
+// at once lands there. Not said while another field is left, nor while the other waits empty.
 TEST_F(FenetreConjuguee, AEtBNulsSontDitsParLeChampQuiRompLaRegle)
 {
     const QString refus = Texte(657);
@@ -1430,13 +1431,20 @@ TEST_F(FenetreConjuguee, AEtBNulsSontDitsParLeChampQuiRompLaRegle)
         } else {
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
             EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
-            EXPECT_EQ(Focus(), f->Text15);
-            // Left again unchanged, by Tab or for another field: held, unsaid.
-            Tab();
-            Clique(f->Text3);
+            // Never held: Tab went on to the next field.
+            EXPECT_EQ(Focus(), f->Text2);
+            // Back in b and left unchanged for a: not said again, and a has the keys.
+            Clique(f->Text15);
+            Clique(f->Text1);
             QApplication::processEvents();
             EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
-            EXPECT_EQ(Focus(), f->Text15);
+            EXPECT_EQ(Focus(), f->Text1);
+            ::Tape(QStringLiteral("5"));
+            EXPECT_EQ(f->Text15->text(), QStringLiteral("0"));
+            EXPECT_TRUE(f->Text1->text().contains(QLatin1Char('5')));
+            Tab();
+            QApplication::processEvents();
+            EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
         }
         f->Decharge();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

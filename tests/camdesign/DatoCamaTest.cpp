@@ -344,8 +344,8 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"rotation de plus d'un tour", {}, {"30", "45", "361", "MS", "0.5"}, T(713)},
         {"rotation vide", {}, {"30", "45", "", "MS", "0.5"}, T(TexteDonneeVide)},
         {"sans loi", {}, {"30", "45", "180", "", "0.5"}, T(538)},
-        {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, Texte(765)},
-        {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, Texte(765)},
+        {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, LoiHorsListe(QStringLiteral("XYZ"))},
+        {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, LoiHorsListe(QStringLiteral("Spe"))},
         // A rise-and-return law would compute as MS in a segment: refused, with its name and why.
         {"loi MSH", {}, {"30", "45", "180", "MSH", "0.5"}, T(103) + QStringLiteral(" ' MSH ' ") + T(820)},
         {"loi MSHC33", {}, {"30", "45", "180", "MSHC33", "0.5"}, T(103) + QStringLiteral(" ' MSHC33 ' ") + T(820)},
@@ -481,7 +481,7 @@ TEST_F(FenetresCame, DatoCamaLeChampLoiProposeLeCDeLaLoi)
     f->Combo1->setEditText(QStringLiteral("Inconnue"));
     f->Combo1_LostFocus();
     EXPECT_EQ(Messages(), std::vector<QString>{MessageDuChamp(LegendeChamp(f->Combo1),
-                                                              QStringLiteral("\"Inconnue\" ") + T(521))});
+                                                              LoiHorsListe(QStringLiteral("Inconnue")))});
 }
 
 // The shown window: a law name refused as the field is left gives the field back with the
@@ -504,7 +504,7 @@ TEST_F(FenetresCame, DatoCamaLoiRefuseeGardeLaLoiTapee)
         ::Tape(QStringLiteral("Inconnue"));
         Tab();
         ASSERT_EQ(boites.Textes(), QStringList{MessageDuChamp(LegendeChamp(f->Combo1),
-                                                              QStringLiteral("\"Inconnue\" ") + T(521))});
+                                                              LoiHorsListe(QStringLiteral("Inconnue")))});
     }
     EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("Inconnue"));
     EXPECT_EQ(f->Combo1->lineEdit()->selectedText(), QStringLiteral("Inconnue"));

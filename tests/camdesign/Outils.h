@@ -24,6 +24,8 @@
 #include <memory>
 
 inline QString T(int n) { return QStringLiteral("T%1").arg(n); }
+// A law name that is no law of the list, as its box and Next refuse it.
+inline QString LoiHorsListe(const QString& nom) { return QStringLiteral("T2190 ") + nom; }
 
 // Replaces the text, one key at a time, as the user types it (each key released).
 inline void Tape(QLineEdit* champ, const QString& texte)
@@ -51,6 +53,7 @@ protected:
         dossier->OuvreBase();
         ChargeLois();
         TextesNumerotes();
+        DonneTexte(2190, QStringLiteral("T2190 %1"));
         Services = ServicesProgramme{};
         Services.AfficheResultat = [this] { resultatsAffiches = true; };
         DialoguesScriptes::Efface();

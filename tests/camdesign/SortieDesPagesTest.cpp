@@ -329,3 +329,168 @@ TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
         }
     }
 }
+
+// The law box of the four data windows keeps the law a person chose, typed or picked with
+// the mouse, through every way of leaving it and coming back (Shift+Tab from C, a click in
+// it, Tab from the rotation) and leaving it again: it is the law Next records. Back by the
+// keyboard, it is selected, so that a law typed replaces it.
+TEST_F(SortieDesPages, LaLoiChoisieResteQuelQueSoitLeCheminDeSortieEtDeRetour)
+{
+    enum class Quitte { Tab, ShiftTab, Entree, ClicC, Choix };
+    enum class Revient { ShiftTabDepuisC, ClicDansLaBoite, TabDepuisLaRotation };
+    const std::pair<Quitte, const char*> sorties[] = {
+        {Quitte::Tab, "Tab"}, {Quitte::ShiftTab, "Shift+Tab"}, {Quitte::Entree, "Enter"}, {Quitte::ClicC, "click on C"}};
+    const std::pair<Revient, const char*> retours[] = {{Revient::ShiftTabDepuisC, "Shift+Tab from C"},
+                                                       {Revient::ClicDansLaBoite, "click in the box"},
+                                                       {Revient::TabDepuisLaRotation, "Tab from the rotation"}};
+    for (size_t k = 0; k < 4; ++k) {
+        const Fenetre& fenetre = Fenetres()[k];
+        for (const bool souris : {false, true}) {
+            const QString loi = souris ? QStringLiteral("MS") : QStringLiteral("CYC");
+            for (const auto& [sortie, nomSortie] : sorties) {
+                // A law picked in the opened list leaves the box for C by itself.
+                if (souris && sortie != Quitte::Tab)
+                    continue;
+                for (const auto& [retour, nomRetour] : retours) {
+                    SCOPED_TRACE(std::string(fenetre.nom) + (souris ? " picked " : " typed ") + loi.toStdString() + ", "
+                                 + (souris ? "the pick" : nomSortie) + ", back by " + nomRetour);
+                    Saisie s = OuvrePage(fenetre);
+                    BoitesAuClavier boites(Qt::Key_Return);
+                    if (s.debut->isEnabled())
+                        s.debut->setText(QString::fromLatin1(fenetre.position));
+                    s.fin->setText(QString::fromLatin1(fenetre.position));
+                    s.duree->setText(QStringLiteral("180"));
+                    Clique(s.loi->lineEdit());
+                    QApplication::processEvents();
+                    if (souris) {
+                        ChoisitALaSouris(s.loi, loi);
+                    } else {
+                        ::Tape(loi);
+                        if (sortie == Quitte::Tab)
+                            Tab();
+                        else if (sortie == Quitte::ShiftTab)
+                            QTest::keyClick(Focus(), Qt::Key_Backtab);
+                        else if (sortie == Quitte::Entree)
+                            ::Entree();
+                        else
+                            Clique(s.c);
+                    }
+                    QApplication::processEvents();
+                    ASSERT_NE(Focus(), s.loi);
+                    EXPECT_EQ(s.loi->currentText(), loi);
+                    if (retour == Revient::ShiftTabDepuisC) {
+                        Clique(s.c);
+                        QTest::keyClick(s.c, Qt::Key_Backtab);
+                    } else if (retour == Revient::ClicDansLaBoite) {
+                        Clique(s.loi->lineEdit());
+                    } else {
+                        Clique(s.duree);
+                        Tab();
+                    }
+                    QApplication::processEvents();
+                    ASSERT_EQ(Focus(), s.loi);
+                    EXPECT_EQ(s.loi->currentText(), loi);
+                    if (retour != Revient::ClicDansLaBoite)
+                        EXPECT_EQ(s.loi->lineEdit()->selectedText(), loi);
+                    Tab();
+                    QApplication::processEvents();
+                    EXPECT_EQ(s.loi->currentText(), loi);
+                    s.c->setText(QStringLiteral("0.5"));
+                    Clique(s.suivante);
+                    QApplication::processEvents();
+                    EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+                    ASSERT_GE(Etat.Came->Segments.size(), 2u);
+                    EXPECT_TRUE(Etat.Came->Segments[1].SegmentValide);
+                    EXPECT_EQ(Etat.Came->Segments[1].NomLoi, loi);
+                    Decharge();
+                }
+            }
+        }
+    }
+}
+
+// An empty law box entered by a click or by Tab shows the list's own law selected: a law
+// typed at once replaces it ("CYC", never "SHMCYC").
+TEST_F(SortieDesPages, LaBoiteDeLoiVideMontreSaLoiSelectionnee)
+{
+    for (size_t k = 0; k < 4; ++k) {
+        const Fenetre& fenetre = Fenetres()[k];
+        for (const bool clic : {true, false}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + (clic ? " click" : " Tab"));
+            Saisie s = OuvrePage(fenetre);
+            ASSERT_TRUE(s.loi->currentText().isEmpty());
+            if (clic) {
+                Clique(s.loi->lineEdit());
+            } else {
+                Clique(s.duree);
+                Tab();
+            }
+            ASSERT_EQ(Focus(), s.loi);
+            EXPECT_EQ(s.loi->currentText(), s.loi->itemText(1));
+            EXPECT_EQ(s.loi->lineEdit()->selectedText(), s.loi->itemText(1));
+            ::Tape(QStringLiteral("CYC"));
+            EXPECT_EQ(s.loi->currentText(), QStringLiteral("CYC"));
+            Decharge();
+        }
+    }
+}
+
+// A law name that is no law of the list ("180"), as a number out of its range: refused once
+// as the box is left (Tab, Enter, a click on another field), the name kept selected in the
+// box; left again unchanged it is held there unsaid; Next refuses it in the same words.
+TEST_F(SortieDesPages, UnNomDeLoiRefuseEstTenuCommeUnNombre)
+{
+    for (size_t k = 0; k < 4; ++k) {
+        const Fenetre& fenetre = Fenetres()[k];
+        for (const Sortie sortie : {Sortie::Tab, Sortie::Entree, Sortie::Clic}) {
+            SCOPED_TRACE(std::string(fenetre.nom) + " " + NomSortie(sortie));
+            Saisie s = OuvrePage(fenetre);
+            if (s.debut->isEnabled())
+                s.debut->setText(QString::fromLatin1(fenetre.position));
+            s.fin->setText(QString::fromLatin1(fenetre.position));
+            s.duree->setText(QStringLiteral("180"));
+            s.c->setText(QStringLiteral("0.5"));
+            const QString refus = MessageDuChamp(LegendeChamp(s.loi), LoiHorsListe(QStringLiteral("180")));
+            Clique(s.loi->lineEdit());
+            ::Tape(QStringLiteral("180"));
+            const auto quitte = [&] {
+                if (sortie == Sortie::Tab)
+                    Tab();
+                else if (sortie == Sortie::Entree)
+                    ::Entree();
+                else
+                    Clique(s.c);
+                QApplication::processEvents();
+            };
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                quitte();
+                EXPECT_EQ(boites.Textes(), QStringList{refus});
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Focus(), s.loi);
+            EXPECT_EQ(s.loi->currentText(), QStringLiteral("180"));
+            EXPECT_EQ(s.loi->lineEdit()->selectedText(), QStringLiteral("180"));
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                Tab();
+                QApplication::processEvents();
+                Clique(s.duree);
+                QApplication::processEvents();
+                EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+            }
+            EXPECT_EQ(Focus(), s.loi);
+            EXPECT_EQ(s.loi->currentText(), QStringLiteral("180"));
+            {
+                BoitesAuClavier boites(Qt::Key_Return);
+                Clique(s.suivante);
+                QApplication::processEvents();
+                EXPECT_EQ(boites.Textes(), QStringList{refus});
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(Focus(), s.loi);
+            EXPECT_FALSE(Etat.Came->Segments.size() > 1 && Etat.Came->Segments[1].SegmentValide);
+            Decharge();
+        }
+    }
+}

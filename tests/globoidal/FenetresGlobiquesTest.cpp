@@ -2803,3 +2803,38 @@ TEST_F(FenetresGlobiques, OscillateurUnFichierDeLoiAutresZonesRefuse)
     EXPECT_NEAR(f->Travail.RapportArbre[0], 0.9 * 60 / 20 / 2, 0.9 * 60 / 20 / 2 * 0.003);
     GlobiqueOscillateur::Decharge();
 }
+
+// The oscillator's zones A, B and C within a turn is a rule between three fields: broken as C
+// is left for a click on B (200, 100, 100), it is said once, naming A as Calculate does, and
+// the person stays where they clicked: B has the keys, its text selected, and a digit typed
+// at once replaces it. Left again unchanged, nothing more is said.
+TEST_F(FenetresGlobiques, OscillateurLesZonesAuDelaDUnTourLaissentAllerAuChampQuiLesRepare)
+{
+    GlobiqueOscillateur* f = GlobiqueOscillateur::Instance();
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text7, "200"}, {f->Text19, "100"}});
+    QApplication::processEvents();
+    Messages();
+    Saisit(f->Text22, QStringLiteral("100"));
+    Clique(f->Text19);
+    QApplication::processEvents();
+    const auto dits = Messages();
+    ASSERT_EQ(dits.size(), 1u);
+    EXPECT_EQ(dits[0], MessageDuChamp(LegendeChamp(f->Text7), Texte(752)));
+    EXPECT_EQ(Focus(), f->Text19);
+    EXPECT_EQ(f->Text19->selectedText(), QStringLiteral("100"));
+    // Back in C and out again to B, unchanged: not said twice, B still reached.
+    Clique(f->Text22);
+    Clique(f->Text19);
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Focus(), f->Text19);
+    f->Text19->selectAll();
+    ::Tape(QStringLiteral("0"));
+    EXPECT_EQ(f->Text19->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->Text22->text(), QStringLiteral("100"));
+    Tab();
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("60"));
+}

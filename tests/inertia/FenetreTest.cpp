@@ -1493,8 +1493,8 @@ TEST_F(Fenetre, ChoisirUnGenreDonneLesTouchesALaQuantite)
 // A rule between two dimensions (a torus's circle above its section, a cone's large diameter
 // above its small one, a bore below the outside, an out-of-balance mass's angle and radius of
 // one sign) is told as the field that breaks it is left,
-// whichever of the two that is: once, the focus back on that field with its text selected,
-// and held when it is left again unchanged. Both sides of each boundary.
+// whichever of the two that is: once, the person free to go where they went (the other
+// field mends it), unsaid when it is left again unchanged. Both sides of each boundary.
 TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
 {
     const auto tore = [](const char* D, const char* d) {
@@ -1567,20 +1567,25 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
                 ADD_FAILURE() << "said " << boites.Textes().size() << " times";
                 continue;
             }
-            QString raison;
-            EXPECT_TRUE(RefusNommeLeChamp(boites.Textes()[0], c.refus, dernier, &raison)) << raison.toStdString();
+            EXPECT_EQ(boites.Textes()[0].toStdString(), MessageDuChamp(LegendeChamp(dernier), c.refus).toStdString());
         }
         QApplication::processEvents();
-        EXPECT_EQ(Focus(), dernier);
-        EXPECT_EQ(dernier->selectedText(), dernier->text());
+        // A rule between two fields never holds the person: Tab went on.
+        EXPECT_NE(Focus(), dernier);
+        EXPECT_EQ(dernier->text(), QString::fromLatin1(c.dDernier ? c.d : c.D));
         EXPECT_EQ(premier->text(), QString::fromLatin1(c.dDernier ? c.D : c.d));
-        // Left again unchanged: held, not said again.
+        // Back in it and left unchanged for the other field, which mends it: not said again,
+        // and a digit typed at once goes there.
         {
             BoitesAuClavier boites;
-            QTest::keyClick(dernier, Qt::Key_Tab);
+            Clique(dernier);
+            Clique(premier);
             QApplication::processEvents();
             EXPECT_EQ(boites.Textes().size(), 0) << boites.Textes().join(" | ").toStdString();
         }
-        EXPECT_EQ(Focus(), dernier);
+        EXPECT_EQ(Focus(), premier);
+        QTest::keyClick(Focus(), Qt::Key_7);
+        EXPECT_TRUE(premier->text().contains(QLatin1Char('7')));
+        EXPECT_EQ(dernier->text(), QString::fromLatin1(c.dDernier ? c.d : c.D));
     }
 }

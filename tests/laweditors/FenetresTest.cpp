@@ -1,5 +1,6 @@
 // Each law window opened from its menu, computed, saved and printed, offscreen.
 #include "Outils.h"
+#include "state/ControlesChamps.h"
 #include "laweditors/Choix.h"
 #include "camdesign/calc/FichierLoi.h"
 #include "camdesign/calc/EtudeCame.h"
@@ -328,10 +329,11 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
     QApplication::processEvents();
 }
 
-// A limit that the other fields give is told as the field is left, by every path, in the
-// words Calculate would use: the fast part's stroke must exceed the whole stroke times
-// 6q / (8 - 3q), q the fast part's share of the angle (here 60 of 120). Just above it the
-// value goes through unsaid.
+// A limit that the other fields give is told as the field is left, by every path, once, in
+// the words Calculate would use: the fast part's stroke must exceed the whole stroke times
+// 6q / (8 - 3q), q the fast part's share of the angle (here 60 of 120). A rule between
+// fields never holds the person: the focus goes where they went. Just above it the value
+// goes through unsaid.
 TEST_F(Fenetres, AvanceRapideLaLimiteDeLaSortieEstDiteEnQuittantLeChamp)
 {
     TextesAValeurs();
@@ -371,16 +373,69 @@ TEST_F(Fenetres, AvanceRapideLaLimiteDeLaSortieEstDiteEnQuittantLeChamp)
         } else {
             ASSERT_EQ(m.size(), 1u);
             EXPECT_TRUE(m[0].texte.endsWith(Texte(1751).arg(QString::fromLatin1(c.valeur), dite))) << m[0].texte.toStdString();
-            EXPECT_EQ(QApplication::focusWidget(), f->Text4);
-            EXPECT_EQ(f->Text4->selectedText(), QString::fromLatin1(c.valeur));
+            // Not held: the focus is where the person went (the speed, or Calculate, whose
+            // click goes no further than the focus: it says nothing twice).
+            EXPECT_EQ(QApplication::focusWidget(),
+                      chemin == "ClicCalculer" ? static_cast<QWidget*>(f->Calculer) : static_cast<QWidget*>(f->Text5));
+            EXPECT_EQ(f->Text4->text(), QString::fromLatin1(c.valeur));
             EXPECT_FALSE(TravailCourant(f));
-            // Held: Tab again leaves the focus on it, unsaid.
+            // Back in it and left again unchanged: unsaid, and the focus goes on.
             DialoguesScriptes::Efface();
+            QTest::mouseClick(f->Text4, Qt::LeftButton);
             QTest::keyClick(f->Text4, Qt::Key_Tab);
             QApplication::processEvents();
             EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
-            EXPECT_EQ(QApplication::focusWidget(), f->Text4);
+            EXPECT_EQ(QApplication::focusWidget(), f->Text5);
+            // Calculate says it until it holds (the speed given, which it needs first).
+            f->Text5->setText(QStringLiteral("50"));
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+            EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(Texte(1751).arg(QString::fromLatin1(c.valeur), dite)));
+            EXPECT_FALSE(TravailCourant(f));
         }
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+        DialoguesScriptes::Efface();
+    }
+}
+
+// The fast advance's angle against the whole (6 degrees, strokes 10 and 9): too large it is
+// out of order, too small its waves get too few points. Either is a rule between fields:
+// said once as the angle is left, and the person goes where they clicked, the whole angle
+// that mends it, whose text a digit typed at once replaces. Calculate refuses until it holds.
+TEST_F(Fenetres, AvanceRapideLaRegleEntreLesAnglesLaisseAllerAuTotal)
+{
+    TextesAValeurs();
+    for (const char* avance : {"1", "7"}) {
+        SCOPED_TRACE(avance);
+        QuelLoiSpe::Image1_Click();
+        LoiSpe* f = LoiSpe::Chargee();
+        ASSERT_TRUE(f);
+        MontreActive(f);
+        for (const auto& [champ, texte] : {std::pair{f->Text1, "6"}, {f->Text3, "10"}, {f->Text4, "9"}})
+            SaisitEtQuitte(champ, QString::fromLatin1(texte));
+        DialoguesScriptes::Efface();
+        Saisit(f->Text2, QString::fromLatin1(avance));
+        QTest::mouseClick(f->Text1, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        const QString refus = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_TRUE(refus.startsWith(LegendeChamp(f->Text2))) << refus.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), f->Text1);
+        QTest::keyClicks(f->Text1, QStringLiteral("60"));
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("60"));
+        EXPECT_EQ(f->Text2->text(), QString::fromLatin1(avance));
+        // Put back as it was, the rule is broken again: Calculate says it, in its words.
+        f->Text1->setText(QStringLiteral("6"));
+        f->Text5->setText(QStringLiteral("50"));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
+        EXPECT_FALSE(TravailCourant(f));
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

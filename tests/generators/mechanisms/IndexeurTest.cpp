@@ -737,7 +737,8 @@ TEST_F(IndexeurFenetre, PlusDeDepartsQueLaVitesseDEntreeEstSignaleEnQuittantLeCh
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Critique);
     EXPECT_FALSE(Valeur(f, "Label26").isEmpty()); // the results stay
-    EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text8")));
+    // A rule between fields holds nobody: Tab went on.
+    EXPECT_NE(Focus(), f->Champ(QStringLiteral("Text8")));
     ::Saisit(f->Champ(QStringLiteral("Text8")), QStringLiteral("30"));
     DialoguesScriptes::Efface();
     Tab();
@@ -772,8 +773,53 @@ TEST_F(IndexeurFenetre, LaLimiteDesDepartsSuitLeTypeDeCame)
             }
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << z;
             EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
-            EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text8")));
+            EXPECT_NE(Focus(), f->Champ(QStringLiteral("Text8")));
         }
+    }
+}
+
+// The starts a minute against k N is a rule between fields: broken by the time (k 2, 90
+// degrees, 0.3 s, 50 a minute; the time then 0.4 s: k N 37.5), it is said once as the time is
+// left, and the person goes where they went: a click on the starts, or Tab to the speed, which
+// mend it, gives that field the keys, its text selected, so that a digit typed at once replaces
+// it and the time keeps what was typed; mended so, nothing more is said.
+TEST_F(IndexeurFenetre, LaRegleDesDepartsLaisseAllerAuChampQuiLaRepare)
+{
+    const QString refus = Texte(98) + '\n' + Texte(99) + '\n' + Texte(100);
+    for (const char* chemin : {"click on the starts", "Tab to the speed"}) {
+        SCOPED_TRACE(chemin);
+        const bool clic = std::string(chemin).starts_with("click");
+        Indexeur* f = OuvreIndexeur();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Remplit(f);
+        Tape(f, "Text5", "90");
+        Tape(f, "Text9", "2");
+        Tape(f, "Text6", "0.3");
+        Tape(f, "Text8", "50");
+        QLineEdit* temps = f->Champ(QStringLiteral("Text6"));
+        QLineEdit* remede = f->Champ(QString::fromLatin1(clic ? "Text8" : "Text7"));
+        DialoguesScriptes::Efface();
+        ::Saisit(temps, QStringLiteral("0.4"));
+        if (clic)
+            Clique(remede);
+        else
+            Tab();
+        QApplication::processEvents();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
+        EXPECT_EQ(Focus(), remede);
+        EXPECT_EQ(remede->selectedText(), remede->text());
+        // Fewer starts, or more speed: typed at once, it replaces what the field held.
+        const QString chiffres = clic ? QStringLiteral("3") : QStringLiteral("90");
+        ::Tape(chiffres);
+        EXPECT_EQ(remede->text(), chiffres);
+        EXPECT_EQ(temps->text(), QStringLiteral("0.4"));
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        DialoguesScriptes::AjouteReponse(Reponse::Oui);
+        FermeZezarodododAdmis();
     }
 }
 
@@ -1170,7 +1216,7 @@ TEST_F(IndexeurFenetre, LaVitesseMontreeVerifieeEtImprimeeEstCelleDesCouples)
     Tab();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
-    EXPECT_EQ(Focus(), departs);
+    EXPECT_NE(Focus(), departs);
     EXPECT_FALSE(f->Imprimer->isEnabled());
     ::SaisitEtQuitte(departs, QStringLiteral("30"));
     ASSERT_TRUE(f->Imprimer->isEnabled());
@@ -1995,7 +2041,7 @@ TEST_F(IndexeurFenetre, UneValeurEstLueQuandOnQuitteLeChampJamaisPendantQuOnLaTa
 }
 
 // The starts a minute may be no more than k N: a speed, a time or an angle that brings k N
-// under the starts typed is told as that field is left, once, the focus held on it; just
+// under the starts typed is told as that field is left, once, the focus going on; just
 // within the limit nothing is said (the time typed, k N = angle / 6 t whatever the cam type).
 // With no time nor speed yet the limit waits.
 TEST_F(IndexeurFenetre, LaLimiteDesDepartsEstDiteParLeChampQuiLaRompt)
@@ -2035,11 +2081,13 @@ TEST_F(IndexeurFenetre, LaLimiteDesDepartsEstDiteParLeChampQuiLaRompt)
         }
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, refus);
-        EXPECT_EQ(Focus(), champ);
+        EXPECT_NE(Focus(), champ);
+        // Back in it and left again unchanged: not said twice, never held.
+        Clique(champ);
         Tab();
         QApplication::processEvents();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(Focus(), champ);
+        EXPECT_NE(Focus(), champ);
     }
     // The starts typed before any time or speed: nothing to hold them against yet.
     Indexeur* f = OuvreIndexeur();
