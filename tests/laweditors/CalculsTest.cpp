@@ -493,7 +493,8 @@ TEST_F(Calculs, AvanceRapideRefus)
                {"120", "60", "0", "40.5", "100", Texte(69), "Text3"},
                {"120", "60", "45", "0", "100", Texte(69), "Text4"},
                {"120", "60", "45", "40.5", "0", Texte(69), "Text5"},
-               {"120", "60", "45", "50", "100", Texte(622), "Text4"},
+               {"120", "60", "45", "50", "100", Texte(2232).arg("50", "45"), "Text4"}, // the limit named
+               {"120", "60", "45", "45", "100", Texte(2232).arg("45", "45"), "Text4"},
                {"120", "-60", "45", "40.5", "100", MessagePlage("-60", GrandeurPhysique::AngleTour), "Text2"},
                {"-3", "60", "45", "40.5", "100", MessagePlage("-3", GrandeurPhysique::AngleTour), "Text1"},
                {"abc", "60", "45", "40.5", "100", MessagePlage("abc", GrandeurPhysique::AngleTour), "Text1"},
