@@ -641,7 +641,7 @@ std::optional<Avis> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee
         return refus;
     // The fast part lies within the whole: the field named is the part out of order.
     if (!(avance < total))
-        return RefusNumero(623, ChampLoi::Text2);
+        return Avis(Tx(2234).arg({TexteNombre(avance), TexteNombre(total)}), Icone::Exclamation).Sur(ChampLoi::Text2);
     if (!(sortieAvance < sortie))
         return Avis(Tx(2232).arg({TexteNombre(sortieAvance), TexteNombre(sortie)}), Icone::Exclamation).Sur(ChampLoi::Text4);
     // Negative indexing angles give no point count and no law.

@@ -1291,8 +1291,8 @@ TEST_P(ChiffresImprimes, LesPapiersDeLoiImprimentLesChiffresDeLaFenetre)
                 (*fenetre.imprime)();
                 ASSERT_EQ(pdf.Fichiers().size(), 1);
                 for (const QString& l : LignesLues(pdf.Fichiers()[0])) {
-                    if (!l.contains(QStringLiteral(" : ")))
-                        continue;
+                    if (!l.contains(QStringLiteral(" : ")) || l.contains(Texte(383)))
+                        continue; // the date's line is no figure of the window
                     const QString valeur = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts).value(0);
                     if (!EstNombre(valeur))
                         continue;

@@ -282,7 +282,7 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
 // gives the stations field the keys, its text selected: a digit typed at once replaces it.
 TEST_F(Fenetres, IndexeurATambourRefuseDesEntreesNonEntieresEnNommantLesDeuxNombres)
 {
-    Etat.Textes[2231] = QStringLiteral("entrees arrets %1 galets %2 rapport %3");
+    DonneTexte(2231, QStringLiteral("entrees arrets %1 galets %2 rapport %3"));
     CylindriqueIndexeur* f = TambourMontre();
     ASSERT_TRUE(f);
     TapeDans(f->Text5, "8");
@@ -1195,6 +1195,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
     Etat.Textes[892] = QStringLiteral("garde %1");
     Etat.Textes[893] = QStringLiteral("garde galet %1");
     DonneTexte(1964, QStringLiteral("nervure %1 %2 a %3 e %4 arret %5"));
+    DonneTexte(2230, QStringLiteral("galet nervure %1 %2 a %3 e %4 arret %5"));
     const QString loi = dossier->Fichier("Profils/cyclo120.Lmi");
     EcritLoiCycloidale(loi, 120);
     Services.AfficheCylindriqueIndexeur();
@@ -1244,13 +1245,17 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
                     EXPECT_TRUE(garde);
                 } else {
                     // 0.06 mm apart at rest, the grooves the rollers sweep over 120° leave no
-                    // rib between them: the calculation refuses the motion, the catalogue
+                    // rib between them, nor over any angle up to 360°: the calculation refuses
+                    // the motion advising the roller (a law file, its file), the catalogue
                     // keeps the turret and the roller.
                     ASSERT_EQ(m.size(), 1u);
-                    EXPECT_TRUE(m[0].startsWith(QStringLiteral("nervure "))) << m[0].toStdString();
+                    EXPECT_TRUE(m[0].startsWith(chemin == FichierDeLoi ? QStringLiteral("nervure ")
+                                                                       : QStringLiteral("galet nervure ")))
+                        << m[0].toStdString();
                     EXPECT_TRUE(m[0].endsWith(QStringLiteral(" arret ") + TexteNombre(ArrondiPair(espace, 3))))
                         << m[0].toStdString();
-                    EXPECT_EQ(Focus(), chemin == FichierDeLoi ? static_cast<QWidget*>(f->DerouleLois) : f->Text7);
+                    EXPECT_EQ(Focus(), chemin == FichierDeLoi ? static_cast<QWidget*>(f->DerouleLois)
+                                                              : static_cast<QWidget*>(f->DerouleGalets));
                     EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
                 }
             } else {

@@ -487,7 +487,8 @@ TEST_F(Calculs, AvanceRapideRefus)
         QString message;
         const char* champ;
     } cas[] = {{"120", "60", "45", "9", "100", Texte(1751).arg("9", "20.7692"), "Text4"}, // r = 0.2: would start backwards
-               {"120", "120", "45", "40.5", "100", Texte(623), "Text2"}, // equal angles
+               {"120", "120", "45", "40.5", "100", Texte(2234).arg("120", "120"), "Text2"}, // equal angles: the limit named
+               {"120", "130", "45", "40.5", "100", Texte(2234).arg("130", "120"), "Text2"},
                {"0", "0", "0", "0", "0", Texte(69), "Text1"},
                {"120", "0", "45", "40.5", "100", Texte(69), "Text2"},
                {"120", "60", "0", "40.5", "100", Texte(69), "Text3"},

@@ -701,8 +701,9 @@ TEST_F(Fenetres, CoefficientsHesserGardes)
         Services.ImprimeLoiHes();
         ASSERT_EQ(pdf.Fichiers().size(), 1);
         const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
-        EXPECT_GE(LigneAvec(lignes, {Texte(281), QStringLiteral(" : 1.5778")}), 0);
-        EXPECT_GE(LigneAvec(lignes, {Texte(280), QStringLiteral(" : 5.0395")}), 0);
+        // The paper gives the window's digits.
+        EXPECT_GE(LigneAvec(lignes, {Texte(281), QStringLiteral(" : 1.57776")}), 0);
+        EXPECT_GE(LigneAvec(lignes, {Texte(280), QStringLiteral(" : 5.03947")}), 0);
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();
