@@ -126,11 +126,8 @@ void ImprimeGraphForces()
     const QString m = QStringLiteral("###.##");
     // A conjugate pair's extremes start above 0 to scale its curves: where that start stands
     // above every point, the labels give the largest point, as its window does.
-    double force = EtudeImprimee().ForceMaxi, couple = EtudeImprimee().CoupleMaxi;
-    if (EtudeImprimee().Type == TypeCame::ConjuguesOscillation) {
-        force = ForceMaxiAffichee(EtudeImprimee()).force;
-        couple = CoupleMaxiAffiche(EtudeImprimee()).force;
-    }
+    // The labels give the signed values of largest size, as the results window does.
+    const double force = ForceMaxiMontree(EtudeImprimee()).force, couple = CoupleMaxiMontre(EtudeImprimee()).force;
     PageGraphe(Texte(445), {{LibelleExtreme(446, force, m, QStringLiteral(" N")), EtudeImprimee().ForceMaxi,
                              [](int i) { return Loi(i, &PointLoi::Force); }, 0},
                             {LibelleExtreme(78, couple, m, QStringLiteral(" N·m")), EtudeImprimee().CoupleMaxi,

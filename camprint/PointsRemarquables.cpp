@@ -139,9 +139,9 @@ void ImprimePointsRemarquables()
     }
     // A conjugate pair names the roller that carries the largest force.
     const QString force = cjg ? Texte(484) + QLatin1Char(' ') + NomGaletForceMaxi(EtudeImprimee()) : Texte(ang || osc ? 484 : 486);
-    // A pair with no load at a point shows 0 at no cam angle, as its window does.
-    const ForceGalet forceMaxi =
-        cjg ? ForceMaxiAffichee(EtudeImprimee()) : ForceGalet{EtudeImprimee().ForceMaxi, EtudeImprimee().PositionForceMaxi, true};
+    // The signed values of largest size, as the window shows them; a pair with no load at
+    // a point shows 0 at no cam angle.
+    const ForceGalet forceMaxi = ForceMaxiMontree(EtudeImprimee());
     Valeur(force, 40, 37, QStringLiteral("(N) : "), forceMaxi.force, QStringLiteral("####.##"));
     if (forceMaxi.porte)
         Position(forceMaxi.angle);
@@ -154,8 +154,7 @@ void ImprimePointsRemarquables()
         if (f.porte && f.force > 0)
             Position(f.angle);
     }
-    const ForceGalet coupleMaxi =
-        cjg ? CoupleMaxiAffiche(EtudeImprimee()) : ForceGalet{EtudeImprimee().CoupleMaxi, EtudeImprimee().PositionCoupleMaxi, true};
+    const ForceGalet coupleMaxi = CoupleMaxiMontre(EtudeImprimee());
     Valeur(Texte(485), 40, 35, QStringLiteral("(N·m) : "), coupleMaxi.force, QStringLiteral("###.##"));
     if (coupleMaxi.porte)
         Position(coupleMaxi.angle);

@@ -119,15 +119,15 @@ QByteArray TexteScriptDessin(const ModeleGrille& grille)
     // the roller centres of the first row stand, its axis R·cos(P/2) before it.
     const QString axe = N(-x) + QStringLiteral(",0");
     QStringList l;
-    l << QStringLiteral("LIGNE 0,0 ") + N(L) + QStringLiteral(",0") << QString();
-    l << QStringLiteral("LIGNE 0,") + N(-w / 2) + ' ' + N(L) + ',' + N(-w / 2) << QString();
-    l << QStringLiteral("LIGNE 0,") + N(w / 2) + ' ' + N(L) + ',' + N(w / 2) << QString();
-    l << QStringLiteral("LIGNE 0,-10 0,10") << QString();
-    l << QStringLiteral("LIGNE ") + axe + QStringLiteral(" 0,") + N(y) << QString();
-    l << QStringLiteral("LIGNE ") + axe + QStringLiteral(" 0,") + N(-y) << QString();
-    l << QStringLiteral("_cercle ") + axe + QStringLiteral(" d ") + N(2 * R);
-    l << QStringLiteral("_cercle 0,") + N(y) + QStringLiteral(" d ") + N(D);
-    l << QStringLiteral("_cercle 0,") + N(-y) + QStringLiteral(" d ") + N(D);
+    l << QStringLiteral("_LINE 0,0 ") + N(L) + QStringLiteral(",0") << QString();
+    l << QStringLiteral("_LINE 0,") + N(-w / 2) + ' ' + N(L) + ',' + N(-w / 2) << QString();
+    l << QStringLiteral("_LINE 0,") + N(w / 2) + ' ' + N(L) + ',' + N(w / 2) << QString();
+    l << QStringLiteral("_LINE 0,-10 0,10") << QString();
+    l << QStringLiteral("_LINE ") + axe + QStringLiteral(" 0,") + N(y) << QString();
+    l << QStringLiteral("_LINE ") + axe + QStringLiteral(" 0,") + N(-y) << QString();
+    l << QStringLiteral("_CIRCLE ") + axe + QStringLiteral(" _D ") + N(2 * R);
+    l << QStringLiteral("_CIRCLE 0,") + N(y) + QStringLiteral(" _D ") + N(D);
+    l << QStringLiteral("_CIRCLE 0,") + N(-y) + QStringLiteral(" _D ") + N(D);
     // Every roller column, the neighbours of the rollers in mesh included: the last is the rib's.
     const int derniereColonneGalet = grille.Colonnes() - 2;
     for (int r = 1; r < grille.Lignes(); ++r) {
@@ -136,7 +136,7 @@ QByteArray TexteScriptDessin(const ModeleGrille& grille)
             const int s = cellule.indexOf(QStringLiteral(" , "));
             if (s < 0)
                 continue;
-            l << QStringLiteral("_cercle ") + cellule.left(s) + ',' + cellule.mid(s + 3) + QStringLiteral(" d ") + N(D);
+            l << QStringLiteral("_CIRCLE ") + cellule.left(s) + ',' + cellule.mid(s + 3) + QStringLiteral(" _D ") + N(D);
         }
     }
     return Lignes(l, false);

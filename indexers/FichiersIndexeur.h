@@ -1,7 +1,8 @@
 // The three files of a computed drum cam: its description (*.Tam), the roller centres on
-// the developed cam (*.Pnt) and a drawing script (*.Scr) of French AutoCAD commands.
-// Plain text, CR LF line ends, 8-bit characters. The description and the point file are
-// for people and worded in the working language; the script keeps the words AutoCAD reads.
+// the developed cam (*.Pnt) and a drawing script (*.Scr) of AutoCAD's international command
+// names (_LINE, _CIRCLE and the option _D, with their leading underscore), which a CAD
+// program in any language reads. Plain text, CR LF line ends, 8-bit characters. The
+// description and the point file are for people and worded in the working language.
 #pragma once
 
 #include <QByteArray>

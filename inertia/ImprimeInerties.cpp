@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QLocale>
 #include <algorithm>
 #include <initializer_list>
 
@@ -140,7 +139,8 @@ void EntetePageInerties()
     p.PrintSuite(Texte(437));
     p.FontBold(false);
     p.ZoneSuivante();
-    p.PrintSuite(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // Dated as every other paper, the month named in the working language.
+    p.PrintSuite(DateLongue(QDate::currentDate(), Etat.LangueTravail));
     p.ZoneSuivante();
     p.Print(Texte(413) + QLatin1Char(' ') + NombreImprime(p.Page()));
     p.Print();

@@ -613,9 +613,9 @@ std::optional<Avis> ZonesAvanceRapide(double total, double avance, double sortie
                     Icone::Exclamation)
             .Sur(ChampLoi::Text2);
     const double q = avance / total, r = sortieAvance / sortie;
-    // The approach covers the rest of the stroke, forwards.
+    // The approach covers the rest of the stroke, forwards: the limit named, as below.
     if (!(r < 1))
-        return RefusNumero(622, ChampLoi::Text4);
+        return Avis(Tx(2232).arg({TexteNombre(sortieAvance), TexteNombre(sortie)}), Icone::Exclamation).Sur(ChampLoi::Text4);
     const double rapport = 6 * q / (8 - 3 * q);
     if (!(r > rapport))
         return Avis(Tx(1751).arg({TexteNombre(sortieAvance), QString::number(sortie * rapport, 'g', 6)}),
@@ -641,9 +641,9 @@ std::optional<Avis> CalculeAvanceRapide(const SaisieAvanceRapide& s, LoiCalculee
         return refus;
     // The fast part lies within the whole: the field named is the part out of order.
     if (!(avance < total))
-        return RefusNumero(623, ChampLoi::Text2);
+        return Avis(Tx(2234).arg({TexteNombre(avance), TexteNombre(total)}), Icone::Exclamation).Sur(ChampLoi::Text2);
     if (!(sortieAvance < sortie))
-        return RefusNumero(622, ChampLoi::Text4);
+        return Avis(Tx(2232).arg({TexteNombre(sortieAvance), TexteNombre(sortie)}), Icone::Exclamation).Sur(ChampLoi::Text4);
     // Negative indexing angles give no point count and no law.
     if (total < 0 || avance < 0)
         return RefusNumero(623, ChampLoi::Text1);

@@ -291,18 +291,23 @@ void ModeleFenetreLoi::Affiche(QLabel* label, double valeur, const QString& masq
 {
     label->setText(NombreEcran(valeur, masque));
     label->setProperty("valeur", valeur);
+    // The paper prints the digits the window shows.
+    label->setProperty("masque", masque);
 }
 
 void ModeleFenetreLoi::Efface(QLabel* label)
 {
     label->clear();
     label->setProperty("valeur", QVariant());
+    label->setProperty("masque", QVariant());
 }
 
 QString ModeleFenetreLoi::ValeurMasque(const QLabel* label, const QString& masque)
 {
-    const QVariant v = label->property("valeur");
-    return v.isValid() ? NombrePapier(v.toDouble(), masque) : label->text();
+    const QVariant v = label->property("valeur"), montre = label->property("masque");
+    if (!v.isValid())
+        return label->text();
+    return NombrePapier(v.toDouble(), montre.isValid() ? montre.toString() : masque);
 }
 
 void ModeleFenetreLoi::Timer1_Timer()

@@ -39,6 +39,8 @@ const QString ColonneLongueur = QStringLiteral("Longueur");
 constexpr int PremiereColonneLangue = 2;
 // No limit on the edit field when a row's Longueur is 0.
 constexpr int SansLimite = 32767;
+// The closing question of a text typed and not stored: it speaks of texts.
+constexpr int TexteTraductionPerdue = 2233;
 // Width of the text boxes: the longest texts wrap on a few lines.
 constexpr int LargeurTexte = 600;
 constexpr int MargeTexte = 3; // px between a text and its box's frame
@@ -91,7 +93,8 @@ Persona::Persona(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Persona"));
     setModal(false);
-    SuitSaisie(this, [this] { return TraductionNonEnregistree(); });
+    // Its question speaks of texts: a language has no values to compute.
+    SuitSaisie(this, [this] { return TraductionNonEnregistree(); }, TexteTraductionPerdue);
     setWindowTitle(QStringLiteral("Traduction"));
 
     List2 = new QListWidget(this);
@@ -599,7 +602,7 @@ bool Persona::TraductionNonEnregistree()
 
 void Persona::reject()
 {
-    if (!FermetureAdmise(this) && !AccepteAbandonSaisie(TraductionNonEnregistree())) {
+    if (!FermetureAdmise(this) && !AccepteAbandonSaisie(TraductionNonEnregistree(), TexteTraductionPerdue)) {
         RendFocusAuChamp(Text4);
         return;
     }

@@ -143,18 +143,18 @@ void VerifiePoints()
 
 QStringList CroixCentre()
 {
-    return {QStringLiteral("LIGNE -5,0 5,0"), QString(), QStringLiteral("LIGNE 0,-5 0,5"), QString()};
+    return {QStringLiteral("_LINE -5,0 5,0"), QString(), QStringLiteral("_LINE 0,-5 0,5"), QString()};
 }
 
 QStringList CroixPivot(double px, double py)
 {
-    return {QStringLiteral("LIGNE ") + Point(px - 5, py), Point(px + 5, py), QString(),
-            QStringLiteral("LIGNE ") + Point(px, py - 5), Point(px, py + 5), QString()};
+    return {QStringLiteral("_LINE ") + Point(px - 5, py), Point(px + 5, py), QString(),
+            QStringLiteral("_LINE ") + Point(px, py - 5), Point(px, py + 5), QString()};
 }
 
 QString Cercle(double x, double y, double diametre)
 {
-    return QStringLiteral("CERCLE ") + Point(x, y) + QStringLiteral(" d ") + Chiffres(diametre);
+    return QStringLiteral("_CIRCLE ") + Point(x, y) + QStringLiteral(" _D ") + Chiffres(diametre);
 }
 
 // Arm and roller of an "Angulaire" cam at the start of its law, not turned.
@@ -165,7 +165,7 @@ QStringList TraceBras()
     const double a = (a0 + Etat.Came->AnglePO1A) * std::numbers::pi / 180;
     const double ax = px + Etat.Came->LongueurBras * std::cos(a), ay = py + Etat.Came->LongueurBras * std::sin(a);
     QStringList l = CroixPivot(px, py);
-    l << QStringLiteral("LIGNE ") + Point(px, py) << Point(ax, ay) << QString()
+    l << QStringLiteral("_LINE ") + Point(px, py) << Point(ax, ay) << QString()
       << Cercle(ax, ay, 2 * Etat.Came->RayonGalet);
     return l;
 }
@@ -251,10 +251,11 @@ QByteArray ContenuScriptExterieur()
     const double r = RotationScripts();
     const auto& p = Etat.Came->PointsProfil;
     QStringList l = CroixCentre();
-    l << QStringLiteral("LIGNE 0,0 ") + PointTourne(p[0].XExterieur, p[0].YExterieur, r) << QString()
-      << QStringLiteral("_pline");
+    l << QStringLiteral("_LINE 0,0 ") + PointTourne(p[0].XExterieur, p[0].YExterieur, r) << QString()
+      << QStringLiteral("_PLINE");
     for (int i = 0; i <= Etat.Came->NbPoints; ++i)
         l << PointTourne(p[i].XExterieur, p[i].YExterieur, r);
+    l << QString(); // the blank line that ends the polyline
     return Octets(l);
 }
 
@@ -266,9 +267,10 @@ QByteArray ContenuScriptInterieur()
     QStringList l = CroixCentre();
     if (Etat.Came->Type == TypeCame::Angulaire)
         l << TraceBras();
-    l << QStringLiteral("_pline");
+    l << QStringLiteral("_PLINE");
     for (int i = 0; i <= Etat.Came->NbPoints; ++i)
         l << PointTourne(p[i].XInterieur, p[i].YInterieur, r);
+    l << QString(); // the blank line that ends the polyline
     return Octets(l);
 }
 
@@ -285,16 +287,18 @@ std::array<QByteArray, 3> ContenuScriptsConjugues()
 
     QStringList mecanisme = CroixCentre();
     mecanisme << CroixPivot(px, py);
-    mecanisme << QStringLiteral("LIGNE ") + Point(px, py) << Point(gx, gy) << QString();
-    mecanisme << QStringLiteral("LIGNE ") + Point(px, py) << Point(sx, sy) << QString();
+    mecanisme << QStringLiteral("_LINE ") + Point(px, py) << Point(gx, gy) << QString();
+    mecanisme << QStringLiteral("_LINE ") + Point(px, py) << Point(sx, sy) << QString();
     mecanisme << Cercle(gx, gy, 2 * Etat.Came->RayonGaletGuide) << Cercle(sx, sy, 2 * Etat.Came->RayonGaletSuiveur);
-    mecanisme << QStringLiteral("LIGNE 0,0 ") + PointTourne(p[0].XGuide, p[0].YGuide, Etat.Came->RotationGuide);
+    mecanisme << QStringLiteral("_LINE 0,0 ") + PointTourne(p[0].XGuide, p[0].YGuide, Etat.Came->RotationGuide) << QString();
 
-    QStringList guide{QStringLiteral("_pline")}, suiveuse{QStringLiteral("_pline")};
+    QStringList guide{QStringLiteral("_PLINE")}, suiveuse{QStringLiteral("_PLINE")};
     for (int i = 0; i <= Etat.Came->NbPoints; ++i) {
         guide << PointTourne(p[i].XGuide, p[i].YGuide, Etat.Came->RotationGuide);
         suiveuse << PointTourne(p[i].XSuiveur, p[i].YSuiveur, Etat.Came->RotationSuiveuse);
     }
+    guide << QString();
+    suiveuse << QString();
     return {Octets(mecanisme), Octets(guide), Octets(suiveuse)};
 }
 

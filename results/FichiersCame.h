@@ -20,7 +20,9 @@ QString ExtensionFichierCame(TypeCame typeCame);
 QByteArray ContenuFichierCame(const QDate& date = QDate::currentDate());
 // Point file: single cam or conjugate pair by Etat.Came->Type.
 QByteArray ContenuFichierPoints();
-// Scripts of a single cam: outer profile, inner profile (with the arm for "Angulaire").
+// Scripts of a single cam: outer profile, inner profile (with the arm for "Angulaire"). Every
+// script speaks AutoCAD's international command names (_LINE, _CIRCLE, _PLINE, the option _D),
+// which a CAD program in any language reads; a blank line ends each command.
 QByteArray ContenuScriptExterieur();
 QByteArray ContenuScriptInterieur();
 // Scripts of a conjugate pair: mechanism, guide cam, follower cam.

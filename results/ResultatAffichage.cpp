@@ -2,6 +2,8 @@
 // numbers, the grids and the cam drawing.
 #include "Resultat.h"
 #include "ResultatAffichage.h"
+
+#include "camdesign/calc/Conjuguees.h"
 #include "platform/Placement.h"
 #include "platform/Sablier.h"
 
@@ -199,10 +201,12 @@ void Resultat::RemplitChamps()
     e(35)->setText(NombreEcran(Etat.Came->PositionVitesseAngulaireMaxi, MasquePosition));
     e(61)->setText(NombreEcran(Etat.Came->AccelerationAngulaireMaxi, QStringLiteral("##.##")));
     e(17)->setText(NombreEcran(Etat.Came->PositionAccelerationAngulaireMaxi, MasquePosition));
-    e(21)->setText(NombreEcran(Etat.Came->ForceMaxi, QStringLiteral("####.##")));
-    e(38)->setText(NombreEcran(Etat.Came->PositionForceMaxi, MasquePosition));
-    e(22)->setText(NombreEcran(Etat.Came->CoupleMaxi, QStringLiteral("###.##")));
-    e(109)->setText(NombreEcran(Etat.Came->PositionCoupleMaxi, MasquePosition));
+    // The signed values of largest size, as the Forces tab gives them.
+    const ForceGalet force = ForceMaxiMontree(*Etat.Came), couple = CoupleMaxiMontre(*Etat.Came);
+    e(21)->setText(NombreEcran(force.force, QStringLiteral("####.##")));
+    e(38)->setText(NombreEcran(force.angle, MasquePosition));
+    e(22)->setText(NombreEcran(couple.force, QStringLiteral("###.##")));
+    e(109)->setText(NombreEcran(couple.angle, MasquePosition));
     e(31)->setText(NombreEcran(Etat.Came->RayonMini, QStringLiteral("###.###")));
     e(32)->setText(NombreEcran(Etat.Came->RayonMaxi, QStringLiteral("###.###")));
     e(104)->setText(NombreEcran(Etat.Came->RayonCourbureMini, QStringLiteral("##.##")));

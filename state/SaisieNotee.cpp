@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ constexpr int TexteSaisiePerdue = 1500;
 struct SaisieSuivie {
     QPointer<const QWidget> fenetre;
     std::function<bool()> enCours;
+    int question = TexteSaisiePerdue;
 };
 
 std::vector<SaisieSuivie>& SaisiesSuivies()
@@ -56,22 +58,26 @@ bool UnTravailMontre(bool (*lequel)(const TravailSuivi&))
     return false;
 }
 
-void Suit(std::vector<SaisieSuivie>& suivies, const QWidget* fenetre, std::function<bool()> enCours)
+void Suit(std::vector<SaisieSuivie>& suivies, const QWidget* fenetre, std::function<bool()> enCours,
+          int question = TexteSaisiePerdue)
 {
     std::erase_if(suivies, [](const SaisieSuivie& s) { return !s.fenetre; });
-    suivies.push_back({fenetre, std::move(enCours)});
+    suivies.push_back({fenetre, std::move(enCours), question});
 }
 
-bool UneFenetreMontree(const std::vector<SaisieSuivie>& suivies)
+// The first shown window that holds work, by its question.
+std::optional<int> UneFenetreMontreeQuestion(const std::vector<SaisieSuivie>& suivies)
 {
     // A copy: a window may go while another is asked.
     const std::vector<SaisieSuivie> copie = suivies;
     for (const SaisieSuivie& s : copie)
         // A hidden window has been asked about as it was hidden, or keeps its fields for later.
         if (s.fenetre && s.fenetre->isVisible() && s.enCours && s.enCours())
-            return true;
-    return false;
+            return s.question;
+    return std::nullopt;
 }
+
+bool UneFenetreMontree(const std::vector<SaisieSuivie>& suivies) { return UneFenetreMontreeQuestion(suivies).has_value(); }
 } // namespace
 
 QStringList SaisieNotee::Lit(const QWidget* fenetre)
@@ -100,19 +106,21 @@ void SaisieNotee::Note(const QWidget* fenetre)
 
 bool SaisieNotee::Modifiee(const QWidget* fenetre) const { return faite && Lit(fenetre) != notee; }
 
-bool AccepteAbandonSaisie(bool saisieEnCours)
+bool AccepteAbandonSaisie(bool saisieEnCours, int question)
 {
     if (!saisieEnCours)
         return true;
-    return Question(Texte(TexteSaisiePerdue), Boutons::OkAnnuler, Reponse::Annuler, Icone::Exclamation) == Reponse::Ok;
+    return Question(Texte(question), Boutons::OkAnnuler, Reponse::Annuler, Icone::Exclamation) == Reponse::Ok;
 }
 
-void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours)
+void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours, int question)
 {
-    Suit(SaisiesSuivies(), fenetre, std::move(saisieEnCours));
+    Suit(SaisiesSuivies(), fenetre, std::move(saisieEnCours), question);
 }
 
 bool SaisieEnCoursDansUneFenetre() { return UneFenetreMontree(SaisiesSuivies()); }
+
+int QuestionSaisieEnCours() { return UneFenetreMontreeQuestion(SaisiesSuivies()).value_or(TexteSaisiePerdue); }
 
 void SuitResultatsSansFichier(const QWidget* fenetre, std::function<bool()> resultats)
 {

@@ -24,15 +24,18 @@ private:
 };
 
 // Asked before a window holding typed, uncomputed or unstored input closes (Back, Quit,
-// the close box, Escape). Enter keeps the window open. True: close.
-bool AccepteAbandonSaisie(bool saisieEnCours);
+// the close box, Escape). Enter keeps the window open. True: close. `question`: the text
+// that says what would be lost (a window of texts has no values to compute).
+bool AccepteAbandonSaisie(bool saisieEnCours, int question = 1500);
 
 // A window that may hold typed work tells, for as long as it lives, how to know it: the
 // commands that close every window (another study, the program's end, a language) ask
 // about all of them at once (AccepteFermetureEtude, state/Services.h).
-void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours);
+void SuitSaisie(const QWidget* fenetre, std::function<bool()> saisieEnCours, int question = 1500);
 // A shown window holds typed work that closing it would lose.
 bool SaisieEnCoursDansUneFenetre();
+// The question of the first shown window that holds typed work (1500 when none does).
+int QuestionSaisieEnCours();
 
 // A window whose computed results no file keeps (printed, never saved) tells, for as long
 // as it lives, how to know it holds some: the commands that close every window ask about

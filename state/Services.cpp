@@ -54,7 +54,10 @@ bool AccepteAbandonEtude()
     return true;
 }
 
-bool AccepteFermetureEtude() { return AccepteAbandonSaisie(SaisieEnCoursDansUneFenetre()) && AccepteAbandonEtude(); }
+bool AccepteFermetureEtude()
+{
+    return AccepteAbandonSaisie(SaisieEnCoursDansUneFenetre(), QuestionSaisieEnCours()) && AccepteAbandonEtude();
+}
 
 bool FermeFenetres()
 {

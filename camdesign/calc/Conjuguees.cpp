@@ -86,6 +86,8 @@ void RemetExtremesConjugues(ResultatsCame& c)
     c.PositionForceMaxi = 0;
     c.PositionCoupleMaxi = 0;
     c.GaletForceMaxi = 1;
+    c.ForceMaxiSousDepart = c.PositionForceMaxiSousDepart = 0;
+    c.CoupleMaxiSousDepart = c.PositionCoupleMaxiSousDepart = 0;
     for (int g = 0; g < 3; ++g) {
         c.ForceMaxiParGalet[g] = 0;
         c.PositionForceMaxiParGalet[g] = 0;
@@ -247,8 +249,30 @@ ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet)
     return m;
 }
 
+double ValeurSignee(const ResultatsCame& c, double PointLoi::*champ, double taille, double angle)
+{
+    // The rows within a step of the peak carry its sign (the largest of them, where the
+    // load changes sign between two rows); the nearest row where none stands that close.
+    const int n = std::min(c.NbPoints, static_cast<int>(c.PointsLoi.size()) - 1);
+    const double pas = n > 0 ? std::fabs(c.PointsLoi[static_cast<size_t>(n)].AngleCame - c.PointsLoi[0].AngleCame) / n : 0;
+    double signe = 1, proche = HUGE_VAL, grand = -1;
+    for (int i = 0; i <= n; ++i) {
+        const PointLoi& p = c.PointsLoi[static_cast<size_t>(i)];
+        const double ecart = std::fabs(p.AngleCame - angle), v = p.*champ;
+        if (ecart <= pas * 1.000001 && std::fabs(v) > grand) {
+            grand = std::fabs(v);
+            signe = v < 0 ? -1 : 1;
+        } else if (grand < 0 && ecart < proche) {
+            proche = ecart;
+            signe = v < 0 ? -1 : 1;
+        }
+    }
+    return std::copysign(std::fabs(taille), signe);
+}
+
 namespace {
-ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, double maxi, double position)
+ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, double maxi, double position,
+                          double sousDepart, double positionSousDepart)
 {
     ForceGalet vrai;
     const int n = std::min(c.NbPoints, static_cast<int>(c.PointsLoi.size()) - 1);
@@ -261,19 +285,43 @@ ForceGalet ExtremeAffiche(const ResultatsCame& c, double PointLoi::*champ, doubl
         }
     }
     vrai.porte = vrai.force > 0;
-    // Only the starting value stands above every point: a kept extreme is a point's.
-    if (maxi == DepartExtremes && vrai.force < maxi)
-        return vrai;
-    return {maxi, position, true};
+    // Only the starting value stands above every point: a kept extreme is a point's, or the
+    // motion's own between them.
+    if (maxi == DepartExtremes && vrai.force < maxi) {
+        if (sousDepart > vrai.force) {
+            vrai.force = sousDepart;
+            vrai.angle = positionSousDepart;
+        }
+    } else {
+        vrai = {maxi, position, true};
+    }
+    vrai.force = ValeurSignee(c, champ, vrai.force, vrai.angle);
+    return vrai;
 }
 } // namespace
 
 ForceGalet ForceMaxiAffichee(const ResultatsCame& c)
 {
-    return ExtremeAffiche(c, &PointLoi::Force, c.ForceMaxi, c.PositionForceMaxi);
+    return ExtremeAffiche(c, &PointLoi::Force, c.ForceMaxi, c.PositionForceMaxi, c.ForceMaxiSousDepart,
+                          c.PositionForceMaxiSousDepart);
 }
 
 ForceGalet CoupleMaxiAffiche(const ResultatsCame& c)
 {
-    return ExtremeAffiche(c, &PointLoi::Couple, c.CoupleMaxi, c.PositionCoupleMaxi);
+    return ExtremeAffiche(c, &PointLoi::Couple, c.CoupleMaxi, c.PositionCoupleMaxi, c.CoupleMaxiSousDepart,
+                          c.PositionCoupleMaxiSousDepart);
+}
+
+ForceGalet ForceMaxiMontree(const CameEnCalcul& c)
+{
+    if (c.Type == TypeCame::ConjuguesOscillation)
+        return ForceMaxiAffichee(c);
+    return {ValeurSignee(c, &PointLoi::Force, c.ForceMaxi, c.PositionForceMaxi), c.PositionForceMaxi, true};
+}
+
+ForceGalet CoupleMaxiMontre(const CameEnCalcul& c)
+{
+    if (c.Type == TypeCame::ConjuguesOscillation)
+        return CoupleMaxiAffiche(c);
+    return {ValeurSignee(c, &PointLoi::Couple, c.CoupleMaxi, c.PositionCoupleMaxi), c.PositionCoupleMaxi, true};
 }

@@ -63,5 +63,15 @@ ForceGalet ForceMaxiGalet(const ResultatsCame& c, int galet);
 // calculation kept, or, where its starting value (0.1, which the curves divide by) stands
 // above every point, the largest point itself, with porte false when that is 0 (no
 // angle to name then).
+// Both with their sign, as ForceMaxiMontree gives it.
 ForceGalet ForceMaxiAffichee(const ResultatsCame& c);
 ForceGalet CoupleMaxiAffiche(const ResultatsCame& c);
+
+// The size `taille` of a point field's largest value, found at cam angle `angle`, with the
+// sign the load has there: the signed value of largest size, as the Forces tab gives it.
+double ValeurSignee(const ResultatsCame& c, double PointLoi::*champ, double taille, double angle);
+
+// The largest contact force and cam torque of any cam as the results and the papers show
+// them: the signed value of largest size and its cam angle (a conjugate pair's as above).
+ForceGalet ForceMaxiMontree(const CameEnCalcul& c);
+ForceGalet CoupleMaxiMontre(const CameEnCalcul& c);

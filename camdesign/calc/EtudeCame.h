@@ -154,6 +154,10 @@ struct ResultatsCame {
     // G2) and its cam angle; 0 where the rows' own is the largest.
     double ForceMaxiParGalet[3] = {0, 0, 0};
     double PositionForceMaxiParGalet[3] = {0, 0, 0};
+    // Conjugate pair: its largest force and torque between the rows where they stay under
+    // the starting value ForceMaxi and CoupleMaxi keep for the curves; 0 otherwise.
+    double ForceMaxiSousDepart = 0, PositionForceMaxiSousDepart = 0;
+    double CoupleMaxiSousDepart = 0, PositionCoupleMaxiSousDepart = 0;
     double AnglePressionMaxi = 0;
     double AnglePressionMaxiGuide = 0;
     double AnglePressionMaxiSuiveuse = 0;

@@ -351,6 +351,26 @@ void CalculCame::AffineForcesConjuguees(int passe)
     }
     AffineMaxi(res.CoupleMaxi, res.PositionCoupleMaxi, [loi](int j) { return std::fabs(loi[j].Couple); },
                [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
+    // Where the starting value stands above every row, the motion's own peak still: what the
+    // window and the papers show then.
+    const auto sousDepart = [&](double PointLoi::*champ, double garde, double& maxi, double& position, auto exacte) {
+        maxi = position = 0;
+        double lignes = 0, ou = 0;
+        for (int j = 0; j <= res.NbPoints; ++j)
+            if (std::fabs(loi[j].*champ) > lignes) {
+                lignes = std::fabs(loi[j].*champ);
+                ou = loi[j].AngleCame;
+            }
+        if (!(lignes > 0) || !(lignes < garde))
+            return;
+        maxi = lignes;
+        position = ou;
+        AffineMaxi(maxi, position, [loi, champ](int j) { return std::fabs(loi[j].*champ); }, exacte);
+    };
+    sousDepart(&PointLoi::Force, res.ForceMaxi, res.ForceMaxiSousDepart, res.PositionForceMaxiSousDepart,
+               [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.force); });
+    sousDepart(&PointLoi::Couple, res.CoupleMaxi, res.CoupleMaxiSousDepart, res.PositionCoupleMaxiSousDepart,
+               [&](const SegmentParcouru& s, double x) { return std::fabs(porte(s, x).contact.couple); });
     // Each roller's own largest force, over the points where it carries the load.
     for (int galet = 1; galet <= (guideSeul ? 1 : 2); ++galet) {
         const auto ligne = [loi, galet](int j) {

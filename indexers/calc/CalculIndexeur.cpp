@@ -212,9 +212,12 @@ std::optional<Avis> ControleDonneesIndexeur(const MecanismeIndexeurCylindrique& 
     if (auto ecart = ControleEcartGalets(d.RayonTourelle, d.NbGalets, g))
         return ecart;
     // The ratio of two whole numbers: whole up to the rounding of the division.
+    // Named by both counts, the focus on the stations, whose count is the one to choose.
     const double entrees = RapportEntrees(d);
     if (std::fabs(entrees - std::round(entrees)) > 1e-9)
-        return Refus(Tx(677) + Libelle("\n") + Tx(509), C::Aucun);
+        return Refus(Tx(2231).arg({Nombre(d.NbArrets), Nombre(d.NbGalets), Nombre(ArrondiPair(d.NbGalets / d.NbArrets, 3))})
+                         + Libelle("\n") + Tx(509),
+                     C::Text5);
     // An index of a fraction of the roller pitch leaves the turret at rest with no roller
     // pair on either side of the dwell zone: the developed cam has no sound dwell.
     if (d.NbArrets > d.NbGalets)
@@ -795,18 +798,36 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
 }
 
 std::optional<Avis> ControleNervures(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                     const PositionsGalets& positions)
+                                     const PositionsGalets& positions, bool angleSansRemede)
 {
     if (!positions.NervureMini || *positions.NervureMini > 0)
         return std::nullopt;
     // The rollers named by their columns.
     const int c = positions.Galets.Colonne(positions.GaletNervureMini);
-    return Refus(Tx(1964).arg({Libelle(QString::number(c)), Libelle(QString::number(c + 1)),
+    return Refus(Tx(angleSansRemede ? 2230 : 1964).arg({Libelle(QString::number(c)), Libelle(QString::number(c + 1)),
                                Nombre(ArrondiPair(positions.AngleNervureMini, 2)),
                                Nombre(ArrondiPair(*positions.NervureMini, 3)),
                                Nombre(ArrondiPair(EcartGalets(d.RayonTourelle, d.NbGalets, g), 3))}),
-                 ChampIndexeur::Text7);
+                 angleSansRemede ? ChampIndexeur::DerouleGalets : ChampIndexeur::Text7);
 }
+
+namespace {
+// Whether the longest indexing angle, 360 degrees, leaves no rib either: then a longer angle
+// is no remedy to advise.
+bool NervureManqueA360(MecanismeIndexeurCylindrique d, const Galet& g, const EntreesIndexeurCylindrique& e,
+                       const CatalogueLois& lois)
+{
+    if (d.DureeLoi < 360) {
+        d.DureeLoi = 360;
+        LoiTambour loi;
+        if (PrepareLoiStandard(d, e.Speciale, lois, loi))
+            return false;
+        const PositionsGalets p = CalculePositionsGalets(d, g, GeometrieDuTambour(d, g, loi), loi, e.Cote);
+        return p.NervureMini && *p.NervureMini <= 0;
+    }
+    return true;
+}
+} // namespace
 
 std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique& e, const CatalogueLois& lois,
                                                ResultatsIndexeurCylindrique& r)
@@ -837,8 +858,11 @@ std::optional<Avis> CalculeIndexeurCylindrique(const EntreesIndexeurCylindrique&
     }
     PositionsGalets positions = CalculePositionsGalets(d, g, geo, loi, e.Cote);
     if (auto refus = ControleNervures(d, g, positions)) {
+        // A law point file sets its own span: the file is what to change.
         if (e.LoiFichier)
-            refus->Sur(ChampIndexeur::DerouleLois);
+            return refus->Sur(ChampIndexeur::DerouleLois);
+        if (NervureManqueA360(d, g, e, lois))
+            return ControleNervures(d, g, positions, true);
         return refus;
     }
     // The results the files and papers read, the geometry's values among them.

@@ -217,9 +217,10 @@ struct PositionsGalets {
 };
 // Refused (text 1964, naming the rollers, the cam angle, the rib and the gap the rollers
 // leave at rest) when the grooves two rollers sweep while indexing leave no rib between
-// them: at that instant they lose their cam over part of their height.
+// them: at that instant they lose their cam over part of their height. Text 2230, with the
+// roller's field, where no indexing angle up to 360 degrees leaves one (`angleSansRemede`).
 std::optional<Avis> ControleNervures(const MecanismeIndexeurCylindrique& d, const Galet& g,
-                                     const PositionsGalets& positions);
+                                     const PositionsGalets& positions, bool angleSansRemede = false);
 PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, const Galet& g,
                                        const GeometrieTambour& geo, const LoiTambour& loi, int cote);
 

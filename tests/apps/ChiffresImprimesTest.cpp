@@ -1233,3 +1233,78 @@ TEST_P(ChiffresImprimes, LesFenetresDeLoiMontrentEtImprimentLeursNombresEntiers)
             }
     Services = ServicesProgramme{};
 }
+
+// Every figure a law paper gives beside its caption is one the window shows, digit for
+// digit: the slow approach's speed shown 0.01445 is never printed 0.014, the asymmetric MSH's
+// velocity coefficient shown 1.65985 never 1.66. At 1 rpm and 10000 rpm, in both units.
+TEST_P(ChiffresImprimes, LesPapiersDeLoiImprimentLesChiffresDeLaFenetre)
+{
+    Services = ServicesProgramme{};
+    ChargeLois();
+    EnregistreEditeursLois();
+    struct Fenetre {
+        const char* nom;
+        std::function<QWidget*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> champs; // the speed's field last
+        Commande* imprime;
+    };
+    const Fenetre fenetres[] = {
+        {"Hesser", [] { QuelLoiSpe::Image10_Click(); return static_cast<QWidget*>(LoiHes::Chargee()); },
+         {{"Text1", "90"}, {"Text2", "45"}, {"Text4", ""}}, &Services.ImprimeLoiHes},
+        {"Liquide", [] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<QWidget*>(LoisLiq::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", ""}}, &Services.ImprimeLoisLiq},
+        {"MSHDis", [] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<QWidget*>(LoiMSHDis::Chargee()); },
+         {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", ""}}, &Services.ImprimeLoiMSHDis},
+        {"AvanceRapide", [] { QuelLoiSpe::Image1_Click(); return static_cast<QWidget*>(LoiSpe::Chargee()); },
+         {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", ""}},
+         &Services.ImprimeLoiSpe},
+        {"LoiMouv", [] { QuelLoi::Image13_Click(); return static_cast<QWidget*>(LoiMouv::Chargee()); },
+         {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", ""}},
+         &Services.ImprimeLoiMouv},
+    };
+    int chiffres = 0, auDela = 0;
+    for (const Fenetre& fenetre : fenetres)
+        for (const char* vitesse : {"10000", "1"})
+            for (const bool millimetres : {true, false}) {
+                SCOPED_TRACE(std::string(fenetre.nom) + " " + vitesse + (millimetres ? " mm" : " deg"));
+                QWidget* f = fenetre.ouvre();
+                ASSERT_NE(f, nullptr);
+                f->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+                auto* unite = f->findChild<QRadioButton*>(millimetres ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+                ASSERT_NE(unite, nullptr);
+                QTest::mouseClick(unite, Qt::LeftButton, {}, QPoint(unite->height() / 2, unite->height() / 2));
+                auto saisie = fenetre.champs;
+                saisie.back().second = vitesse;
+                Saisit(f, saisie);
+                DialoguesScriptes::Efface();
+                QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Calculer")), Qt::LeftButton);
+                for (const auto& m : DialoguesScriptes::Messages())
+                    ADD_FAILURE() << m.texte.toStdString();
+                // What the window shows: its results and its fields.
+                QStringList montre;
+                for (const QLabel* l : f->findChildren<QLabel*>())
+                    montre << l->text().trimmed();
+                for (const QLineEdit* e : f->findChildren<QLineEdit*>())
+                    montre << e->text().trimmed();
+                ImpressionPdf pdf;
+                (*fenetre.imprime)();
+                ASSERT_EQ(pdf.Fichiers().size(), 1);
+                for (const QString& l : LignesLues(pdf.Fichiers()[0])) {
+                    if (!l.contains(QStringLiteral(" : ")) || l.contains(Texte(383)))
+                        continue; // the date's line is no figure of the window
+                    const QString valeur = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts).value(0);
+                    if (!EstNombre(valeur))
+                        continue;
+                    ++chiffres;
+                    auDela += valeur.section(QLatin1Char('.'), 1).size() > 3 ? 1 : 0;
+                    EXPECT_TRUE(montre.contains(valeur)) << l.toStdString() << ": not a figure the window shows";
+                }
+                for (const Commande& ferme : Services.FermeturesFenetres)
+                    ferme();
+                QApplication::processEvents();
+            }
+    EXPECT_GT(chiffres, 50);
+    EXPECT_GT(auDela, 5); // figures beyond the papers' old three decimals are met
+    Services = ServicesProgramme{};
+}

@@ -19,11 +19,13 @@
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
+#include "results/FichiersCame.h"
 #include "results/Resultat.h"
 #include "state/Etat.h"
 #include "support/EtudeTambour.h"
 #include "support/EtudesGlobiques.h"
 #include "support/Evenements.h"
+#include "support/ScriptCao.h"
 #include "support/TravailFactice.h"
 
 #include <QApplication>
@@ -435,9 +437,9 @@ void ChampVide(const std::vector<double>&)
     EXPECT_EQ(f.Grille1->Rows(), 1);
 }
 
-// The largest force and torque beside their captions: their sizes, each with the cam angle
-// where it stands, whatever their sign (the Forces tab keeps it): a load pulling the roller
-// off and one pressing it on give the same figures.
+// The largest force and torque beside their captions: the signed values of largest size,
+// as the Forces tab gives them, each with the cam angle where it stands: a load pulling the
+// roller off gives a negative force, one pressing it on a positive one, of the same size.
 void EffortsMaxi(const std::vector<double>&)
 {
     const CameTranslation c{50, 30, 10, 240};
@@ -446,16 +448,82 @@ void EffortsMaxi(const std::vector<double>&)
         Resultat* r = CalculeTranslation(c, forceY);
         ASSERT_TRUE(r);
         const double charge = -forceY;
-        const auto [force, ouForce] =
-            Maximum([&](double t) { return std::fabs(charge / std::cos(c.Pression(t) * Pi / 180)); }, 0, 2 * Pi);
+        const auto effort = [&](double t) { return charge / std::cos(c.Pression(t) * Pi / 180); };
+        const auto [taille, ouForce] = Maximum([&](double t) { return std::fabs(effort(t)); }, 0, 2 * Pi);
+        const double force = effort(ouForce);
+        ASSERT_EQ(force < 0, forceY > 0);
         EXPECT_NEAR(Montre(r->Etiquette(21)->text()), force, 0.006) << r->Etiquette(21)->text().toStdString();
         EXPECT_NEAR(Montre(r->Etiquette(38)->text()), ouForce * 180 / Pi, 0.006) << r->Etiquette(38)->text().toStdString();
-        const auto [couple, ouCouple] = Maximum([&](double t) { return std::fabs(charge * c.Derivee(t) / 1000); }, 0, 2 * Pi);
-        EXPECT_NEAR(Montre(r->Etiquette(22)->text()), couple, 0.006) << r->Etiquette(22)->text().toStdString();
+        const auto moment = [&](double t) { return charge * c.Derivee(t) / 1000; };
+        const auto [tailleCouple, ouCouple] = Maximum([&](double t) { return std::fabs(moment(t)); }, 0, 2 * Pi);
+        EXPECT_NEAR(Montre(r->Etiquette(22)->text()), moment(ouCouple), 0.006) << r->Etiquette(22)->text().toStdString();
         EXPECT_NEAR(Montre(r->Etiquette(109)->text()), ouCouple * 180 / Pi, 0.006) << r->Etiquette(109)->text().toStdString();
         Resultat::Instance()->Decharge();
         DoProfil::Decharge();
     }
+}
+
+// The cam inertia the results give is that of a solid steel disc (the density stated) of
+// radius Rmax + k roller radii, Rmax the largest pitch radius, as thick as the cam: a disc
+// cam 50 -> 80 mm with a 10 mm roller, 20 mm thick. Its caption says it is the solid cam's.
+void InertieDeLaCame(const std::vector<double>& chiffres)
+{
+    ASSERT_EQ(chiffres.size(), 2u);
+    const double densite = chiffres[0] * 1000, rayons = chiffres[1];
+    EXPECT_EQ(densite, 7800);
+    EXPECT_EQ(rayons, 2);
+    const CameTranslation c{50, 30, 10, 240};
+    Resultat* r = CalculeTranslation(c, -50);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Etiquette(74)->text(), Texte(234));
+    const double R = (c.r0 + c.h + rayons * c.galet) / 1000, e = 0.020;
+    const double masse = densite * Pi * R * R * e;
+    EXPECT_NEAR(Montre(r->Etiquette(91)->text()), 0.5 * masse * R * R, 6e-6) << r->Etiquette(91)->text().toStdString();
+    Resultat::Instance()->Decharge();
+    DoProfil::Decharge();
+}
+
+// The drawing scripts speak the international command names, ended by blank lines: those of
+// a disc cam computed in the window, read as a CAD program in any language reads them.
+void ScriptsInternationaux(const std::vector<double>&)
+{
+    const CameTranslation c{50, 30, 10, 240};
+    Resultat* r = CalculeTranslation(c, -50);
+    ASSERT_TRUE(r);
+    for (const QByteArray& script : {ContenuScriptExterieur(), ContenuScriptInterieur()}) {
+        const DessinScript d = LitScriptCao(script);
+        EXPECT_TRUE(d.erreur.isEmpty()) << d.erreur.toStdString();
+        EXPECT_EQ(d.polylignes, 1);
+        EXPECT_GE(d.points, 361);
+    }
+    Resultat::Instance()->Decharge();
+    DoProfil::Decharge();
+}
+
+// The out-of-balance mass: beta places it on the sketch and changes no figure (inertia m R²,
+// working torque m g R); with R positive the positive half of the field's range is accepted
+// (0 and 360 included), a negative angle refused. 2 kg at 100 mm.
+void MasseDesequilibree(const std::vector<double>&)
+{
+    Inerties f;
+    MontreActive(&f);
+    f.ChoixSolide(19);
+    SaisitEtQuitte(f.Text5, QStringLiteral("100"));
+    SaisitEtQuitte(f.Text3, QStringLiteral("2"));
+    for (const double beta : {0.0, 30.0, 200.0, 360.0}) {
+        SCOPED_TRACE(beta);
+        DialoguesScriptes::Efface();
+        SaisitEtQuitte(f.Text8, QString::number(beta));
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+        EXPECT_NEAR(Montre(f.Label17->text()), 2 * 0.1 * 0.1, 0.0006) << f.Label17->text().toStdString();
+        EXPECT_NEAR(Montre(f.Label22->text()), 2 * 9.81 * 0.1, 0.006) << f.Label22->text().toStdString();
+    }
+    DialoguesScriptes::Efface();
+    SaisitEtQuitte(f.Text8, QStringLiteral("-30"));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(2010)))
+        << DialoguesScriptes::Messages()[0].texte.toStdString();
+    f.Grille1->setRows(1); // nothing to ask about at closing
 }
 
 // The roller's own speed on its pin, rolling without slip: relative to the cam it turns at
@@ -839,10 +907,28 @@ const Definition DefinitionsTornavel[] = {
      TotalDeLaListe},
     {"EffortsMaxi",
      "resultats.htm",
-     {R"(le plus grand effort sur le galet et le plus grand couple sur la came sur un tour, en grandeur, chacun avec l'angle de came où il se trouve : .*? Leurs signes sont dans l'onglet Efforts : un effort négatif est une charge qui écarte le galet du profil, un couple négatif un suiveur qui entraîne la came\.)",
-      R"(the largest force on the roller and the largest torque on the cam over a turn, as sizes, each with the cam angle where it stands: .*? Their signs are in the Forces tab: a negative force is a load that pulls the roller off the profile, a negative torque a follower that drives the cam\.)",
-      R"(la mayor fuerza sobre el rodillo y el mayor par sobre la leva en una vuelta, en magnitud, cada uno con el ángulo de leva donde está: .*? Sus signos están en la pestaña Fuerzas: una fuerza negativa es una carga que separa el rodillo del perfil, un par negativo un seguidor que arrastra la leva\.)"},
+     {R"(l'effort sur le galet et le couple sur la came les plus grands en grandeur sur un tour, avec leur signe, comme l'onglet Efforts les donne, chacun avec l'angle de came où il se trouve : .*? Un effort négatif est une charge qui écarte le galet du profil \(il faut alors un ressort de rappel ou une rainure\), un couple négatif un suiveur qui entraîne la came\.)",
+      R"(the force on the roller and the torque on the cam of largest size over a turn, with their sign, as the Forces tab gives them, each with the cam angle where it stands: .*? A negative force is a load that pulls the roller off the profile \(a return spring or a groove is needed then\), a negative torque a follower that drives the cam\.)",
+      R"(la fuerza sobre el rodillo y el par sobre la leva de mayor magnitud en una vuelta, con su signo, como los da la pestaña Fuerzas, cada uno con el ángulo de leva donde está: .*? Una fuerza negativa es una carga que separa el rodillo del perfil \(hace falta entonces un resorte de retorno o una ranura\), un par negativo un seguidor que arrastra la leva\.)"},
      EffortsMaxi},
+    {"InertieDeLaCame",
+     "resultats.htm",
+     {R"({234} l'inertie autour de son arbre d'un disque d'acier plein \((?<a>\d+(?:,\d+)?) kg/dm³\) de rayon Rmaxi \+ (?<b>\d+) × rayon du galet \(Rmaxi : le {1602}\), épais de l'{110} : non la came taillée à son profil)",
+      R"({234} the inertia about its shaft of a solid steel disc \((?<a>\d+(?:\.\d+)?) kg/dm³\) of radius Rmax \+ (?<b>\d+) × roller radius \(Rmax: the {1602}\), as thick as the {110}: not the cam cut to its profile)",
+      R"({234} la inercia respecto a su eje de un disco de acero macizo \((?<a>\d+(?:,\d+)?) kg/dm³\) de radio Rmáx \+ (?<b>\d+) × radio del rodillo \(Rmáx: el {1602}\), tan grueso como el {110}: no la leva tallada a su perfil)"},
+     InertieDeLaCame},
+    {"MasseDesequilibree",
+     "inerties.htm",
+     {R"(R étant positif, seule sa moitié positive \(0 compris\) est admise : un angle négatif est refusé .*?β place la masse sur le croquis et ne change aucun chiffre : l'inertie est m × R², le couple de travail le plus grand que donne son poids, m × g × R \(la masse à l'horizontale de l'arbre\), quel que soit β)",
+      R"(R being positive, only its positive half \(0 included\) is accepted: a negative angle is refused .*?β places the mass on the sketch and changes no figure: the inertia is m × R², the working torque the largest its weight gives, m × g × R \(the mass level with the shaft\), whatever β)",
+      R"(como R es positivo, solo se admite su mitad positiva \(0 incluido\): un ángulo negativo se rechaza .*?β sitúa la masa en el croquis y no cambia ninguna cifra: la inercia es m × R², el par de trabajo el mayor que da su peso, m × g × R \(la masa a la altura del eje\), sea cual sea β)"},
+     MasseDesequilibree},
+    {"ScriptsInternationaux",
+     "fichiers.htm",
+     {R"(les scripts de dessin pour AutoCAD, écrits avec ses noms de commande internationaux, chacun précédé de son trait de soulignement \(_LINE, _CIRCLE, _PLINE, l'option _D\), qu'un logiciel de DAO lit quelle que soit sa langue ; une ligne vide termine chaque commande)",
+      R"(drawing scripts for AutoCAD, written with its international command names, each with its leading underscore \(_LINE, _CIRCLE, _PLINE, the option _D\), so that a CAD program in any language reads them; a blank line ends each command)",
+      R"(los scripts de dibujo para AutoCAD, escritos con sus nombres de comando internacionales, cada uno con su guion bajo delante \(_LINE, _CIRCLE, _PLINE, la opción _D\), que un programa de CAD lee sea cual sea su idioma; una línea vacía termina cada comando)"},
+     ScriptsInternationaux},
     {"VitessesDuGalet",
      "resultats.htm",
      {R"(la vitesse de rotation propre du galet sur son axe, roulant sans glisser sur son chemin sur la came \(le mouvement du suiveur compte, et la rotation d'un bras ;.*?\), à son maximum et en moyenne sur le tour)",

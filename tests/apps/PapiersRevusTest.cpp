@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +341,60 @@ TEST_P(PapiersRevus, LaForceDuBrasQuiReculeSImprimeCommeALEcranSansSaut)
     }
 }
 
+// An arm disc whose load pulls the roller off the cam for the whole turn (pivot 90/60, O1-A
+// 80, O1-P 90, 20 degrees, roller 12, 60 rpm, 1 kg at A, the arm -20 -> -35 degrees CYC):
+// every row of the Forces tab is negative, and so are the largest force and torque the
+// results and the key points give: the signed values of largest size, never their sizes.
+TEST_P(PapiersRevus, LesPlusGrandsEffortsGardentLeurSigne)
+{
+    Etat.Came->Type = TypeCame::Angulaire;
+    DatoCama* f = DatoCama::Instance();
+    MontreActive(f);
+    SaisitEtQuitte({{f->Text1, "90"}, {f->Text2, "60"}, {f->Text3, "80"}, {f->Text4, "90"}, {f->Text5, "20"},
+                    {f->Text6, "12"}, {f->Text18, "60"}, {f->Text7, "0"}, {f->Text8, "0"}, {f->Text9, "10"},
+                    {f->Text10, "1"}, {f->Text11, "0"}, {f->Text12, "0"}});
+    SaisitEtQuitte(f->Text13, QStringLiteral("2"));
+    TapePages(f, {{"-35", "180", "CYC"}, {"-20", "180", "CYC"}}, "-20");
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    DialoguesScriptes::Efface();
+    Resultat* r = Resultat::Instance();
+    ASSERT_TRUE(r);
+    MontreActive(r);
+    const Grille* forces = r->GrilleNommee(QStringLiteral("Grille5"));
+    ASSERT_GT(forces->Rows(), 100);
+    // The rows' largest sizes, with their signs.
+    double force = 0, couple = 0;
+    for (int i = 1; i < forces->Rows(); ++i) {
+        const double f1 = Val(forces->TextMatrix(i, 1)), c1 = Val(forces->TextMatrix(i, 2));
+        if (std::fabs(f1) > std::fabs(force))
+            force = f1;
+        if (std::fabs(c1) > std::fabs(couple))
+            couple = c1;
+    }
+    ASSERT_LT(force, -1);
+    ASSERT_LT(couple, -0.01);
+    // The motion's peak: at least the largest row's size, and of its sign.
+    for (const auto& [etiquette, ligne] : {std::pair{21, force}, {22, couple}}) {
+        const double montre = Val(r->Etiquette(etiquette)->text());
+        EXPECT_LE(montre, ligne + 0.005) << r->Etiquette(etiquette)->text().toStdString();
+        EXPECT_GT(montre, 1.01 * ligne - 0.005) << r->Etiquette(etiquette)->text().toStdString();
+    }
+    const QStringList fichiers = Imprime([](OptionsImpression& o) { o.PointsRemarq = true; });
+    ASSERT_EQ(fichiers.size(), 1);
+    const QStringList lignes = LignesLues(fichiers[0]);
+    AucunChiffreAbime(lignes);
+    for (const auto& [legende, valeur] : {std::pair{484, 21}, {485, 22}}) {
+        SCOPED_TRACE(Texte(legende).toStdString());
+        const int i = LigneAvec(lignes, {Texte(legende)});
+        ASSERT_GE(i, 0) << lignes.join('\n').toStdString();
+        const QString v = lignes[i].section(QStringLiteral(" : "), 1).trimmed();
+        EXPECT_TRUE(v.startsWith(QLatin1Char('-'))) << lignes[i].toStdString();
+        EXPECT_TRUE(MemeNombre(v, r->Etiquette(valeur)->text())) << lignes[i].toStdString() << " / window "
+                                                                 << r->Etiquette(valeur)->text().toStdString();
+    }
+}
+
 // A conjugate pair whose guide rises 20 -> 50 degrees by a cycloid over 170 degrees, with its
 // inertia alone: the torque peaks a third of the way up, at 170/3 = 56.67 degrees; its key
 // points print that angle and that torque as the window shows them.
@@ -467,6 +522,10 @@ TEST_P(PapiersRevus, LaFeuilleDInertiesImprimeLInertieRameneeALArbre)
     f.M_InertieImprime_Click();
     ASSERT_EQ(pdf.Fichiers().size(), 1);
     const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
+    // Dated as every other paper: the month named in the working language ("17 diciembre
+    // 2026"), never the system's English.
+    EXPECT_GE(LigneAvec(lignes, {DateLongue(QDate::currentDate(), Etat.LangueTravail)}), 0)
+        << lignes.join('\n').toStdString();
     AucunChiffreAbime(lignes);
     int entete = -1;
     for (int i = 0; i < lignes.size() && entete < 0; ++i)

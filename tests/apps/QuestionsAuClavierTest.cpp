@@ -47,6 +47,8 @@ namespace {
 
 // "The values typed have been neither computed nor saved ... Close the window?"
 constexpr int TexteSaisiePerdue = 1500;
+// The language editor's: a text typed and not stored.
+constexpr int TexteTraductionPerdue = 2233;
 
 struct Ligne {
     const char* nom;
@@ -118,7 +120,8 @@ const Ligne Lignes[] = {
          QTest::keyClicks(f->Text4, QStringLiteral("Ciao"));
          return f;
      },
-     [](QWidget* f) { QTest::keyClick(Focus() ? Focus() : f, Qt::Key_Escape); }, [] { return Texte(TexteSaisiePerdue); },
+     // Its question speaks of the text typed, not of values to compute.
+     [](QWidget* f) { QTest::keyClick(Focus() ? Focus() : f, Qt::Key_Escape); }, [] { return Texte(TexteTraductionPerdue); },
      [](QWidget* f) { return f->isVisible() && static_cast<Persona*>(f)->Text4->text() == QLatin1String("Ciao"); }},
     {"enregistrer sous, un fichier qui existe",
      [](const QString& profils) -> QWidget* {

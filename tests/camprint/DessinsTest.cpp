@@ -381,7 +381,8 @@ TEST_F(Dessins, LeGraphiqueDesForcesADeuxCadres)
 }
 
 // A conjugate pair's force and torque start at 0.1 so its curves never divide by 0: where
-// every point stays below that, the labels give the largest point, not the 0.1.
+// every point stays below that, the labels give the largest point, not the 0.1, with its
+// sign as the results window gives it.
 TEST_F(Dessins, LeGraphiqueDesForcesDUnePaireDonneSesVraisMaxima)
 {
     Etat.Came->Type = TypeCame::ConjuguesOscillation;
@@ -393,7 +394,7 @@ TEST_F(Dessins, LeGraphiqueDesForcesDUnePaireDonneSesVraisMaxima)
     ImprimeGraphForces();
     const QStringList l = Lignes(Documents()[0].pages[0]);
     EXPECT_TRUE(l.contains("T446" + B(10) + "T442 " + NombreEcran(0.07, "###.##") + " N")) << l.join('|').toStdString();
-    EXPECT_TRUE(l.contains("T78" + B(10) + "T442 " + NombreEcran(0.04, "###.##") + " N·m")) << l.join('|').toStdString();
+    EXPECT_TRUE(l.contains("T78" + B(10) + "T442 " + NombreEcran(-0.04, "###.##") + " N·m")) << l.join('|').toStdString();
 }
 
 } // namespace

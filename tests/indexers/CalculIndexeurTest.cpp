@@ -184,7 +184,7 @@ TEST_F(Calcul, ChaqueEntreeRefuseeNommeSonTexteEtSonChamp)
         {[](auto& d) { d.DureeLoi = 360.5; }, 1285, C::Text7},
         {[](auto& d) { d.NomLoi.clear(); }, 538, C::DerouleLois},
         {[](auto& d) { d.CoefS = 0.95; }, 717, C::Text13},
-        {[](auto& d) { d.NbArrets = 4; d.NbGalets = 6; }, 677, C::Aucun},
+        {[](auto& d) { d.NbArrets = 4; d.NbGalets = 6; }, 2231, C::Text5},
     };
     const MecanismeIndexeurCylindrique bon = D();
     for (const Cas& k : cas) {
@@ -1451,6 +1451,54 @@ TEST_F(Calcul, LesGorgesBalayeesDoiventLaisserUneNervure)
     }
 }
 
+// CI 160 with KR 52, 12 rollers on 12 stations, CYC: the swept grooves meet at every
+// indexing angle, 360 degrees included. The refusal advises what cures it (a smaller roller,
+// another turret) and gives the focus to the roller, never a longer angle; where a longer
+// angle does cure it (CI 100, KR 26 at 120 degrees, see above), the advice stays the angle.
+TEST_F(Calcul, LaNervureQuAucunAngleNeSauveConseilleLeGaletOuLaTourelle)
+{
+    DonneTexte(1964, QStringLiteral("angle galets %1 %2 angle %3 nervure %4 arret %5"));
+    DonneTexte(2230, QStringLiteral("galet galets %1 %2 angle %3 nervure %4 arret %5"));
+    EntreesIndexeurCylindrique e;
+    MecanismeIndexeurCylindrique& m = e.Mecanisme;
+    m.Modele = QStringLiteral("CI 160");
+    m.Entraxe = 160;
+    m.RayonTourelle = 112;
+    m.InertieTourelle = 0.085;
+    m.CapaciteArbreEntree = 560;
+    m.CameDiam = 150;
+    m.CameMaxLarg = 140;
+    m.NbArrets = 12;
+    m.NbGalets = 12;
+    m.NomLoi = QStringLiteral("CYC");
+    m.CoefS = 0.5;
+    e.GaletChoisi = Galet{QStringLiteral("KR 52"), 52, 24, 22000, 34000, 10};
+    for (const double duree : {180.0, 300.0, 360.0}) {
+        SCOPED_TRACE(duree);
+        m.DureeLoi = duree;
+        MecanismeIndexeurCylindrique d = m;
+        ASSERT_FALSE(::ControleDonneesIndexeur(d, e.GaletChoisi));
+        LoiTambour l;
+        ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, l));
+        const PositionsGalets p = ::CalculePositionsGalets(d, e.GaletChoisi, l, 1);
+        ASSERT_TRUE(p.NervureMini);
+        EXPECT_LT(*p.NervureMini, 0);
+        ResultatsIndexeurCylindrique r;
+        const auto refus = CalculeIndexeurCylindrique(e, *Etat.Lois, r);
+        ASSERT_TRUE(refus);
+        EXPECT_TRUE(refus->Texte().startsWith(QStringLiteral("galet "))) << refus->Texte().toStdString();
+        EXPECT_TRUE(refus->Texte().contains(QStringLiteral("nervure ") + TexteNombre(ArrondiPair(*p.NervureMini, 3))))
+            << refus->Texte().toStdString();
+        EXPECT_EQ(refus->Champ<ChampIndexeur>(), ChampIndexeur::DerouleGalets);
+    }
+    // At 360 degrees, the figure the report gave.
+    MecanismeIndexeurCylindrique d = m;
+    ASSERT_FALSE(::ControleDonneesIndexeur(d, e.GaletChoisi));
+    LoiTambour l;
+    ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, l));
+    EXPECT_NEAR(*::CalculePositionsGalets(d, e.GaletChoisi, l, 1).NervureMini, -0.578, 0.0006);
+}
+
 // Every housing and roller of the catalogue, 5 to 24 rollers on as many stations: where the
 // other checks let the turret through, it is refused for its rollers exactly when the two
 // rollers' inner rims, built in space, touch or cross; among them some whose centres leave
@@ -1593,7 +1641,7 @@ TEST_F(Calcul, UnGaletCoupeLaCameTantQuUnePartieDeSonCorpsYEst)
                 ++coursesSorties;
                 EXPECT_TRUE(points[i + 2].split(';')[j] == cellule.toUtf8()) << i;
                 const int s = cellule.indexOf(QStringLiteral(" , "));
-                EXPECT_TRUE(script.contains(("_cercle " + cellule.left(s) + ',' + cellule.mid(s + 3) + " d").toUtf8()))
+                EXPECT_TRUE(script.contains(("_CIRCLE " + cellule.left(s) + ',' + cellule.mid(s + 3) + " _D").toUtf8()))
                     << i;
             }
         EXPECT_GT(dedans, 100);
@@ -2030,7 +2078,7 @@ TEST_F(Calcul, LesVoisinsDesGaletsEnPriseCoupentLaCameOuLeurCorpsYEntre)
         // The script's circles, as centres.
         std::vector<std::pair<double, double>> cercles;
         for (const QByteArray& l : script.split('\n'))
-            if (l.startsWith("_cercle ")) {
+            if (l.startsWith("_CIRCLE ")) {
                 const QList<QByteArray> c = l.mid(8).split(' ').front().split(',');
                 cercles.emplace_back(c[0].toDouble(), c[1].toDouble());
             }

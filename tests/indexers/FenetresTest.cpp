@@ -151,7 +151,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Text6->setText("6");
     f->Text5->setText("4");
     f->Calculer_Click();
-    EXPECT_EQ(DernierMessage(), Texte(677) + '\n' + Texte(509));
+    EXPECT_EQ(DernierMessage(), Texte(2231) + '\n' + Texte(509));
     EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     // Still the results its file holds: nothing new to ask about, still to print and save.
     EXPECT_TRUE(TravailCalculeDansUneFenetre());
@@ -278,6 +278,24 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
 }
 
+// 12 rollers on 8 stations: 1.5 starts. The refusal names both counts and their ratio and
+// gives the stations field the keys, its text selected: a digit typed at once replaces it.
+TEST_F(Fenetres, IndexeurATambourRefuseDesEntreesNonEntieresEnNommantLesDeuxNombres)
+{
+    DonneTexte(2231, QStringLiteral("entrees arrets %1 galets %2 rapport %3"));
+    CylindriqueIndexeur* f = TambourMontre();
+    ASSERT_TRUE(f);
+    TapeDans(f->Text5, "8");
+    TapeDans(f->Text6, "12");
+    TapeDans(f->Text7, "120");
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    EXPECT_EQ(DernierMessage(), QStringLiteral("entrees arrets 8 galets 12 rapport 1.5\n") + Texte(509));
+    EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
+    EXPECT_EQ(QApplication::focusWidget(), f->Text5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("6"));
+}
+
 // A roller running out of the cam, judged by the calculation while any of its body is in it,
 // is in every paper and file the window writes: the drum typed and computed with real events
 // (CI 100, KR 26, 12 stops and rollers, 150°, the cycloid), the point file and the drawing
@@ -343,7 +361,7 @@ TEST_F(Fenetres, IndexeurATambourLesGaletsQuiSortentSontDansChaqueFichierEtSurLe
             ASSERT_EQ(xy.size(), 2) << cellule.toStdString();
             EXPECT_NEAR(xy[0].toDouble(), 95.0 / 2 * i * rad, 5.001e-4) << i << " roller " << j;
             EXPECT_NEAR(xy[1].toDouble(), 70 * std::sin(theta), 5.001e-4) << i << " roller " << j;
-            EXPECT_TRUE(scr.contains(QStringLiteral("_cercle ") + xy[0] + ',' + xy[1] + QStringLiteral(" d")))
+            EXPECT_TRUE(scr.contains(QStringLiteral("_CIRCLE ") + xy[0] + ',' + xy[1] + QStringLiteral(" _D")))
                 << i << " roller " << j;
             EXPECT_TRUE(imprimees[i].contains(cellule)) << i << " roller " << j << ": " << imprimees[i].toStdString();
             if (std::fabs(70 * std::sin(theta)) > demiBande)
@@ -441,7 +459,7 @@ TEST_F(Fenetres, IndexeurATambourLesVoisinsDesGaletsEnPriseSontDansChaqueFichier
             ASSERT_EQ(xy.size(), 2) << cellule.toStdString();
             EXPECT_NEAR(xy[0].toDouble(), 120.0 / 2 * i * rad, 5.001e-4) << i << " roller " << j;
             EXPECT_NEAR(xy[1].toDouble(), 90 * std::sin(angle(j, i)), 5.001e-4) << i << " roller " << j;
-            EXPECT_TRUE(scr.contains(QStringLiteral("_cercle ") + xy[0] + ',' + xy[1] + QStringLiteral(" d")))
+            EXPECT_TRUE(scr.contains(QStringLiteral("_CIRCLE ") + xy[0] + ',' + xy[1] + QStringLiteral(" _D")))
                 << i << " roller " << j;
             EXPECT_TRUE(imprimees[i].contains(cellule)) << i << " roller " << j << ": " << imprimees[i].toStdString();
             if (j < 1 || j > N)
@@ -1178,6 +1196,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
     Etat.Textes[892] = QStringLiteral("garde %1");
     Etat.Textes[893] = QStringLiteral("garde galet %1");
     DonneTexte(1964, QStringLiteral("nervure %1 %2 a %3 e %4 arret %5"));
+    DonneTexte(2230, QStringLiteral("galet nervure %1 %2 a %3 e %4 arret %5"));
     const QString loi = dossier->Fichier("Profils/cyclo120.Lmi");
     EcritLoiCycloidale(loi, 120);
     Services.AfficheCylindriqueIndexeur();
@@ -1227,13 +1246,17 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
                     EXPECT_TRUE(garde);
                 } else {
                     // 0.06 mm apart at rest, the grooves the rollers sweep over 120° leave no
-                    // rib between them: the calculation refuses the motion, the catalogue
+                    // rib between them, nor over any angle up to 360°: the calculation refuses
+                    // the motion advising the roller (a law file, its file), the catalogue
                     // keeps the turret and the roller.
                     ASSERT_EQ(m.size(), 1u);
-                    EXPECT_TRUE(m[0].startsWith(QStringLiteral("nervure "))) << m[0].toStdString();
+                    EXPECT_TRUE(m[0].startsWith(chemin == FichierDeLoi ? QStringLiteral("nervure ")
+                                                                       : QStringLiteral("galet nervure ")))
+                        << m[0].toStdString();
                     EXPECT_TRUE(m[0].endsWith(QStringLiteral(" arret ") + TexteNombre(ArrondiPair(espace, 3))))
                         << m[0].toStdString();
-                    EXPECT_EQ(Focus(), chemin == FichierDeLoi ? static_cast<QWidget*>(f->DerouleLois) : f->Text7);
+                    EXPECT_EQ(Focus(), chemin == FichierDeLoi ? static_cast<QWidget*>(f->DerouleLois)
+                                                              : static_cast<QWidget*>(f->DerouleGalets));
                     EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
                 }
             } else {

@@ -4,6 +4,7 @@
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/FichiersIndexeur.h"
 #include "support/LangueRetablie.h"
+#include "support/ScriptCao.h"
 #include "localisation/Textes.h"
 #include "platform/Erreurs.h"
 #include "platform/Grille.h"
@@ -92,6 +93,16 @@ TEST_F(Fichiers, LeFichierDePointsCopieLesLignesDIndexage)
 TEST_F(Fichiers, LeScriptDessineBandeTourelleEtChaqueCaseRemplie)
 {
     EXPECT_EQ(TexteScriptDessin(grille), Reference("petit.Scr"));
+    // Read as a CAD program in any language reads it: the band's and the turret's lines, the
+    // turret and its two rollers at rest, then a circle for each roller centre of the grid.
+    const DessinScript d = LitScriptCao(TexteScriptDessin(grille));
+    EXPECT_TRUE(d.erreur.isEmpty()) << d.erreur.toStdString();
+    EXPECT_EQ(d.lignes, 6);
+    int centres = 0;
+    for (int r = 1; r < grille.Lignes(); ++r)
+        for (int c = 1; c <= grille.Colonnes() - 2; ++c)
+            centres += grille.Cellule(r, c).contains(QStringLiteral(" , ")) ? 1 : 0;
+    EXPECT_EQ(d.cercles.size(), static_cast<size_t>(3 + centres));
 }
 
 TEST_F(Fichiers, LEnregistrementEcritCeQueDemandentLesIndicateursEtSArreteAUneAnnulation)

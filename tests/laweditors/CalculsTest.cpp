@@ -487,13 +487,15 @@ TEST_F(Calculs, AvanceRapideRefus)
         QString message;
         const char* champ;
     } cas[] = {{"120", "60", "45", "9", "100", Texte(1751).arg("9", "20.7692"), "Text4"}, // r = 0.2: would start backwards
-               {"120", "120", "45", "40.5", "100", Texte(623), "Text2"}, // equal angles
+               {"120", "120", "45", "40.5", "100", Texte(2234).arg("120", "120"), "Text2"}, // equal angles: the limit named
+               {"120", "130", "45", "40.5", "100", Texte(2234).arg("130", "120"), "Text2"},
                {"0", "0", "0", "0", "0", Texte(69), "Text1"},
                {"120", "0", "45", "40.5", "100", Texte(69), "Text2"},
                {"120", "60", "0", "40.5", "100", Texte(69), "Text3"},
                {"120", "60", "45", "0", "100", Texte(69), "Text4"},
                {"120", "60", "45", "40.5", "0", Texte(69), "Text5"},
-               {"120", "60", "45", "50", "100", Texte(622), "Text4"},
+               {"120", "60", "45", "50", "100", Texte(2232).arg("50", "45"), "Text4"}, // the limit named
+               {"120", "60", "45", "45", "100", Texte(2232).arg("45", "45"), "Text4"},
                {"120", "-60", "45", "40.5", "100", MessagePlage("-60", GrandeurPhysique::AngleTour), "Text2"},
                {"-3", "60", "45", "40.5", "100", MessagePlage("-3", GrandeurPhysique::AngleTour), "Text1"},
                {"abc", "60", "45", "40.5", "100", MessagePlage("abc", GrandeurPhysique::AngleTour), "Text1"},

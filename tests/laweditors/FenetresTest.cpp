@@ -796,8 +796,9 @@ TEST_F(Fenetres, CoefficientsHesserGardes)
         Services.ImprimeLoiHes();
         ASSERT_EQ(pdf.Fichiers().size(), 1);
         const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
-        EXPECT_GE(LigneAvec(lignes, {Texte(281), QStringLiteral(" : ") + QString::number(c.vitesse, 'f', 4)}), 0);
-        EXPECT_GE(LigneAvec(lignes, {Texte(280), QStringLiteral(" : ") + QString::number(c.acceleration, 'f', 4)}), 0);
+        // The paper gives the window's digits.
+        EXPECT_GE(LigneAvec(lignes, {Texte(281), QStringLiteral(" : ") + cv}), 0);
+        EXPECT_GE(LigneAvec(lignes, {Texte(280), QStringLiteral(" : ") + ca}), 0);
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

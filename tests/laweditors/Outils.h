@@ -40,7 +40,7 @@ struct ProgrammeLois {
 inline void TextesAValeurs()
 {
     const std::pair<int, int> marqueurs[] = {{1201, 3}, {1202, 2}, {1750, 3}, {1751, 2},
-                                             {1752, 2}, {1753, 3}, {1754, 1}};
+                                             {1752, 2}, {1753, 3}, {1754, 1}, {2232, 2}, {2234, 2}};
     for (const auto& [n, k] : marqueurs) {
         QString t = QStringLiteral("T") + QString::number(n);
         for (int i = 1; i <= k; ++i)

@@ -9,6 +9,7 @@
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 
 #include <QApplication>
@@ -874,4 +875,26 @@ TEST_F(EditeurLangues, UneTraductionTapeeEstGardeeQuandOnPasseAUnAutreTexte)
     QTest::mouseClick(fenetre->HScroll1, Qt::LeftButton, Qt::NoModifier,
                       QPoint(fenetre->HScroll1->width() - 4, fenetre->HScroll1->height() / 2));
     EXPECT_TRUE(TexteEnBase(base, QStringLiteral("Deutsch"), 2).isNull());
+}
+
+// A translation typed and not stored: closing the editor (Escape, or a command that closes
+// every window) asks about the text that would be lost, never about values to compute.
+TEST_F(EditeurLangues, LaQuestionDeFermetureParleDuTexteTape)
+{
+    MontreActive(fenetre.get());
+    NommeLangue(QStringLiteral("Deutsch"));
+    ASSERT_EQ(fenetre->LangueEditee(), QStringLiteral("Deutsch"));
+    Clique(fenetre->Text4);
+    Tape(QStringLiteral("Sprache"));
+    EXPECT_EQ(QuestionSaisieEnCours(), 2233);
+    DialoguesScriptes::Efface();
+    DialoguesScriptes::AjouteReponse(Reponse::Annuler);
+    QTest::keyClick(fenetre->Text4, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_EQ(NbMessages(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(2233));
+    EXPECT_NE(Texte(2233), Texte(1500));
+    EXPECT_TRUE(Texte(2233).contains(QStringLiteral("text")));
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), fenetre->Text4);
 }

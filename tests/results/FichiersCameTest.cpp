@@ -12,6 +12,7 @@
 #include "localisation/Textes.h"
 #include "support/DisquePlein.h"
 #include "support/LangueRetablie.h"
+#include "support/ScriptCao.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -187,13 +188,43 @@ TEST_F(FichiersCame, ScriptsEtPointsDesCamesConjuguees)
     EXPECT_EQ(lignes[1], QStringLiteral("Point à point came guide\r").toUtf8());
 }
 
+// Every script of a disc cam and of a conjugate pair, read as a CAD program in any language
+// reads it: international command names, each command ended, every point drawn.
+TEST_F(FichiersCame, ChaqueScriptSeLitDansToutesLesLanguesDeLaCao)
+{
+    ChargePointsLineaire();
+    const int n = Etat.Came->NbPoints + 1;
+    for (const auto& [nom, script] : {std::pair{"outer", ContenuScriptExterieur()}, {"inner", ContenuScriptInterieur()}}) {
+        SCOPED_TRACE(nom);
+        const DessinScript d = LitScriptCao(script);
+        EXPECT_TRUE(d.erreur.isEmpty()) << d.erreur.toStdString();
+        EXPECT_EQ(d.polylignes, 1);
+        EXPECT_GE(d.points, n);
+    }
+    ChargePointsConjugues();
+    const auto scripts = ContenuScriptsConjugues();
+    for (const QByteArray& s : scripts) {
+        const DessinScript d = LitScriptCao(s);
+        EXPECT_TRUE(d.erreur.isEmpty()) << d.erreur.toStdString() << "\n" << s.toStdString();
+    }
+    // The mechanism: its two rollers, by centre and diameter.
+    const DessinScript m = LitScriptCao(scripts[0]);
+    ASSERT_EQ(m.cercles.size(), 2u);
+    EXPECT_EQ(m.cercles[0].second, 2 * Etat.Came->RayonGaletGuide);
+    EXPECT_EQ(m.cercles[1].second, 2 * Etat.Came->RayonGaletSuiveur);
+    // The parser refuses the French names the scripts wrote.
+    EXPECT_FALSE(LitScriptCao("CERCLE 0,0 d 20\r\n").erreur.isEmpty());
+    EXPECT_FALSE(LitScriptCao("_cercle 0,0 d 20\r\n").erreur.isEmpty());
+    EXPECT_FALSE(LitScriptCao("LIGNE 0,0 1,1\r\n\r\n").erreur.isEmpty());
+}
+
 TEST_F(FichiersCame, LesScriptsDUneCameOscillanteNeSontPasTournes)
 {
     ChargePointsLineaire();
     Etat.Came->Type = TypeCame::Oscillation;
     Etat.Came->RotationProfil = 1.0; // left by an earlier study
     const QList<QByteArray> lignes = ContenuScriptExterieur().split('\n');
-    EXPECT_EQ(lignes[4], QByteArray("LIGNE 0,0 60,0\r"));
+    EXPECT_EQ(lignes[4], QByteArray("_LINE 0,0 60,0\r"));
     EXPECT_EQ(lignes[8], QByteArray("0,60.5\r"));
 }
 

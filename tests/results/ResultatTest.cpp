@@ -213,9 +213,17 @@ TEST_F(FenetreResultat, ValeursEtLegendesSelonLeType)
         EXPECT_EQ(L(f, 14), NombreEcran(Etat.Came->VitesseMaxi, "##.##"));
         EXPECT_EQ(L(f, 15), NombreEcran(Etat.Came->AccelerationMaxi, "##.##"));
         EXPECT_EQ(L(f, 34), NombreEcran(Etat.Came->PositionVitesseMaxi, MasquePosition));
-        EXPECT_EQ(L(f, 21), NombreEcran(Etat.Came->ForceMaxi, "####.##"));
+        // The largest force and torque with the sign of the largest rows, as the Forces tab.
+        const auto signee = [](double PointLoi::*champ, double taille) {
+            double v = 0;
+            for (int i = 0; i <= Etat.Came->NbPoints; ++i)
+                if (std::fabs(Etat.Came->PointsLoi[static_cast<size_t>(i)].*champ) > std::fabs(v))
+                    v = Etat.Came->PointsLoi[static_cast<size_t>(i)].*champ;
+            return std::copysign(taille, v);
+        };
+        EXPECT_EQ(L(f, 21), NombreEcran(signee(&PointLoi::Force, Etat.Came->ForceMaxi), "####.##"));
         EXPECT_EQ(L(f, 38), NombreEcran(Etat.Came->PositionForceMaxi, MasquePosition));
-        EXPECT_EQ(L(f, 22), NombreEcran(Etat.Came->CoupleMaxi, "###.##"));
+        EXPECT_EQ(L(f, 22), NombreEcran(signee(&PointLoi::Couple, Etat.Came->CoupleMaxi), "###.##"));
         // Captions that say whose force and torque these are.
         EXPECT_EQ(L(f, 19), Texte(710));
         EXPECT_EQ(L(f, 20), Texte(485));

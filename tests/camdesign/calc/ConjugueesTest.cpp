@@ -143,8 +143,13 @@ TEST_F(Conjuguees, CoupleMaxiEtSonAngleDuMouvement)
     ASSERT_GT(std::fabs(anglePic - std::round(anglePic)), 0.1);
     EXPECT_NEAR(came.CoupleMaxi, pic, 1e-5 * pic);
     EXPECT_NEAR(came.PositionCoupleMaxi, anglePic, 0.002);
+    // Shown with the sign the torque has there.
+    const auto signe = [&](double phi) {
+        const double x = phi <= 180 ? phi / 180 : (phi - 180) / 180, s = phi <= 180 ? 1 : -1;
+        return ((1.4 * 0.2 * s * course / (T * T) * 2 * Pi * std::sin(2 * Pi * x)) - 3) * s < 0 ? -1.0 : 1.0;
+    };
     const ForceGalet montre = CoupleMaxiAffiche(came);
-    EXPECT_NEAR(montre.force, pic, 1e-5 * pic);
+    EXPECT_NEAR(montre.force, signe(anglePic) * pic, 1e-5 * pic);
     EXPECT_NEAR(montre.angle, anglePic, 0.002);
 }
 
@@ -171,6 +176,35 @@ TEST_F(Conjuguees, CoupleMaxiDuGuideSeulAuTiersDeLaMontee)
         EXPECT_NEAR(montre.angle, 170.0 / 3, 0.002);
         EXPECT_EQ(NombreEcran(montre.angle, MasquePosition), QStringLiteral("56.67"));
     }
+}
+
+// A pair whose torque stays under the curves' starting value (0.1 N·m): the arm rises 20 -> 38
+// degrees (18 of swing) by a cycloid over 170 degrees, inertia alone. |alpha w| peaks at a third and two
+// thirds of the rise, +T at 170/3 degrees (arm speeding up) and -T at 340/3 (slowing down),
+// both off the rows: the torque shown is the motion's own peak, with its sign and its
+// angle, never the nearest row's (0.0592 at 113.5 was shown).
+TEST_F(Conjuguees, CoupleSousLeDepartAffineEtSigne)
+{
+    const double T = 170.0 / 360, course = 18 * Pi / 180, omega = 2 * Pi, J = 0.0347;
+    const double pic = 1.4 * J * (course / (T * T) * 2 * Pi * std::sqrt(3.0) / 2) * (course / T * 1.5) / omega;
+    ASSERT_LT(pic, 0.1);
+    came.CoupleO1 = 0;
+    came.InertieO1 = J;
+    came.PointsParDegre = 2;
+    LoiConjuguee(came, {SegmentConjugue(20, 38, 170), SegmentConjugue(38, 20, 190)});
+    const CalculConjugue issue = CalculeConjuguees(came);
+    ASSERT_TRUE(issue.Reussi) << (issue.Messages.empty() ? std::string() : issue.Messages.back().Texte().toStdString());
+    // The kept extreme stays the curves' starting value.
+    EXPECT_EQ(came.CoupleMaxi, 0.1);
+    const ForceGalet montre = CoupleMaxiAffiche(came);
+    EXPECT_TRUE(montre.porte);
+    EXPECT_NEAR(std::fabs(montre.force), pic, 1e-6 * pic);
+    // Either peak is the largest; its sign is the one the motion has there.
+    const bool premier = std::fabs(montre.angle - 170.0 / 3) < 0.002;
+    EXPECT_TRUE(premier || std::fabs(montre.angle - 340.0 / 3) < 0.002) << montre.angle;
+    EXPECT_EQ(montre.force > 0, premier) << montre.force;
+    EXPECT_EQ(NombreEcran(montre.angle, MasquePosition), premier ? QStringLiteral("56.67") : QStringLiteral("113.33"));
+    EXPECT_EQ(CoupleMaxiMontre(came).force, montre.force);
 }
 
 TEST_F(Conjuguees, LoiSuiveuseDecaleeEtDureesRendues)
