@@ -119,8 +119,44 @@ std::string Nom(const QWidget* w)
            + w->windowTitle().toStdString() + "\"";
 }
 
-// Shift+Tab then a digit sent to the window's platform window, as the display sends them: the
-// one field that took the digit is marked, and it alone in its window.
+// A digit typed at once, no Tab first, sent as the display sends it: it replaces the whole text
+// of the one marked field, whose text the program selected as the dialog went. The field is
+// then put back as it was by Ctrl+Z, as a person would.
+void VerifieChiffreSansTab(QWidget* fenetre, const std::vector<QWidget*>& champs, char chiffre)
+{
+    QWindow* w = fenetre->window()->windowHandle();
+    ASSERT_NE(w, nullptr);
+    std::map<QWidget*, QString> avant;
+    QWidget* marque = nullptr;
+    int marques = 0;
+    for (QWidget* c : champs) {
+        avant[c] = TexteDe(c);
+        if (CouleurChamp(c) == Cyan) {
+            marque = c;
+            ++marques;
+        }
+    }
+    EXPECT_EQ(marques, 1) << "fields marked as the dialog went";
+    QTest::keyClick(w, chiffre);
+    QApplication::processEvents();
+    QWidget* frappe = nullptr;
+    for (QWidget* c : champs)
+        if (TexteDe(c) != avant[c]) {
+            EXPECT_EQ(frappe, nullptr) << "a second field changed: " << c->objectName().toStdString();
+            frappe = c;
+        }
+    ASSERT_NE(frappe, nullptr) << "the digit typed at once went to no field; the keys are in " << Nom(Focus());
+    EXPECT_EQ(frappe, marque) << frappe->objectName().toStdString() << " took the digit unmarked";
+    EXPECT_EQ(TexteDe(frappe), QString(QLatin1Char(chiffre)))
+        << frappe->objectName().toStdString() << " held \"" << avant[frappe].toStdString() << "\": the digit did not replace it";
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(TexteDe(frappe), avant[frappe]) << "undone";
+}
+
+// A digit at once, then Shift+Tab and another digit, sent to the window's platform window as
+// the display sends them: the one field that took each digit is marked, and it alone in its
+// window.
 void VerifieLaMarque(QWidget* fenetre, char chiffre)
 {
     QWindow* w = fenetre->window()->windowHandle();
@@ -131,6 +167,10 @@ void VerifieLaMarque(QWidget* fenetre, char chiffre)
     EXPECT_EQ(QApplication::activeWindow(), fenetre->window()) << Nom(QApplication::activeWindow());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stays open";
     const std::vector<QWidget*> champs = ChampsSaisie(fenetre);
+    {
+        SCOPED_TRACE("a digit at once");
+        VerifieChiffreSansTab(fenetre, champs, chiffre);
+    }
     std::map<QWidget*, QString> avant;
     for (QWidget* c : champs)
         avant[c] = TexteDe(c);
