@@ -30,6 +30,7 @@
 #include "results/Resultat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
+#include "support/EtudeTambour.h"
 #include "support/Evenements.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -108,6 +111,25 @@ void ChiffreAuChamp(QWidget* fenetre, QWidget* champ, const QString& chiffre = Q
             EXPECT_EQ(TexteDe(c), avant[c]) << Nom(c);
 }
 
+// The page of its tab widget that holds `w`, shown by a click on its tab.
+void MontrePageDe(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p)) {
+            for (int i = 0; i < onglets->count(); ++i)
+                if (onglets->widget(i)->isAncestorOf(w) && onglets->currentIndex() != i)
+                    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+            QApplication::processEvents();
+        }
+}
+
+// A radio button clicked on its round box, as a person aims.
+void CliqueRadio(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    QApplication::processEvents();
+}
+
 class QuestionDuBoutonTornavel : public TornavelLance<::testing::Test> {};
 class QuestionDuBoutonZezarododod : public ZezarodododLance<::testing::Test> {};
 
@@ -147,10 +169,15 @@ TEST_F(QuestionDuBoutonTornavel, LesCataloguesDuTambourRendentLesTouchesAuChamp)
     QPointer<CylindriqueIndexeur> f = CylindriqueIndexeur::Chargee();
     ASSERT_TRUE(f);
     MontreActive(f->window());
-    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 16"));
-    ASSERT_EQ(f->Text8->text(), QStringLiteral("16"));
-    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("CI 080"));
-    ASSERT_EQ(f->Text1->text(), QStringLiteral("80"));
+    // Computed: the catalogue buttons are there to press (housing CI 100, roller KR 19).
+    TambourTape(f);
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    ASSERT_TRUE(f->GardeGalets->isEnabled());
+    // Back on the page of the data, where the buttons are.
+    MontrePageDe(f->Text5);
+    ASSERT_TRUE(f->GardeGalets->isVisible());
     const struct {
         const char* nom;
         QPushButton* bouton;
@@ -158,12 +185,16 @@ TEST_F(QuestionDuBoutonTornavel, LesCataloguesDuTambourRendentLesTouchesAuChamp)
     } cas[] = {{"save the rollers", f->GardeGalets, 673}, {"save the model", f->GardeModele, 550}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        Clique(f->Text7);
-        Tape(QStringLiteral("8"));
+        Clique(f->Text5);
+        f->Text5->selectAll();
+        Tape(QStringLiteral("16"));
         const QStringList dites = ReponduesParDefaut([&c] { Clique(c.bouton); });
         ASSERT_EQ(dites.size(), 1) << c.nom << " said nothing";
         EXPECT_TRUE(dites[0].contains(Texte(c.texte))) << dites[0].toStdString();
-        ChiffreAuChamp(f, f->Text7);
+        ChiffreAuChamp(f, f->Text5);
+        Clique(f->Text5);
+        f->Text5->selectAll();
+        Tape(QStringLiteral("16"));
     }
 }
 
@@ -289,6 +320,8 @@ TEST_F(QuestionDuBoutonTornavel, LEchelleDuDessinRefuseZeroAvecSaPlage)
     MontreActive(r->window());
     QLineEdit* echelle = r->Champ(1);
     ASSERT_NE(echelle, nullptr);
+    // The page of the cam drawing, where its scale is.
+    MontrePageDe(echelle);
     ASSERT_TRUE(echelle->isVisible());
     Clique(echelle);
     echelle->selectAll();
@@ -370,9 +403,14 @@ TEST_F(QuestionDuBoutonTornavel, LesUnitesAllerRetourRendentLesResultats)
     ASSERT_FALSE(figures.empty());
     const int colonnes = f->Grille1->Cols();
     ASSERT_GT(colonnes, 2);
-    Clique(f->Option1);
+    MontrePageDe(f->Option1);
+    ASSERT_TRUE(f->Option1->isVisible());
+    DialoguesScriptes::Efface();
+    CliqueRadio(f->Option1);
+    ASSERT_TRUE(f->Option1->isChecked());
     EXPECT_TRUE(f->Label25->text().isEmpty());
-    Clique(f->Option2);
+    CliqueRadio(f->Option2);
+    ASSERT_TRUE(f->Option2->isChecked());
     for (const auto& [nom, texte] : figures)
         EXPECT_EQ(f->findChild<QLabel*>(nom)->text(), texte) << nom.toStdString();
     EXPECT_EQ(f->Grille1->Cols(), colonnes);
@@ -513,6 +551,13 @@ TEST_F(QuestionDuBoutonTornavel, UnNomDeCatalogueTientSurUneLigne)
         {f->DerouleGalets, f->GardeGalets, {{f->Text8, "21"}, {f->Text9, "12"}, {f->Text10, "4000"}, {f->Text11, "5000"}},
          [](const QString& n) { return GaletExiste(n); }},
     };
+    TambourTape(f);
+    DialoguesScriptes::Efface();
+    Clique(f->Calculer);
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    ASSERT_TRUE(f->GardeModele->isEnabled());
+    MontrePageDe(f->Text5);
+    ASSERT_TRUE(f->GardeModele->isVisible());
     const QString nom = QStringLiteral("Maison\n2");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.liste->objectName().toStdString());
