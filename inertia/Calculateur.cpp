@@ -18,8 +18,6 @@ namespace {
 
 // "The inner diameter d must be smaller than the outer diameter D."
 constexpr int TexteAlesageTropLarge = 778;
-// Said by "+" before any kind of solid is chosen.
-constexpr int TexteSolideNonChoisi = 2211;
 
 // The numbers of a list row: as computed, or read from its texts.
 std::array<double, 4> ValeursLigne(const ListeSolides& l, size_t r)
@@ -349,9 +347,6 @@ bool Calculateur::CalculeObjet(const QString& saisi)
 bool Calculateur::CalculeResultats(const QString& saisi)
 {
     PanneauInerties& p = Panneau;
-    // No kind chosen: no figure, whatever the quantity and the mass read.
-    if (!SolidePanneau())
-        return false;
     // A value out of its range computes nothing, as an incomplete one (the message comes
     // when the solid is added).
     if (!ChampHorsPlage().first.isEmpty())
@@ -414,11 +409,9 @@ void Calculateur::EffaceResultats()
 void Calculateur::AjouteObjet()
 {
     PanneauInerties& p = Panneau;
-    // No kind chosen: nothing to add, and "+" says what is missing.
-    if (!SolidePanneau()) {
-        MsgBox(Texte(TexteSolideNonChoisi), Icone::Information);
+    // No kind chosen: nothing to add, and nothing said.
+    if (!SolidePanneau())
         return;
-    }
     if (const auto [champ, message] = ChampHorsPlage(); !champ.isEmpty()) {
         p.Refus = message;
         p.Focus = champ;

@@ -21,8 +21,6 @@ bool AppelleService(const Commande& service)
 namespace {
 // "The results of the open study are kept in no file ... Close the study?"
 constexpr int TexteResultatsPerdus = 1400;
-// "The values typed have not been computed, and the computed study has not been saved ..."
-constexpr int TexteSaisieEtEtudePerdues = 2210;
 } // namespace
 
 namespace {
@@ -56,17 +54,7 @@ bool AccepteAbandonEtude()
     return true;
 }
 
-bool AccepteFermetureEtude()
-{
-    const bool saisie = SaisieEnCoursDansUneFenetre();
-    // Values typed and not computed over a computed study not saved: saving would refuse
-    // them ("calculate first"), so it is not offered. One question, each answer carried out;
-    // Enter keeps the study open.
-    if (saisie && EtudeAEnregistrer() && Services.EnregistreEtude)
-        return Question(Texte(TexteSaisieEtEtudePerdues), Boutons::OkAnnuler, Reponse::Annuler, Icone::Exclamation)
-               == Reponse::Ok;
-    return AccepteAbandonSaisie(saisie) && AccepteAbandonEtude();
-}
+bool AccepteFermetureEtude() { return AccepteAbandonSaisie(SaisieEnCoursDansUneFenetre()) && AccepteAbandonEtude(); }
 
 bool FermeFenetres()
 {

@@ -221,10 +221,9 @@ TEST_F(QuestionDuBoutonTornavel, LaListeDesLoisAtteinteParLeGaletEstMarquee)
     EXPECT_NE(CouleurChamp(f->DerouleLois), Cyan);
 }
 
-// The inertia calculator: before any kind of solid, a mass shows no figure and "+" says what
-// is missing; after its message, and after Quit answered No over a list, the digit typed next
-// replaces the quantity the person was in.
-TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesEtDitCeQuiManque)
+// The inertia calculator: after Quit answered No over a list, the digit typed next replaces the
+// dimension the person was in.
+TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesApresQuitter)
 {
     ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
     MontreActive(FenetrePrincipale());
@@ -234,20 +233,6 @@ TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesEtDitCeQuiM
         ASSERT_NE(f, nullptr);
         vu = true;
         MontreActive(f);
-        SaisitEtQuitte(f->Text1, QStringLiteral("1"));
-        SaisitEtQuitte(f->Text3, QStringLiteral("2"));
-        QApplication::processEvents();
-        for (QLabel* l : {f->Label14, f->Label17, f->Label21, f->Label22})
-            EXPECT_TRUE(l->text().isEmpty()) << "a figure with no kind of solid: " << l->text().toStdString();
-        {
-            SCOPED_TRACE("\"+\" with no kind");
-            Clique(f->Text1);
-            const QStringList dites = ReponduesParDefaut([f] { Clique(f->Plus); });
-            ASSERT_EQ(dites.size(), 1) << "\"+\" said nothing";
-            EXPECT_EQ(dites[0], Texte(2211));
-            EXPECT_EQ(f->Etats().Liste.Lignes.size(), 1u);
-            ChiffreAuChamp(f, f->Text1);
-        }
         {
             SCOPED_TRACE("Quit over a list, No");
             f->MenuSolide(1)->trigger();
@@ -338,47 +323,6 @@ TEST_F(QuestionDuBoutonTornavel, LEchelleDuDessinRefuseZeroAvecSaPlage)
     Tab();
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
     EXPECT_NE(Focus(), echelle);
-}
-
-// File > Open over a law computed and then retyped: one question whose answers can both be
-// carried out. Cancel (its default) keeps everything; OK opens the file, nothing asked after.
-TEST_F(QuestionDuBoutonTornavel, OuvrirSurUnCalculRetapeNePoseQuUneQuestion)
-{
-    MontreActive(FenetrePrincipale());
-    QuelLoiSpe::Image10_Click();
-    QApplication::processEvents();
-    QPointer<LoiHes> f = LoiHes::Chargee();
-    ASSERT_TRUE(f);
-    MontreActive(f->window());
-    SaisitEtQuitte({{f->Text1, "90"}, {f->Text2, "45"}, {f->Text4, "60"}});
-    DialoguesScriptes::Efface();
-    Clique(f->Calculer);
-    ASSERT_TRUE(DialoguesScriptes::Messages().empty());
-    ASSERT_TRUE(f->LoiGardee());
-    SaisitEtQuitte(f->Text1, QStringLiteral("120"));
-    const QString copie = dossier->Fichier(QStringLiteral("Profils/etude.Ang"));
-    QFile::remove(copie);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TORNAVEL_SOURCES "/tests/results/golden/etude.Ang"), copie));
-    for (const Reponse reponse : {Reponse::Annuler, Reponse::Ok}) {
-        SCOPED_TRACE(reponse == Reponse::Ok ? "OK" : "Cancel");
-        DialoguesScriptes::Efface();
-        DialoguesScriptes::AjouteFichier(copie);
-        DialoguesScriptes::AjouteReponse(reponse);
-        FenetrePrincipale()->findChild<QAction*>(QStringLiteral("FichierOuvrir"))->trigger();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const auto& dits = DialoguesScriptes::Messages();
-        ASSERT_EQ(dits.size(), 1u) << dits.back().texte.toStdString();
-        EXPECT_EQ(dits[0].texte, Texte(2210));
-        if (reponse == Reponse::Annuler) {
-            ASSERT_TRUE(f);
-            EXPECT_EQ(f->Text1->text(), QStringLiteral("120"));
-            EXPECT_TRUE(f->LoiGardee());
-        } else {
-            EXPECT_FALSE(f && f->isVisible());
-            EXPECT_TRUE(Resultat::Instance() && Resultat::Instance()->isVisible());
-        }
-    }
 }
 
 // A fast-advance law computed in degrees, the unit clicked to millimetres and back: its figures
