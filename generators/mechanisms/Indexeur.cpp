@@ -399,7 +399,7 @@ void Indexeur::CalculCouples()
         const bool attendu = texte.trimmed().isEmpty()
                              && (nom == QLatin1String("Text4") || nom == QLatin1String("Text5")
                                  || nom == QLatin1String("Text6") || nom == QLatin1String("Text7"));
-        if (!attendu && (!LitGrandeur(texte, GrandeurChamp(nom)) || (nom == QLatin1String("Text8") && Val(texte) == 0))) {
+        if (!attendu && !LitGrandeur(texte, GrandeurChamp(nom))) {
             lisibles = false;
             if (raison.isEmpty() && !texte.trimmed().isEmpty())
                 raison = MessageDuChamp(LegendeChamp(Champ(nom)), MessagePlage(texte, GrandeurChamp(nom)));
