@@ -281,6 +281,8 @@ void CamesConjugeesOscillation::RemplitDepuisEtat()
     Calculer->setEnabled(true);
     Calculer_Click();
     lueDUnFichier = true;
+    // The results page shown hid the field that had the keys: the page's first field has them.
+    DonneFocusAuPremierChamp(this);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -747,8 +747,23 @@ void FenetreDonnees::AccepteNbSegments()
     Etat.Came->NbSegments = compteSaisi = n;
     MetLoiFichierALaListe(n);
     Etat.Came->Segments.assign(static_cast<size_t>(n) + 1, SegmentLoi{});
+    // A first page typed before the count keeps what it holds: the count only says how many
+    // pages follow it.
+    if (saisieCommencee && Etat.SegmentCourant == 1 && Frame1->isEnabled() && PremierePageTapee()) {
+        Grille->setRows(std::max(2, n + 1));
+        Calculer->setEnabled(false);
+        if (accepteParEntree)
+            Combo2->setFocus(Qt::TabFocusReason);
+        return;
+    }
     InitialiseSegments();
     Combo2->setFocus(Qt::TabFocusReason);
+}
+
+bool FenetreDonnees::PremierePageTapee() const
+{
+    return (champDebut->isEnabled() && !champDebut->text().trimmed().isEmpty()) || !champFin->text().trimmed().isEmpty()
+           || !champDuree->text().trimmed().isEmpty() || !Combo1->currentText().trimmed().isEmpty();
 }
 
 void FenetreDonnees::MetLoiFichierALaListe(int n)
@@ -876,6 +891,11 @@ void FenetreDonnees::Suivante_Click()
         return;
     if (!PageComplete(Page()))
         return;
+    // The pages wait for their count: asked for here, its own field named.
+    if (champNb->text().trimmed().isEmpty()) {
+        RefuseChamp(champNb, MessageDonneeNulle(champNb));
+        return;
+    }
     if (n > Etat.Came->NbSegments)
         return;
     if (!ControleGrandeurs())

@@ -189,6 +189,8 @@ protected:
     // A mechanism field left: its value refused once when out of its range.
     void SortieMecanisme(QLineEdit* champ);
     void AccepteNbSegments();
+    // The first page holds something typed (a count given after it keeps it).
+    bool PremierePageTapee() const;
     // "Fichier" in the law list for a one-segment study only.
     void MetLoiFichierALaListe(int n);
 

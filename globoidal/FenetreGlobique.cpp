@@ -355,6 +355,8 @@ void FenetreGlobique::DerouleModeles_KeyPress()
 
 void FenetreGlobique::DerouleModeles_LostFocus()
 {
+    if (RefuseNomSurPlusieursLignes(DerouleModeles, true))
+        return;
     if (!porteModele)
         return;
     Recordset* r = Etat.RecordsetMecanismesGlobique;
@@ -533,6 +535,8 @@ void FenetreGlobique::GardeModele_Click()
         Focus(DerouleModeles);
         return;
     }
+    if (RefuseNomSurPlusieursLignes(DerouleModeles, false))
+        return;
     // The catalogue keeps only a housing that Calculate takes: the same ranges (a text that
     // is no number, a value no housing has), then the required values, then the
     // calculation's own housing rule in its words.

@@ -315,6 +315,8 @@ void GlobiqueIndexeur::Branche()
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
                          Text14, Text15, Text16, Text20, Text21})
         ColoreAuFocus(c);
+    // The law list is reached by Enter after the roller: marked as a field where the keys are.
+    ColoreAuFocus(DerouleLois);
     // A value out of its range is said as its field is left, once, with that range; the
     // rollers and the indexing angle, checked with rules of their own at Calculate, as soon
     // as they are no number ("90,5").

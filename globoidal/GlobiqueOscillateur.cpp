@@ -371,6 +371,8 @@ void GlobiqueOscillateur::Branche()
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
                          Text14, Text15, Text16, Text19, Text20, Text21, Text22, Text23, Text24, Text25, Text26, Text27})
         ColoreAuFocus(c);
+    // The law lists are reached by Enter: marked as a field where the keys are.
+    ColoreAuFocus(DerouleLois1, DerouleLois2);
     // A value out of its range is said as its field is left, once, with that range; the
     // rollers and the exit angle, checked with rules of their own at Calculate, as soon as
     // they are no number ("12,5").

@@ -480,6 +480,8 @@ void CylindriqueIndexeur::Branche()
 
     ColoreAuFocus(Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text14,
                   Text15, Text16, Text20, Text21);
+    // The law list is reached by Enter after the roller: marked as a field where the keys are.
+    ColoreAuFocus(DerouleLois);
     // Enter runs down the form: housing, turret, roller, law; the special law to its Ok.
     const std::pair<QLineEdit*, QWidget*> suivants[] = {
         {Text1, Text2},  {Text2, Text3},   {Text3, Text12},         {Text12, Text20}, {Text20, Text21},
@@ -577,6 +579,8 @@ void CylindriqueIndexeur::DerouleModeles_KeyPress()
 
 void CylindriqueIndexeur::DerouleModeles_LostFocus()
 {
+    if (RefuseNomSurPlusieursLignes(DerouleModeles, true))
+        return;
     if (!modeleChoisi)
         return;
     Recordset* r = Etat.RecordsetMecanismesCylindriques;
@@ -649,6 +653,8 @@ void CylindriqueIndexeur::GardeModele_Click()
         RendFocusAuChamp(DerouleModeles);
         return;
     }
+    if (RefuseNomSurPlusieursLignes(DerouleModeles, false))
+        return;
     // What the calculation would refuse, the catalogue does not keep: the same ranges, then
     // the required values and the turret within the centre distance.
     if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},

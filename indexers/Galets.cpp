@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QVariant>
 #include <cmath>
 
 namespace {
@@ -197,8 +199,34 @@ void SuitListe(const QComboBox* liste, QWidget* suivant)
         PasseAuChamp(suivant);
 }
 
+namespace {
+// "A name takes one line: remove the line break."
+constexpr int TexteNomSurUneLigne = 2212;
+const char* const ProprieteNomRefuse = "nomSurPlusieursLignesRefuse";
+} // namespace
+
+bool RefuseNomSurPlusieursLignes(QComboBox* liste, bool aLaSortie)
+{
+    if (!liste)
+        return false;
+    const QString nom = liste->currentText();
+    static const QRegularExpression sauts(QStringLiteral("[\\n\\r\\v\\f\\x{0085}\\x{2028}\\x{2029}]"));
+    if (!nom.contains(sauts)) {
+        liste->setProperty(ProprieteNomRefuse, QVariant());
+        return false;
+    }
+    if (aLaSortie && liste->property(ProprieteNomRefuse).toString() == nom)
+        return true;
+    liste->setProperty(ProprieteNomRefuse, nom);
+    RefuseChamp(liste, Texte(TexteNomSurUneLigne));
+    return true;
+}
+
 bool ChercheGalet(const ControlesGalet& c)
 {
+    // A name of several lines is no catalogue name: refused, the figures typed kept.
+    if (RefuseNomSurPlusieursLignes(c.Deroule, true))
+        return false;
     Recordset* r = Galets();
     if (!r || r->RecordCount() == 0) {
         SuitListe(c.Deroule, c.Diametre);
@@ -238,6 +266,8 @@ bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
         PasseAuChamp(c.Deroule);
         return false;
     }
+    if (RefuseNomSurPlusieursLignes(c.Deroule, false))
+        return false;
     struct Mesure {
         QLineEdit* champ;
         int message;

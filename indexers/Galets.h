@@ -87,5 +87,10 @@ void PasseAuChamp(QWidget* champ);
 // writes the row, lists the reference, says it is saved and returns true.
 bool GardeGalet(const ControlesGalet& controles, const QString& messageDoublon);
 
+// A catalogue name takes one line: one that holds a line break (pasted) is refused, the
+// list given the focus back; true when refused. `aLaSortie`: the list being left, where the
+// same text left again unchanged passes (said once); saving it refuses it every time.
+bool RefuseNomSurPlusieursLignes(QComboBox* liste, bool aLaSortie);
+
 // The duplicate message of the drum-cam indexer: text 673 and text 509, each on its line.
 QString MessageGaletExistant();

@@ -82,9 +82,11 @@ template <class F> void ModeleFenetreLoi::ChangeUnites(const DescriptionFenetreL
             Efface(f.*r);
         VideGrille();
         Picture1->Efface();
-        (f.*d.champs.front().membre)->setFocus();
+        RendFocusAuChamp(f.*d.champs.front().membre);
     }
     SortieEnDegres = !millimetres;
+    // Back in the unit the law was computed in: its figures with it.
+    RemetResultatsGardes();
 }
 
 template <class F> DocumentLoi ModeleFenetreLoi::DocumentDecrit(const DescriptionFenetreLoi<F>& d) const

@@ -177,13 +177,14 @@ void LoiMouv::ChangeUnitesSaisies()
 {
     // What was typed stays, as in the other law windows: a start and an end in millimetres
     // are the same numbers in degrees, the person retypes what they mean. The results of
-    // the other unit go; the law computed stays kept (Save and Print take it back when the
-    // unit it was computed in is chosen again).
+    // the other unit go; the law computed stays kept, and comes back on show with Save and
+    // Print when the unit it was computed in is chosen again.
     Efface(Label16);
     Efface(Label17);
     Picture1->Efface();
     VideGrille();
     AfficheUnites(DescriptionLoiMouv(), Option1->isChecked());
+    RemetResultatsGardes();
 }
 
 void LoiMouv::MiseJourUnites()

@@ -356,12 +356,30 @@ void ModeleFenetreLoi::TermineCalcul(const LoiCalculee& loi)
     d.Ma = loi.AccelerationLoiMaxi;
     d.loi = loi;
     std::vector<QWidget*> resultats{Grille1, Picture1, Frame1};
+    figuresGardees.clear();
     for (QLabel* l : PanneauDonnees->findChildren<QLabel*>())
-        if (l->property("valeur").isValid())
+        if (l->property("valeur").isValid()) {
             resultats.push_back(l);
+            figuresGardees.push_back({l, l->text(), l->property("valeur")});
+        }
     calcul.Montre(resultats, notePerimes);
     calcul.Garde(d);
     NoteSaisie();
+}
+
+void ModeleFenetreLoi::RemetResultatsGardes()
+{
+    if (!calcul.Present() || !calcul.Courant())
+        return;
+    for (const FigureGardee& f : figuresGardees)
+        if (f.label) {
+            f.label->setText(f.texte);
+            f.label->setProperty("valeur", f.valeur);
+        }
+    const LoiCalculee& loi = calcul.ResultatsGardes().loi;
+    DessineCourbes(loi);
+    RemplitGrille(loi);
+    calcul.Marque();
 }
 
 void ModeleFenetreLoi::ElargitLibelles()

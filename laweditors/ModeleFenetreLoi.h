@@ -14,6 +14,8 @@
 #include "state/CalculGardeFenetre.h"
 #include "state/SaisieNotee.h"
 
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -118,6 +120,9 @@ protected:
     void TermineCalcul(const LoiCalculee& loi);
     void RemplitGrille(const LoiCalculee& loi);
     void DessineCourbes(const LoiCalculee& loi);
+    // The unit switched back to the one the kept law was computed in: its figures, curves
+    // and table on show again, as Print and Save take them.
+    void RemetResultatsGardes();
     // The opening steps of the four special windows: degrees, the step list at "1".
     void InitialiseSpeciale();
     // A result label: shown with its mask, kept as a number for the printout.
@@ -159,6 +164,13 @@ protected:
 private:
     // The inputs of the last calculation with its paper (parameters read then, scales, law).
     CalculGardeFenetre<DocumentLoi> calcul;
+    // The result labels of the kept law as they were shown (text and value).
+    struct FigureGardee {
+        QPointer<QLabel> label;
+        QString texte;
+        QVariant valeur;
+    };
+    std::vector<FigureGardee> figuresGardees;
     // The inputs of the law its last file holds (law point file or table); none saved yet.
     std::optional<EntreesChamps> entreesEnregistrees;
     SaisieNotee saisie;

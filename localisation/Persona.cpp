@@ -482,6 +482,11 @@ void Persona::Text3_LostFocus()
     langueEditee = nom;
     Form_Load();
     ChoisitLangue(nom);
+    // The language added, its first translation is what is typed next.
+    if (Text4->isEnabled()) {
+        Text4->setFocus(Qt::OtherFocusReason);
+        Text4->selectAll();
+    }
 }
 
 void Persona::GardePourCorrection()

@@ -1,5 +1,7 @@
 #include "Activation.h"
 
+#include "Champs.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QWindow>
@@ -34,13 +38,26 @@ bool FenetreSuivie(const QWidget* w)
 }
 
 // The field that has the window's keys, its text selected: a digit typed now replaces it.
+// A button that holds them (its command asked the question) gives them back to the field.
 void SelectionneChamp(QWidget* fenetre)
 {
+    RendLesTouchesAuChamp(fenetre);
     QWidget* champ = fenetre->focusWidget();
     if (auto* liste = qobject_cast<QComboBox*>(champ))
         champ = liste->isEditable() ? liste->lineEdit() : nullptr;
     if (auto* ligne = qobject_cast<QLineEdit*>(champ); ligne && !ligne->isReadOnly() && ligne->isEnabled())
         ligne->selectAll();
+    // A paragraph field (a translation) as a line: its whole text.
+    for (QWidget* w = champ; w && w != fenetre; w = w->parentWidget()) {
+        if (auto* texte = qobject_cast<QPlainTextEdit*>(w); texte && !texte->isReadOnly() && texte->isEnabled()) {
+            texte->selectAll();
+            break;
+        }
+        if (auto* texte = qobject_cast<QTextEdit*>(w); texte && !texte->isReadOnly() && texte->isEnabled()) {
+            texte->selectAll();
+            break;
+        }
+    }
 }
 
 // The widget under the pointer learns where the pointer is: a close box or a button

@@ -31,6 +31,11 @@ void Peins(QWidget* champ, const QColor& couleur)
         return;
     p.setColor(QPalette::Active, QPalette::Base, couleur);
     p.setColor(QPalette::Inactive, QPalette::Base, couleur);
+    // A list one only picks in is painted as a button: its mark is that colour too.
+    if (auto* liste = qobject_cast<QComboBox*>(champ); liste && !liste->isEditable()) {
+        p.setColor(QPalette::Active, QPalette::Button, couleur);
+        p.setColor(QPalette::Inactive, QPalette::Button, couleur);
+    }
     champ->setPalette(p);
     // A list's mark is its box, as any field's: its opened list keeps the ground of a list.
     if (auto* liste = qobject_cast<QComboBox*>(champ); liste && liste->view()) {
@@ -74,7 +79,10 @@ public:
         if (!m) {
             m = new Marques(qApp);
             SuitActivation();
-            connect(qApp, &QApplication::focusChanged, m, [] { Instance().Remarque(); });
+            connect(qApp, &QApplication::focusChanged, m, [](QWidget*, QWidget* maintenant) {
+                Instance().NoteChamp(maintenant);
+                Instance().Remarque();
+            });
             qApp->installEventFilter(m);
         }
         return *m;
@@ -127,8 +135,13 @@ public:
                 return c == w || (c && c->isAncestorOf(w));
             });
         };
-        if (const QWidget* f = fenetre->focusWidget(); f && fenetre->isAncestorOf(f) && marque(f))
+        // A field of its own has the keys already: its text selected all the same, so that
+        // what is typed at once replaces it.
+        if (QWidget* f = fenetre->focusWidget(); f && fenetre->isAncestorOf(f) && marque(f)) {
+            if (auto* ligne = qobject_cast<QLineEdit*>(f); ligne && !ligne->isReadOnly())
+                ligne->selectAll();
             return;
+        }
         for (QWidget* w = fenetre->nextInFocusChain(); w && w != fenetre; w = w->nextInFocusChain()) {
             if (!fenetre->isAncestorOf(w) || !marque(w) || !w->isEnabled() || !w->isVisibleTo(fenetre)
                 || !(w->focusPolicy() & Qt::TabFocus))
@@ -138,6 +151,42 @@ public:
                 ligne->selectAll();
             return;
         }
+    }
+
+    // The marked field that `w` is (or is inside of), else none.
+    QWidget* ChampDe(QWidget* w) const
+    {
+        for (const QPointer<QWidget>& c : champs)
+            if (c && (c == w || c->isAncestorOf(w)))
+                return c;
+        return nullptr;
+    }
+
+    // The field that had the keys last in its frame: the one a button's question gives them
+    // back to.
+    void NoteChamp(QWidget* maintenant)
+    {
+        if (!maintenant)
+            return;
+        if (QWidget* champ = ChampDe(maintenant))
+            derniers[CadreDuChamp(champ)] = champ;
+    }
+
+    // A button of the window holds the keys (it was clicked, and its command asked a
+    // question or opened a window): they go back to the field marked last in its frame.
+    QWidget* RendAuChamp(QWidget* fenetre)
+    {
+        QWidget* focus = fenetre->focusWidget();
+        if (!focus || !qobject_cast<QAbstractButton*>(focus))
+            return nullptr;
+        QWidget* cadre = CadreDuChamp(focus);
+        QWidget* champ = derniers.value(cadre);
+        if (!champ || !champ->isEnabled() || !champ->isVisibleTo(cadre) || !(champ->focusPolicy() & Qt::TabFocus))
+            return nullptr;
+        // As the window's own activation gives it: no "got focus" of the field runs.
+        champ->setFocus(Qt::ActiveWindowFocusReason);
+        Remarque();
+        return champ;
     }
 
     void Remarque()
@@ -181,6 +230,7 @@ private:
     }
 
     std::vector<QPointer<QWidget>> champs;
+    QHash<QWidget*, QPointer<QWidget>> derniers; // each frame and its field that had the keys last
     QSet<QWindow*> fenetres;
     bool enCours = false;
 };
@@ -189,6 +239,12 @@ private:
 void ColoreSelonFocus(QWidget*) { Marques::Instance().Remarque(); }
 
 void SuitLeFocus() { Marques::Instance(); }
+
+void RendLesTouchesAuChamp(QWidget* fenetre)
+{
+    if (fenetre)
+        Marques::Instance().RendAuChamp(fenetre);
+}
 
 void DonneFocusAuPremierChamp(QWidget* fenetre)
 {

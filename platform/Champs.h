@@ -34,8 +34,14 @@ void ColoreSelonFocus(QWidget* champ = nullptr);
 // to the window the person was in once any window opened over it goes (Activation.h).
 void SuitLeFocus();
 
+// A window whose keys a button of it holds (clicked, its command asked a question) gives them
+// back to the field that had them last in that button's frame: the marked field the person
+// was typing in, not the button.
+void RendLesTouchesAuChamp(QWidget* fenetre);
+
 // A window just shown whose keys go to none of its fields (or to a button, a tab) gives them
-// to its first field along Tab, its text selected: what is typed at once lands there.
+// to its first field along Tab, its text selected: what is typed at once lands there. A field
+// of its that has them already keeps them, its text selected.
 void DonneFocusAuPremierChamp(QWidget* fenetre);
 
 // The background colour a field shows now (what the focus colours set).

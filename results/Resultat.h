@@ -106,6 +106,9 @@ private:
 
     std::map<int, QLabel*> etiquettes;
     std::map<int, QLineEdit*> champs;
+    // The last scale the field gave that is one of its range: what the drawing keeps while
+    // the field holds a refused one.
+    mutable double echelleValable = 1;
     QTabWidget* SSTab1 = nullptr;
     Grille* grille = nullptr;
     Grille* grille1 = nullptr;

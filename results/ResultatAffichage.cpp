@@ -2,6 +2,7 @@
 // numbers, the grids and the cam drawing.
 #include "Resultat.h"
 #include "ResultatAffichage.h"
+#include "platform/Plages.h"
 
 #include "camdesign/calc/Conjuguees.h"
 #include "platform/Placement.h"
@@ -306,4 +307,9 @@ void Resultat::DessineCame(int angle)
         Picture6->Affiche(DessinCameOscillante(angle, cote, e));
 }
 
-double Resultat::Echelle() const { return Val(champs.at(1)->text()); }
+double Resultat::Echelle() const
+{
+    if (const std::optional<double> e = LitGrandeur(champs.at(1)->text(), GrandeurPhysique::EchelleDessin))
+        echelleValable = *e;
+    return echelleValable;
+}

@@ -72,17 +72,20 @@ void Resultat::Text1_KeyPress(int touche)
 
 void Resultat::Text1_LostFocus()
 {
+    // Judged as every field is: a scale out of its range (0 included) refused once with
+    // that range, the drawing left at the last scale it had.
     QLineEdit* text1 = champs[1];
-    if (text1->text().isEmpty())
-        text1->setText(QStringLiteral("0"));
-    if (Val(text1->text()) != 0) {
-        if (CameDisque())
-            DessineCame(0);
-        else
-            DessineCame(HScroll1->value());
-    } else {
-        QTimer::singleShot(0, text1, [text1] { text1->setFocus(); });
+    const QString texte = text1->text();
+    if (!LitGrandeur(texte, GrandeurPhysique::EchelleDessin)) {
+        RefusSortie(text1, MessagePlage(texte, GrandeurPhysique::EchelleDessin));
+        return;
     }
+    if (!RefusSortie(text1, QString()))
+        return;
+    if (CameDisque())
+        DessineCame(0);
+    else
+        DessineCame(HScroll1->value());
 }
 
 bool Resultat::eventFilter(QObject* objet, QEvent* evenement)

@@ -94,6 +94,8 @@ public:
 private:
     std::function<void(Qt::FocusReason)> action;
 };
+// The lines the red line of refusal keeps, shown or not: its longest text at the frame's width.
+constexpr int LignesRefusGardees = 4;
 QString Cadre(const QString& texte, int largeur) { return (texte + Blancs(largeur)).left(largeur); }
 
 // Input rows: field, caption, caption text, unit label, fixed unit, unit text.
@@ -222,6 +224,14 @@ void Indexeur::Construit()
         QPalette p = LabelRefus->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
         LabelRefus->setPalette(p);
+    }
+    // Its place is kept while it is hidden: the line appearing never grows nor moves the
+    // window under the pointer (a click aimed at a field would land beside it).
+    {
+        QSizePolicy garde = LabelRefus->sizePolicy();
+        garde.setRetainSizeWhenHidden(true);
+        LabelRefus->setSizePolicy(garde);
+        LabelRefus->setMinimumHeight(LabelRefus->fontMetrics().lineSpacing() * LignesRefusGardees);
     }
     LabelRefus->hide();
     g1->addWidget(LabelRefus, ligne, 0, 1, 3);
@@ -412,10 +422,11 @@ void Indexeur::CalculCouples()
         LabelRefus->setText(raison);
         // Its whole text at the frame's width, the window grown to it.
         const int largeur = std::max(LabelRefus->width(), Frame1->contentsRect().width() - 20);
-        LabelRefus->setMinimumHeight(
+        LabelRefus->setMinimumHeight(std::max(
+            LabelRefus->fontMetrics().lineSpacing() * LignesRefusGardees,
             LabelRefus->fontMetrics()
                 .boundingRect(QRect(0, 0, std::max(largeur, 100), 10000), Qt::TextWordWrap, LabelRefus->text())
-                .height());
+                .height()));
         LabelRefus->show();
         AgranditAuBesoin(this);
     } else
@@ -453,6 +464,12 @@ GrandeurPhysique GrandeurChamp(const QString& nom)
         {QStringLiteral("Text9"), GrandeurPhysique::TypeCame}};
     const auto i = grandeurs.find(nom);
     return i == grandeurs.end() ? GrandeurPhysique::Coordonnee : i->second;
+}
+// A time, a number of stops or a number of starts a minute of 0 typed is none: refused like
+// any value out of its range (their ranges start above 0).
+bool ZeroRefuse(const QString& nom)
+{
+    return nom == QLatin1String("Text6") || nom == QLatin1String("Text4") || nom == QLatin1String("Text8");
 }
 } // namespace
 
@@ -644,9 +661,7 @@ bool Indexeur::SortieAdmise(const QString& nom)
                         || nom == QLatin1String("Text7") || nom == QLatin1String("Text8");
     if (texte.trimmed().isEmpty() && attend)
         return RefusSortie(champ, QString());
-    // A time or a number of stops of 0 typed is none: refused like any value out of its
-    // range.
-    if (!LitGrandeur(texte, g) || ((nom == QLatin1String("Text6") || nom == QLatin1String("Text4")) && Val(texte) == 0))
+    if (!LitGrandeur(texte, g) || (ZeroRefuse(nom) && Val(texte) == 0))
         return RefusSortie(champ, MessagePlage(texte, g));
     // The starts a minute against k N: told once by whichever field left breaks it, the
     // starts or the angle, the cam type, the time or the speed that lowered N below them;

@@ -61,6 +61,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -78,8 +80,30 @@ const QColor Cyan(0, 255, 255);
 
 // Runs `commande` with real dialogs; each one that opens (a question, then the printer's,
 // say) is closed as `ferme` says, or rejected.
-void AvecDialogues(const std::function<void()>& commande, const std::function<void(QDialog*)>& ferme)
+// Counts the windows shown while it lives: dialogs, menus, another program's window.
+class FenetresMontrees : public QObject {
+public:
+    FenetresMontrees() { qApp->installEventFilter(this); }
+    ~FenetresMontrees() override { qApp->removeEventFilter(this); }
+    int n = 0;
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::Show)
+            return false;
+        if (auto* w = qobject_cast<QWidget*>(objet)) {
+            if (w->isWindow() && w->windowType() != Qt::ToolTip)
+                ++n;
+        } else if (auto* fenetre = qobject_cast<QWindow*>(objet);
+                   fenetre && QByteArray(fenetre->metaObject()->className()) != "QWidgetWindow") {
+            ++n;
+        }
+        return false;
+    }
+};
+
+bool AvecDialogues(const std::function<void()>& commande, const std::function<void(QDialog*)>& ferme)
 {
+    FenetresMontrees montrees;
     DialoguesScriptes::Desactive();
     QTimer minuterie;
     QObject::connect(&minuterie, &QTimer::timeout, [&ferme] {
@@ -95,6 +119,7 @@ void AvecDialogues(const std::function<void()>& commande, const std::function<vo
     minuterie.stop();
     DialoguesScriptes::Active();
     QTest::qWait(50);
+    return montrees.n > 0;
 }
 
 void Rejette(QDialog*) {}
@@ -119,9 +144,48 @@ std::string Nom(const QWidget* w)
            + w->windowTitle().toStdString() + "\"";
 }
 
-// Shift+Tab then a digit sent to the window's platform window, as the display sends them: the
-// one field that took the digit is marked, and it alone in its window.
-void VerifieLaMarque(QWidget* fenetre, char chiffre)
+// A digit typed at once, no Tab first, sent as the display sends it: it replaces the whole text
+// of the one marked field, whose text the program selected as the dialog went. The field is
+// then put back as it was by Ctrl+Z, as a person would.
+void VerifieChiffreSansTab(QWidget* fenetre, const std::vector<QWidget*>& champs, char chiffre)
+{
+    QWindow* w = fenetre->window()->windowHandle();
+    ASSERT_NE(w, nullptr);
+    std::map<QWidget*, QString> avant;
+    QWidget* marque = nullptr;
+    int marques = 0;
+    for (QWidget* c : champs) {
+        avant[c] = TexteDe(c);
+        if (CouleurChamp(c) == Cyan) {
+            marque = c;
+            ++marques;
+        }
+    }
+    EXPECT_EQ(marques, 1) << "fields marked as the dialog went";
+    // A digit the marked field does not hold already, so that the change shows.
+    if (marque && TexteDe(marque) == QString(QLatin1Char(chiffre)))
+        chiffre = chiffre == '9' ? '7' : static_cast<char>(chiffre + 1);
+    QTest::keyClick(w, chiffre);
+    QApplication::processEvents();
+    QWidget* frappe = nullptr;
+    for (QWidget* c : champs)
+        if (TexteDe(c) != avant[c]) {
+            EXPECT_EQ(frappe, nullptr) << "a second field changed: " << c->objectName().toStdString();
+            frappe = c;
+        }
+    ASSERT_NE(frappe, nullptr) << "the digit typed at once went to no field; the keys are in " << Nom(Focus());
+    EXPECT_EQ(frappe, marque) << frappe->objectName().toStdString() << " took the digit unmarked";
+    EXPECT_EQ(TexteDe(frappe), QString(QLatin1Char(chiffre)))
+        << frappe->objectName().toStdString() << " held \"" << avant[frappe].toStdString() << "\": the digit did not replace it";
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(TexteDe(frappe), avant[frappe]) << "undone";
+}
+
+// A digit at once (when a window opened over it: a command that opened nothing gives nothing
+// back), then Shift+Tab and another digit, sent to the window's platform window as the display
+// sends them: the one field that took each digit is marked, and it alone in its window.
+void VerifieLaMarque(QWidget* fenetre, char chiffre, bool fenetreOuverte = true)
 {
     QWindow* w = fenetre->window()->windowHandle();
     ASSERT_NE(w, nullptr);
@@ -131,6 +195,10 @@ void VerifieLaMarque(QWidget* fenetre, char chiffre)
     EXPECT_EQ(QApplication::activeWindow(), fenetre->window()) << Nom(QApplication::activeWindow());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stays open";
     const std::vector<QWidget*> champs = ChampsSaisie(fenetre);
+    if (fenetreOuverte) {
+        SCOPED_TRACE("a digit at once");
+        VerifieChiffreSansTab(fenetre, champs, chiffre);
+    }
     std::map<QWidget*, QString> avant;
     for (QWidget* c : champs)
         avant[c] = TexteDe(c);
@@ -421,6 +489,19 @@ void MenuFichierGrise(QMenuBar* barre)
     QApplication::processEvents();
 }
 
+// The page of its tab widgets that holds `w`, shown by a click on its tab, as a person brings
+// a field on screen before clicking it.
+void MontrePageDe(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p)) {
+            for (int i = 0; i < onglets->count(); ++i)
+                if (onglets->widget(i)->isAncestorOf(w) && onglets->currentIndex() != i)
+                    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+            QApplication::processEvents();
+        }
+}
+
 void CellulesMarque(QWidget* fenetre, QWidget* principale, QLineEdit* champ, const std::vector<CommandeDialogue>& commandes)
 {
     QPointer<QWidget> f = fenetre;
@@ -431,17 +512,19 @@ void CellulesMarque(QWidget* fenetre, QWidget* principale, QLineEdit* champ, con
         SCOPED_TRACE(std::string(c.nom) + ", then Shift+Tab and a digit");
         ASSERT_TRUE(f);
         MontreActive(principale);
+        MontrePageDe(champ);
+        ASSERT_TRUE(champ->isVisible());
         Clique(champ);
         ASSERT_EQ(Focus(), champ) << Nom(Focus()) << " in " << Nom(QApplication::activeWindow());
         const Contenu avant = Releve(f);
-        AvecDialogues(c.lance, c.ferme);
+        const bool ouverte = AvecDialogues(c.lance, c.ferme);
         if (c.enregistre)
             EXPECT_EQ(Releve(f).champs, avant.champs);
         else
             VerifieGarde(f, avant);
         if (!f)
             return;
-        VerifieLaMarque(f, chiffre);
+        VerifieLaMarque(f, chiffre, ouverte);
     }
 }
 

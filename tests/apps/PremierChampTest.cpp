@@ -386,6 +386,18 @@ void CellulesCaseFermeture(QMainWindow* principale, QMdiArea* zone, const std::f
         else
             EXPECT_TRUE(QuestionEchappee(cadre, premiere.demande));
         EXPECT_TRUE(f->isVisible());
+        {
+            // After the question, a digit typed at once (no Tab first) replaces what the field
+            // the person was in holds; undone then, as a person would.
+            SCOPED_TRACE("a digit at once after the question");
+            QApplication::processEvents();
+            QTest::keyClick(f->window()->windowHandle(), '5');
+            QApplication::processEvents();
+            EXPECT_EQ(champ->text(), QStringLiteral("5")) << "the keys are in " << (Focus() ? Focus()->objectName().toStdString() : "none");
+            QTest::keyClick(f->window()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(champ->text(), QStringLiteral("7"));
+        }
         if (!premiere.pointeurPose)
             PointeurSurLaCase(cadre, bouton);
         EXPECT_TRUE(QuestionALaFermeture(cadre, bouton)) << "the first click did nothing";

@@ -8,6 +8,7 @@
 #include "camprint/ImpressionCames.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
+#include "platform/Plages.h"
 #include "platform/Grille.h"
 #include "platform/Nombres.h"
 #include "results/DessinsResultat.h"
@@ -563,7 +564,9 @@ TEST_F(FenetreResultat, GaletAngulaireSurLeProfilCalcule)
     }
 }
 
-TEST_F(FenetreResultat, EchelleVideRevientAZeroEtNeRedessinePas)
+// An empty scale is refused with its range, as 0 is, and left as typed: the drawing keeps the
+// last scale it had.
+TEST_F(FenetreResultat, EchelleVideRefuseeAvecSaPlageEtNeRedessinePas)
 {
     Resultat& f = Ouvre(Types[1]);
     f.Defilement()->setValue(120);
@@ -575,8 +578,12 @@ TEST_F(FenetreResultat, EchelleVideRevientAZeroEtNeRedessinePas)
     EXPECT_NEAR(d.traits[0].points[0].y(), f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.Came->PointsLoi[0].Position, 1e-9);
     const size_t avant = d.traits.size();
     f.Champ(1)->setText("");
+    DialoguesScriptes::Efface();
     f.Text1_LostFocus();
-    EXPECT_EQ(f.Champ(1)->text(), "0");
+    EXPECT_EQ(f.Champ(1)->text(), "");
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(MessagePlage(QString(), GrandeurPhysique::EchelleDessin)))
+        << DialoguesScriptes::Messages()[0].texte.toStdString();
     EXPECT_EQ(f.Image(6)->Contenu().traits.size(), avant);
     EXPECT_NEAR(f.Image(6)->Contenu().traits[0].points[0].y(),
                 f.Image(6)->LargeurMm() / 2 - 0.5 * Etat.Came->PointsLoi[0].Position, 1e-9);
