@@ -127,15 +127,32 @@ void ChargeTextes(Recordset& table)
     }
     ChargeTraductionsQt(Etat.LangueTravail);
 
+    // One pass over the rows in the index's order, each number's first row taken, as a seek
+    // of each number would find it (a number matches a row whose number reads as its digits):
+    // a seek per number walked the table once per text. A missing number leaves its text
+    // empty; the others still load.
     rs->SetIndex(QStringLiteral("Numero"));
-    for (int n = 1; n <= Etat.NbTextes; ++n) {
-        rs->Seek(QStringLiteral("="), n);
-        if (rs->NoMatch())
-            continue; // a missing number leaves its text empty; the others still load
+    const int colNumero = rs->IndexChamp(QStringLiteral("Numero"));
+    std::vector<bool> vu(static_cast<size_t>(Etat.NbTextes) + 1, false);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QVariant numero = rs->Champ(colNumero);
+        if (!numero.isValid() || numero.isNull())
+            continue;
+        const QString chiffres = numero.toString();
+        bool ok = false;
+        const int n = chiffres.toInt(&ok);
+        if (!ok || n < 1 || n > Etat.NbTextes || vu[static_cast<size_t>(n)] || chiffres != QString::number(n))
+            continue;
+        vu[static_cast<size_t>(n)] = true;
         const QVariant v = rs->Champ(colonne);
         if (TextePresent(v))
             Etat.Textes[n] = v.toString();
     }
+    // The table left where the last seek left it.
+    if (Etat.NbTextes >= 1)
+        rs->Seek(QStringLiteral("="), Etat.NbTextes);
+    else
+        rs->MoveFirst();
 }
 
 QStringList LanguesCompletes()

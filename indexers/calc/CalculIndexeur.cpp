@@ -6,6 +6,7 @@
 #include "platform/SectionDoree.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -58,15 +59,28 @@ std::optional<PartieDansLaCame> PartieCorpsDansLaCame(const MecanismeIndexeurCyl
     if (std::fabs(theta) > Pi / 2)
         return std::nullopt;
     const double c = std::cos(theta), s = std::sin(theta), r = g.DiametreGalet / 2;
-    std::vector<std::pair<double, double>> coin;
+    // Kept on the stack (this runs for every roller at every step of every search): each
+    // clip keeps a corner or not and adds at most one point per edge, so the rectangle's
+    // three clips hold at most 4·2·2·2 points, whatever the rounding.
+    struct Polygone {
+        std::array<std::pair<double, double>, 32> p;
+        size_t n = 0;
+        size_t size() const { return n; }
+        const std::pair<double, double>& operator[](size_t k) const { return p[k]; }
+        void emplace_back(double x, double z) { p[n++] = {x, z}; }
+        void push_back(const std::pair<double, double>& a) { p[n++] = a; }
+        const std::pair<double, double>* begin() const { return p.data(); }
+        const std::pair<double, double>* end() const { return p.data() + n; }
+    };
+    Polygone coin;
     for (double h : {d.RayonTourelle - g.HauteurGalet / 2, d.RayonTourelle + g.HauteurGalet / 2})
         for (double e : {-r, r})
             coin.emplace_back(d.Entraxe - h * c + e * s, h * s + e * c);
-    std::swap(coin[2], coin[3]); // round the rectangle
+    std::swap(coin.p[2], coin.p[3]); // round the rectangle
     const double rayon = d.CameDiam / 2;
     // Clipped by each side of the cam in turn: x ≤ radius, z ≤ end, −z ≤ end.
     const auto coupe = [&](auto mesure, double limite) {
-        std::vector<std::pair<double, double>> reste;
+        Polygone reste;
         for (size_t k = 0; k < coin.size(); ++k) {
             const auto& a = coin[k];
             const auto& b = coin[(k + 1) % coin.size()];
@@ -78,7 +92,7 @@ std::optional<PartieDansLaCame> PartieCorpsDansLaCame(const MecanismeIndexeurCyl
                 reste.emplace_back(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
             }
         }
-        coin = std::move(reste);
+        coin = reste;
     };
     coupe([](const auto& p) { return p.first; }, rayon);
     coupe([](const auto& p) { return p.second; }, geo.DemiBande);

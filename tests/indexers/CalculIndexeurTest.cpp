@@ -1655,8 +1655,9 @@ TEST_F(Calcul, UnGaletCoupeLaCameTantQuUnePartieDeSonCorpsYEst)
 namespace {
 // The part of a roller at turret angle t that is in a drum cam, built in space as in
 // PenetrationGalet (the cam's axis y, its ends at ±demiBande, its radius Dc / 2): the solid
-// body sampled along its axis, across it and out of the turret's plane; of the points inside
-// the cam, the least and largest distance from the turret's axis along the roller. The
+// body sampled along its axis and across it in the turret's plane (a point out of that plane
+// is in the cam only where the one in it is: hypot(x, b) >= |x|); of the points inside the
+// cam, the least and largest distance from the turret's axis along the roller. The
 // penetration is PenetrationGalet's.
 struct PartieEnPrise {
     double penetration = -1e300, bas = 1e300, haut = -1e300;
@@ -1666,20 +1667,19 @@ PartieEnPrise PartieDansLEspace(double t, double Q, double R, double Dc, double 
     PartieEnPrise e;
     e.penetration = PenetrationGalet(t, Q, R, Dc, demiBande, D, H);
     const double r = D / 2;
-    const int hauteurs = 200, travers = 20, dehors = 2;
+    const int hauteurs = 200, travers = 20;
     for (int h = 0; h <= hauteurs; ++h) {
         const double rho = R - H / 2 + H * h / hauteurs;
-        for (int k = 0; k <= travers; ++k)
-            for (int n = -dehors; n <= dehors; ++n) {
-                const double a = -r + 2 * r * k / travers, b = r * n / dehors;
-                if (a * a + b * b > r * r)
-                    continue;
-                const double x = Q - rho * std::cos(t) + a * std::sin(t), y = rho * std::sin(t) + a * std::cos(t);
-                if (std::fabs(y) <= demiBande && std::hypot(x, b) <= Dc / 2) {
-                    e.bas = std::min(e.bas, rho);
-                    e.haut = std::max(e.haut, rho);
-                }
+        for (int k = 0; k <= travers; ++k) {
+            const double a = -r + 2 * r * k / travers;
+            if (a * a > r * r)
+                continue;
+            const double x = Q - rho * std::cos(t) + a * std::sin(t), y = rho * std::sin(t) + a * std::cos(t);
+            if (std::fabs(y) <= demiBande && std::fabs(x) <= Dc / 2) {
+                e.bas = std::min(e.bas, rho);
+                e.haut = std::max(e.haut, rho);
             }
+        }
     }
     return e;
 }

@@ -93,20 +93,31 @@ inline double EcartGaletsDansLEspace(double R, int n, double D, double H)
         return -std::min(H / 2 - std::fabs(axe), r - std::sqrt(w2));
     };
     double mini = 1e300;
-    const auto point = [&](double le, double rayon, double phi) {
+    const auto point = [&](double le, double rayon, double cosinus, double sinus) {
         double p[3];
         for (int k = 0; k < 3; ++k)
-            p[k] = (R + le) * ua[k] + rayon * (std::cos(phi) * v1[k] + std::sin(phi) * v2[k]);
+            p[k] = (R + le) * ua[k] + rayon * (cosinus * v1[k] + sinus * v2[k]);
         mini = std::min(mini, distance(p));
     };
+    // The second roller is the first's mirror across z = 0, so it lies below the height
+    // opposite the first's lowest point, and no point of the first is nearer to it than its
+    // height above that. A circle of the surface whose lowest point stands farther above it
+    // than the least distance found holds no nearer point: skipped, the least stays the same.
+    // The circles facing the second roller come first, so the least is found early.
+    const double plusHautB = -((R - H / 2) * std::sin(a) - r * std::cos(a));
     const int tours = 1440, hauteurs = 200, rayons = 40;
-    for (int t = 0; t < tours; ++t) {
+    for (int i = 0; i < tours; ++i) {
+        const int t = (tours / 2 + (i % 2 ? (i + 1) / 2 : tours - i / 2)) % tours;
         const double phi = 2 * std::acos(-1.0) * t / tours;
+        const double cosinus = std::cos(phi), sinus = std::sin(phi);
+        const double plusBas = (R - H / 2) * std::sin(a) + std::min(0.0, r * cosinus * std::cos(a));
+        if (plusBas - plusHautB > mini + 1e-6)
+            continue;
         for (int h = 0; h <= hauteurs; ++h)
-            point(-H / 2 + H * h / hauteurs, r, phi);
+            point(-H / 2 + H * h / hauteurs, r, cosinus, sinus);
         for (int k = 0; k < rayons; ++k)
             for (double le : {-H / 2, H / 2})
-                point(le, r * k / rayons, phi);
+                point(le, r * k / rayons, cosinus, sinus);
     }
     return mini;
 }
@@ -228,25 +239,25 @@ double NervureBalayee(Angle angle, int haut, double Q, double R, double Dc, doub
 // as in NervureBalayee (the cam's axis y, its ends at ±demiBande, its radius Dc / 2): the most,
 // over the roller's solid body, of the least of the point's distances inside the cam's ends and
 // inside its radius; above 0 it cuts the cam, below it stands clear. Sampled through the body
-// along its axis, across it in the turret's plane and out of it (its points in that plane reach
-// deepest), so within about 0.2 mm.
+// along its axis and across it in the turret's plane, so within about 0.2 mm: a point out of
+// that plane by b stands where the one in it does along the cam's axis and farther from it
+// (hypot(x, b) >= |x|), so it never reaches deeper and the plane's points give the most.
 inline double PenetrationGalet(double t, double Q, double R, double Dc, double demiBande, double D, double H)
 {
     const double r = D / 2;
-    const double c[3] = {Q - R * std::cos(t), R * std::sin(t), 0};
-    const double u[3] = {-std::cos(t), std::sin(t), 0}, v1[3] = {std::sin(t), std::cos(t), 0}, v2[3] = {0, 0, 1};
+    const double c[2] = {Q - R * std::cos(t), R * std::sin(t)};
+    const double u[2] = {-std::cos(t), std::sin(t)}, v1[2] = {std::sin(t), std::cos(t)};
     double plus = -1e300;
-    const int hauteurs = 160, travers = 80, dehors = 4;
-    for (int h = 0; h <= hauteurs; ++h)
-        for (int k = 0; k <= travers; ++k)
-            for (int n = -dehors; n <= dehors; ++n) {
-                const double l = -H / 2 + H * h / hauteurs, a = -r + 2 * r * k / travers, b = r * n / dehors;
-                if (a * a + b * b > r * r)
-                    continue;
-                double p[3];
-                for (int i = 0; i < 3; ++i)
-                    p[i] = c[i] + l * u[i] + a * v1[i] + b * v2[i];
-                plus = std::max(plus, std::min(demiBande - std::fabs(p[1]), Dc / 2 - std::hypot(p[0], p[2])));
-            }
+    const int hauteurs = 160, travers = 80;
+    for (int h = 0; h <= hauteurs; ++h) {
+        const double l = -H / 2 + H * h / hauteurs;
+        for (int k = 0; k <= travers; ++k) {
+            const double a = -r + 2 * r * k / travers;
+            if (a * a > r * r)
+                continue;
+            const double x = c[0] + l * u[0] + a * v1[0], y = c[1] + l * u[1] + a * v1[1];
+            plus = std::max(plus, std::min(demiBande - std::fabs(y), Dc / 2 - std::fabs(x)));
+        }
+    }
     return plus;
 }
