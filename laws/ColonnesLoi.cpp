@@ -54,16 +54,16 @@ ColonnesEcrites Colonnes(const std::vector<PointCinematique>& lignes)
     return c;
 }
 
-// The first row from which the file rests as written: its position that of the last row,
-// its velocity 0, and 0 the acceleration of every row after it (the row where a motion
-// stops may hold the acceleration it stops with).
+// The first row from which the file rests as written: its position that of the last row (to
+// a unit of its last digit), and 0 the velocity and the acceleration of every row after it
+// (the row where a motion stops holds the velocity and the acceleration it stops with).
 int DebutRepos(const ColonnesEcrites& c)
 {
     constexpr double Zero = 1e-15;
     const auto s = [&](int r) { return c.s[static_cast<size_t>(r)]; };
     int k = c.n;
-    while (k > 0 && std::fabs(s(k - 1) - s(c.n)) <= c.Us / 2 + Zero
-           && std::fabs(c.v[static_cast<size_t>(k) - 1]) <= c.Uv / 2 + Zero
+    while (k > 0 && std::fabs(s(k - 1) - s(c.n)) <= c.Us + Zero
+           && std::fabs(c.v[static_cast<size_t>(k)]) <= c.Uv / 2 + Zero
            && std::fabs(c.a[static_cast<size_t>(k)]) <= c.Ua / 2 + Zero)
         --k;
     return k;
@@ -92,10 +92,12 @@ int FinMouvement(const ColonnesEcrites& c, int& desVitesses)
     desVitesses = EtendueDesVitesses(c);
     if (repos == 0)
         return 0;
-    // The row where the rows come to rest holds an acceleration: the motion may end there
-    // with it, or one row later, its last row written at rest by the rounding. The
+    // The row where the rows come to rest holds a velocity or an acceleration: the motion may
+    // end there with it, or one row later, its last row written at rest by the rounding. The
     // velocities tell which.
-    if (desVitesses == repos + 1 && repos < c.n && std::fabs(c.a[static_cast<size_t>(repos)]) > c.Ua / 2 + 1e-15)
+    const size_t k = static_cast<size_t>(repos);
+    if (desVitesses == repos + 1 && repos < c.n
+        && (std::fabs(c.v[k]) > c.Uv / 2 + 1e-15 || std::fabs(c.a[k]) > c.Ua / 2 + 1e-15))
         return repos + 1;
     return repos;
 }
@@ -103,13 +105,13 @@ int FinMouvement(const ColonnesEcrites& c, int& desVitesses)
 
 TolerancesLoi TolerancesColonnesLoi(double us, double uv, double ua, double h, double pli, double courbe)
 {
-    // A position against the trapezoid of the velocities at its interval's rows: the rounding
-    // of the two positions and of the two velocities (h / 2 each), and what the rule leaves of
-    // a smooth law, h / 12 of the velocities' bend between rows (`pli`, a second difference),
-    // taken one and a half times. A velocity against the trapezoid of the accelerations: the
-    // rounding of the two velocities and of the two accelerations (h / 2 each), and h / 12 of
-    // the accelerations' bend (`courbe`), taken six times.
-    return {us + h * uv / 2 + h * pli / 5, uv + h * ua / 2 + h * courbe / 2};
+    // A position against the trapezoid of the velocities at its interval's rows: the two
+    // positions and the two velocities (h / 2 each) each within a unit of its last digit, and
+    // what the rule leaves of a smooth law, h / 12 of the velocities' bend between rows
+    // (`pli`, a second difference), taken 2.4 times. A velocity against the trapezoid of the
+    // accelerations: the two velocities and the two accelerations (h / 2 each) each within a
+    // unit, and h / 12 of the accelerations' bend (`courbe`), taken six times.
+    return {2 * us + h * uv + h * pli / 5, 2 * uv + h * ua + h * courbe / 2};
 }
 
 int FinMouvementFichierLoi(const std::vector<PointCinematique>& lignes)
@@ -145,9 +147,10 @@ Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
 
     const double h = 1.0 / fin;
     const auto en = [n](int r) { return static_cast<size_t>(std::clamp(r, 0, n)); };
-    // The acceleration an interval starts with: at the motion's end row, the row holds the
-    // one the motion stops with, and the rest after it has none.
+    // The velocity and the acceleration an interval starts with: at the motion's end row, the
+    // row holds those the motion stops with, and the rest after it has none.
     const auto aDepart = [&](int i) { return i == fin && fin < n ? 0.0 : a[en(i)]; };
+    const auto vDepart = [&](int i) { return i == fin && fin < n ? 0.0 : v[en(i)]; };
     // The bend of the accelerations about an interval as the velocities give it (their third
     // difference), so that no acceleration widens what it is held to, and a velocity off
     // widens it by less than it shows.
@@ -178,8 +181,8 @@ Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
         return a[en(i + 1)];
     };
     // What each interval's rows leave of the position and of the velocity.
-    const auto resteS = [&](int i) { return s[en(i + 1)] - s[en(i)] - h * (v[en(i)] + v[en(i + 1)]) / 2; };
-    const auto resteV = [&](int i) { return v[en(i + 1)] - v[en(i)] - h * (aDepart(i) + aArrivee(i)) / 2; };
+    const auto resteS = [&](int i) { return s[en(i + 1)] - s[en(i)] - h * (vDepart(i) + v[en(i + 1)]) / 2; };
+    const auto resteV = [&](int i) { return v[en(i + 1)] - vDepart(i) - h * (aDepart(i) + aArrivee(i)) / 2; };
     const auto horsS = [&](int i) { return i >= 0 && i < n && !(std::fabs(resteS(i)) <= tolerance(i).position); };
     const auto horsV = [&](int i) { return i >= 0 && i < n && !(std::fabs(resteV(i)) <= tolerance(i).vitesse); };
     // A value off at a row shows in the intervals on both sides of it; an interval alone
@@ -202,7 +205,7 @@ Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
             continue;
         // Both sides of row i + 1: a position off leaves them opposite, a velocity alike.
         if (horsS(i + 1) && resteS(i) * resteS(i + 1) < 0) {
-            const double attendu = s[en(i)] + h * (v[en(i)] + v[en(i + 1)]) / 2;
+            const double attendu = s[en(i)] + h * (vDepart(i) + v[en(i + 1)]) / 2;
             return Tx(TexteLoiPositionDiscordante).arg({ligne(i + 1), nombre(s[en(i + 1)]), nombre(attendu), ligne(fin)});
         }
         const int r = horsS(i + 1) ? i + 1 : rangFautif(s, v, i);
