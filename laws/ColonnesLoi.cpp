@@ -245,7 +245,7 @@ Libelle LitLigneLoi(const QString& texte, int numero, PointCinematique& point)
             return colonne(k) + Tx(TexteLoiValeurManquante);
         const std::optional<double> x = NombreStrict(champs[k]);
         if (!x || !DansPlage(*x, PlageDe(GrandeurPhysique::ValeurLoi)))
-            return colonne(k) + LibellePlage(champs[k], GrandeurPhysique::ValeurLoi) + NoteVirgule(champs[k]);
+            return colonne(k) + LibellePlage(champs[k], GrandeurPhysique::ValeurLoi);
         *valeurs[k] = *x;
     }
     return Libelle();
