@@ -4,7 +4,6 @@
 #include "platform/Textes.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <limits>
 
