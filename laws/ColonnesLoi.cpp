@@ -31,51 +31,166 @@ double UniteColonne(const std::vector<double>& colonne)
 }
 } // namespace
 
-int FinMouvementFichierLoi(const std::vector<double>& positions)
+namespace {
+struct ColonnesEcrites {
+    std::vector<double> s, v, a;
+    double Us = 0, Uv = 0, Ua = 0;
+    int n = 0; // the last row
+};
+
+ColonnesEcrites Colonnes(const std::vector<PointCinematique>& lignes)
 {
-    if (positions.empty())
-        return 0;
-    int k = static_cast<int>(positions.size()) - 1;
-    while (k > 0 && std::fabs(positions[static_cast<size_t>(k) - 1] - positions.back()) <= EcartLoiFichier)
+    ColonnesEcrites c;
+    c.n = static_cast<int>(lignes.size()) - 1;
+    for (const PointCinematique& p : lignes) {
+        c.s.push_back(p.Position);
+        c.v.push_back(p.Vitesse);
+        c.a.push_back(p.Acceleration);
+    }
+    c.Us = UniteColonne(c.s);
+    c.Uv = UniteColonne(c.v);
+    c.Ua = UniteColonne(c.a);
+    return c;
+}
+
+// The first row from which the file rests as written: its position that of the last row (to
+// a unit of its last digit), and 0 the velocity and the acceleration of every row after it
+// (the row where a motion stops holds the velocity and the acceleration it stops with).
+int DebutRepos(const ColonnesEcrites& c)
+{
+    constexpr double Zero = 1e-15;
+    const auto s = [&](int r) { return c.s[static_cast<size_t>(r)]; };
+    int k = c.n;
+    while (k > 0 && std::fabs(s(k - 1) - s(c.n)) <= c.Us + Zero
+           && std::fabs(c.v[static_cast<size_t>(k)]) <= c.Uv / 2 + Zero
+           && std::fabs(c.a[static_cast<size_t>(k)]) <= c.Ua / 2 + Zero)
         --k;
     return k;
 }
 
+// The span, in rows, that the velocities are per unit of: their sum over the rows against
+// the way the positions travel (a velocity per unit of x integrates to the stroke over x from
+// 0 to 1). Rounded to the row; -1 when the velocities say none.
+int EtendueDesVitesses(const ColonnesEcrites& c)
+{
+    double somme = 0, course = 0;
+    for (size_t i = 0; i + 1 < c.s.size(); ++i) {
+        somme += std::fabs(c.v[i] + c.v[i + 1]) / 2;
+        course += std::fabs(c.s[i + 1] - c.s[i]);
+    }
+    const double e = somme / course;
+    return course > 0 && std::isfinite(e) && e >= 0.5 && e < 1e9 ? static_cast<int>(std::lround(e)) : -1;
+}
+
+// Where the motion ends: the velocities' span when the rows rest from there (rounding may
+// write the row before the end at rest), else where they come to rest. `desVitesses`: the
+// velocities' own span.
+int FinMouvement(const ColonnesEcrites& c, int& desVitesses)
+{
+    const int repos = DebutRepos(c);
+    desVitesses = EtendueDesVitesses(c);
+    if (repos == 0)
+        return 0;
+    // The row where the rows come to rest holds a velocity or an acceleration: the motion may
+    // end there with it, or one row later, its last row written at rest by the rounding. The
+    // velocities tell which.
+    const size_t k = static_cast<size_t>(repos);
+    if (desVitesses == repos + 1 && repos < c.n
+        && (std::fabs(c.v[k]) > c.Uv / 2 + 1e-15 || std::fabs(c.a[k]) > c.Ua / 2 + 1e-15))
+        return repos + 1;
+    return repos;
+}
+} // namespace
+
+TolerancesLoi TolerancesColonnesLoi(double us, double uv, double ua, double h, double pli, double courbe)
+{
+    // A position against the trapezoid of the velocities at its interval's rows: the two
+    // positions and the two velocities (h / 2 each) each within a unit of its last digit, and
+    // what the rule leaves of a smooth law, h / 12 of the velocities' bend between rows
+    // (`pli`, a second difference), taken 2.4 times. A velocity against the trapezoid of the
+    // accelerations: the two velocities and the two accelerations (h / 2 each) each within a
+    // unit, and h / 12 of the accelerations' bend (`courbe`), taken six times.
+    return {2 * us + h * uv + h * pli / 5, 2 * uv + h * ua + h * courbe / 2};
+}
+
+int FinMouvementFichierLoi(const std::vector<PointCinematique>& lignes)
+{
+    if (lignes.size() < 2)
+        return 0;
+    int desVitesses = 0;
+    return FinMouvement(Colonnes(lignes), desVitesses);
+}
+
 Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
 {
-    const int n = static_cast<int>(lignes.size()) - 1;
+    const ColonnesEcrites c = Colonnes(lignes);
+    const int n = c.n;
     if (n < 1)
         return Libelle();
-    std::vector<double> s(lignes.size()), v(lignes.size()), a(lignes.size());
-    for (size_t r = 0; r < lignes.size(); ++r) {
-        s[r] = lignes[r].Position;
-        v[r] = lignes[r].Vitesse;
-        a[r] = lignes[r].Acceleration;
-    }
+    const std::vector<double>&s = c.s, &v = c.v, &a = c.a;
     const auto nombre = [](double x) { return Libelle(QString::number(x, 'g', 6)); };
     const auto ligne = [](int r) { return Libelle(QString::number(r + 1)); };
-    const double Us = UniteColonne(s), Uv = UniteColonne(v), Ua = UniteColonne(a);
     // The positions: normalised, from 0, within 0..1. Where the motion ends (at 1, back at
     // 0, short of 1) each reader judges for its own mechanism.
-    const double ecartS = std::max(EcartEcritLoiFichier(s), 2 * Us);
+    const double ecartS = std::max(EcartEcritLoiFichier(s), 2 * c.Us);
     for (int r = 0; r <= n; ++r)
         if (s[static_cast<size_t>(r)] < -ecartS || s[static_cast<size_t>(r)] > 1 + ecartS)
             return Tx(TexteLoiPositionHorsPlage).arg({ligne(r), nombre(s[static_cast<size_t>(r)])});
     if (std::fabs(s[0]) > ecartS)
         return Tx(TexteLoiDebutNonNul).arg(nombre(s[0]));
-    const int fin = FinMouvementFichierLoi(s);
+    int desVitesses = 0;
+    const int fin = FinMouvement(c, desVitesses);
     // A file that never moves is said so by each reader that needs a motion.
     if (fin < 1)
         return Libelle();
 
-    // The derivatives per unit of the motion's span, row by row: each interval's change
-    // against the trapezoid of the derivative at its two rows. The trapezoid is off by at
-    // most h² |a| for the positions (h³ |jerk| / 12 where the law is smooth, h² Δa / 8 where
-    // the acceleration jumps between rows, h Δv / 2 where the velocity jumps at a row) and by
-    // h Δa for the velocities (a jump of the acceleration, or the curve of a smooth one seen
-    // in its neighbours' differences).
     const double h = 1.0 / fin;
     const auto en = [n](int r) { return static_cast<size_t>(std::clamp(r, 0, n)); };
+    // The velocity and the acceleration an interval starts with: at the motion's end row, the
+    // row holds those the motion stops with, and the rest after it has none.
+    const auto aDepart = [&](int i) { return i == fin && fin < n ? 0.0 : a[en(i)]; };
+    const auto vDepart = [&](int i) { return i == fin && fin < n ? 0.0 : v[en(i)]; };
+    // The bend of the accelerations about an interval as the velocities give it (their third
+    // difference), so that no acceleration widens what it is held to, and a velocity off
+    // widens it by less than it shows.
+    const auto courbe = [&](int i) {
+        double d = 0;
+        for (int k = std::max(i - 1, 1); k <= std::min(i + 1, n - 2); ++k)
+            d = std::max(d, std::fabs(v[en(k + 2)] - 3 * v[en(k + 1)] + 3 * v[en(k)] - v[en(k - 1)]) / h);
+        return d;
+    };
+    // The bend of the velocities about an interval, as they show it (their second difference)
+    // and as the accelerations do (their change over a row, times h): what the positions'
+    // trapezoid leaves. No position widens what it is held to, a velocity off widens it by
+    // less than it shows, and an acceleration off is the velocities' own check to find.
+    const auto pli = [&](int i) {
+        double d = 0;
+        for (int k = std::max(i - 1, 1); k <= std::min(i + 2, n - 1); ++k)
+            d = std::max(d, std::fabs(v[en(k + 1)] - 2 * v[en(k)] + v[en(k - 1)]));
+        for (int k = std::max(i - 1, 0); k <= std::min(i + 1, n - 1); ++k)
+            d = std::max(d, h * std::fabs(a[en(k + 1)] - aDepart(k)));
+        return d;
+    };
+    const auto tolerance = [&](int i) { return TolerancesColonnesLoi(c.Us, c.Uv, c.Ua, h, pli(i), courbe(i)); };
+    // The acceleration an interval ends with: at the motion's end row written 0, the row is
+    // the rest's, and the motion stopped with the acceleration its velocities give.
+    const auto aArrivee = [&](int i) {
+        if (i + 1 == fin && std::fabs(a[en(fin)]) <= c.Ua / 2 + 1e-15)
+            return 2 * (v[en(fin)] - v[en(fin - 1)]) / h - aDepart(i);
+        return a[en(i + 1)];
+    };
+    // What each interval's rows leave of the position and of the velocity.
+    const auto resteS = [&](int i) { return s[en(i + 1)] - s[en(i)] - h * (vDepart(i) + v[en(i + 1)]) / 2; };
+    const auto resteV = [&](int i) { return v[en(i + 1)] - vDepart(i) - h * (aDepart(i) + aArrivee(i)) / 2; };
+    const auto horsS = [&](int i) { return i >= 0 && i < n && !(std::fabs(resteS(i)) <= tolerance(i).position); };
+    const auto horsV = [&](int i) { return i >= 0 && i < n && !(std::fabs(resteV(i)) <= tolerance(i).vitesse); };
+    // A value off at a row shows in the intervals on both sides of it; an interval alone
+    // within the motion is a turn of the law between two rows (its jerk or its acceleration
+    // jumps there), which the first and the last interval cannot tell from a value off at the
+    // file's first row or at the motion's last.
+    const auto seul = [&](const auto& hors, int i) {
+        return i >= 1 && i + 2 <= fin && !hors(i - 1) && !hors(i + 1);
+    };
     const auto pente = [&](const std::vector<double>& y, int r) {
         const int g = std::max(r - 1, 0), d = std::min(r + 1, n);
         return (y[en(d)] - y[en(g)]) / ((d - g) * h);
@@ -84,41 +199,29 @@ Libelle RefusColonnesLoi(const std::vector<PointCinematique>& lignes)
     const auto rangFautif = [&](const std::vector<double>& y, const std::vector<double>& dy, int i) {
         return std::fabs(dy[en(i)] - pente(y, i)) >= std::fabs(dy[en(i + 1)] - pente(y, i + 1)) ? i : i + 1;
     };
-    constexpr double Arrondi = 1e-12;
-    // A derivative within a hundredth of the slope is the file's: the scale the globoidal
-    // calculation allows a file's velocities.
-    constexpr double Echelle = 0.01;
     for (int i = 0; i < n; ++i) {
-        // The acceleration at the interval's rows as the positions give it: neither derivative
-        // column widens its own tolerance, so a faulty velocity is said at its own line and
-        // column, and a faulty acceleration at its own.
-        double aLocal = 0;
-        for (int r = std::max(i, 1); r <= std::min(i + 1, n - 1); ++r)
-            aLocal = std::max(aLocal, std::fabs(s[en(r + 1)] - 2 * s[en(r)] + s[en(r - 1)]) / (h * h));
-        const double ecart = std::fabs(s[en(i + 1)] - s[en(i)] - h * (v[en(i)] + v[en(i + 1)]) / 2);
-        const double echelle = Echelle * h * std::max(std::fabs(v[en(i)]), std::fabs(v[en(i + 1)]));
-        if (!(ecart <= 2 * Us + 2 * h * Uv + h * h * aLocal + echelle + Arrondi)) {
-            const int r = rangFautif(s, v, i);
-            return Tx(TexteLoiVitesseDiscordante).arg({ligne(r), nombre(v[en(r)]), nombre(pente(s, r)), ligne(fin)});
+        if (!horsS(i) || seul(horsS, i))
+            continue;
+        // Both sides of row i + 1: a position off leaves them opposite, a velocity alike.
+        if (horsS(i + 1) && resteS(i) * resteS(i + 1) < 0) {
+            const double attendu = s[en(i)] + h * (vDepart(i) + v[en(i + 1)]) / 2;
+            return Tx(TexteLoiPositionDiscordante).arg({ligne(i + 1), nombre(s[en(i + 1)]), nombre(attendu), ligne(fin)});
         }
+        const int r = horsS(i + 1) ? i + 1 : rangFautif(s, v, i);
+        return Tx(TexteLoiVitesseDiscordante).arg({ligne(r), nombre(v[en(r)]), nombre(pente(s, r)), ligne(fin)});
     }
     for (int i = 0; i < n; ++i) {
-        // The acceleration's change at the interval's rows as the velocities give it (twice their
-        // bend: a jump of the acceleration at a row bends them by half of it), not as the
-        // acceleration column itself says; at the file's first and last rows, where no bend
-        // can be seen, as the column says (a motion may start or stop with an acceleration).
-        double saut = 0;
-        for (int r = i; r <= i + 1; ++r)
-            saut = std::max(saut, r == 0       ? std::fabs(a[en(1)] - a[en(0)])
-                                  : r == n     ? std::fabs(a[en(n)] - a[en(n - 1)])
-                                               : 2 * std::fabs(v[en(r + 1)] - 2 * v[en(r)] + v[en(r - 1)]) / h);
-        const double ecart = std::fabs(v[en(i + 1)] - v[en(i)] - h * (a[en(i)] + a[en(i + 1)]) / 2);
-        const double echelle = Echelle * h * std::max(std::fabs(a[en(i)]), std::fabs(a[en(i + 1)]));
-        if (!(ecart <= 2 * Uv + 2 * h * Ua + h * saut + echelle + Arrondi)) {
-            const int r = rangFautif(v, a, i);
-            return Tx(TexteLoiAccelerationDiscordante).arg({ligne(r), nombre(a[en(r)]), nombre(pente(v, r)), ligne(fin)});
-        }
+        if (!horsV(i) || seul(horsV, i))
+            continue;
+        // Both sides of row i + 1: a velocity off leaves them opposite, an acceleration alike.
+        if (horsV(i + 1) && resteV(i) * resteV(i + 1) < 0)
+            return Tx(TexteLoiVitesseDiscordante).arg({ligne(i + 1), nombre(v[en(i + 1)]), nombre(pente(s, i + 1)), ligne(fin)});
+        const int r = horsV(i + 1) ? i + 1 : rangFautif(v, a, i);
+        return Tx(TexteLoiAccelerationDiscordante).arg({ligne(r), nombre(a[en(r)]), nombre(pente(v, r)), ligne(fin)});
     }
+    // Every interval agrees, and the velocities are per unit of another span than the rows'.
+    if (std::abs(desVitesses - fin) > 1)
+        return Tx(TexteLoiEtendueDiscordante).arg({ligne(fin), ligne(std::max(desVitesses, 0))});
     return Libelle();
 }
 
@@ -135,8 +238,14 @@ Libelle LitLigneLoi(const QString& texte, int numero, PointCinematique& point)
         return colonne(p1 < 0 ? 1 : 2) + Tx(TexteLoiValeurManquante);
     const QString champs[3] = {ligne.left(p1), ligne.mid(p1 + 1, p2 - p1 - 1), ligne.mid(p2 + 1)};
     double* valeurs[3] = {&point.Position, &point.Vitesse, &point.Acceleration};
-    for (int k = 0; k < 3; ++k)
-        if (!LitValeurFichier(champs[k], GrandeurPhysique::ValeurLoi, *valeurs[k]))
+    for (int k = 0; k < 3; ++k) {
+        // The whole field is the number: "0,5" is no 0, nor "0.5x" 0.5.
+        if (champs[k].trimmed().isEmpty())
+            return colonne(k) + Tx(TexteLoiValeurManquante);
+        const std::optional<double> x = NombreStrict(champs[k]);
+        if (!x || !DansPlage(*x, PlageDe(GrandeurPhysique::ValeurLoi)))
             return colonne(k) + LibellePlage(champs[k], GrandeurPhysique::ValeurLoi);
+        *valeurs[k] = *x;
+    }
     return Libelle();
 }

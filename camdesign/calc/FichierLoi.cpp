@@ -153,10 +153,7 @@ SegmentLoi SegmentParcouru(const SegmentLoi& segment, const std::vector<PointCin
 
 double EchelleFichierLoi(const std::vector<PointCinematique>& fichier)
 {
-    std::vector<double> positions(fichier.size());
-    for (size_t r = 0; r < fichier.size(); ++r)
-        positions[r] = fichier[r].Position;
-    const int fin = FinMouvementFichierLoi(positions);
+    const int fin = FinMouvementFichierLoi(fichier);
     return fin > 0 ? static_cast<double>(DerniereLigneFichierLoi) / fin : 1.0;
 }
 

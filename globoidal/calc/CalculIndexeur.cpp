@@ -2,6 +2,7 @@
 // one roller through the cam's engagement window turn by turn, and the capacities of roller,
 // cam and input shaft at five shares of inertia torque.
 #include "globoidal/calc/CalculGlobique.h"
+#include "laws/ColonnesLoi.h"
 
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
@@ -162,33 +163,18 @@ FinLoiFichier FinDeLoiFichier(const std::vector<LigneLoiGlobique>& fichier, cons
         f.refus = RefusFichierGlobique(chemin, FichierLoiCourt(static_cast<int>(fichier.size())), E::Aucune);
         return f;
     }
-    int i = 0;
-    // The first row at rest at 1, within the digits each column was written with (a sheet of
-    // 8 decimals ends at 0.99999999), or the round-off a law's last row carries.
-    std::vector<double> colonnes[3];
-    for (const LigneLoiGlobique& l : fichier) {
-        colonnes[0].push_back(l.s);
-        colonnes[1].push_back(l.v);
-        colonnes[2].push_back(l.a);
+    // Where the file says its motion ends, at 1 within the digits the positions were
+    // written with (a sheet of 8 decimals ends at 0.99999999).
+    std::vector<PointCinematique> lignes(721);
+    std::vector<double> positions(721);
+    for (size_t r = 0; r <= 720; ++r) {
+        lignes[r] = {fichier[r].s, fichier[r].v, fichier[r].a};
+        positions[r] = fichier[r].s;
     }
-    const double ecartS = EcartEcritLoiFichier(colonnes[0]), ecartV = EcartEcritLoiFichier(colonnes[1]),
-                 ecartA = EcartEcritLoiFichier(colonnes[2]);
-    const auto auRepos = [&](const LigneLoiGlobique& l) {
-        return std::fabs(l.s - 1) <= ecartS && std::fabs(l.v) <= ecartV && std::fabs(l.a) <= ecartA;
-    };
-    while (i <= 720 && !auRepos(fichier[i]))
-        ++i;
-    if (i > 720) {
-        // No row at rest at 1: where the positions stop changing, the law ends elsewhere
-        // (a file in mm, or one that stops short). Said as the drum says it.
-        int k = 720;
-        while (k > 0 && std::fabs(fichier[k - 1].s - fichier[720].s) <= EcartLoiFichier)
-            --k;
-        if (k > 0 && std::fabs(fichier[k].s - 1) > ecartS) {
-            f.refus = RefusFichierGlobique(chemin, Tx(811).arg(TexteNombre(fichier[k].s)).arg(TexteNombre(k / 2.0)),
-                                           E::Aucune);
-            return f;
-        }
+    const int i = FinMouvementFichierLoi(lignes);
+    if (i > 0 && std::fabs(fichier[i].s - 1) > EcartEcritLoiFichier(positions)) {
+        f.refus = RefusFichierGlobique(chemin, Tx(811).arg(TexteNombre(fichier[i].s)).arg(TexteNombre(i / 2.0)), E::Aucune);
+        return f;
     }
     if (i <= 720)
         f.angle = i / 2.0;

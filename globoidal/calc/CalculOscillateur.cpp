@@ -2,6 +2,7 @@
 // flank angles and cam dimensions, a sweep of every roller through both zones, and the
 // capacities of roller, cam and input shaft at five shares of inertia torque.
 #include "globoidal/calc/CalculGlobique.h"
+#include "laws/ColonnesLoi.h"
 
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
@@ -37,12 +38,8 @@ ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
     const int derniere = std::min(static_cast<int>(pts.size()) - 1, 720);
     if (derniere < 1)
         return z;
-    // The motion ends where the rows settle on the last one's position, whatever the filling
-    // after it: rounding leaves a few 1e-16 there (1 - s of a return), and older files
-    // filled with position 1.
-    int r = derniere;
-    while (r > 0 && std::fabs(pts[r - 1].Position - pts[derniere].Position) <= EcartLoiFichier)
-        --r;
+    // The motion ends where the file says it does, whatever the filling after it.
+    int r = FinMouvementFichierLoi(std::vector<PointCinematique>(pts.begin(), pts.begin() + derniere + 1));
     const int finRang = r;
     if (finRang <= 0)
         return z;
@@ -65,6 +62,13 @@ ZonesLoiFichier ZonesDUneLoiFichier(const std::vector<PointCinematique>& pts)
     int rMax = 0;
     while (rMax < borne && pts[rMax].Position < posMax - ecartS)
         ++rMax;
+    // A file written with few decimals reaches the peak's digits before the follower does:
+    // the swing out ends on the first row of the peak whose velocity is at rest.
+    for (r = rMax; r <= borne && pts[r].Position >= posMax - ecartS; ++r)
+        if (std::fabs(pts[r].Vitesse) <= ecartV) {
+            rMax = r;
+            break;
+        }
     // The dwell lasts while the follower rests at the peak.
     for (r = rMax + 1; r <= borne; ++r)
         if (pts[r].Position < posMax - ecartS || std::fabs(pts[r].Vitesse) > ecartV

@@ -1,5 +1,6 @@
 #include "indexers/calc/CalculIndexeur.h"
 
+#include "laws/ColonnesLoi.h"
 #include "laws/Lois.h"
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
@@ -360,10 +361,8 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
     };
     if (lignes.empty())
         return refus(Tx(623));
-    // The motion ends where the rows stop changing: a law may pass through 1 and go on.
-    int k = static_cast<int>(lignes.size()) - 1;
-    while (k > 0 && std::fabs(lignes[static_cast<size_t>(k - 1)].Position - lignes.back().Position) <= EcartLoiFichier)
-        --k;
+    // The motion ends where the file says it does: a law may pass through 1 and go on.
+    const int k = FinMouvementFichierLoi(lignes);
     const double duree = k / 2.0;
     // No motion, or no end within one turn: no indexing angle to compute with.
     if (!(duree > 0) || duree > 360)

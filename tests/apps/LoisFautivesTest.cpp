@@ -16,6 +16,7 @@
 #include "laws/ColonnesLoi.h"
 #include "localisation/Textes.h"
 #include "platform/Dialogues.h"
+#include "platform/Nombres.h"
 #include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
@@ -77,12 +78,14 @@ int Etendue(const std::vector<Ligne>& l)
     return k;
 }
 
-QList<QByteArray> Lignes(const std::vector<Ligne>& l)
+// Each value with 15 significant digits, or with `decimales` decimals as a sheet writes them.
+QByteArray Ecrit(double x, int decimales) { return decimales > 0 ? QByteArray::number(x, 'f', decimales) : QByteArray::number(x, 'g', 15); }
+
+QList<QByteArray> Lignes(const std::vector<Ligne>& l, int decimales = 0)
 {
     QList<QByteArray> lignes;
     for (const Ligne& x : l)
-        lignes << QByteArray::number(x.p, 'g', 15) + ';' + QByteArray::number(x.v, 'g', 15) + ';'
-                      + QByteArray::number(x.a, 'g', 15);
+        lignes << Ecrit(x.p, decimales) + ';' + Ecrit(x.v, decimales) + ';' + Ecrit(x.a, decimales);
     return lignes;
 }
 
@@ -98,16 +101,43 @@ int HorsPlage(const std::vector<Ligne>& l)
 }
 
 // A faulty file made from a sound law: its bytes, the text that refuses it, the column
-// (0: none), the line or the range of lines where the fault shows.
+// (0: none), the line or the range of lines where the fault shows, and a text the refusal
+// says too (0: none). A sound file (texte 0): the rows its motion spans, where it ends.
 struct Faute {
     QByteArray octets;
     int texte, colonne, ligneMini, ligneMaxi;
+    int aussi = 0;
+    int etendue = 0;
 };
 
 struct CasFichier {
     const char* nom;
-    std::function<Faute(const std::vector<Ligne>&)> faute; // empty: the sound law itself
+    // From the path's sound law (a rise over 240 rows for an indexer, else out and back);
+    // empty: the sound law itself.
+    std::function<Faute(const std::vector<Ligne>&)> faute;
 };
+
+// The sound law as a sheet writes it, with `decimales` decimals: its motion ends where the law
+// does, however its last rows round.
+Faute Saine(const std::vector<Ligne>& l, int decimales) { return {Fichier(Lignes(l, decimales)), 0, 0, 0, 0, 0, Etendue(l)}; }
+
+// A cycloidal rise over 240 rows, whatever the path: the faults near the check's bounds are
+// sized for it.
+const std::vector<Ligne>& Montee()
+{
+    static const std::vector<Ligne> l = Cycloides(240, 0, 0);
+    return l;
+}
+
+// One value of the rise changed, the other values as the law writes them.
+QList<QByteArray> Change(int rang, int colonne, const QByteArray& valeur)
+{
+    QList<QByteArray> t = Lignes(Montee());
+    QList<QByteArray> champs = t[rang].split(';');
+    champs[colonne - 1] = valeur;
+    t[rang] = champs.join(';');
+    return t;
+}
 
 std::vector<Ligne> Echelle(std::vector<Ligne> l, double p, double v, double a)
 {
@@ -149,6 +179,37 @@ const CasFichier Fichiers[] = {
          return Faute{Fichier(t), TexteLoiLigneColonne, 2, 201, 201};
      }},
     {"an empty file", [](const std::vector<Ligne>&) { return Faute{QByteArray(), 705, 0, 0, 0}; }},
+    {"the sound law with 8 decimals", [](const std::vector<Ligne>& l) { return Saine(l, 8); }},
+    {"the sound law with 4 decimals", [](const std::vector<Ligne>& l) { return Saine(l, 4); }},
+    {"the sound law with 3 decimals", [](const std::vector<Ligne>& l) { return Saine(l, 3); }},
+    // A rise over 150 degrees, or out over 80 and back by 200, at rest to the last line: with
+    // 4 decimals its last rows round to the end before the motion reaches it.
+    {"a motion that ends well before the last line, 4 decimals",
+     [](const std::vector<Ligne>& l) { return Saine(l[720].p > 0.5 ? Cycloides(300, 0, 0) : Cycloides(160, 80, 160), 4); }},
+    // Half the rise is 0.5 exactly: written "0,5" it was read as 0.
+    {"a position with a decimal comma",
+     [](const std::vector<Ligne>&) { return Faute{Fichier(Change(120, 1, "0,5")), TexteLoiLigneColonne, 1, 121, 121, 1963}; }},
+    {"a letter after a velocity",
+     [](const std::vector<Ligne>&) {
+         return Faute{Fichier(Change(100, 2, Ecrit(Montee()[100].v, 0) + 'x')), TexteLoiLigneColonne, 2, 101, 101};
+     }},
+    {"one stray position, 0.003 of the stroke",
+     [](const std::vector<Ligne>&) {
+         return Faute{Fichier(Change(100, 1, Ecrit(Montee()[100].p + 0.003, 0))), TexteLoiPositionDiscordante, 1, 101, 101};
+     }},
+    // About one and a half times what the digits and the rows' step leave of the rows about it.
+    {"one stray position just beyond the check",
+     [](const std::vector<Ligne>&) {
+         return Faute{Fichier(Change(100, 1, Ecrit(Montee()[100].p + 1e-6, 0))), TexteLoiPositionDiscordante, 1, 101, 101};
+     }},
+    // The rise starts at rest: its first acceleration is 0, not a tenth of its peak.
+    {"the first row's acceleration off by a tenth of the peak",
+     [](const std::vector<Ligne>&) { return Faute{Fichier(Change(0, 3, "0.628")), TexteLoiAccelerationDiscordante, 3, 1, 1}; }},
+    {"the first row's acceleration just beyond the check",
+     [](const std::vector<Ligne>&) { return Faute{Fichier(Change(0, 3, "0.00025")), TexteLoiAccelerationDiscordante, 3, 1, 1}; }},
+    // The rise ends at rest too (row 240, line 241).
+    {"the last row's acceleration off",
+     [](const std::vector<Ligne>&) { return Faute{Fichier(Change(240, 3, "-0.5")), TexteLoiAccelerationDiscordante, 3, 241, 241}; }},
 };
 
 enum class Chemin { SegmentDeCame, Tambour, IndexeurGlobique, Oscillateur, Ouverture };
@@ -203,7 +264,7 @@ TEST_F(LoisFautives, ChaqueCheminRefuseLeFichierEnNommantLigneEtColonne)
             SCOPED_TRACE(std::string(Nom(chemin)) + ", " + cas.nom + ", " + Etat.LangueTravail.toStdString());
             // One case: a fatal failure ends it alone, and the windows are closed after it.
             [&] {
-            const Faute faute = cas.faute ? cas.faute(sain) : Faute{Fichier(Lignes(sain)), 0, 0, 0, 0};
+            const Faute faute = cas.faute ? cas.faute(sain) : Saine(sain, 0);
             ASSERT_TRUE(faute.texte != TexteLoiPositionHorsPlage || faute.ligneMini >= 1);
             const QString etude = Profil(QStringLiteral("etude%1.Ang").arg(n));
             const QString loi = chemin == Chemin::Ouverture ? FichierLoiJoint(etude) : Profil(QStringLiteral("loi%1.Lmi").arg(n));
@@ -331,6 +392,14 @@ TEST_F(LoisFautives, ChaqueCheminRefuseLeFichierEnNommantLigneEtColonne)
             if (faute.texte == 0) {
                 EXPECT_FALSE(dits.contains(loi)) << dits.toStdString();
                 EXPECT_TRUE(prise()) << dits.toStdString() << "\n" << Etat.NomFichier.toStdString();
+                // The motion ends where the law does: the cam's velocities per unit of its turn
+                // of 720 rows, an indexer's angle half the rows.
+                if (chemin == Chemin::SegmentDeCame || chemin == Chemin::Ouverture)
+                    EXPECT_DOUBLE_EQ(EchelleFichierLoi(Etat.Came->PointsLoiFichier), 720.0 / faute.etendue);
+                if (chemin == Chemin::Tambour)
+                    EXPECT_DOUBLE_EQ(Val(static_cast<CylindriqueIndexeur*>(fenetre)->Text7->text()), faute.etendue / 2.0);
+                if (chemin == Chemin::IndexeurGlobique)
+                    EXPECT_DOUBLE_EQ(Val(static_cast<GlobiqueIndexeur*>(fenetre)->Text7->text()), faute.etendue / 2.0);
             } else {
                 EXPECT_FALSE(prise());
                 ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << dits.toStdString();
@@ -338,6 +407,8 @@ TEST_F(LoisFautives, ChaqueCheminRefuseLeFichierEnNommantLigneEtColonne)
                 EXPECT_TRUE(dits.contains(loi + QStringLiteral("\r\n"))) << dits.toStdString();
                 if (chemin == Chemin::Ouverture)
                     EXPECT_TRUE(dits.contains(etude)) << dits.toStdString();
+                if (faute.aussi)
+                    EXPECT_TRUE(dits.contains(Texte(faute.aussi))) << dits.toStdString();
                 if (faute.colonne == 0) {
                     EXPECT_TRUE(dits.contains(Texte(705).arg(0).arg(721))) << dits.toStdString();
                 } else {

@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case TexteLoiDebutNonNul:
             break;
         case TexteLoiPositionHorsPlage:
+        case TexteLoiPositionDiscordante:
         case TexteLoiVitesseDiscordante:
-        case TexteLoiAccelerationDiscordante: {
+        case TexteLoiAccelerationDiscordante:
+        case TexteLoiEtendueDiscordante: {
             // The columns disagree: the line named is one of the file's 721.
             const int ligne = nombre(QStringLiteral("^.*\\r\\nT%1 (\\d+) ").arg(n.front()));
             Exige(ligne >= 1 && ligne <= 721);

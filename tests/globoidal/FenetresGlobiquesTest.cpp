@@ -1841,10 +1841,12 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
 {
     Etat.LangueTravail = QStringLiteral("English");
     ChargeTextes();
+    // The reader holds a file's velocities within the digits they are written with: half a
+    // percent off is refused there, though rows handed to a calculation pass its scale.
     const struct {
         double echelle;
-        bool refuse;
-    } cas[] = {{1, false}, {1.005, false}, {1.02, true}, {0.5, true}, {2.4, true}};
+        bool refuse, refuseLu;
+    } cas[] = {{1, false, false}, {1.005, false, true}, {1.02, true, true}, {0.5, true, true}, {2.4, true, true}};
     for (const auto& k : cas) {
         SCOPED_TRACE(k.echelle);
         const QString indexeur = dossier->Fichier(QStringLiteral("Profils/indexeur.Lmi"));
@@ -1903,12 +1905,13 @@ TEST_F(FenetresGlobiques, FichierDeLoiHorsDeSonEchelleRefuseParChaqueChemin)
         for (const auto& c : chemins) {
             SCOPED_TRACE(c.chemin);
             const std::optional<QString> refus = c.refus();
-            ASSERT_EQ(refus.has_value(), k.refuse) << (refus ? refus->toStdString() : std::string());
+            const bool lu = QString::fromLatin1(c.chemin).startsWith(QLatin1String("fenetre"));
+            ASSERT_EQ(refus.has_value(), lu ? k.refuseLu : k.refuse) << (refus ? refus->toStdString() : std::string());
             if (refus) {
                 EXPECT_TRUE(refus->contains(c.fichier)) << refus->toStdString();
                 // Read through the one reader of law point files, the windows' file is refused
                 // at its velocity column; handed rows, the calculation says the scale.
-                if (QString::fromLatin1(c.chemin).startsWith(QLatin1String("fenetre")))
+                if (lu)
                     EXPECT_TRUE(refus->contains(Texte(2142).section(QLatin1Char('%'), 1, 1).section(QLatin1Char(' '), 1, 4)))
                         << refus->toStdString();
                 else

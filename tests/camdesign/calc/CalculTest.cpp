@@ -1641,9 +1641,10 @@ TEST(SegmentFichier, LaFinEstCelleOuLeFichierLaisseLeSuiveur)
 
 // A file's last row that ends within one unit of the last decimal the file is written with
 // (its own precision, read from its rows) ends at the stroke's end; one a few units off, or
-// the same value in a file written finer, ends where it reads. Through the reader: rows
-// written as text with d decimals. The expectation from d: |1 - last| against 10^-d (and
-// never above 1e-6).
+// the same value in a file written finer, ends where it reads, or is refused at a column
+// where its rows disagree beyond their digits and step. Through the reader: rows written as
+// text with d decimals. The expectation from d: |1 - last| against 10^-d (and never above
+// 1e-6).
 TEST(SegmentFichier, LaFinSuitLaPrecisionEcriteDuFichier)
 {
     const double pi = std::numbers::pi;
@@ -1667,10 +1668,20 @@ TEST(SegmentFichier, LaFinSuitLaPrecisionEcriteDuFichier)
         EcritFichier(chemin, texte);
         std::vector<PointCinematique> points;
         DefinitionLoi loi;
-        ASSERT_FALSE(ChargeFichierLoi(chemin, points, loi));
-        const double lue = points[720].Position;
+        const double ecrite = QString::number(c.derniere, 'f', c.decimales).toDouble();
         const double unite = std::pow(10.0, -c.decimales);
-        const bool auBout = std::fabs(lue - 1) <= std::min(unite * (1 + 1e-6), 1e-6);
+        const bool auBout = std::fabs(ecrite - 1) <= std::min(unite * (1 + 1e-6), 1e-6);
+        if (const std::optional<Avis> refus = ChargeFichierLoi(chemin, points, loi)) {
+            // A last row within a unit of the end is the law's; one further off may disagree
+            // with the velocities that bring the follower to rest there.
+            ASSERT_FALSE(auBout) << refus->Texte().toStdString();
+            const std::vector<int> n = refus->texte.Numeros();
+            EXPECT_TRUE(std::any_of(n.begin(), n.end(), [](int t) {
+                return t == TexteLoiPositionDiscordante || t == TexteLoiVitesseDiscordante;
+            }));
+            continue;
+        }
+        const double lue = points[720].Position;
         SegmentLoi s;
         s.NomLoi = QStringLiteral("Fichier");
         s.AngleDebut = 20;
