@@ -1480,7 +1480,7 @@ TEST_F(Calcul, LaNervureQuAucunAngleNeSauveConseilleLeGaletOuLaTourelle)
         ASSERT_FALSE(::ControleDonneesIndexeur(d, e.GaletChoisi));
         LoiTambour l;
         ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, l));
-        const PositionsGalets p = ::CalculePositionsGalets(d, e.GaletChoisi, l, 1);
+        const PositionsGalets p = ::CalculePositionsGalets(d, e.GaletChoisi, GeometrieDuTambour(d, e.GaletChoisi, l), l, 1);
         ASSERT_TRUE(p.NervureMini);
         EXPECT_LT(*p.NervureMini, 0);
         ResultatsIndexeurCylindrique r;
