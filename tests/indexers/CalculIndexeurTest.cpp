@@ -1496,7 +1496,7 @@ TEST_F(Calcul, LaNervureQuAucunAngleNeSauveConseilleLeGaletOuLaTourelle)
     ASSERT_FALSE(::ControleDonneesIndexeur(d, e.GaletChoisi));
     LoiTambour l;
     ASSERT_FALSE(::PrepareLoiStandard(d, {}, *Etat.Lois, l));
-    EXPECT_NEAR(*::CalculePositionsGalets(d, e.GaletChoisi, l, 1).NervureMini, -0.578, 0.0006);
+    EXPECT_NEAR(*::CalculePositionsGalets(d, e.GaletChoisi, GeometrieDuTambour(d, e.GaletChoisi, l), l, 1).NervureMini, -0.578, 0.0006);
 }
 
 // Every housing and roller of the catalogue, 5 to 24 rollers on as many stations: where the

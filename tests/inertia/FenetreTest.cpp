@@ -12,6 +12,7 @@
 #include "support/Pdf.h"
 #include "support/LangueRetablie.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -1548,6 +1549,13 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
         QLineEdit* d = f.findChild<QLineEdit*>(QString::fromLatin1(c.nomd));
         QLineEdit* premier = c.dDernier ? D : d;
         QLineEdit* dernier = c.dDernier ? d : D;
+        // Where Tab goes from the last field: a field, or a button, which gives the keys
+        // back to the field marked last once the question is closed.
+        QWidget* suite = dernier->nextInFocusChain();
+        while (suite && suite != dernier
+               && !((suite->focusPolicy() & Qt::TabFocus) && suite->isEnabled() && suite->isVisible()))
+            suite = suite->nextInFocusChain();
+        const bool versUnBouton = qobject_cast<QAbstractButton*>(suite) != nullptr;
         {
             BoitesAuClavier boites;
             ::SaisitEtQuitte(premier, QString::fromLatin1(c.dDernier ? c.D : c.d));
@@ -1570,8 +1578,12 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
             EXPECT_EQ(boites.Textes()[0].toStdString(), MessageDuChamp(LegendeChamp(dernier), c.refus).toStdString());
         }
         QApplication::processEvents();
-        // A rule between two fields never holds the person: Tab went on.
-        EXPECT_NE(Focus(), dernier);
+        // A rule between two fields never holds the person: Tab went on to the next field;
+        // towards a button, the question closed, the keys are the marked field's again.
+        if (versUnBouton)
+            EXPECT_EQ(Focus(), dernier);
+        else
+            EXPECT_EQ(Focus(), suite);
         EXPECT_EQ(dernier->text(), QString::fromLatin1(c.dDernier ? c.d : c.D));
         EXPECT_EQ(premier->text(), QString::fromLatin1(c.dDernier ? c.D : c.d));
         // Back in it and left unchanged for the other field, which mends it: not said again,
