@@ -335,6 +335,12 @@ TEST_F(LoisFautives, ChaqueCheminRefuseLeFichierEnNommantLigneEtColonne)
                 ASSERT_NE(f, nullptr);
                 MontreActive(f);
                 OscillateurRempli();
+                // A sound file's motion is its own: its zones typed, out, rest and back in
+                // 2, 1 and 2 parts of its span, the swing as steep as over the whole law's.
+                if (faute.texte == 0)
+                    for (const auto& [champ, part] :
+                         {std::pair{f->Text7, 5.0}, {f->Text19, 10.0}, {f->Text22, 5.0}, {f->Text5, 10.0}})
+                        SaisitEtQuitte(champ, QString::number(faute.etendue / part));
                 ChoisitALaSouris(f->DerouleLois1, Texte(TexteLoiFichierMessages));
                 f->SSTab1->setCurrentIndex(0);
                 fenetre = f;
