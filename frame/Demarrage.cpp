@@ -67,7 +67,6 @@ MdiCamA* FenetrePrincipale() { return Programme::Principale(); }
 
 void EnregistreFrame()
 {
-    Services.FermeturesFenetres.push_back(EffaceDrapeauxFenetres);
     // Offered before a computed study is closed.
     Services.EnregistreEtude = RouteSauvegarde;
     Services.AfficheFenetreEtude = [](QWidget* fenetre) {

@@ -179,7 +179,6 @@ void AppliqueLoi(const DonneesFichierCame& d)
     if (d.FichierLoi.isEmpty())
         return;
     Etat.NomFichierLoi = d.FichierLoi;
-    Etat.LoiFichier = d.LoiFichier;
 }
 
 // The study a file gives, as a calculation takes it: the open study's inputs

@@ -42,7 +42,6 @@ QWidget* GlobiqueOscillateur::SuivantGalet() const { return Text6; }
 
 GlobiqueOscillateur::GlobiqueOscillateur() : FenetreGlobique(QStringLiteral("GlobiqueOscillateur"))
 {
-    Etat.MmParPouce = PouceMm;
     Construit();
     ChargeCatalogue();
     TraduitGlobiqueOscillateur(*this);
