@@ -68,7 +68,6 @@ MdiCamA* FenetrePrincipale() { return Programme::Principale(); }
 
 void EnregistreFrame()
 {
-    Services.FermeturesFenetres.push_back(EffaceDrapeauxFenetres);
     // Offered before a computed study is closed.
     Services.EnregistreEtude = RouteSauvegarde;
     Services.AfficheFenetreEtude = [](QWidget* fenetre) {

@@ -23,11 +23,6 @@ QString& Aide()
 
 } // namespace
 
-void EffaceDrapeauxFenetres()
-{
-    Etat.FenetreLoi.clear();
-}
-
 void ChoisitAide()
 {
     QString nom;

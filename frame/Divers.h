@@ -10,11 +10,6 @@ class QObject;
 class QWidget;
 #include <exception>
 
-// Clears the flags that only an open study window may hold, so that Save and Print never
-// reach a closed window: the indexers keep theirs when they are closed from outside, and
-// a later cam study would then print as that indexer. The frame registers it as a closer.
-void EffaceDrapeauxFenetres();
-
 // Chooses the help file from LangueTravail (asks for a language without its own file).
 void ChoisitAide();
 // The help file chosen last: CheminAppli and the file name.

@@ -140,7 +140,8 @@ bool Lit(const QString& chemin, const QString& type, std::span<const DefinitionL
     if (UtiliseLoiFichier(d.Segments, d.NbSegments)) {
         d.FichierLoi = FichierLoiJoint(chemin);
         QByteArray loi;
-        if (const std::optional<Avis> refus = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, d.LoiFichier, &loi)) {
+        DefinitionLoi coefficients; // the points carry the law; its coefficients are not kept
+        if (const std::optional<Avis> refus = ChargeFichierLoi(d.FichierLoi, d.PointsLoiFichier, coefficients, &loi)) {
             return Refuse(chemin, Texte(103) + QStringLiteral(" ' ") + NomLoiAffiche(CleLoiFichier)
                                       + QStringLiteral(" ' : ") + Texte(TexteLoiJointe)
                                       + QStringLiteral("\r\n") + refus->Texte());
@@ -179,7 +180,6 @@ void AppliqueLoi(const DonneesFichierCame& d)
     if (d.FichierLoi.isEmpty())
         return;
     Etat.NomFichierLoi = d.FichierLoi;
-    Etat.LoiFichier = d.LoiFichier;
 }
 
 // The study a file gives, as a calculation takes it: the open study's inputs

@@ -33,7 +33,6 @@ struct DonneesFichierCame {
     // The law point file saved beside the study, for its segments whose law is "Fichier"
     // (filled by the opener, not by LitFichierCame).
     std::vector<PointCinematique> PointsLoiFichier;
-    DefinitionLoi LoiFichier;
     QString FichierLoi;
 
     double Valeur(double DonneesEtudeCame::*champ) const;

@@ -37,7 +37,6 @@ QWidget* GlobiqueOscillateur::SuivantGalet() const { return Text6; }
 
 GlobiqueOscillateur::GlobiqueOscillateur() : FenetreGlobique(QStringLiteral("GlobiqueOscillateur"))
 {
-    Etat.MmParPouce = PouceMm;
     Construit();
     ChargeCatalogue();
     TraduitGlobiqueOscillateur(*this);

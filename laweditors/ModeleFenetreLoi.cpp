@@ -97,7 +97,6 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
 {
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose);
-    Etat.FenetreLoi = cle;
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
     // File > Print and File > Save in front of it act on its law.
     SuitTravail(this, {[this] { return calcul.Present(); }, [this] { return LoiHorsFichier(); },
@@ -523,8 +522,6 @@ void ModeleFenetreLoi::Form_Unload()
         return;
     decharge = true;
     Timer1->Active(false);
-    if (Etat.FenetreLoi == cle)
-        Etat.FenetreLoi.clear();
     // The law goes with the window: nothing of it is left to save or to ask about.
     calcul.Oublie();
     Frame1->setEnabled(false);

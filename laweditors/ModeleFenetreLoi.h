@@ -94,7 +94,7 @@ public:
     const LoiCalculee* LoiGardee() const { return calcul.Present() ? &calcul.ResultatsGardes().loi : nullptr; }
 
 protected:
-    // nom: the window's object name; cle: its key in FenetreLoi; standard: the
+    // nom: the window's object name; cle: the law it edits ("LoiHesser", ...); standard: the
     // standard-law window's variant of the controls, the grid and the curves.
     ModeleFenetreLoi(const QString& nom, const QString& cle, bool standard,
                      const QString& nomEtiquetteUnites);

@@ -33,8 +33,7 @@ struct EtatProgramme {
     Recordset* RecordsetLoisIndexeur = nullptr;
     Recordset* RecordsetGaletsParalleles = nullptr; // "Table Galets Arbres Paralleles"
 
-    // Constants and folders.
-    double MmParPouce = 0;
+    // Folders.
     QString CheminAppli; // program folder with a trailing separator
 
     // Language.
@@ -46,8 +45,6 @@ struct EtatProgramme {
     // document (Document) and the other windows (SuitTravail, asked by File > Print and
     // File > Save about the window in front) compare the values they keep.
     QString NomFichier;
-    QString FenetreLoi;
-    QString TypeMecanisme; // Zezarododod: key of the mechanism window that loaded last
     QString NomLoiChoisie;
     bool SauvePoints = false, SauveScripts = false;
     bool AnimationEnCours = false;
@@ -65,10 +62,9 @@ struct EtatProgramme {
     Indirect<DocumentCame> Document;
 
     // The globoidal oscillator's laws (rows 1 and 2), and the law point file last read (its
-    // name and coefficients, NomLoi "Fichier", Ca, Cv; its points are the study's PointsLoiFichier).
+    // name; its points are the study's PointsLoiFichier).
     std::vector<DefinitionLoi> LoiEdition;
     QString NomFichierLoi;
-    DefinitionLoi LoiFichier;
 
     // The indexers' mechanisms and roller (indexers/calc/DonneesIndexeurs.h).
     Indirect<DonneesIndexeurs> Indexeurs;

@@ -145,6 +145,14 @@ bool TravailHorsFichierDansUneFenetre()
     return UnTravailMontre([](const TravailSuivi& t) { return t.horsFichier && t.horsFichier(); });
 }
 
+std::optional<TravailSuivi> TravailHorsFichier()
+{
+    for (const TravailFenetre& t : TravauxSuivis())
+        if (t.fenetre && t.travail.horsFichier && t.travail.horsFichier())
+            return t.travail;
+    return std::nullopt;
+}
+
 std::optional<TravailSuivi> TravailDe(const QWidget* fenetre)
 {
     if (!fenetre)

@@ -68,3 +68,6 @@ std::optional<TravailSuivi> TravailDe(const QWidget* fenetre);
 bool TravailCalculeDansUneFenetre();
 // A living window holds computed work that no file holds.
 bool TravailHorsFichierDansUneFenetre();
+// The work of the first living window that holds computed work no file holds, the one the
+// closing question offers to save, whichever window is in front; none when no window does.
+std::optional<TravailSuivi> TravailHorsFichier();

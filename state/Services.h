@@ -89,8 +89,7 @@ bool AccepteFermetureEtude();
 
 // Closes every study window through the registered closers, once AccepteFermetureEtude
 // allows it; false, and nothing closed, when the user keeps the study. A closer that fails
-// is skipped. The study is gone afterwards: nothing is left to save or to ask about. The
-// frame registers a closer that forgets the law window's key.
+// is skipped. The study is gone afterwards: nothing is left to save or to ask about.
 bool FermeFenetres();
 // The same without a question: the caller has asked (AccepteFermetureEtude) or the program stops.
 void FermeFenetresAdmises();

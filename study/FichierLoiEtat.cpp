@@ -16,7 +16,6 @@ QString ChargeFichierLoi(const QString& chemin)
         return QString();
     Etat.Came->PointsLoiFichier = std::move(points);
     Etat.NomFichierLoi = chemin;
-    Etat.LoiFichier = loi;
     return QString();
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-// The file into the program state (Etat.Came->PointsLoiFichier, NomFichierLoi, LoiFichier);
+// The file into the program state (Etat.Came->PointsLoiFichier, NomFichierLoi);
 // empty text on success, else the reason to show, and nothing changed.
 QString ChargeFichierLoi(const QString& chemin);
 // Segments 0..1, NbSegments 1. The radii, time and validity are the segment validation's.

@@ -15,6 +15,7 @@
 #include "platform/EcritureSure.h"
 #include "platform/Erreurs.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "study/LoisEtat.h"
 
@@ -33,7 +34,6 @@ bool Demarrage(const QString& dossier)
     Libelle configurationNonLue;
     const QString langueConfiguree = LitLangueGene(Etat.CheminAppli + FichierConfigurationGene(), &configurationNonLue);
     if (!OuvreBaseProgramme(Programme::Instance().base, TablesZezarododod(), langueConfiguree, [&langueConfiguree] {
-            Etat.TypeMecanisme.clear();
             Etat.LangueTravail = langueConfiguree;
             ChargeTextes();
             ChargeLois();
@@ -55,10 +55,11 @@ bool Demarrage(const QString& dossier)
         if (MdiGene* f = Programme::Principale())
             f->Bouton(13)->setEnabled(actif);
     };
-    // Offered before a computed linkage is closed.
+    // Offered before a computed linkage is closed: saved by its window, whichever is in
+    // front (the chooser may be).
     Services.EnregistreEtude = [] {
-        if (MdiGene* f = Programme::Principale())
-            f->FicSauver_Click();
+        if (const std::optional<TravailSuivi> travail = TravailHorsFichier(); travail && travail->enregistre)
+            ExecuteCommande(travail->enregistre);
     };
     ServicesGene.AfficheFenetre = [](QWidget* w) {
         if (MdiGene* f = Programme::Principale())

@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // The chooser picture that stands for each mechanism window.
@@ -258,39 +259,27 @@ void MdiGene::FichierConfigImpresora_Click() { ExecuteCommande([] { ReglageImpri
 
 void MdiGene::FicImprimer_Click()
 {
-    ExecuteCommande([this] {
-        if (ficImprimer->isEnabled()) {
+    ExecuteCommande([] {
+        // The window in front prints its own work, and says itself what it lacks.
+        const std::optional<TravailSuivi> travail = TravailDevant();
+        if (!travail || !travail->imprime) {
             MsgBox(Texte(24), Icone::Information);
             return;
         }
-        const auto ouverte = ServicesGene.Ouvertes.find(Etat.TypeMecanisme);
-        const auto imprime = ServicesGene.Impressions.find(Etat.TypeMecanisme);
-        // A window closed by its title bar leaves its key behind: nothing to print then.
-        if (imprime == ServicesGene.Impressions.end() || ouverte == ServicesGene.Ouvertes.end() || !ouverte->second()) {
-            MsgBox(Texte(24), Icone::Information);
-            return;
-        }
-        imprime->second();
+        travail->imprime();
     });
 }
 
 void MdiGene::FicSauver_Click()
 {
     ExecuteCommande([] {
-        // A linkage computed in a window of its own, whatever its file holds already.
-        if (!TravailCalculeDansUneFenetre()) {
+        // The linkage computed in the window in front, whatever its file holds already.
+        const std::optional<TravailSuivi> travail = TravailDevant();
+        if (!travail || !travail->enregistre || !travail->calcule || !travail->calcule()) {
             MsgBox(Texte(23), Icone::Information, Boutons::Ok, QStringLiteral(" "));
             return;
         }
-        const auto sauve = ServicesGene.Sauvegardes.find(Etat.TypeMecanisme);
-        if (sauve == ServicesGene.Sauvegardes.end())
-            return; // the indexing drive saves no file
-        const auto ouverte = ServicesGene.Ouvertes.find(Etat.TypeMecanisme);
-        if (ouverte == ServicesGene.Ouvertes.end() || !ouverte->second()) {
-            MsgBox(Texte(23), Icone::Information, Boutons::Ok, QStringLiteral(" "));
-            return;
-        }
-        sauve->second();
+        travail->enregistre();
     });
 }
 

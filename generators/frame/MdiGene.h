@@ -1,6 +1,6 @@
 // Zezarododod's main window: the workspace of the mechanism windows, the File menu and
 // the toolbar that opens a mechanism, the chooser, and routes Save and Print to the
-// open mechanism window by its key in TypeMecanisme.
+// mechanism window in front.
 #pragma once
 
 #include <QList>

@@ -1,6 +1,7 @@
 // What the windows of Zezarododod offer one another: the mechanism windows register how
-// they open, print and save; the main window offers its print switches and its
-// workspace. Entries are filled at start-up, so the libraries need not link each other.
+// they open (how they print and save, each window tells itself: SuitTravail); the main
+// window offers its print switches and its workspace. Entries are filled at start-up, so
+// the libraries need not link each other.
 #pragma once
 
 #include <QString>
@@ -13,11 +14,6 @@ struct ServicesGenerateurs {
     // Opening a mechanism window by its name ("BielPist", "Croixmal", ...). The caller has
     // already closed the other generator windows.
     std::map<QString, std::function<void()>> Ouvertures;
-    // Print and save of the open window, by its key in TypeMecanisme.
-    std::map<QString, std::function<void()>> Impressions;
-    std::map<QString, std::function<void()>> Sauvegardes;
-    // Whether the window of a key is open now.
-    std::map<QString, std::function<bool()>> Ouvertes;
 
     // The main window's print menu item and toolbar button 13.
     std::function<void(bool)> ActiveFicImprimer;

@@ -153,9 +153,10 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     // results that no file keeps.
     SuitSaisie(this, [this] { return calcul.Perimes() || (!calcul.Present() && saisie.Modifiee(this)); });
     SuitResultatsSansFichier(this, [this] { return calcul.Present() && !calcul.Perimes(); });
+    // File > Print in front of it prints the drive, which judges its results; it saves nothing.
+    SuitTravail(this, {[this] { return !fermetureAdmise && calcul.Present(); }, {}, [this] { Imprimer_Click(); }, {}, {}});
     ActiveFicImprimer(false);
     ActiveBoutonImprime(false);
-    Etat.TypeMecanisme = QStringLiteral("Indexeur");
     regleDeparts.Champs({Champ(QStringLiteral("Text5")), Champ(QStringLiteral("Text9")), Champ(QStringLiteral("Text6")),
                          Champ(QStringLiteral("Text7")), Champ(QStringLiteral("Text8"))});
     Traduit();
@@ -964,13 +965,11 @@ void Indexeur::Quitter_Click()
     ExecuteCommande([this, &admise] { admise = AccepteFermeture(); });
     if (!admise)
         return;
-    Etat.TypeMecanisme.clear();
     FermeDuDehors();
 }
 
 void Indexeur::FermeDuDehors()
 {
-    // From outside the key stays: the command that closes names what comes next.
     fermetureAdmise = true;
     Oublie();
     if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -989,8 +988,6 @@ void Indexeur::closeEvent(QCloseEvent* evenement)
             return;
         }
         fermetureAdmise = true;
-        if (Ouvert() == this)
-            Etat.TypeMecanisme.clear();
         Oublie();
     }
     QWidget::closeEvent(evenement);
@@ -1006,11 +1003,6 @@ void EnregistreIndexeur()
         Ouvert() = f;
         AfficheFenetreGenerateur(f);
         CentreUneFois(f);
-    };
-    ServicesGene.Ouvertes[cle] = [] { return IndexeurOuvert() != nullptr; };
-    ServicesGene.Impressions[cle] = [] {
-        if (Indexeur* f = IndexeurOuvert())
-            f->Imprimer_Click();
     };
     // Closed from outside, the closing command having asked.
     Services.FermeturesFenetres.push_back([] {

@@ -168,7 +168,6 @@ DescriptionMecanisme FaitBielPist()
 {
     DescriptionMecanisme d;
     d.nom = QStringLiteral("BielPist");
-    d.cle = QStringLiteral("BiellePiston");
     d.texteTitre = 55;
     d.champs = {Dimension("Text1", "Label5", 210, "Label8", 210), Dimension("Text2", "Label6", 178, "Label9", 178),
                 Vitesse("Text3", "Label7")};
@@ -227,7 +226,6 @@ DescriptionMecanisme FaitGlissiere()
 {
     DescriptionMecanisme d;
     d.nom = QStringLiteral("Glissiere");
-    d.cle = QStringLiteral("Glissiere");
     d.texteTitre = 501;
     d.champs = {Dimension("Text1", "Label5", 504, "Label8", 504), Dimension("Text2", "Label6", 505, "Label9", 505),
                 Vitesse("Text3", "Label20")};
@@ -286,7 +284,6 @@ DescriptionMecanisme FaitEtaulim()
 {
     DescriptionMecanisme d;
     d.nom = QStringLiteral("Etaulim");
-    d.cle = QStringLiteral("EtauLimeur");
     d.texteTitre = 59;
     d.champs = {Dimension("Text1", "Label5", 210, "Label8", 210), Dimension("Text4", "Label19", 171, "Label21", 171),
                 Vitesse("Text5", "Label20")};
@@ -335,7 +332,6 @@ DescriptionMecanisme FaitExcentr()
 {
     DescriptionMecanisme d;
     d.nom = QStringLiteral("Excentr");
-    d.cle = QStringLiteral("Excentrique");
     d.texteTitre = 211;
     d.champs = {Dimension("Text1", "Label5", 212, "Label8", 212), Dimension("Text2", "Label6", 210, "Label9", 210),
                 Dimension("Text3", "Label7", 199, "Label18", 199), Vitesse("Text5", "Label20")};
@@ -513,7 +509,6 @@ DescriptionMecanisme FaitCroixmal()
 {
     DescriptionMecanisme d;
     d.nom = QStringLiteral("Croixmal");
-    d.cle = QStringLiteral("CroixMalte");
     d.texteTitre = 58;
     ChampEntree arrets = Dimension("Text2", "Label6", 181, "Label9", 181);
     arrets.entreePropre = true;
@@ -583,7 +578,6 @@ DescriptionMecanisme FaitManBiMan()
 {
     DescriptionMecanisme d;
     d.nom = QStringLiteral("ManBiMan");
-    d.cle = QStringLiteral("ManivelleBielleManivelle");
     d.texteTitre = 56;
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 178, "Label9", 178),
                 Dimension("Text3", "Label7", 179, "Label18", 179), Dimension("Text4", "Label19", 171, "Label21", 171),
@@ -671,7 +665,6 @@ DescriptionMecanisme FaitBielcre()
 {
     DescriptionMecanisme d;
     d.nom = QStringLiteral("Bielcre");
-    d.cle = QStringLiteral("BielleCremaillere");
     d.texteTitre = 57;
     d.champs = {Dimension("Text1", "Label5", 169, "Label8", 169), Dimension("Text2", "Label6", 170, "Label9", 170),
                 Dimension("Text4", "Label19", 171, "Label21", 171), Vitesse("Text5", "Label20")};

@@ -92,7 +92,6 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     ActiveBoutonImprime(false);
     Traduit();
     PlaceEtiquettesImage1();
-    Etat.TypeMecanisme = d.cle;
     Image1->Cls();
     if (d.dessineDepart)
         d.dessineDepart(*Image1);
@@ -109,7 +108,9 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     saisie.Note(this);
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
     // Its Print and Save are its own menu's (Zezarododod): nothing for the Tornavel menu.
-    SuitTravail(this, {[this] { return !fermee && suivi.Present(); }, [this] { return LiaisonHorsFichier(); }, {}, {}, {}});
+    // File > Print and File > Save in front of it act on its linkage, which judges its results.
+    SuitTravail(this, {[this] { return !fermee && suivi.Present(); }, [this] { return LiaisonHorsFichier(); },
+                       [this] { Imprimer_Click(); }, [this] { Sauvegarde_Click(); }, {}});
 }
 
 FenetreMecanisme::~FenetreMecanisme()
@@ -598,7 +599,6 @@ void FenetreMecanisme::Oublie()
     Timer1->Active(false);
     ActiveFicImprimer(true);
     ActiveBoutonImprime(true);
-    Etat.TypeMecanisme.clear();
     fermee = true;
     Ouvertes().erase(d.nom);
 }
@@ -864,15 +864,6 @@ void EnregistreMecanisme(const DescriptionMecanisme& description)
         Ouvertes()[nom] = f;
         AfficheFenetreGenerateur(f);
         CentreUneFois(f);
-    };
-    ServicesGene.Ouvertes[description.cle] = [nom] { return FenetreOuverte(nom) != nullptr; };
-    ServicesGene.Impressions[description.cle] = [nom] {
-        if (FenetreMecanisme* f = FenetreOuverte(nom))
-            f->Imprimer_Click();
-    };
-    ServicesGene.Sauvegardes[description.cle] = [nom] {
-        if (FenetreMecanisme* f = FenetreOuverte(nom))
-            f->Sauvegarde_Click();
     };
     Services.FermeturesFenetres.push_back([nom] {
         if (FenetreMecanisme* f = FenetreOuverte(nom))

@@ -95,7 +95,6 @@ struct Plage {
 
 struct DescriptionMecanisme {
     QString nom;      // window name, "BielPist"
-    QString cle;      // key in TypeMecanisme, "BiellePiston"
     int texteTitre = 0;
     std::vector<ChampEntree> champs;
     std::vector<LigneExtremes> extremes;

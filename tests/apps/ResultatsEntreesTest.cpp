@@ -35,6 +35,7 @@
 #include "state/CalculGarde.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "platform/Plages.h"
 #include "state/Services.h"
 #include "support/EtudeTambour.h"
@@ -128,7 +129,7 @@ bool CouplesIndexeurMontres(Banc& b)
 }
 QString ImprimeIndexeur(Banc& b)
 {
-    return b.Imprime([] { ServicesGene.Impressions.at(QStringLiteral("Indexeur"))(); });
+    return b.Imprime([&b] { TravailDe(b.fenetre)->imprime(); });
 }
 
 // --- The linkages --------------------------------------------------------------------
@@ -176,11 +177,11 @@ std::function<bool(Banc&)> LabelCourant(const char* label)
 }
 QString ImprimeMecanisme(Banc& b)
 {
-    return b.Imprime([] { ServicesGene.Impressions.at(Etat.TypeMecanisme)(); });
+    return b.Imprime([&b] { TravailDe(b.fenetre)->imprime(); });
 }
 QString EnregistreMecanisme(Banc& b)
 {
-    return b.Enregistre([] { ServicesGene.Sauvegardes.at(Etat.TypeMecanisme)(); });
+    return b.Enregistre([&b] { TravailDe(b.fenetre)->enregistre(); });
 }
 const std::vector<std::pair<const char*, const char*>> BielleManivelle = {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}};
 const std::vector<std::pair<const char*, const char*>> CroixDeMalte = {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}};

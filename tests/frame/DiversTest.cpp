@@ -126,7 +126,6 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtOublieLaFenetreDeLoi)
     };
     // The windows' closers registered after the frame's, as the program does.
     Services.FermeturesFenetres.insert(Services.FermeturesFenetres.end(), fermetures.begin(), fermetures.end());
-    Etat.FenetreLoi = QStringLiteral("LoiMouv");
     // A law computed and saved since its calculation: nothing to ask about it.
     TravailFactice loi;
     loi.calcule = true;
@@ -137,7 +136,6 @@ TEST_F(DiversCadre, LaFermetureAppelleChaqueFermeurEtOublieLaFenetreDeLoi)
     DialoguesScriptes::AjouteReponse(Reponse::Oui);
     EXPECT_TRUE(FermeFenetres());
     EXPECT_EQ(fermes, (std::vector<int>{1, 5}));
-    EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
     EXPECT_FALSE(TravailHorsFichierDansUneFenetre());
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(1400));

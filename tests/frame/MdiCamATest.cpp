@@ -325,7 +325,6 @@ void PrepareAbandon(const CasAbandon& c, const QString& fichier, QStringList& jo
     if (c.dejaEnregistree)
         Etat.Document->NoteEnregistrement(fichier);
     MontreResultatsCame();
-    Etat.FenetreLoi.clear();
     if (c.reponse)
         DialoguesScriptes::AjouteReponse(*c.reponse);
     Services.AfficheSeleSauv = [&journal, fichier, c] {

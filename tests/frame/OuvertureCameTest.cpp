@@ -759,7 +759,6 @@ TEST_F(OuvertureCame, UneEtudeALoiFichierGardeSaLoi)
         neuf.RecordsetGalets = Etat.RecordsetGalets;
         neuf.RecordsetLoisIndexeur = Etat.RecordsetLoisIndexeur;
         neuf.RecordsetGaletsParalleles = Etat.RecordsetGaletsParalleles;
-        neuf.MmParPouce = Etat.MmParPouce;
         neuf.CheminAppli = Etat.CheminAppli;
         Etat = neuf;
         ChargeLois();

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Exige(Etat.Came->PointsLoiFichier.size() == static_cast<size_t>(DerniereLigneFichierLoi) + 1);
-    Exige(Etat.NomFichierLoi == chemin && Etat.LoiFichier.NomLoi == QLatin1String("Fichier"));
+    Exige(Etat.NomFichierLoi == chemin);
     // The law of the file spread over a segment of any whole span stays within its points.
     Etat.Came->Segments.assign(2, SegmentLoi{});
     Etat.Came->Segments[1].Duree = 1 + data[0] % 200;

@@ -136,7 +136,8 @@ TEST_F(Fenetres, Hesser)
     QuelLoiSpe::Image10_Click();
     LoiHes* f = LoiHes::Chargee();
     ASSERT_TRUE(f);
-    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiHesser"));
+    // File > Print and File > Save in front of it ask it.
+    EXPECT_TRUE(TravailDe(f));
     EXPECT_EQ(f->windowTitle(), Texte(635));
     EXPECT_TRUE(f->Option2->isChecked());
     EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("1"));
@@ -193,7 +194,6 @@ TEST_F(Fenetres, Hesser)
     QApplication::processEvents();
     EXPECT_FALSE(LoiHes::Chargee());
     EXPECT_FALSE(TravailCalcule(LoiHes::Chargee()) || TravailCalculeDansUneFenetre() || TravailHorsFichierDansUneFenetre());
-    EXPECT_TRUE(Etat.FenetreLoi.isEmpty());
 }
 
 // The shown window with the keyboard: Enter walks the fields to Calculer, and a
@@ -239,7 +239,8 @@ TEST_F(Fenetres, Liquide)
     ChoixQuelLoiSpe(QStringLiteral("Liquides"));
     LoisLiq* f = LoisLiq::Chargee();
     ASSERT_TRUE(f);
-    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiLiquide"));
+    // File > Print and File > Save in front of it ask it.
+    EXPECT_TRUE(TravailDe(f));
     f->Text1->setText("120");
     f->Text2->setText("90");
     f->Text3->setText("0.5");
@@ -267,7 +268,8 @@ TEST_F(Fenetres, MSHDissymetrique)
     ChoixQuelLoiSpe(QStringLiteral("MSHDissyme"));
     LoiMSHDis* f = LoiMSHDis::Chargee();
     ASSERT_TRUE(f);
-    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiMSHDis"));
+    // File > Print and File > Save in front of it ask it.
+    EXPECT_TRUE(TravailDe(f));
     f->Text1->setText("120");
     f->Text2->setText("60");
     f->Text3->setText("30");
@@ -449,7 +451,8 @@ TEST_F(Fenetres, AvanceRapideEchecGardeLaLoiPrecedente)
     QuelLoiSpe::Image1_Click();
     LoiSpe* f = LoiSpe::Chargee();
     ASSERT_TRUE(f);
-    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiSpecial"));
+    // File > Print and File > Save in front of it ask it.
+    EXPECT_TRUE(TravailDe(f));
     const char* valeurs[] = {"120", "60", "45", "40.5", "100"};
     QLineEdit* champs[] = {f->Text1, f->Text2, f->Text3, f->Text4, f->Text5};
     for (int i = 0; i < 5; ++i)
@@ -532,7 +535,8 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     ASSERT_TRUE(f);
     EXPECT_EQ(Etat.NomLoiChoisie, QStringLiteral("MSC20"));
     EXPECT_EQ(f->windowTitle(), Texte(228) + " 20% " + Texte(213));
-    EXPECT_EQ(Etat.FenetreLoi, QStringLiteral("LoiMouv"));
+    // File > Print and File > Save in front of it ask it.
+    EXPECT_TRUE(TravailDe(f));
     EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("1"));
     EXPECT_TRUE(f->Text5->isHidden());
     EXPECT_EQ(f->Grille1->Row(), 3);

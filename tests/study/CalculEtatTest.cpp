@@ -117,9 +117,13 @@ TEST_F(CalculEtat, FichierLoiLuSansToucherLaTableDesLois)
     EXPECT_EQ(Etat.Lois->NbLois, nbLois);
     EXPECT_EQ(Etat.Lois->TableLois.size(), taille);
     ASSERT_EQ(Etat.Came->PointsLoiFichier.size(), 721u);
-    EXPECT_EQ(Etat.LoiFichier.NomLoi, "Fichier");
-    EXPECT_NEAR(Etat.LoiFichier.Ca, 2 * Pi, 1e-12);
-    EXPECT_NEAR(Etat.LoiFichier.Cv, 2, 1e-12);
+    // The file's own coefficients, as the reader gives them.
+    std::vector<PointCinematique> points;
+    DefinitionLoi loi;
+    EXPECT_FALSE(ChargeFichierLoi(FichierTest("camdesign/calc/Cycloide.Lmi"), points, loi));
+    EXPECT_EQ(loi.NomLoi, "Fichier");
+    EXPECT_NEAR(loi.Ca, 2 * Pi, 1e-12);
+    EXPECT_NEAR(loi.Cv, 2, 1e-12);
     // A deceleration stays negative.
     EXPECT_NEAR(Etat.Came->PointsLoiFichier[540].Acceleration, -2 * Pi, 1e-12);
     EXPECT_NEAR(Etat.Came->PointsLoiFichier[360].Position, 0.5, 1e-12);

@@ -18,7 +18,9 @@
 #include "platform/Minuterie.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
+#include "support/Evenements.h"
 #include "support/PasFichiers.h"
 #include "support/Support.h"
 
@@ -355,16 +357,30 @@ TEST_F(CadreGene, ImprimerEtEnregistrerSansDestinataireAffichentLeurTexte)
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(24));
     EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Information);
     EXPECT_EQ(DialoguesScriptes::Messages()[1].texte, Texte(23));
-    // A key left behind by a window closed from its title bar routes nowhere.
+    // A window in front with work of its own is asked; closed by its title bar, it takes
+    // its commands with it and the next Print and Save route nowhere.
     DialoguesScriptes::Efface();
-    bool imprime = false;
-    ServicesGene.Impressions[QStringLiteral("BiellePiston")] = [&imprime] { imprime = true; };
-    ServicesGene.Ouvertes[QStringLiteral("BiellePiston")] = [] { return false; };
-    Etat.TypeMecanisme = QStringLiteral("BiellePiston");
-    f->FicImprimer()->setEnabled(false);
+    int imprime = 0, enregistre = 0;
+    Zezarododod::FinDemarrage();
+    MontreActive(f);
+    QPointer<QWidget> fenetre = new QWidget;
+    SuitTravail(fenetre, {[] { return true; }, {}, [&imprime] { ++imprime; }, [&enregistre] { ++enregistre; }, {}});
+    f->AfficheFenetre(fenetre);
     f->Toolbar1_ButtonClick(QStringLiteral("Imprime"));
-    EXPECT_FALSE(imprime);
-    EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    f->FicSauver_Click();
+    EXPECT_EQ(imprime, 1);
+    EXPECT_EQ(enregistre, 1);
+    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    fenetre->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(fenetre.isNull());
+    f->Toolbar1_ButtonClick(QStringLiteral("Imprime"));
+    f->FicSauver_Click();
+    EXPECT_EQ(imprime, 1);
+    EXPECT_EQ(enregistre, 1);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 2u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(24));
+    EXPECT_EQ(DialoguesScriptes::Messages()[1].texte, Texte(23));
 }
 
 TEST_F(CadreGene, LaBarreOuvreUnMecanismeApresAvoirFermeLesAutresEtFermeActiveLImpression)

@@ -158,7 +158,7 @@ TEST_F(AnglesDesLignes, ChaqueLigneEstSousSonAngleDeManivelleSurLaGrilleLePapier
         // The saved table: "angle;position;velocity;acceleration" from the range's start.
         const QString chemin = dossier->Fichier(QStringLiteral("Profils/%1.Txt").arg(QString::fromLatin1(c.nom)));
         DialoguesScriptes::AjouteFichier(chemin);
-        ServicesGene.Sauvegardes.at(QString::fromLatin1(c.cle))();
+        EnregistreDevant(f);
         QStringList rangs;
         for (const QString& l : TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n")))
             if (l.count(QLatin1Char(';')) == 3)

@@ -115,7 +115,6 @@ TEST_F(BielcreFenetre, CalculeTabuleEnregistreEtImprime)
     FenetreMecanisme* f = Ouvre(QStringLiteral("Bielcre"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), Texte(57));
-    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("BielleCremaillere"));
     EXPECT_EQ(f->Champ(QStringLiteral("Text3")), nullptr);
     EXPECT_FALSE(f->Image1->Vierge());
     Saisit(f, {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}});

@@ -140,7 +140,6 @@ TEST_F(CroixMalteFenetre, LEntraxeSuitLesChamps)
     FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), Texte(58));
-    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("CroixMalte"));
     EXPECT_TRUE(Label(f, "Label18").isEmpty());
     EXPECT_EQ(Label(f, "Label7"), Texte(171));
     EXPECT_FALSE(f->Image1->Vierge());

@@ -10,6 +10,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
+#include "state/SaisieNotee.h"
 #include "state/Services.h"
 #include "support/Support.h"
 
@@ -58,6 +59,19 @@ protected:
     {
         for (const auto& [champ, texte] : valeurs)
             f->Champ(QString::fromLatin1(champ))->setText(QString::fromLatin1(texte));
+    }
+    // File > Print and File > Save as the main window sends them to the window `f` in front.
+    static void ImprimeDevant(const QWidget* f)
+    {
+        const std::optional<TravailSuivi> travail = TravailDe(f);
+        ASSERT_TRUE(travail && travail->imprime);
+        travail->imprime();
+    }
+    static void EnregistreDevant(const QWidget* f)
+    {
+        const std::optional<TravailSuivi> travail = TravailDe(f);
+        ASSERT_TRUE(travail && travail->enregistre);
+        travail->enregistre();
     }
     static QString Label(FenetreMecanisme* f, const char* nom) { return f->Label(QString::fromLatin1(nom))->text(); }
     // The user leaving a field for the next one.

@@ -74,7 +74,8 @@ TEST_F(FenetresMecanismes, LaBielleManivelleCalculeAnimeEtOffreSesResultats)
     FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), Texte(55));
-    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("BiellePiston"));
+    // File > Print and File > Save in front of it reach it.
+    EXPECT_TRUE(TravailDe(f));
     EXPECT_FALSE(ficImprimer);
     EXPECT_FALSE(bouton13);
     EXPECT_FALSE(f->Imprimer->isEnabled());
@@ -115,7 +116,6 @@ TEST_F(FenetresMecanismes, LaBielleManivelleCalculeAnimeEtOffreSesResultats)
 
     f->Quitter_Click();
     EXPECT_TRUE(ficImprimer);
-    EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
     EXPECT_FALSE(TravailCalculeDansUneFenetre());
     EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")), nullptr);
 }
@@ -280,7 +280,6 @@ TEST_F(FenetresMecanismes, ChaqueFenetreDeMecanismeCalculeDessineEtImprime)
         ImprimanteScriptee::Efface();
         FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.nom));
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(Etat.TypeMecanisme, QString::fromLatin1(c.cle));
         EXPECT_FALSE(f->Image1->Vierge());
         Saisit(f, c.saisie);
         f->Calculer_Click();
@@ -329,7 +328,7 @@ TEST_F(FenetresMecanismes, EnregistrerDepuisUneFenetreSansCalculEstRefuse)
     const QString chemin = dossier->Fichier(QStringLiteral("Profils/vide.txt"));
     DialoguesScriptes::Efface();
     DialoguesScriptes::AjouteFichier(chemin);
-    ServicesGene.Sauvegardes[QStringLiteral("BiellePiston")]();
+    EnregistreDevant(f);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(23));
     EXPECT_FALSE(QFile::exists(chemin));
@@ -441,7 +440,7 @@ TEST_F(FenetresMecanismes, LaTableDeMouvementRecoitLExtensionDuFiltre)
     } cas[] = {{"Profils/bielle", "Profils/bielle.Txt"}, {"Profils/autre.csv", "Profils/autre.csv.Txt"}};
     for (const auto& c : cas) {
         DialoguesScriptes::AjouteFichier(dossier->Fichier(QString::fromLatin1(c.tape)));
-        ServicesGene.Sauvegardes.at(Etat.TypeMecanisme)();
+        EnregistreDevant(f);
         EXPECT_TRUE(QFile::exists(dossier->Fichier(QString::fromLatin1(c.ecrit)))) << c.ecrit;
     }
     EXPECT_FALSE(QFile::exists(dossier->Fichier(QStringLiteral("Profils/bielle"))));

@@ -585,7 +585,6 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     Indexeur* f = OuvreIndexeur();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), Texte(144));
-    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("Indexeur"));
     EXPECT_FALSE(ficImprimer);
     EXPECT_FALSE(bouton13);
     EXPECT_EQ(f->Champ(QStringLiteral("Text9"))->text(), QStringLiteral("1"));
@@ -647,7 +646,6 @@ TEST_F(IndexeurFenetre, LesResultatsSuiventLaSaisie)
     DialoguesScriptes::AjouteReponse(Reponse::Ok); // the time typed, not computed, is let go
     f->Quitter_Click();
     EXPECT_TRUE(ficImprimer);
-    EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
     EXPECT_EQ(IndexeurOuvert(), nullptr);
 }
 
@@ -855,8 +853,8 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
 {
     Indexeur* f = OuvreIndexeur();
     Remplit(f);
-    // The main window's print command reaches the open window by its key.
-    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    // The main window's print command reaches the window in front.
+    ImprimeDevant(f);
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     const auto& pages = ImprimanteScriptee::Documents()[0].pages;
     ASSERT_EQ(pages.size(), 1u);
@@ -884,8 +882,10 @@ TEST_F(IndexeurFenetre, LeRapportListeLesChampsTelsQueSaisisEtLesResultatsTelsQu
         if (o.genre == OperationImprimee::Texte && o.texte.contains(Texte(141)))
             titre = o.gras && o.souligne;
     EXPECT_TRUE(titre);
-    // Nothing to save: the save command has no entry for this window.
-    EXPECT_EQ(ServicesGene.Sauvegardes.count(QStringLiteral("Indexeur")), 0u);
+    // Nothing to save: the window tells of no save.
+    const std::optional<TravailSuivi> travail = TravailDe(f);
+    ASSERT_TRUE(travail);
+    EXPECT_FALSE(travail->enregistre);
 }
 
 } // namespace
@@ -901,9 +901,11 @@ TEST_F(EnregistrementIndexeur, ChaqueMecanismeDeLaBarreOuvreSaFenetre)
         SCOPED_TRACE(fenetre.toStdString());
         ASSERT_EQ(ServicesGene.Ouvertures.count(fenetre), 1u);
         ASSERT_TRUE(OuvreMecanisme(fenetre));
-        // The window that opened set its key, by which print finds it.
-        EXPECT_EQ(ServicesGene.Impressions.count(Etat.TypeMecanisme), 1u);
-        EXPECT_TRUE(ServicesGene.Ouvertes.at(Etat.TypeMecanisme)());
+        // The window that opened tells print how to reach it.
+        QWidget* ouverte = fenetre == QLatin1String("Indexeur") ? static_cast<QWidget*>(IndexeurOuvert())
+                                                                : FenetreOuverte(fenetre);
+        const std::optional<TravailSuivi> travail = TravailDe(ouverte);
+        EXPECT_TRUE(travail && travail->imprime);
     }
 }
 
@@ -1028,7 +1030,7 @@ TEST_F(IndexeurFenetre, SansDepartsParMinuteNiCoupleDeFatigueNiImpression)
     EXPECT_EQ(Valeur(f, "Label30"), QStringLiteral("35.14"));
     EXPECT_TRUE(Grise(f, "Label30"));
     DialoguesScriptes::Efface();
-    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    ImprimeDevant(f);
     EXPECT_TRUE(Valeur(f, "Label30").isEmpty()) << Valeur(f, "Label30").toStdString();
     EXPECT_EQ(Valeur(f, "Label26"), QStringLiteral("40.96"));
     EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
@@ -1046,7 +1048,7 @@ TEST_F(IndexeurFenetre, SansDepartsParMinuteNiCoupleDeFatigueNiImpression)
     EXPECT_TRUE(montre);
     Tape(f, "Text8", "30");
     DialoguesScriptes::Efface();
-    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    ImprimeDevant(f);
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     EXPECT_TRUE(Contient(Textes(ImprimanteScriptee::Documents()[0].pages[0]), QString(10, ' ') + ajout));
 }
@@ -1088,7 +1090,7 @@ TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
         EXPECT_TRUE(Grise(f, "Label26") || Valeur(f, "Label26").isEmpty());
         // The printout says the same of the same field.
         DialoguesScriptes::Efface();
-        ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+        ImprimeDevant(f);
         EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
@@ -1105,7 +1107,7 @@ TEST_F(IndexeurFenetre, UnTempsOuUnTypeDeCameNulEstRefuseAvecSaPlage)
     DialoguesScriptes::Efface();
     Clique(f->Champ(QStringLiteral("Text8")));
     EXPECT_TRUE(DialoguesScriptes::Messages().empty());
-    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    ImprimeDevant(f);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     QString raison;
     EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
@@ -1339,7 +1341,7 @@ TEST_F(IndexeurFenetre, DesDepartsAuDelaDeLaVitesseNeSontNiCalculesNiImprimes)
     EXPECT_FALSE(f->Imprimer->isEnabled());
     EXPECT_TRUE(Grise(f, "Label30"));
     DialoguesScriptes::Efface();
-    ServicesGene.Impressions.at(Etat.TypeMecanisme)();
+    ImprimeDevant(f);
     EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
@@ -1887,8 +1889,7 @@ TEST_F(IndexeurFenetre, UnEntrainementCalculeNeSePerdPasSansQuestion)
         CliqueCaseFermeture(f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(fenetre.isNull());
-        EXPECT_TRUE(Etat.TypeMecanisme.isEmpty());
-        EXPECT_TRUE(ficImprimer);
+            EXPECT_TRUE(ficImprimer);
         g = OuvreIndexeur();
         ASSERT_NE(g, nullptr);
         MontreActive(g);
@@ -1970,7 +1971,7 @@ TEST_F(IndexeurFenetre, UneValeurEstLueQuandOnQuitteLeChampJamaisPendantQuOnLaTa
         {"click on another field", [](Indexeur* f) { Clique(f->Champ(QStringLiteral("Text2"))); }, false},
         {"click on the curve's button", [](Indexeur* f) { Clique(f->Dessin); }, false},
         {"the main window's print command",
-         [](Indexeur*) { ServicesGene.Impressions.at(QStringLiteral("Indexeur"))(); }, true},
+         [](Indexeur* f) { ImprimeDevant(f); }, true},
     };
     for (const auto& voie : voies) {
         SCOPED_TRACE(voie.nom);

@@ -269,7 +269,6 @@ TEST_F(ManBiManFenetre, CalculeTabuleEnregistreEtImprime)
     FenetreMecanisme* f = Ouvre(QStringLiteral("ManBiMan"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), Texte(56));
-    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("ManivelleBielleManivelle"));
     EXPECT_FALSE(f->Image1->Vierge());
     Saisit(f, {{"Text1", "20"}, {"Text2", "60"}, {"Text3", "40"}, {"Text4", "60"}, {"Text5", "100"}});
     f->Calculer_Click();

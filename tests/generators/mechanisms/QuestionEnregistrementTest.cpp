@@ -25,11 +25,10 @@ protected:
     void SetUp() override
     {
         FenetreOuverteTest::SetUp();
-        // As the program offers it: the main window's Save reaches the open linkage.
+        // As the program offers it: the save of the linkage no file holds.
         Services.EnregistreEtude = [] {
-            const auto it = ServicesGene.Sauvegardes.find(Etat.TypeMecanisme);
-            if (it != ServicesGene.Sauvegardes.end() && it->second)
-                it->second();
+            if (const std::optional<TravailSuivi> travail = TravailHorsFichier(); travail && travail->enregistre)
+                travail->enregistre();
         };
     }
     void TearDown() override { FenetreOuverteTest::TearDown(); }
@@ -84,7 +83,6 @@ TEST_F(QuestionEnregistrement, EntreeTapeeDAvanceNEnregistreNiNAbandonneRien)
     ASSERT_FALSE(fenetre.isNull());
     EXPECT_EQ(FenetreOuverte(QStringLiteral("Excentr")), nullptr);
     EXPECT_TRUE(TravailHorsFichierDansUneFenetre());
-    EXPECT_EQ(Etat.TypeMecanisme, QStringLiteral("BiellePiston"));
     // The Enter that closed the question went no further.
     EXPECT_EQ(releves.n, 0);
     // The next Enter typed in the field is the field's, press and release.
@@ -141,7 +139,7 @@ TEST_F(QuestionEnregistrement, ChaqueReponseFaitCeQuElleDit)
         EXPECT_EQ(fenetre.isNull() || !fenetre->isVisible(), k.ouvre);
         EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.ouvre);
         EXPECT_EQ(TravailHorsFichierDansUneFenetre(), !k.ouvre);
-        EXPECT_EQ(Etat.TypeMecanisme, k.ouvre ? QStringLiteral("Excentrique") : QStringLiteral("BiellePiston"));
+        EXPECT_EQ(FenetreOuverte(QStringLiteral("Excentr")) != nullptr, k.ouvre);
         FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -225,7 +223,7 @@ TEST_F(QuestionDansLeProgramme, ChaqueReponseFaitCeQuElleDit)
         EXPECT_EQ(fenetre.isNull() || !fenetre->isVisible(), k.ouvre);
         EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.ouvre);
         EXPECT_EQ(TravailHorsFichierDansUneFenetre(), !k.ouvre);
-        EXPECT_EQ(Etat.TypeMecanisme, k.ouvre ? QStringLiteral("Excentrique") : QStringLiteral("BiellePiston"));
+        EXPECT_EQ(FenetreOuverte(QStringLiteral("Excentr")) != nullptr, k.ouvre);
         FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
