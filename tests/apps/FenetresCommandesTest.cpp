@@ -4,6 +4,7 @@
 // the work; after any dialog, Shift+Tab then a digit lands in the one marked field.
 // A row is a window; its cells are the commands that apply to it.
 #include "ChampsFenetres.h"
+#include "ChiffreSansTab.h"
 #include "EtudesTapees.h"
 #include "LangueDeTravail.h"
 #include "ProgrammesLances.h"
@@ -142,44 +143,6 @@ std::string Nom(const QWidget* w)
         return "none";
     return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + " \""
            + w->windowTitle().toStdString() + "\"";
-}
-
-// A digit typed at once, no Tab first, sent as the display sends it: it replaces the whole text
-// of the one marked field, whose text the program selected as the dialog went. The field is
-// then put back as it was by Ctrl+Z, as a person would.
-void VerifieChiffreSansTab(QWidget* fenetre, const std::vector<QWidget*>& champs, char chiffre)
-{
-    QWindow* w = fenetre->window()->windowHandle();
-    ASSERT_NE(w, nullptr);
-    std::map<QWidget*, QString> avant;
-    QWidget* marque = nullptr;
-    int marques = 0;
-    for (QWidget* c : champs) {
-        avant[c] = TexteDe(c);
-        if (CouleurChamp(c) == Cyan) {
-            marque = c;
-            ++marques;
-        }
-    }
-    EXPECT_EQ(marques, 1) << "fields marked as the dialog went";
-    // A digit the marked field does not hold already, so that the change shows.
-    if (marque && TexteDe(marque) == QString(QLatin1Char(chiffre)))
-        chiffre = chiffre == '9' ? '7' : static_cast<char>(chiffre + 1);
-    QTest::keyClick(w, chiffre);
-    QApplication::processEvents();
-    QWidget* frappe = nullptr;
-    for (QWidget* c : champs)
-        if (TexteDe(c) != avant[c]) {
-            EXPECT_EQ(frappe, nullptr) << "a second field changed: " << c->objectName().toStdString();
-            frappe = c;
-        }
-    ASSERT_NE(frappe, nullptr) << "the digit typed at once went to no field; the keys are in " << Nom(Focus());
-    EXPECT_EQ(frappe, marque) << frappe->objectName().toStdString() << " took the digit unmarked";
-    EXPECT_EQ(TexteDe(frappe), QString(QLatin1Char(chiffre)))
-        << frappe->objectName().toStdString() << " held \"" << avant[frappe].toStdString() << "\": the digit did not replace it";
-    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_EQ(TexteDe(frappe), avant[frappe]) << "undone";
 }
 
 // A digit at once (when a window opened over it: a command that opened nothing gives nothing

@@ -3,6 +3,7 @@
 // window as the display sends them: the digit lands in the one marked field of the window.
 // No window manager gives the activation back here, as on a bare display.
 #include "ChampsFenetres.h"
+#include "ChiffreSansTab.h"
 #include "ProgrammesLances.h"
 
 #include "frame/MdiCamA.h"
@@ -44,40 +45,6 @@ void AvecDialogues(const std::function<void()>& commande, const std::function<vo
 
 void Rejette(QDialog*) {}
 
-// "8" typed at once, no Tab first, as the display sends it: it replaces the whole text of the
-// one marked field (selected as the dialog went). Put back by Ctrl+Z, as a person would.
-void VerifieChiffreSansTab(QWidget* fenetre, const std::vector<QWidget*>& champs)
-{
-    QWindow* w = fenetre->window()->windowHandle();
-    ASSERT_NE(w, nullptr);
-    std::map<QWidget*, QString> avant;
-    QWidget* marque = nullptr;
-    int marques = 0;
-    for (QWidget* c : champs) {
-        avant[c] = TexteDe(c);
-        if (CouleurChamp(c) == Cyan) {
-            marque = c;
-            ++marques;
-        }
-    }
-    EXPECT_EQ(marques, 1) << "fields marked as the dialog went";
-    QTest::keyClick(w, '8');
-    QApplication::processEvents();
-    QWidget* frappe = nullptr;
-    for (QWidget* c : champs)
-        if (TexteDe(c) != avant[c]) {
-            EXPECT_EQ(frappe, nullptr) << "a second field changed: " << c->objectName().toStdString();
-            frappe = c;
-        }
-    ASSERT_NE(frappe, nullptr) << "the digit typed at once went to no field";
-    EXPECT_EQ(frappe, marque) << frappe->objectName().toStdString() << " took the digit unmarked";
-    EXPECT_EQ(TexteDe(frappe), QStringLiteral("8"))
-        << frappe->objectName().toStdString() << " held \"" << avant[frappe].toStdString() << "\"";
-    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-    QApplication::processEvents();
-    EXPECT_EQ(TexteDe(frappe), avant[frappe]) << "undone";
-}
-
 // "8" at once, then Shift+Tab and "7", sent to the window's platform window, as the display
 // sends them (to the window's focus field, active or not); what each field holds before and
 // after is compared: the one field that took each digit is marked, and it alone in its window.
@@ -88,7 +55,7 @@ void VerifieLaMarque(QWidget* fenetre)
     const std::vector<QWidget*> champs = ChampsSaisie(fenetre);
     {
         SCOPED_TRACE("a digit at once");
-        VerifieChiffreSansTab(fenetre, champs);
+        VerifieChiffreSansTab(fenetre, champs, '8');
     }
     std::map<QWidget*, QString> avant;
     for (QWidget* c : champs)
