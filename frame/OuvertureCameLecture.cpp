@@ -87,15 +87,15 @@ const BrasFichier* BrasDe(TypeCame typeCame, double DonneesEtudeCame::*variable)
     return nullptr;
 }
 
-// Whole-number lines (segment count, points per degree); false when out of 16 bits.
+// Whole-number lines (segment count, points per degree): a fraction is not rounded to a
+// count the file does not give; false for it, for no number and out of 16 bits.
 bool Entier(const QString& ligne, int& valeur)
 {
-    try {
-        valeur = CInt(Val(ligne));
-        return true;
-    } catch (const ErreurExecution&) {
+    const std::optional<double> v = NombreDeTete(ligne);
+    if (!v || *v != std::trunc(*v) || std::fabs(*v) > 32767)
         return false;
-    }
+    valeur = static_cast<int>(*v);
+    return true;
 }
 
 // A law the table names, or "Fichier" when its points are there.
@@ -186,6 +186,8 @@ Motif LitNbSegments(const QString& ligne, int numero, DonneesFichierCame& donnee
     const std::optional<double> nbLu = NombreDeTete(ligne);
     if (nbLu && *nbLu >= NbSegmentsMaxiFichier + 1)
         return Ligne(numero) + Tx(688) + QStringLiteral(" %1.").arg(NbSegmentsMaxiFichier);
+    if (nbLu && *nbLu != std::trunc(*nbLu))
+        return Ligne(numero) + Tx(2253).arg(Libelle(TexteNombre(*nbLu)));
     if (!Entier(ligne, donnees.NbSegments) || donnees.NbSegments < 1)
         return Ligne(numero) + Tx(72);
     if (donnees.NbSegments > NbSegmentsMaxiFichier)
