@@ -6,7 +6,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 #include <vector>
 
@@ -39,4 +43,17 @@ inline QWidget* FenetreEtude(QMdiArea* zone)
         if (cadre->isVisible() && cadre->widget())
             f = cadre->widget();
     return f;
+}
+
+// The page of its tab widgets that holds `w`, shown by a click on its tab, as a person brings
+// a field on screen before clicking it.
+inline void MontrePageDe(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* onglets = qobject_cast<QTabWidget*>(p)) {
+            for (int i = 0; i < onglets->count(); ++i)
+                if (onglets->widget(i)->isAncestorOf(w) && onglets->currentIndex() != i)
+                    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+            QApplication::processEvents();
+        }
 }

@@ -452,19 +452,6 @@ void MenuFichierGrise(QMenuBar* barre)
     QApplication::processEvents();
 }
 
-// The page of its tab widgets that holds `w`, shown by a click on its tab, as a person brings
-// a field on screen before clicking it.
-void MontrePageDe(QWidget* w)
-{
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* onglets = qobject_cast<QTabWidget*>(p)) {
-            for (int i = 0; i < onglets->count(); ++i)
-                if (onglets->widget(i)->isAncestorOf(w) && onglets->currentIndex() != i)
-                    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
-            QApplication::processEvents();
-        }
-}
-
 void CellulesMarque(QWidget* fenetre, QWidget* principale, QLineEdit* champ, const std::vector<CommandeDialogue>& commandes)
 {
     QPointer<QWidget> f = fenetre;

@@ -111,18 +111,6 @@ void ChiffreAuChamp(QWidget* fenetre, QWidget* champ, const QString& chiffre = Q
             EXPECT_EQ(TexteDe(c), avant[c]) << Nom(c);
 }
 
-// The page of its tab widget that holds `w`, shown by a click on its tab.
-void MontrePageDe(QWidget* w)
-{
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* onglets = qobject_cast<QTabWidget*>(p)) {
-            for (int i = 0; i < onglets->count(); ++i)
-                if (onglets->widget(i)->isAncestorOf(w) && onglets->currentIndex() != i)
-                    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
-            QApplication::processEvents();
-        }
-}
-
 // A radio button clicked on its round box, as a person aims.
 void CliqueRadio(QAbstractButton* b)
 {
@@ -132,6 +120,18 @@ void CliqueRadio(QAbstractButton* b)
 
 class QuestionDuBoutonTornavel : public TornavelLance<::testing::Test> {};
 class QuestionDuBoutonZezarododod : public ZezarodododLance<::testing::Test> {};
+
+// The drum window opened from the type chooser as the menu does, active.
+CylindriqueIndexeur* TambourOuvert()
+{
+    MontreActive(FenetrePrincipale());
+    Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
+    QApplication::processEvents();
+    CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+    if (f)
+        MontreActive(f->window());
+    return f;
+}
 
 } // namespace
 
@@ -163,12 +163,8 @@ TEST_F(QuestionDuBoutonZezarododod, QuitterAnnuleRendLesTouchesAuChamp)
 // housing it holds, each say so; then the digit typed replaces the field the person was in.
 TEST_F(QuestionDuBoutonTornavel, LesCataloguesDuTambourRendentLesTouchesAuChamp)
 {
-    MontreActive(FenetrePrincipale());
-    Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
-    QApplication::processEvents();
-    QPointer<CylindriqueIndexeur> f = CylindriqueIndexeur::Chargee();
+    QPointer<CylindriqueIndexeur> f = TambourOuvert();
     ASSERT_TRUE(f);
-    MontreActive(f->window());
     // Computed: the catalogue buttons are there to press (housing CI 100, roller KR 19).
     TambourTape(f);
     DialoguesScriptes::Efface();
@@ -201,12 +197,8 @@ TEST_F(QuestionDuBoutonTornavel, LesCataloguesDuTambourRendentLesTouchesAuChamp)
 // The law list the roller pick leads to is marked as a field while it has the keys.
 TEST_F(QuestionDuBoutonTornavel, LaListeDesLoisAtteinteParLeGaletEstMarquee)
 {
-    MontreActive(FenetrePrincipale());
-    Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
-    QApplication::processEvents();
-    QPointer<CylindriqueIndexeur> f = CylindriqueIndexeur::Chargee();
+    QPointer<CylindriqueIndexeur> f = TambourOuvert();
     ASSERT_TRUE(f);
-    MontreActive(f->window());
     Clique(f->DerouleGalets);
     f->DerouleGalets->lineEdit()->selectAll();
     Tape(QStringLiteral("KR 16"));
@@ -477,12 +469,8 @@ TEST_F(QuestionDuBoutonTornavel, UnePaireOuverteSOuvreSurSonPremierChamp)
 // model" and "save the rollers", which store nothing; the figures typed stay.
 TEST_F(QuestionDuBoutonTornavel, UnNomDeCatalogueTientSurUneLigne)
 {
-    MontreActive(FenetrePrincipale());
-    Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
-    QApplication::processEvents();
-    QPointer<CylindriqueIndexeur> f = CylindriqueIndexeur::Chargee();
+    QPointer<CylindriqueIndexeur> f = TambourOuvert();
     ASSERT_TRUE(f);
-    MontreActive(f->window());
     const struct {
         QComboBox* liste;
         QPushButton* garde;
