@@ -393,7 +393,7 @@ void CamesConjugeesOscillation::Quitter_Click()
         return;
     }
     // Only the user's Quit and close box come here: the closers have asked already.
-    if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
+    if (!AccepteAbandon(SaisieNonCalculee()))
         return;
     Etat.Document->Ferme();
     Decharge();

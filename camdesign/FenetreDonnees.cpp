@@ -1044,7 +1044,7 @@ bool FenetreDonnees::Calculer_Click()
 
 void FenetreDonnees::Retour_Click()
 {
-    if (!AccepteAbandonSaisie(saisie.Modifiee(this)) || !AccepteAbandonEtude())
+    if (!AccepteAbandon(saisie.Modifiee(this)))
         return;
     Etat.SegmentCourant = 0;
     Etat.Document->Ferme();

@@ -642,7 +642,7 @@ bool FenetreGlobique::SaisieNonCalculee() const
 bool FenetreGlobique::Quitter_Click()
 {
     // Results are printed, never saved: once the window closes they are gone.
-    if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
+    if (!AccepteAbandon(SaisieNonCalculee()))
         return false;
     OublieResultats();
     // The recordsets belong to the database, which other windows share: only forgotten here.

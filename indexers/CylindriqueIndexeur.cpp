@@ -300,7 +300,7 @@ void CylindriqueIndexeur::closeEvent(QCloseEvent* e)
     // Still the window's own instance: the user's close box, not Decharge (whose caller asked).
     if (FenetreUnique<CylindriqueIndexeur>() == this) {
         bool admise = false;
-        ExecuteCommande([this, &admise] { admise = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
+        ExecuteCommande([this, &admise] { admise = AccepteAbandon(SaisieNonCalculee()); });
         if (!admise) {
             e->ignore();
             return;
@@ -951,7 +951,7 @@ void CylindriqueIndexeur::CameGauche_Click() { CoteCame = -1; }
 
 void CylindriqueIndexeur::Quitter_Click()
 {
-    if (!AccepteAbandonSaisie(SaisieNonCalculee()) || !AccepteAbandonEtude())
+    if (!AccepteAbandon(SaisieNonCalculee()))
         return;
     // The recordsets belong to the database, which other windows share: only forget them.
     Etat.RecordsetMecanismesCylindriques = nullptr;

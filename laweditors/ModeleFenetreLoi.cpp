@@ -231,7 +231,7 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     // The user's Quit asks about a computed law; the closers that call Ferme have asked already.
     connect(Retour, &QPushButton::clicked, this, [this] {
         ExecuteCommande([this] {
-            if (AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude())
+            if (AccepteAbandon(SaisieNonCalculee()))
                 Ferme();
         });
     });
@@ -532,7 +532,7 @@ void ModeleFenetreLoi::closeEvent(QCloseEvent* e)
     // Not yet unloaded: the user's close box, which asks as Quit does.
     if (!decharge) {
         bool admise = false;
-        ExecuteCommande([this, &admise] { admise = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
+        ExecuteCommande([this, &admise] { admise = AccepteAbandon(SaisieNonCalculee()); });
         if (!admise) {
             e->ignore();
             return;

@@ -106,8 +106,8 @@ void Resultat::Quitter_Click()
     if (!ControleAnimation())
         return;
     // Only the user's Quit and close box come here: the closers have asked already. A value
-    // typed since the calculation is asked about first.
-    if (!AccepteAbandonSaisie(suivi.Perimes()) || !AccepteAbandonEtude())
+    // typed since the calculation is asked about in the same question as the study.
+    if (!AccepteAbandon(suivi.Perimes()))
         return;
     const QString k = windowTitle().right(3).toUpper();
     const Commande* retour = nullptr;

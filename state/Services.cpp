@@ -21,6 +21,10 @@ bool AppelleService(const Commande& service)
 namespace {
 // "The results of the open study are kept in no file ... Close the study?"
 constexpr int TexteResultatsPerdus = 1400;
+// "The values typed have not been computed, and the computed study has not been saved ..."
+constexpr int TexteSaisieEtEtudePerdues = 2280;
+// "The values typed have not been computed, and the results on show are kept in no file ..."
+constexpr int TexteSaisieEtResultatsPerdus = 2281;
 } // namespace
 
 namespace {
@@ -54,10 +58,22 @@ bool AccepteAbandonEtude()
     return true;
 }
 
-bool AccepteFermetureEtude()
+bool AccepteAbandon(bool saisieEnCours, int question)
 {
-    return AccepteAbandonSaisie(SaisieEnCoursDansUneFenetre(), QuestionSaisieEnCours()) && AccepteAbandonEtude();
+    if (!saisieEnCours)
+        return AccepteAbandonEtude();
+    // Saving is never offered over values typed and not computed: it would be refused
+    // (calculate first) and the command dropped. What else goes with them is said in the
+    // same question; Enter keeps everything.
+    int texte = question;
+    if (EtudeAEnregistrer() && Services.EnregistreEtude)
+        texte = TexteSaisieEtEtudePerdues;
+    else if (ResultatsSansFichierDansUneFenetre())
+        texte = TexteSaisieEtResultatsPerdus;
+    return Question(Texte(texte), Boutons::OkAnnuler, Reponse::Annuler, Icone::Exclamation) == Reponse::Ok;
 }
+
+bool AccepteFermetureEtude() { return AccepteAbandon(SaisieEnCoursDansUneFenetre(), QuestionSaisieEnCours()); }
 
 bool FermeFenetres()
 {

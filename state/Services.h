@@ -81,10 +81,17 @@ bool AppelleService(const Commande& service);
 // True when it may be dropped; a save cancelled or refused keeps it.
 bool AccepteAbandonEtude();
 
+// Before the open study is let go with the typed work of a window (`saisieEnCours`, said by
+// `question`): one question that says all closing loses, each of its answers one that can be
+// carried out. Values typed and not computed cannot be saved (Save asks to calculate first):
+// only closing or keeping is offered (Cancel the default), naming a computed study not saved
+// or results kept in no file that would go with them. With nothing typed, the study alone
+// (AccepteAbandonEtude). False when the user keeps it.
+bool AccepteAbandon(bool saisieEnCours, int question = 1500);
+
 // Before every study window closes (another study opened or begun, the program's end, a
-// language switched): a shown window holding typed work not computed or stored is asked
-// about first (Cancel the default), then the study (AccepteAbandonEtude); each once. False
-// when the user keeps either: the whole closing stops.
+// language switched): AccepteAbandon with the typed work of every shown window. False when
+// the user keeps it: the whole closing stops.
 bool AccepteFermetureEtude();
 
 // Closes every study window through the registered closers, once AccepteFermetureEtude

@@ -272,7 +272,7 @@ void FenetreMecanisme::Construit()
     // the closers that call Quitter_Click have asked already.
     connect(Quitter, &QPushButton::clicked, this, [this] {
         bool ferme = false;
-        ExecuteCommande([this, &ferme] { ferme = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
+        ExecuteCommande([this, &ferme] { ferme = AccepteAbandon(SaisieNonCalculee()); });
         if (ferme)
             Quitter_Click();
     });
@@ -607,7 +607,7 @@ void FenetreMecanisme::closeEvent(QCloseEvent* evenement)
 {
     if (!fermeturePrevue) {
         bool admise = false;
-        ExecuteCommande([this, &admise] { admise = AccepteAbandonSaisie(SaisieNonCalculee()) && AccepteAbandonEtude(); });
+        ExecuteCommande([this, &admise] { admise = AccepteAbandon(SaisieNonCalculee()); });
         if (!admise) {
             evenement->ignore();
             return;

@@ -36,6 +36,7 @@ namespace {
 
 constexpr int TexteEtudeNonEnregistree = 818;
 constexpr int TexteSaisiePerdue = 1500;
+constexpr int TexteSaisieEtEtudePerdues = 2280;
 constexpr int TexteRienAEnregistrer = 23;
 constexpr int TexteRienAImprimerEtude = 24;
 constexpr int TexteRienAImprimer = 1921;
@@ -46,7 +47,7 @@ std::vector<int> QuestionsPosees()
 {
     std::vector<int> vues;
     for (const auto& m : DialoguesScriptes::Messages())
-        for (int texte : {TexteSaisiePerdue, TexteEtudeNonEnregistree})
+        for (int texte : {TexteSaisiePerdue, TexteEtudeNonEnregistree, TexteSaisieEtEtudePerdues})
             if (m.texte == Texte(texte))
                 vues.push_back(texte);
     return vues;
@@ -108,8 +109,8 @@ public:
     int enregistrements = 0;
 };
 
-// How the study came to be, and which closing questions that must bring (a question about
-// values typed and not computed is answered Ok, so the study's own question follows).
+// How the study came to be, and which closing question that must bring (a question about
+// values typed and not computed alone is answered Ok).
 struct Situation {
     const char* nom;
     std::function<void(DocumentTambour&, CylindriqueIndexeur*)> amene;
@@ -154,7 +155,7 @@ const Situation Situations[] = {
          Saisit(f->Text5, QStringLiteral("40")); // more stops than rollers
          t.Recalcule(f);
      },
-     {TexteSaisiePerdue, TexteEtudeNonEnregistree}},
+     {TexteSaisieEtEtudePerdues}},
     {"enregistree, un recalcul refuse",
      [](DocumentTambour& t, CylindriqueIndexeur* f) {
          t.Enregistre();
@@ -183,9 +184,11 @@ const Chemin Chemins[] = {
      }},
 };
 
+// The study not saved is asked about, alone or with values typed over it.
 bool Demande(const std::vector<int>& questions)
 {
-    return std::find(questions.begin(), questions.end(), TexteEtudeNonEnregistree) != questions.end();
+    return std::find(questions.begin(), questions.end(), TexteEtudeNonEnregistree) != questions.end()
+           || std::find(questions.begin(), questions.end(), TexteSaisieEtEtudePerdues) != questions.end();
 }
 
 void RepondOkALaSaisie(const std::vector<int>& questions)

@@ -2,6 +2,8 @@
 // with a computed study not saved, the question is asked; Cancel keeps the study on
 // screen and still to be saved; No drops it (nothing is asked about it later); Yes saves
 // it first; with nothing computed, nothing is asked.
+#include "BoitesCliquees.h"
+#include "ChiffreSansTab.h"
 #include "EtudesTapees.h"
 #include "ProgrammesLances.h"
 
@@ -38,6 +40,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -540,17 +543,22 @@ TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDePerdreSaListe)
     }
 }
 
-// The questions a closing command asked, in their order: typed work first (1500), then the
-// study not saved (818); the texts as they read when the command began.
-std::vector<int> QuestionsDeFermeture(const QString& saisie, const QString& etude)
+// The closing questions by number: typed work (1500), the study not saved (818), typed work
+// over a study not saved (2280); each text as it read when the command began.
+using TextesFermeture = std::vector<std::pair<int, QString>>;
+TextesFermeture TextesDeFermeture()
+{
+    return {{1500, Texte(1500)}, {818, Texte(818)}, {2280, Texte(2280)}};
+}
+
+// The closing questions a command asked, in their order.
+std::vector<int> QuestionsDeFermeture(const TextesFermeture& textes)
 {
     std::vector<int> vues;
-    for (const auto& m : DialoguesScriptes::Messages()) {
-        if (m.texte == saisie)
-            vues.push_back(1500);
-        else if (m.texte == etude)
-            vues.push_back(818);
-    }
+    for (const auto& m : DialoguesScriptes::Messages())
+        for (const auto& [numero, texte] : textes)
+            if (m.texte == texte)
+                vues.push_back(numero);
     return vues;
 }
 
@@ -567,9 +575,8 @@ struct CasSaisie {
 const CasSaisie CasSaisies[] = {
     {"donnees tapees, Annuler", Tapee::DansLesDonnees, {Reponse::Annuler}, {1500}, false},
     {"donnees tapees, OK", Tapee::DansLesDonnees, {Reponse::Ok}, {1500}, true},
-    {"resultats retapes, Annuler", Tapee::DansLesResultats, {Reponse::Annuler}, {1500}, false},
-    {"resultats retapes, OK puis Annuler", Tapee::DansLesResultats, {Reponse::Ok, Reponse::Annuler}, {1500, 818}, false},
-    {"resultats retapes, OK puis Non", Tapee::DansLesResultats, {Reponse::Ok, Reponse::Non}, {1500, 818}, true},
+    {"resultats retapes, Annuler", Tapee::DansLesResultats, {Reponse::Annuler}, {2280}, false},
+    {"resultats retapes, OK", Tapee::DansLesResultats, {Reponse::Ok}, {2280}, true},
     {"calculee, rien de retape, Non", Tapee::Rien, {Reponse::Non}, {818}, true},
 };
 
@@ -595,9 +602,10 @@ QPointer<QLineEdit> TapePourLeCas(FermeturesTornavel& t, Tapee ou)
 
 QString LangueAvant;
 
-// Every command that closes the study asks about typed work in its windows before the study
-// itself, each question once; Cancel on either stops the whole closing, the value typed and
-// the study as they were; a computed study with nothing retyped asks only about the study.
+// Every command that closes the study asks once: about typed work in its windows, about the
+// study, or about both in one question when typed work lies over a study not saved (which
+// cannot be saved before it is computed again); Cancel stops the whole closing, the value
+// typed and the study as they were.
 TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeDAbordPourLaSaisie)
 {
     std::vector<CommandeTornavel> commandes(std::begin(CommandesTornavel), std::end(CommandesTornavel));
@@ -623,12 +631,12 @@ TEST_F(FermeturesTornavel, ChaqueCommandeQuiFermeLEtudeDemandeDAbordPourLaSaisie
             DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
             for (const Reponse r : k.reponses)
                 DialoguesScriptes::AjouteReponse(r);
-            const QString saisie = Texte(1500), etude = Texte(818);
+            const TextesFermeture textes = TextesDeFermeture();
             LangueAvant = Etat.LangueTravail;
             c.lance(*this);
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(QuestionsDeFermeture(saisie, etude), k.questions);
+            EXPECT_EQ(QuestionsDeFermeture(textes), k.questions);
             EXPECT_EQ(c.faite(*this), k.poursuit);
             if (!k.poursuit) {
                 // Kept: the window on screen with the value typed, the study still to save.
@@ -670,7 +678,7 @@ TEST_F(FermeturesTornavel, QuitterDemandeDAbordPourLaSaisie)
                 DialoguesScriptes::AjouteReponse(r);
             lance(*this);
             QApplication::processEvents();
-            EXPECT_EQ(QuestionsDeFermeture(Texte(1500), Texte(818)), k.questions);
+            EXPECT_EQ(QuestionsDeFermeture(TextesDeFermeture()), k.questions);
             ASSERT_FALSE(champ.isNull());
             EXPECT_TRUE(champ->isVisible());
             EXPECT_EQ(champ->text(), tape);
@@ -825,7 +833,8 @@ TEST_F(FermeturesZezarododod, QuitterEtLaCaseDeFermetureAnnulesGardentLeMecanism
 }
 
 // Typed values of a linkage, not computed, are asked about by every command that closes it,
-// before the linkage itself; Cancel keeps the window with what was typed.
+// in one question with the linkage computed before and not saved; Cancel keeps the window
+// with what was typed.
 TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeDAbordPourLaSaisie)
 {
     const struct {
@@ -847,8 +856,8 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeDAbordPour
     } cas[] = {
         {"tape, Annuler", false, {Reponse::Annuler}, {1500}, false},
         {"tape, OK", false, {Reponse::Ok}, {1500}, true},
-        {"calcule puis retape, OK puis Annuler", true, {Reponse::Ok, Reponse::Annuler}, {1500, 818}, false},
-        {"calcule puis retape, OK puis Non", true, {Reponse::Ok, Reponse::Non}, {1500, 818}, true},
+        {"calcule puis retape, Annuler", true, {Reponse::Annuler}, {2280}, false},
+        {"calcule puis retape, OK", true, {Reponse::Ok}, {2280}, true},
     };
     for (const auto& c : commandes) {
         for (const auto& k : cas) {
@@ -869,11 +878,11 @@ TEST_F(FermeturesZezarododod, ChaqueCommandeQuiFermeLeMecanismeDemandeDAbordPour
             DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
             for (const Reponse r : k.reponses)
                 DialoguesScriptes::AjouteReponse(r);
-            const QString saisie = Texte(1500), etude = Texte(818);
+            const TextesFermeture textes = TextesDeFermeture();
             c.lance(*this);
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(QuestionsDeFermeture(saisie, etude), k.questions);
+            EXPECT_EQ(QuestionsDeFermeture(textes), k.questions);
             EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")) != nullptr, !k.poursuit);
             if (!k.poursuit) {
                 ASSERT_TRUE(f);
@@ -905,7 +914,7 @@ TEST_F(FermeturesZezarododod, QuitterDemandeDAbordPourLaSaisie)
         DialoguesScriptes::AjouteReponse(Reponse::Annuler);
         lance(*this);
         QApplication::processEvents();
-        EXPECT_EQ(QuestionsDeFermeture(Texte(1500), Texte(818)), std::vector<int>{1500});
+        EXPECT_EQ(QuestionsDeFermeture(TextesDeFermeture()), std::vector<int>{1500});
         ASSERT_TRUE(f);
         EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")), f.data());
         EXPECT_EQ(f->Champ(QStringLiteral("Text2"))->text(), QStringLiteral("210"));
@@ -985,4 +994,238 @@ TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
     }
     EtudeCommeEnregistree();
     FermeFenetres();
+}
+
+namespace {
+
+// The study under a closing command, and the one question it must bring: its text, the
+// answers it offers (Cancel, the default, keeps everything).
+enum class EtatEtude { Enregistree, Calculee, RetapeeSurCalculee, RetapeeSurEnregistree, TapeeJamaisCalculee };
+struct CasQuestion {
+    const char* nom;
+    EtatEtude etat;
+    int question; // 0: none is asked
+    QMessageBox::StandardButtons reponses;
+};
+const CasQuestion CasQuestions[] = {
+    {"calculee et enregistree", EtatEtude::Enregistree, 0, {}},
+    {"calculee, pas enregistree", EtatEtude::Calculee, 818, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    // Saving is not offered: it would be refused, the values typed not being computed.
+    {"retapee sur une etude calculee pas enregistree", EtatEtude::RetapeeSurCalculee, 2280,
+     QMessageBox::Ok | QMessageBox::Cancel},
+    {"retapee sur une etude enregistree", EtatEtude::RetapeeSurEnregistree, 1500, QMessageBox::Ok | QMessageBox::Cancel},
+    {"tapee, jamais calculee", EtatEtude::TapeeJamaisCalculee, 1500, QMessageBox::Ok | QMessageBox::Cancel},
+};
+
+std::vector<QMessageBox::StandardButton> Reponses(const CasQuestion& k)
+{
+    std::vector<QMessageBox::StandardButton> r;
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel})
+        if (k.reponses.testFlag(b))
+            r.push_back(b);
+    if (r.empty())
+        r.push_back(QMessageBox::NoButton);
+    return r;
+}
+
+const char* NomReponse(QMessageBox::StandardButton b)
+{
+    switch (b) {
+    case QMessageBox::Yes: return "Oui";
+    case QMessageBox::No: return "Non";
+    case QMessageBox::Ok: return "OK";
+    case QMessageBox::Cancel: return "Annuler";
+    default: return "rien";
+    }
+}
+
+QByteArray Octets(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The study brought to its state with keys and clicks: the field typed last (none when
+// nothing is typed), the window it is in, and the study file its calculation gives.
+struct EtudePreparee {
+    QPointer<QLineEdit> champ;
+    QPointer<QWidget> fenetre;
+    QByteArray calculee;
+};
+
+EtudePreparee Prepare(FermeturesTornavel& t, EtatEtude etat)
+{
+    EtudePreparee e;
+    if (etat == EtatEtude::TapeeJamaisCalculee) {
+        e.champ = TapePourLeCas(t, Tapee::DansLesDonnees);
+        e.fenetre = DatoCama::Instance();
+        return e;
+    }
+    t.CalculeCameDisque();
+    e.calculee = ContenuFichierCame();
+    e.fenetre = Resultat::Instance();
+    if (etat == EtatEtude::Enregistree || etat == EtatEtude::RetapeeSurEnregistree)
+        EtudeCommeEnregistree();
+    if (etat == EtatEtude::RetapeeSurCalculee || etat == EtatEtude::RetapeeSurEnregistree) {
+        e.champ = Resultat::Instance()->Champ(5);
+        SaisitEtQuitte(e.champ, e.champ->text() + QStringLiteral("1"));
+    }
+    return e;
+}
+
+// The question asked, as the box showed it: the one expected, with its answers and Cancel
+// for Enter, and no other closing question after it.
+void VerifieLaQuestion(const CasQuestion& k, const std::vector<BoitesCliquees::Vue>& vues)
+{
+    if (k.question == 0) {
+        EXPECT_TRUE(vues.empty()) << vues.front().texte.toStdString();
+        return;
+    }
+    ASSERT_FALSE(vues.empty());
+    EXPECT_EQ(vues[0].texte, Texte(k.question));
+    EXPECT_EQ(vues[0].boutons, k.reponses);
+    EXPECT_EQ(vues[0].defaut, QMessageBox::Cancel);
+    for (size_t i = 1; i < vues.size(); ++i)
+        for (int autre : {1500, 818, 2280})
+            EXPECT_NE(vues[i].texte, Texte(autre)) << "a second question";
+}
+
+// Cancel kept the study as it was, and the field marked has the keys, its text selected.
+void VerifieGardee(const EtudePreparee& e, const QString& tape, bool aEnregistrer)
+{
+    ASSERT_TRUE(e.fenetre);
+    EXPECT_TRUE(FenetreEtudeVisible(e.fenetre));
+    if (e.champ) {
+        EXPECT_TRUE(e.champ->isVisible());
+        EXPECT_EQ(e.champ->text(), tape);
+    }
+    EXPECT_EQ(EtudeAEnregistrer(), aEnregistrer);
+    VerifieChiffreSansTab(e.fenetre, ChampsSaisie(e.fenetre), '7');
+}
+
+} // namespace
+
+// Each command that closes the cam study, over each state the study can be in, asks one
+// question whose every answer is carried out, each given by a click on the real box: Cancel
+// keeps the study and what was typed, the command not done, and the field marked has the
+// keys; OK and No let the study go unsaved and the command runs; Yes saves the study as it
+// was computed, then the command runs. Nothing uncomputed is ever offered for saving.
+TEST_F(FermeturesTornavel, UneSeuleQuestionDontChaqueReponseSeFait)
+{
+    const struct {
+        const char* nom;
+        std::function<void(FermeturesTornavel&)> lance;
+        std::function<bool(FermeturesTornavel&)> faite;
+    } chemins[] = {
+        {"Fichier > Ouvrir", [](FermeturesTornavel& t) { t.Action(QStringLiteral("FichierOuvrir"))->trigger(); },
+         [](FermeturesTornavel&) { return Etat.NomFichier == QLatin1String("autre.Ang") && Resultat::Instance(); }},
+        {"Fichier > Nouveau, puis le type choisi",
+         [](FermeturesTornavel& t) {
+             PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
+                            [](QDialog* d) {
+                                if (auto* c = qobject_cast<CameType*>(d))
+                                    QTest::mouseClick(c->Image2, Qt::LeftButton);
+                            });
+         },
+         [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
+        {"un autre type par la fleche Nouveau",
+         [](FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); },
+         [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
+    };
+    // Yes saves through this stand-in of the save panel: the study file, as it stands.
+    Services.AfficheSeleSauv = [this] { EcritFichierCame(enregistre); };
+    for (const auto& c : chemins) {
+        for (const CasQuestion& k : CasQuestions) {
+            for (const QMessageBox::StandardButton reponse : Reponses(k)) {
+                SCOPED_TRACE(std::string(c.nom) + ": " + k.nom + ", " + NomReponse(reponse));
+                EtudeCommeEnregistree();
+                FermeFenetresAdmises();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QFile::remove(enregistre);
+                MontreActive(Principale());
+                const EtudePreparee e = Prepare(*this, k.etat);
+                ASSERT_TRUE(e.fenetre);
+                const QString tape = e.champ ? e.champ->text() : QString();
+                const bool aEnregistrer = EtudeAEnregistrer();
+                std::vector<BoitesCliquees::Vue> vues;
+                {
+                    BoitesCliquees boites(reponse, autre);
+                    c.lance(*this);
+                    QApplication::processEvents();
+                    vues = boites.vues;
+                }
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                VerifieLaQuestion(k, vues);
+                const bool gardee = reponse == QMessageBox::Cancel;
+                EXPECT_EQ(c.faite(*this), !gardee);
+                // Only a study as computed is saved, and only by Yes.
+                EXPECT_EQ(QFile::exists(enregistre), reponse == QMessageBox::Yes);
+                if (reponse == QMessageBox::Yes)
+                    EXPECT_EQ(Octets(enregistre), e.calculee);
+                if (gardee)
+                    VerifieGardee(e, tape, aEnregistrer);
+                else
+                    EXPECT_FALSE(EtudeAEnregistrer());
+            }
+        }
+    }
+}
+
+// The program's end asks the same one question: Cancel (its default, clicked on the real box)
+// keeps the program, the study and what was typed, the field marked with the keys; every
+// other answer ends the program at once (in a child process, as the end cannot be undone),
+// Yes having saved the study as it was computed, and nothing else saved.
+TEST_F(FermeturesTornavel, LaFinDuProgrammeNePoseQueLaQuestionDontChaqueReponseSeFait)
+{
+    const std::pair<const char*, std::function<void(FermeturesTornavel&)>> quitter[] = {
+        {"Fichier > Quitter", [](FermeturesTornavel& t) { t.Action(QStringLiteral("FichierQuitte"))->trigger(); }},
+        {"case de fermeture de la fenetre principale", [](FermeturesTornavel& t) { t.Principale()->close(); }},
+    };
+    Services.AfficheSeleSauv = [this] { EcritFichierCame(enregistre); };
+    for (const auto& [nom, lance] : quitter) {
+        for (const CasQuestion& k : CasQuestions) {
+            for (const QMessageBox::StandardButton reponse : Reponses(k)) {
+                SCOPED_TRACE(std::string(nom) + ": " + k.nom + ", " + NomReponse(reponse));
+                EtudeCommeEnregistree();
+                FermeFenetresAdmises();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QFile::remove(enregistre);
+                MontreActive(Principale());
+                const EtudePreparee e = Prepare(*this, k.etat);
+                ASSERT_TRUE(e.fenetre);
+                if (reponse != QMessageBox::Cancel) {
+                    const Reponse scriptee = reponse == QMessageBox::Yes ? Reponse::Oui
+                                             : reponse == QMessageBox::No ? Reponse::Non
+                                                                          : Reponse::Ok;
+                    const int question = k.question;
+                    EXPECT_EXIT(
+                        {
+                            DialoguesScriptes::Active();
+                            if (question)
+                                DialoguesScriptes::AjouteReponse(scriptee);
+                            lance(*this);
+                            std::_Exit(3);
+                        },
+                        ::testing::ExitedWithCode(0), "");
+                    EXPECT_EQ(QFile::exists(enregistre), reponse == QMessageBox::Yes);
+                    if (reponse == QMessageBox::Yes)
+                        EXPECT_EQ(Octets(enregistre), e.calculee);
+                    continue;
+                }
+                const QString tape = e.champ ? e.champ->text() : QString();
+                const bool aEnregistrer = EtudeAEnregistrer();
+                std::vector<BoitesCliquees::Vue> vues;
+                {
+                    BoitesCliquees boites(reponse);
+                    lance(*this);
+                    QApplication::processEvents();
+                    vues = boites.vues;
+                }
+                VerifieLaQuestion(k, vues);
+                EXPECT_TRUE(Principale()->isVisible());
+                EXPECT_FALSE(QFile::exists(enregistre));
+                VerifieGardee(e, tape, aEnregistrer);
+            }
+        }
+    }
 }

@@ -35,21 +35,20 @@
 
 namespace {
 
-// The closing questions seen, in order: typed work (1500), computed work not saved (818).
+// The closing questions seen, in order: typed work (1500), computed work not saved (818),
+// typed work over computed work not saved (2280).
 std::vector<int> QuestionsVues()
 {
     std::vector<int> vues;
-    for (const auto& m : DialoguesScriptes::Messages()) {
-        if (m.texte == Texte(1500))
-            vues.push_back(1500);
-        else if (m.texte == Texte(818))
-            vues.push_back(818);
-    }
+    for (const auto& m : DialoguesScriptes::Messages())
+        for (int texte : {1500, 818, 2280})
+            if (m.texte == Texte(texte))
+                vues.push_back(texte);
     return vues;
 }
 
-// What the window went through before it is let go, as a person does it, and the questions
-// that letting it go must ask. Typed work is answered OK; the question about the computed
+// What the window went through before it is let go, as a person does it, and the question
+// that letting it go must ask. Typed work alone is answered OK; a question about computed
 // work is left to its stated default (Cancel), so the window stays exactly when it is asked.
 enum class Etape { Calcule, Enregistre, Change, Revient, RetapeIdentique, Refuse };
 struct EtatTravail {
@@ -66,7 +65,7 @@ const EtatTravail EtatsTravail[] = {
      {Etape::Calcule, Etape::Enregistre, Etape::Change, Etape::Revient},
      {}},
     {"change et recalcule, enregistre", {Etape::Calcule, Etape::Change, Etape::Enregistre}, {}},
-    {"calcule, pas enregistre, un recalcul refuse", {Etape::Calcule, Etape::Refuse}, {1500, 818}},
+    {"calcule, pas enregistre, un recalcul refuse", {Etape::Calcule, Etape::Refuse}, {2280}},
     {"enregistre, un recalcul refuse", {Etape::Calcule, Etape::Enregistre, Etape::Refuse}, {1500}},
 };
 
@@ -77,6 +76,9 @@ bool Demande(const EtatTravail& e, int question)
             return true;
     return false;
 }
+
+// The computed work not saved is asked about, alone or with typed work.
+bool TravailDemande(const EtatTravail& e) { return Demande(e, 818) || Demande(e, 2280); }
 
 // One program's window: how to bring it through the steps, its ways of being let go, and
 // whether it is still there.
@@ -103,12 +105,12 @@ void ParcourtLaTable(Test& t, const std::vector<Chemin>& chemins)
             }
             // What the frame's Save, Print and closing read of it.
             EXPECT_TRUE(TravailCalculeDansUneFenetre());
-            EXPECT_EQ(TravailHorsFichierDansUneFenetre(), Demande(e, 818));
-            EXPECT_EQ(EtudeAEnregistrer(), Demande(e, 818));
+            EXPECT_EQ(TravailHorsFichierDansUneFenetre(), TravailDemande(e));
+            EXPECT_EQ(EtudeAEnregistrer(), TravailDemande(e));
             DialoguesScriptes::Active(); // fresh queues: an answer no question took stays queued
             if (Demande(e, 1500))
                 DialoguesScriptes::AjouteReponse(Reponse::Ok);
-            const bool poursuit = !Demande(e, 818);
+            const bool poursuit = !TravailDemande(e);
             if (c.finDuProgramme) {
                 // The program ends in a child process: 0 when it ended, 3 when it went on.
                 EXPECT_EXIT(

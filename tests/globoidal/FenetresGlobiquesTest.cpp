@@ -2107,8 +2107,8 @@ TEST_F(FenetresGlobiques, LesFeuillesNommentLInertieTotale)
 
 namespace {
 // Back after a calculation, the fields unchanged, asks only whether to drop the results no
-// file keeps; a field changed since asks first whether to drop it, and Cancel keeps the
-// window with the value typed.
+// file keeps; a field changed since asks whether to drop both in one question, and Cancel
+// keeps the window with the value typed.
 TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
 {
     for (bool oscillateur : {false, true}) {
@@ -2135,7 +2135,7 @@ TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
             const auto m = Messages();
             if (change) {
                 ASSERT_EQ(m.size(), 1u);
-                EXPECT_EQ(m[0], T(1500));
+                EXPECT_EQ(m[0], T(2281));
                 EXPECT_EQ(champ->text(), QStringLiteral("100"));
                 EXPECT_TRUE(oscillateur ? GlobiqueOscillateur::Chargee() == f : GlobiqueIndexeur::Chargee() == f);
             } else {

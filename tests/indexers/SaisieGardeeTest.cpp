@@ -165,7 +165,9 @@ TEST_F(SaisieGardee, UnRecalculRefuseNeChangeRienDeCeQuiEtaitCalcule)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_FALSE(fenetre.isNull());
             ASSERT_FALSE(boites.Textes().isEmpty());
-            EXPECT_TRUE(boites.Textes().contains(Texte(TexteEtudeNonEnregistree)) || boites.Textes().contains(Texte(1500)))
+            // One question: the study not saved, with the values refused when they differ.
+            EXPECT_TRUE(boites.Textes() == QStringList{Texte(TexteEtudeNonEnregistree)}
+                        || boites.Textes() == QStringList{Texte(2280)})
                 << boites.Textes().join(" | ").toStdString();
             EXPECT_EQ(f->Grille1->TextMatrix(46, 2), cellule);
         }
