@@ -2,6 +2,8 @@
 // (the inputs of its results against those of the description last written), whatever
 // happened in between. Every command that lets the study go, as a person gives it, against
 // every way the study came to be.
+#include "BoitesCliquees.h"
+#include "ChiffreSansTab.h"
 #include "ProgrammesLances.h"
 
 #include "camdesign/CameType.h"
@@ -19,8 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -336,6 +340,83 @@ TEST_F(DocumentTambour, EnregistrerEtImprimerDisentCeQuIlManque)
     enregistre();
     imprime();
     EXPECT_EQ(MessagesVus(), (std::vector<int>{TexteRienAEnregistrer, TexteRienAImprimer}));
+}
+
+// The drum's own Quit and its frame's close box ask the one question of every closing
+// command, each of its answers given by a click on the real box and carried out: Cancel (the
+// default) keeps the window, its results and what was typed, the field marked with the keys;
+// No and OK let it go, nothing saved. Values typed over a study not saved offer no save, which
+// would be refused. (Yes, which saves through the save panel, is OuiEnregistreDAbordPuisFerme.)
+TEST_F(DocumentTambour, SonQuitterPoseLaQuestionDontChaqueReponseSeFait)
+{
+    const struct {
+        const char* nom;
+        std::function<CylindriqueIndexeur*(DocumentTambour&)> amene;
+        int question;
+        QMessageBox::StandardButtons reponses;
+    } etats[] = {
+        {"calculee, pas enregistree", [](DocumentTambour& t) { return t.Calcule(); }, TexteEtudeNonEnregistree,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {"calculee, un recalcul refuse",
+         [](DocumentTambour& t) {
+             CylindriqueIndexeur* f = t.Calcule();
+             if (f)
+                 Situations[5].amene(t, f);
+             return f;
+         },
+         TexteSaisieEtEtudePerdues, QMessageBox::Ok | QMessageBox::Cancel},
+        {"tapee, jamais calculee",
+         [](DocumentTambour&) {
+             Services.ChoixCameType(QStringLiteral("CylindriqueIndexeur"));
+             CylindriqueIndexeur* f = CylindriqueIndexeur::Chargee();
+             if (f) {
+                 MontreActive(f);
+                 TambourTape(f);
+             }
+             return f;
+         },
+         TexteSaisiePerdue, QMessageBox::Ok | QMessageBox::Cancel},
+    };
+    ASSERT_EQ(std::string(Situations[5].nom), "calculee, un recalcul refuse");
+    for (const Chemin* c : {&Chemins[0], &Chemins[1]}) {
+        for (const auto& e : etats) {
+            for (const QMessageBox::StandardButton reponse : {QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel}) {
+                if (!e.reponses.testFlag(reponse))
+                    continue;
+                SCOPED_TRACE(std::string(c->nom) + ": " + e.nom + (reponse == QMessageBox::Cancel ? ", Annuler" : ", OK ou Non"));
+                FermeFenetresAdmises();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QPointer<CylindriqueIndexeur> f = e.amene(*this);
+                ASSERT_TRUE(f);
+                const QString cellule = f->Grille1->TextMatrix(46, 2);
+                const QStringList champs = SaisieNotee::Lit(f);
+                std::vector<BoitesCliquees::Vue> vues;
+                {
+                    BoitesCliquees boites(reponse);
+                    c->lance(*this, f);
+                    QApplication::processEvents();
+                    vues = boites.vues;
+                }
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_EQ(vues.size(), 1u);
+                EXPECT_EQ(vues[0].texte, Texte(e.question));
+                EXPECT_EQ(vues[0].boutons, e.reponses);
+                EXPECT_EQ(vues[0].defaut, QMessageBox::Cancel);
+                EXPECT_TRUE(QDir(dossier->Fichier(QStringLiteral("Profils"))).entryList({QStringLiteral("*.Tam")}).isEmpty());
+                if (reponse != QMessageBox::Cancel) {
+                    EXPECT_EQ(CylindriqueIndexeur::Chargee(), nullptr);
+                    EXPECT_FALSE(f && FenetreEtudeVisible(f));
+                    EXPECT_FALSE(TravailCalculeDansUneFenetre());
+                    continue;
+                }
+                ASSERT_TRUE(f);
+                EXPECT_TRUE(FenetreEtudeVisible(f));
+                EXPECT_EQ(f->Grille1->TextMatrix(46, 2), cellule);
+                EXPECT_EQ(SaisieNotee::Lit(f), champs);
+                VerifieChiffreSansTab(f, ChampsSaisie(f), '7');
+            }
+        }
+    }
 }
 
 } // namespace
