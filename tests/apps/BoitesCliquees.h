@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ public:
         // The window manager gives the activation back to the window once a box closes.
         if (fenetre && QApplication::activeWindow() != fenetre) {
             fenetre->activateWindow();
-            QTest::qWaitForWindowActive(fenetre);
+            (void)QTest::qWaitForWindowActive(fenetre);
             QApplication::processEvents();
             QApplication::processEvents();
         }

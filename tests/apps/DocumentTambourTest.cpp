@@ -388,8 +388,12 @@ TEST_F(DocumentTambour, SonQuitterPoseLaQuestionDontChaqueReponseSeFait)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QPointer<CylindriqueIndexeur> f = e.amene(*this);
                 ASSERT_TRUE(f);
-                const QString cellule = f->Grille1->TextMatrix(46, 2);
+                const bool calculee = e.question != TexteSaisiePerdue;
+                const QString cellule = calculee ? f->Grille1->TextMatrix(46, 2) : QString();
                 const QStringList champs = SaisieNotee::Lit(f);
+                // The person is in a field when the command comes: the angle, on its page.
+                MontrePageDe(f->Text7);
+                Clique(f->Text7);
                 std::vector<BoitesCliquees::Vue> vues;
                 {
                     BoitesCliquees boites(reponse);
@@ -411,7 +415,8 @@ TEST_F(DocumentTambour, SonQuitterPoseLaQuestionDontChaqueReponseSeFait)
                 }
                 ASSERT_TRUE(f);
                 EXPECT_TRUE(FenetreEtudeVisible(f));
-                EXPECT_EQ(f->Grille1->TextMatrix(46, 2), cellule);
+                if (calculee)
+                    EXPECT_EQ(f->Grille1->TextMatrix(46, 2), cellule);
                 EXPECT_EQ(SaisieNotee::Lit(f), champs);
                 VerifieChiffreSansTab(f, ChampsSaisie(f), '7');
             }

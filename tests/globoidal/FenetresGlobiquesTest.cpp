@@ -2111,6 +2111,7 @@ namespace {
 // keeps the window with the value typed.
 TEST_F(FenetresGlobiques, RetourDemandeSeulementPourUneValeurNonCalculee)
 {
+    DonneTexte(2281, T(2281));
     for (bool oscillateur : {false, true}) {
         SCOPED_TRACE(oscillateur ? "oscillator" : "indexer");
         for (bool change : {true, false}) {
