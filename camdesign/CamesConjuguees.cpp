@@ -17,6 +17,7 @@
 #include "state/Etat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
+#include "state/TravailCame.h"
 #include "platform/Etiquettes.h"
 
 #include <QAction>
@@ -74,6 +75,8 @@ CamesConjugeesOscillation::CamesConjugeesOscillation(QWidget* parent) : QWidget(
     setAttribute(Qt::WA_DeleteOnClose);
     Construit();
     Branche();
+    // File > Print and File > Save in front of it act on the cam study.
+    SuitTravailCame(this);
 }
 
 CamesConjugeesOscillation::~CamesConjugeesOscillation()

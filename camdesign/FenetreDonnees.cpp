@@ -17,6 +17,7 @@
 #include "state/ListesLois.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
+#include "state/TravailCame.h"
 #include "study/FichierLoiEtat.h"
 
 #include <algorithm>
@@ -125,6 +126,8 @@ FenetreDonnees::FenetreDonnees(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     SuitSaisie(this, [this] { return saisie.Modifiee(this); });
+    // File > Print and File > Save in front of it act on the cam study.
+    SuitTravailCame(this);
 }
 
 void FenetreDonnees::showEvent(QShowEvent* evenement)

@@ -3,20 +3,9 @@
 #pragma once
 
 #include "platform/Libelle.h"
+#include "state/OptionsImpression.h"
 
 #include <QString>
-
-// The print options, by menu item.
-struct OptionsImpression {
-    bool Profil = true;         // FicImprimerProfil
-    bool Donnees = true;        // FicImprimerDonnees
-    bool GraphForces = true;    // FicImprimerFicImprimerGraph
-    bool GraphMouvement = true; // FicImprimerGraphMouvement
-    bool PointForces = true;    // FicImprimerPointForces
-    bool PointLoi = true;       // FicImprimerPointLoi
-    bool PointsRemarq = true;   // FicImprimerPointsRemarq
-    bool operator==(const OptionsImpression&) const = default;
-};
 
 // What a reading of the file gives: an option whose line is missing or unreadable is
 // false; the language is empty when its line is missing.

@@ -1,31 +1,15 @@
 #include "Routage.h"
-#include "platform/Sablier.h"
 
 #include "Divers.h"
-#include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
-#include "state/CalculCame.h"
-#include "state/CalculGarde.h"
-#include "state/DocumentCame.h"
-#include "state/Etat.h"
+#include "platform/Textes.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QCursor>
 
 namespace {
-
-// Save and Print of a cam refuse results that are not those of the inputs (text 800).
-bool ControleCalculCame()
-{
-    if (CalculCameCourant())
-        return true;
-    MsgBox(Texte(TexteCalculerDAbord), Icone::Exclamation);
-    return false;
-}
 
 // A command whose window is not part of this build says so and changes nothing.
 template <class F>
@@ -37,104 +21,17 @@ bool Disponible(const F& service)
     return false;
 }
 
-
-// Said when no item of the Print menu is ticked.
-constexpr int TexteRienACocher = 827;
-
-void ImprimeCame(const OptionsImpression& o)
-{
-    // Nothing ticked would print nothing after the title, without a word.
-    if (o == OptionsImpression{false, false, false, false, false, false, false}) {
-        MsgBox(Texte(TexteRienACocher), Icone::Information);
-        return;
-    }
-    while (Etat.NomFichier.isEmpty()) {
-        // Offered in the working language.
-        const auto titre = InputBox(Texte(175), QString(), Texte(824));
-        if (!titre || titre->isEmpty())
-            return;
-        Etat.NomFichier = *titre;
-    }
-    const TypeCame type = Etat.Came->Type;
-    const bool angulaire = type == TypeCame::Angulaire;
-    const bool lineaire = type == TypeCame::Lineaire;
-    const bool cylindrique = type == TypeCame::Cylindrique;
-    const bool oscillation = type == TypeCame::Oscillation;
-    const bool conjuguees = type == TypeCame::ConjuguesOscillation;
-
-    // Each option gives its printed items, in this order.
-    std::vector<std::vector<Commande*>> articles;
-    auto& S = Services;
-    {
-        std::vector<Commande*> a;
-        if (o.Donnees) {
-            if (angulaire) a.push_back(&S.ImprimeDonneesAngulaire);
-            if (lineaire) a.push_back(&S.ImprimeDonneesLineaire);
-            if (cylindrique) a.push_back(&S.ImprimeDonneesCylindrique);
-            if (oscillation) a.push_back(&S.ImprimeDonneesOscillation);
-            if (conjuguees) a.push_back(&S.ImprimeDonneesConjuguees);
-        }
-        articles.push_back(a);
-    }
-    articles.push_back(o.PointsRemarq ? std::vector<Commande*>{&S.ImprimePointsRemarquables} : std::vector<Commande*>{});
-    {
-        std::vector<Commande*> a;
-        if (o.Profil) {
-            if (angulaire || lineaire) a.push_back(&S.ImprimeProfil);
-            if (cylindrique || oscillation) a.push_back(&S.ImprimeProfilDeveloppe);
-            if (conjuguees) a.push_back(&S.DessinConjuguees);
-        }
-        articles.push_back(a);
-    }
-    {
-        std::vector<Commande*> a;
-        if (o.GraphMouvement) {
-            if (!conjuguees) a.push_back(&S.ImprimeGraphMouvement);
-            if (angulaire || oscillation || conjuguees) a.push_back(&S.ImprimeGraphAngulaire);
-        }
-        articles.push_back(a);
-    }
-    articles.push_back(o.GraphForces ? std::vector<Commande*>{&S.ImprimeGraphForces} : std::vector<Commande*>{});
-    articles.push_back(o.PointLoi ? std::vector<Commande*>{conjuguees ? &S.ImprimePointsLoiConjuguees : &S.ImprimePointsLoi}
-                                  : std::vector<Commande*>{});
-    articles.push_back(o.PointForces ? std::vector<Commande*>{&S.ImprimePointsForces} : std::vector<Commande*>{});
-
-    Sablier sablier;
-    for (const auto& option : articles) {
-        Etat.LigneImpression = 0;
-        for (Commande* imprime : option) {
-            Etat.LigneImpression = 0;
-            if (!AppelleService(*imprime))
-                return; // an item missing from this build ends the printout
-        }
-    }
-}
-
 } // namespace
 
 void RouteSauvegarde()
 {
-    // The window in front answers for its own work: saved by it, which refuses stale results.
-    if (const std::optional<TravailSuivi> travail = TravailDevant()) {
-        if (travail->calcule && travail->calcule() && travail->enregistre)
-            travail->enregistre();
-        else
-            MsgBox(Texte(23), Icone::Information);
-        return;
-    }
-    // Else the cam study's document. Read from its file and computed, it has nothing new for
-    // its own file, but its point file and scripts are still to be written: the save panel
-    // opens for it.
-    if (!Etat.Document->Calculee() && !CalculCameCourant()) {
-        // Results on show of other data than typed: what Print says of them, not "nothing".
-        if (CalculCameMontre())
-            ControleCalculCame();
-        else
-            MsgBox(Texte(23), Icone::Information);
-        return;
-    }
-    if (ControleCalculCame())
-        AppelleService(Services.AfficheSeleSauv);
+    // The window in front answers for its own work (a cam study's window for the study): saved
+    // by it, which refuses stale results.
+    const std::optional<TravailSuivi> travail = TravailDevant();
+    if (travail && travail->calcule && travail->calcule() && travail->enregistre)
+        travail->enregistre();
+    else
+        MsgBox(Texte(23), Icone::Information);
 }
 
 namespace {
@@ -157,22 +54,15 @@ bool EtudeOuverte()
 
 void RouteImpression(const OptionsImpression& options)
 {
-    // The window in front answers for its own work: printed by it, which refuses stale results.
-    if (const std::optional<TravailSuivi> travail = TravailDevant()) {
-        if (travail->calcule && travail->calcule() && travail->imprime)
-            travail->imprime();
-        else
-            MsgBox(Texte(24), Icone::Information);
+    // The window in front answers for its own work (a cam study's window for the study, with
+    // the items ticked): printed by it, which refuses stale results.
+    const std::optional<TravailSuivi> travail = TravailDevant();
+    if (travail && travail->calcule && travail->calcule() && travail->imprime) {
+        travail->imprime(options);
         return;
     }
-    // Else the cam study's document: results kept, current or not, print or are refused.
-    if (!Etat.Document->Calculee()) {
-        // With no study open there is nothing to calculate first: said as Save says it.
-        MsgBox(Texte(EtudeOuverte() ? 24 : TexteRienAImprimer), Icone::Information);
-        return;
-    }
-    if (ControleCalculCame())
-        ImprimeCame(options);
+    // With no study open there is nothing to calculate first: said as Save says it.
+    MsgBox(Texte(travail || EtudeOuverte() ? 24 : TexteRienAImprimer), Icone::Information);
 }
 
 void RouteOuvrir()

@@ -1,5 +1,5 @@
-// Where the main window's commands go: Save and Print to whichever study is open, and
-// the study commands to the windows that do the work (through Services).
+// Where the main window's commands go: Save and Print to the window in front, and the
+// study commands to the windows that do the work (through Services).
 #pragma once
 
 #include "Configuration.h"
@@ -8,16 +8,16 @@
 #include <QString>
 #include <functional>
 
-// File > Sauvegarder: text 23 when there is nothing to save; otherwise the open law
-// window's save, or the cam save dialog.
+// File > Sauvegarder: the window in front saves its work (a law its table, a cam study's
+// window or the drum the save dialog); text 23 when it holds nothing computed to save.
 void RouteSauvegarde();
 
 // Before a command that ends the open study: AccepteAbandonEtude (state/Services.h),
 // which FermeFenetres asks itself.
 
-// File > Imprimer: text 24 when there is nothing to print; otherwise the first window
-// whose calculation flag is set prints itself, or the cam of the current study is
-// printed item by item as the options select.
+// File > Imprimer: the window in front prints its work (a cam study's window the study, item
+// by item as the options select); text 24 when it holds nothing computed, 1921 when no study
+// is open.
 void RouteImpression(const OptionsImpression& options);
 
 // File > Ouvrir: a cam data file of any type; the study is then ready to print, not to save.

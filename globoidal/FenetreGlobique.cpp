@@ -54,7 +54,7 @@ FenetreGlobique::FenetreGlobique(const QString& nom)
     // what Print reaches (stale ones it refuses).
     SuitResultatsSansFichier(this, [this] { return calcul.Present(); });
     // File > Print in front of it prints its results; nothing of it is saved.
-    SuitTravail(this, {[this] { return calcul.Present(); }, {}, [this] {
+    SuitTravail(this, {[this] { return calcul.Present(); }, {}, [this](const OptionsImpression&) {
                            AppelleService(Oscillateur() ? Services.ImprimeGlobiqueOscillateur
                                                         : Services.ImprimeGlobiqueIndexeur);
                        }, {}, {}});

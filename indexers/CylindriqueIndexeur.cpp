@@ -279,7 +279,7 @@ CylindriqueIndexeur::CylindriqueIndexeur()
     // save panel then writes its description.
     SuitTravail(this, {[this] { return Ouverte() && calcul.Present(); },
                        [this] { return Ouverte() && calcul.Present() && entreesEnregistrees != calcul.EntreesGardees(); },
-                       [] { AppelleService(Services.ImprimeCylindriqueIndexeur); },
+                       [](const OptionsImpression&) { AppelleService(Services.ImprimeCylindriqueIndexeur); },
                        [this] {
                            if (CalculCourant())
                                AppelleService(Services.AfficheSeleSauv);

@@ -100,7 +100,7 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     SuitSaisie(this, [this] { return SaisieNonCalculee(); });
     // File > Print and File > Save in front of it act on its law.
     SuitTravail(this, {[this] { return calcul.Present(); }, [this] { return LoiHorsFichier(); },
-                       [this] { Imprimer_Click(); }, [this] { Enregistrer_Click(); }, {}});
+                       [this](const OptionsImpression&) { Imprimer_Click(); }, [this] { Enregistrer_Click(); }, {}});
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -18,6 +18,7 @@
 #include "state/Etat.h"
 #include "state/SaisieNotee.h"
 #include "state/Services.h"
+#include "state/TravailCame.h"
 #include "platform/Etiquettes.h"
 
 #include <QAction>
@@ -75,6 +76,8 @@ Resultat::Resultat(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Resultat"));
     Construit();
     SuitSaisie(this, [this] { return suivi.Perimes(); });
+    // File > Print and File > Save in front of it act on the cam study.
+    SuitTravailCame(this);
 }
 
 Resultat::~Resultat() { OublieCalculCame(this); }

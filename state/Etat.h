@@ -42,8 +42,9 @@ struct EtatProgramme {
     int NbTextes = 0;
 
     // Study identity. Whether a study is computed or saved is no flag: the cam study's
-    // document (Document) and the other windows (SuitTravail, asked by File > Print and
-    // File > Save about the window in front) compare the values they keep.
+    // document (Document) and the other windows compare the values they keep; each window
+    // tells its work (SuitTravail, asked by File > Print and File > Save about the window in
+    // front; the cam study's windows tell the study's).
     QString NomFichier;
     QString NomLoiChoisie;
     bool SauvePoints = false, SauveScripts = false;

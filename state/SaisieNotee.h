@@ -2,6 +2,8 @@
 // when it loaded, computed or was stored, and the one question asked before it is dropped.
 #pragma once
 
+#include "OptionsImpression.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -44,23 +46,23 @@ void SuitResultatsSansFichier(const QWidget* fenetre, std::function<bool()> resu
 // A shown window holds results that closing it would lose.
 bool ResultatsSansFichierDansUneFenetre();
 
-// A window whose computed work a file of its own keeps (the drum study, a law, a linkage's
-// motion table) tells, for as long as it lives, how to know it holds computed work and
+// A window whose computed work a file of its own keeps (a cam study, the drum study, a law, a
+// linkage's motion table) tells, for as long as it lives, how to know it holds computed work and
 // whether its file holds that work: Save, Print and the commands that close every window ask
 // these, so no window sets or clears a flag. Both are comparisons of values the window keeps
 // (inputs computed against inputs saved), never records of events.
 struct TravailSuivi {
     std::function<bool()> calcule;    // results kept: Save and Print reach the window, which refuses stale ones
     std::function<bool()> horsFichier; // computed work no file holds: closing loses it (none: never)
-    std::function<void()> imprime;    // File > Print while the window is in front
+    // File > Print while the window is in front, with the items ticked in Tornavel's Print menu.
+    std::function<void(const OptionsImpression&)> imprime;
     std::function<void()> enregistre; // File > Save while it is in front (none: nothing it saves)
     std::function<void()> ecrit;      // what the save panel writes for it (none: the cam study's files)
 };
 void SuitTravail(const QWidget* fenetre, TravailSuivi travail);
 // The work of the window in front, the one File > Print and File > Save act on: the main
 // window's current study, or the active window when there is no main window. Null when that
-// window tells of no work of its own (the cam study's windows: its document answers). A copy:
-// what it runs may open or close windows.
+// window tells of no work. A copy: what it runs may open or close windows.
 std::optional<TravailSuivi> TravailDevant();
 // The work a given window (or a window around it) tells of; none when it tells of none.
 std::optional<TravailSuivi> TravailDe(const QWidget* fenetre);

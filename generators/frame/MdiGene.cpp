@@ -266,7 +266,8 @@ void MdiGene::FicImprimer_Click()
             MsgBox(Texte(24), Icone::Information);
             return;
         }
-        travail->imprime();
+        // Its print menu has no items to tick: each window prints its whole paper.
+        travail->imprime(OptionsImpression{});
     });
 }
 

@@ -154,7 +154,8 @@ Indexeur::Indexeur(QWidget* parent) : QWidget(parent)
     SuitSaisie(this, [this] { return calcul.Perimes() || (!calcul.Present() && saisie.Modifiee(this)); });
     SuitResultatsSansFichier(this, [this] { return calcul.Present() && !calcul.Perimes(); });
     // File > Print in front of it prints the drive, which judges its results; it saves nothing.
-    SuitTravail(this, {[this] { return !fermetureAdmise && calcul.Present(); }, {}, [this] { Imprimer_Click(); }, {}, {}});
+    SuitTravail(this, {[this] { return !fermetureAdmise && calcul.Present(); }, {},
+                       [this](const OptionsImpression&) { Imprimer_Click(); }, {}, {}});
     ActiveFicImprimer(false);
     ActiveBoutonImprime(false);
     regleDeparts.Champs({Champ(QStringLiteral("Text5")), Champ(QStringLiteral("Text9")), Champ(QStringLiteral("Text6")),

@@ -110,7 +110,7 @@ FenetreMecanisme::FenetreMecanisme(const DescriptionMecanisme& description, std:
     // Its Print and Save are its own menu's (Zezarododod): nothing for the Tornavel menu.
     // File > Print and File > Save in front of it act on its linkage, which judges its results.
     SuitTravail(this, {[this] { return !fermee && suivi.Present(); }, [this] { return LiaisonHorsFichier(); },
-                       [this] { Imprimer_Click(); }, [this] { Sauvegarde_Click(); }, {}});
+                       [this](const OptionsImpression&) { Imprimer_Click(); }, [this] { Sauvegarde_Click(); }, {}});
 }
 
 FenetreMecanisme::~FenetreMecanisme()

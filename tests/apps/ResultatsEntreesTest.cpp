@@ -129,7 +129,7 @@ bool CouplesIndexeurMontres(Banc& b)
 }
 QString ImprimeIndexeur(Banc& b)
 {
-    return b.Imprime([&b] { TravailDe(b.fenetre)->imprime(); });
+    return b.Imprime([&b] { TravailDe(b.fenetre)->imprime(OptionsImpression{}); });
 }
 
 // --- The linkages --------------------------------------------------------------------
@@ -177,7 +177,7 @@ std::function<bool(Banc&)> LabelCourant(const char* label)
 }
 QString ImprimeMecanisme(Banc& b)
 {
-    return b.Imprime([&b] { TravailDe(b.fenetre)->imprime(); });
+    return b.Imprime([&b] { TravailDe(b.fenetre)->imprime(OptionsImpression{}); });
 }
 QString EnregistreMecanisme(Banc& b)
 {

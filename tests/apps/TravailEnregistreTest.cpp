@@ -18,6 +18,7 @@
 #include "state/SaisieNotee.h"
 #include "support/Evenements.h"
 #include "support/QuestionEnregistrer.h"
+#include "support/TravailFactice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,9 +127,10 @@ void ParcourtLaTable(Test& t, const std::vector<Chemin>& chemins)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(QuestionsVues(), e.questions);
             EXPECT_EQ(t.Ouverte(), !poursuit);
-            // Kept: still the work to save, its results those computed before a refusal.
+            // Kept: still the work to save, its results those computed before a refusal (a cam
+            // study a path opened is computed work of its own windows).
             EXPECT_EQ(TravailHorsFichierDansUneFenetre(), !poursuit);
-            EXPECT_EQ(TravailCalculeDansUneFenetre(), !poursuit);
+            EXPECT_EQ(t.Calculee(), !poursuit);
         }
     }
     t.Ferme();
@@ -177,6 +179,7 @@ public:
         return true;
     }
     bool Ouverte() const { return LoiHes::Chargee() != nullptr; }
+    bool Calculee() const { return LoiHes::Chargee() && TravailCalcule(LoiHes::Chargee()); }
     void Fait(Etape etape, const QString& fichier)
     {
         switch (etape) {
@@ -269,6 +272,11 @@ public:
         return true;
     }
     bool Ouverte() const { return FenetreOuverte(QStringLiteral("BielPist")) != nullptr; }
+    bool Calculee() const
+    {
+        const QWidget* w = FenetreOuverte(QStringLiteral("BielPist"));
+        return w && TravailCalcule(w);
+    }
     void Calcule()
     {
         QTest::mouseClick(f->Calculer, Qt::LeftButton);

@@ -12,6 +12,8 @@
 #include "state/CalculCame.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "state/DocumentCame.h"
+#include "state/FenetresEtude.h"
+#include "state/TravailCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
 #include "support/Evenements.h"
@@ -27,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTextBrowser>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -36,11 +39,20 @@
 
 namespace {
 
-// The state's results on show, as a window that has just computed them tells it.
+// The state's results on show in a window of the cam study, in front in the main window, as
+// the results window shows them after a calculation; closed with the study.
 void MontreResultatsCame()
 {
-    static const QObject fenetre;
-    MontreCalculCame(&fenetre, [e = TexteEntreesCameEtat()] { return TexteEntreesCameEtat() == e; });
+    auto* etude = new QWidget;
+    SuitTravailCame(etude);
+    MontreCalculCame(etude, [e = TexteEntreesCameEtat()] { return TexteEntreesCameEtat() == e; });
+    MontreFenetreEtude(etude);
+    Services.FermeturesFenetres.push_back([p = QPointer<QWidget>(etude)] {
+        if (!p)
+            return;
+        OublieCalculCame(p);
+        FermeFenetreEtude(p);
+    });
 }
 
 class FenetreMdiCamA : public ::testing::Test {
@@ -52,6 +64,8 @@ protected:
         QFile::copy(QStringLiteral(TORNAVEL_DOSSIER_PROGRAMME "/propos.htm"), dossier->Fichier(QStringLiteral("propos.htm")));
         ASSERT_TRUE(Demarrage(dossier->Chemin()));
         EnregistreFrame();
+        // The main window in front, the parent of its questions: Save and Print ask its study.
+        FinDemarrage();
         f = FenetrePrincipale();
     }
     void TearDown() override

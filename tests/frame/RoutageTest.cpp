@@ -1,5 +1,5 @@
-// Save and Print go to the window in front: its own work, or the cam study's; one table of
-// windows and the services that must run, in order.
+// Save and Print go to the window in front, each window telling its own work (a window of
+// the cam study the study's); one table of windows and the services that must run, in order.
 #include "camdesign/calc/EtudeCame.h"
 #include "frame/Demarrage.h"
 #include "frame/Divers.h"
@@ -11,6 +11,7 @@
 #include "state/DocumentCame.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "state/TravailCame.h"
 #include "support/Evenements.h"
 #include "support/Support.h"
 #include "support/TravailFactice.h"
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +81,9 @@ protected:
         EnregistreFrame();
         // Texts only matter by number here: each text is its own number.
         TextesNumerotes(700, QStringLiteral("<%1>"));
+        // A window of the cam study in front, as the results are after a calculation.
+        SuitTravailCame(etude.get());
+        MontreActive(etude.get());
     }
     void TearDown() override
     {
@@ -87,6 +92,7 @@ protected:
     }
     DossierProgramme dossier{false};
     Journal j;
+    std::unique_ptr<QWidget> etude = std::make_unique<QWidget>();
 };
 
 using Appels = std::vector<std::string>;
@@ -113,7 +119,9 @@ struct Fenetres {
     TravailFactice globoide{Note("ImprimeGlobiqueIndexeur")};
     TravailFactice tambour{Note("ImprimeCylindriqueIndexeur"), Note("AfficheSeleSauv")};
     TravailFactice loi{Note("ImprimeLoiMouv"), Note("EnregistreLoiMouv")};
-    QWidget came; // a window of the cam study: no work of its own, its document answers
+    QWidget came; // a window of the cam study: the study is its work
+    QWidget autre; // a window that tells of no work
+    Fenetres() { SuitTravailCame(&came); }
     void TousCalcules() { globoide.calcule = tambour.calcule = loi.calcule = true; }
 };
 
@@ -176,6 +184,10 @@ TEST_F(Routage, LImpressionVaALaFenetreDevant)
         {"ConjuguesOscillation", [](Fenetres&) { Cam("ConjuguesOscillation"); },
          {"ImprimeDonneesConjuguees", "ImprimePointsRemarquables", "DessinConjuguees", "ImprimeGraphAngulaire",
           "ImprimeGraphForces", "ImprimePointsLoiConjuguees", "ImprimePointsForces"}},
+        {"a window that tells of no work in front of a computed cam: nothing printed", [](Fenetres& f) {
+             Cam("Angulaire");
+             MontreActive(&f.autre);
+         }, {}},
         {"nothing computed: nothing printed", [](Fenetres& f) {
              Etat.Came->Type = TypeCame::Angulaire;
              MontreActive(&f.came);
@@ -320,7 +332,7 @@ TEST_F(Routage, UnElementDontLImpressionNEstPasConstruiteArreteLImpressionAvecUn
 TEST_F(Routage, LEnregistrementVaALaFenetreDevantOuAuDialogue)
 {
     enum Came { Courante, Perimee, Aucune };
-    enum Devant { Loi, Tambour, Globoide, FenetreCame };
+    enum Devant { Loi, Tambour, Globoide, FenetreCame, Autre };
     const struct {
         const char* nom;
         Devant devant;
@@ -338,6 +350,7 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDevantOuAuDialogue)
         {"cam current, other windows computed behind", FenetreCame, true, {"AfficheSeleSauv"}},
         {"no cam computed", FenetreCame, false, {}, Aucune},
         {"cam stale", FenetreCame, true, {}, Perimee, TexteCalculerDAbord},
+        {"cam current behind a window that tells of no work", Autre, false, {}},
     };
     static const QObject fenetre;
     for (const auto& c : cas) {
@@ -355,7 +368,7 @@ TEST_F(Routage, LEnregistrementVaALaFenetreDevantOuAuDialogue)
             MontreCalculCame(&fenetre, [] { return false; });
             OublieCalculCame(&fenetre);
         }
-        QWidget* devant[] = {&f.loi.fenetre, &f.tambour.fenetre, &f.globoide.fenetre, &f.came};
+        QWidget* devant[] = {&f.loi.fenetre, &f.tambour.fenetre, &f.globoide.fenetre, &f.came, &f.autre};
         MontreActive(devant[c.devant]);
         RouteSauvegarde();
         EXPECT_EQ(j.appels, c.attendus);
@@ -464,6 +477,7 @@ TEST_F(Routage, OuvrirUnFichierPendantUneAnimationEstRefuse)
 // runs as usual.
 TEST_F(Routage, UneFermetureQuiEchoueArreteLaCommandeAvecSonMessage)
 {
+    etude.reset(); // no cam study: the law is the only work
     int ouvertes = 0, fermetures = 0;
     Services.AfficheInerties = [&] { ++ouvertes; };
     bool echoue = true;

@@ -18,7 +18,10 @@ struct TravailFactice {
     // nothing of it is printed or saved).
     explicit TravailFactice(std::function<void()> imprime = {}, std::function<void()> enregistre = {})
     {
-        SuitTravail(&fenetre, {[this] { return calcule; }, [this] { return horsFichier; }, std::move(imprime),
+        std::function<void(const OptionsImpression&)> imprimeOptions;
+        if (imprime)
+            imprimeOptions = [imprime = std::move(imprime)](const OptionsImpression&) { imprime(); };
+        SuitTravail(&fenetre, {[this] { return calcule; }, [this] { return horsFichier; }, std::move(imprimeOptions),
                                std::move(enregistre), {}});
     }
 };

@@ -364,7 +364,7 @@ TEST_F(CadreGene, ImprimerEtEnregistrerSansDestinataireAffichentLeurTexte)
     Zezarododod::FinDemarrage();
     MontreActive(f);
     QPointer<QWidget> fenetre = new QWidget;
-    SuitTravail(fenetre, {[] { return true; }, {}, [&imprime] { ++imprime; }, [&enregistre] { ++enregistre; }, {}});
+    SuitTravail(fenetre, {[] { return true; }, {}, [&imprime](const OptionsImpression&) { ++imprime; }, [&enregistre] { ++enregistre; }, {}});
     f->AfficheFenetre(fenetre);
     f->Toolbar1_ButtonClick(QStringLiteral("Imprime"));
     f->FicSauver_Click();

@@ -65,7 +65,7 @@ protected:
     {
         const std::optional<TravailSuivi> travail = TravailDe(f);
         ASSERT_TRUE(travail && travail->imprime);
-        travail->imprime();
+        travail->imprime(OptionsImpression{});
     }
     static void EnregistreDevant(const QWidget* f)
     {
