@@ -1229,3 +1229,53 @@ TEST_F(FermeturesTornavel, LaFinDuProgrammeNePoseQueLaQuestionDontChaqueReponseS
         }
     }
 }
+
+// Zezarododod: values typed over a linkage computed and not saved, then a command that closes
+// it; the one question offers no save (it would be refused), each answer clicked on the real
+// box: OK closes the linkage, nothing saved; Cancel (the default) keeps it with what was typed,
+// the field marked with the keys.
+TEST_F(FermeturesZezarododod, UneSeuleQuestionDontChaqueReponseSeFait)
+{
+    const struct {
+        const char* nom;
+        std::function<void(FermeturesZezarododod&, FenetreMecanisme*)> lance;
+    } commandes[] = {
+        {"bouton Croix de Malte de la barre", [](FermeturesZezarododod& t, FenetreMecanisme*) { Clique(t.Bouton(4)); }},
+        {"bouton Quitter du mecanisme", [](FermeturesZezarododod&, FenetreMecanisme* f) { Clique(f->Quitter); }},
+    };
+    for (const auto& c : commandes) {
+        for (const QMessageBox::StandardButton reponse : {QMessageBox::Ok, QMessageBox::Cancel}) {
+            SCOPED_TRACE(std::string(c.nom) + ", " + NomReponse(reponse));
+            FermeZezarodododAdmis();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QPointer<FenetreMecanisme> f = Calcule();
+            ASSERT_TRUE(f);
+            SaisitEtQuitte(f->Champ(QStringLiteral("Text2")), QStringLiteral("210"));
+            const QString table = dossier->Fichier(QStringLiteral("Profils/table.Txt"));
+            std::vector<BoitesCliquees::Vue> vues;
+            {
+                BoitesCliquees boites(reponse, table);
+                c.lance(*this, f);
+                QApplication::processEvents();
+                vues = boites.vues;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(vues.size(), 1u);
+            EXPECT_EQ(vues[0].texte, Texte(2280));
+            EXPECT_EQ(vues[0].boutons, QMessageBox::Ok | QMessageBox::Cancel);
+            EXPECT_EQ(vues[0].defaut, QMessageBox::Cancel);
+            EXPECT_FALSE(QFile::exists(table));
+            if (reponse == QMessageBox::Ok) {
+                EXPECT_FALSE(FenetreOuverte(QStringLiteral("BielPist")));
+                EXPECT_FALSE(EtudeAEnregistrer());
+                continue;
+            }
+            ASSERT_TRUE(f);
+            EXPECT_EQ(FenetreOuverte(QStringLiteral("BielPist")), f.data());
+            EXPECT_EQ(f->Champ(QStringLiteral("Text2"))->text(), QStringLiteral("210"));
+            EXPECT_TRUE(EtudeAEnregistrer());
+            VerifieChiffreSansTab(f, ChampsSaisie(f), '7');
+        }
+    }
+    FermeZezarodododAdmis();
+}
