@@ -572,12 +572,23 @@ TEST_F(Fenetre, AvantToutGenreUneMasseSaisieMontreMasseFoisQuantite)
     Frappe(f.Text1, "3");
     Frappe(f.Text3, "12");
     EXPECT_EQ(f.Label14->text(), "36");
-    // With no kind "+" adds nothing and says nothing.
+    // The inertia and the torques depend on the shape: no figure, not a zero, until it is known.
+    for (const QLabel* l : {f.Label17, f.Label21, f.Label22})
+        EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+    // With no kind "+" adds nothing and says the kind is missing.
+    DonneTexte(2290, QStringLiteral("T2290")); // beyond the numbered texts of the fixture
     DialoguesScriptes::Efface();
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     EXPECT_EQ(f.Grille1->Rows(), 1);
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, "T2290");
+    // A kind chosen, the same mass gives every figure.
+    f.ChoixSolide(16);
+    Frappe(f.Text3, "12");
+    Frappe(f.Text5, "100");
+    EXPECT_EQ(f.Label14->text(), "12");
+    EXPECT_EQ(f.Label17->text(), "0.12");
 }
 
 TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
@@ -1304,7 +1315,7 @@ TEST_F(Fenetre, LeCoefficientDeFrottementRefuseSeNommeEnEspagnol)
 }
 
 // A density is never a mass. With no kind chosen the mass field is a mass and "+" adds
-// nothing; a kind given by its mass (arm, out-of-balance mass, given values,
+// nothing, asking for the kind; a kind given by its mass (arm, out-of-balance mass, given values,
 // out-of-balance load, conveyor) offers no density, before "+" and after it, and the
 // conveyor's field keeps its caption: 7850 never becomes a 7850 kg solid.
 TEST_F(Fenetre, UneDensiteNEstJamaisUneMasse)
@@ -1313,10 +1324,12 @@ TEST_F(Fenetre, UneDensiteNEstJamaisUneMasse)
     MontreActive(&f);
     EXPECT_FALSE(f.MasseSpecifique->isVisible());
     Frappe(f.Text3, "7850");
+    DonneTexte(2290, QStringLiteral("T2290"));
     DialoguesScriptes::Efface();
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     EXPECT_EQ(f.Grille1->Rows(), 1);
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, "T2290");
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
 
     const struct {
