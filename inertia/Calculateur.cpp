@@ -461,8 +461,12 @@ void Calculateur::AjouteObjet()
     // of the same size is a solid all the same.
     if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0) {
         // An empty mass reads as 0 (a part given by its torques only): with nothing else
-        // typed, what is missing is said all the same, its field named.
-        auto [champ, message] = ChampManquant();
+        // typed, what is missing is said all the same, its field named. A typed mass is the
+        // mass shown: when that is zero, the mass is what is missing, not a size the kind
+        // does not need with a mass (a disc's thickness).
+        const Solide* s = SolidePanneau();
+        const bool masseEnCause = p.MasseTotal && s && s->code != 17 && s->code != 18 && Val(p.Text3.texte) == 0;
+        auto [champ, message] = masseEnCause ? std::pair<QString, QString>{} : ChampManquant();
         if (champ.isEmpty() && p.Text3.visible) {
             champ = QStringLiteral("Text3");
             // Its range allows 0: the text says a value other than zero is needed.

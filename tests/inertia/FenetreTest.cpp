@@ -1166,6 +1166,36 @@ TEST_F(Fenetre, LeChampRefuseParPlusReprendLeFocusEnCyan)
     EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
 }
 
+// A kind given by its mass with the mass left empty: every result is zero, and "+" names the
+// mass, not a size the kind does not need with a mass (a disc's thickness) nor one typed.
+TEST_F(Fenetre, PlusSansMasseNommeLaMasse)
+{
+    Inerties f;
+    MontreActive(&f);
+    const struct {
+        int code;
+        std::vector<std::pair<QLineEdit*, const char*>> champs;
+    } cas[] = {
+        {1, {{f.Text6, "60"}}},                  // disc: D alone, no H with a mass
+        {9, {{f.Text6, "60"}}},                  // sphere
+        {16, {{f.Text5, "100"}}},                // point mass at R
+        {19, {{f.Text5, "100"}, {f.Text8, "30"}}}, // out-of-balance mass
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        f.ChoixSolide(c.code);
+        ASSERT_TRUE(f.MasseTotal->isChecked());
+        for (const auto& [champ, texte] : c.champs)
+            Frappe(champ, QString::fromLatin1(texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        ASSERT_EQ(Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(69), f.Text3, &raison)) << raison.toStdString();
+        EXPECT_EQ(f.Grille1->Rows(), 1);
+    }
+}
+
 // After a solid is added its fields are empty again: a second "+" says what is missing,
 // the field named, instead of doing nothing in silence.
 TEST_F(Fenetre, PlusApresUnAjoutDitQueLaMasseManque)
