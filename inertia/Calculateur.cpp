@@ -18,6 +18,8 @@ namespace {
 
 // "The inner diameter d must be smaller than the outer diameter D."
 constexpr int TexteAlesageTropLarge = 778;
+// "Choose the kind of solid first ...": "+" before any kind.
+constexpr int TexteGenreManquant = 2290;
 
 // The numbers of a list row: as computed, or read from its texts.
 std::array<double, 4> ValeursLigne(const ListeSolides& l, size_t r)
@@ -390,6 +392,13 @@ bool Calculateur::CalculeResultats(const QString& saisi)
         if (!std::isfinite(v))
             return false;
     AfficheResultats({masse, inertie, frottement, travail});
+    // No kind yet: the mass of the quantity typed is a figure whatever the shape, the inertia
+    // and the torques are none until the shape is known (not a zero).
+    if (!SolidePanneau()) {
+        p.Label17.clear();
+        p.Label21.clear();
+        p.Label22.clear();
+    }
     Calcul.Garde(p.Resultats);
     return false;
 }
@@ -417,9 +426,11 @@ void Calculateur::EffaceResultats()
 void Calculateur::AjouteObjet()
 {
     PanneauInerties& p = Panneau;
-    // No kind chosen: nothing to add, and nothing said.
-    if (!SolidePanneau())
+    // No kind chosen: what is missing is said; the keys go back to the field the person was in.
+    if (!SolidePanneau()) {
+        MsgBox(Texte(TexteGenreManquant), Icone::Information);
         return;
+    }
     if (const auto [champ, message] = ChampHorsPlage(); !champ.isEmpty()) {
         p.Refus = message;
         p.Focus = champ;
@@ -450,8 +461,12 @@ void Calculateur::AjouteObjet()
     // of the same size is a solid all the same.
     if (valeurs[0] == 0 && valeurs[1] == 0 && valeurs[2] == 0 && valeurs[3] == 0) {
         // An empty mass reads as 0 (a part given by its torques only): with nothing else
-        // typed, what is missing is said all the same, its field named.
-        auto [champ, message] = ChampManquant();
+        // typed, what is missing is said all the same, its field named. A typed mass is the
+        // mass shown: when that is zero, the mass is what is missing, not a size the kind
+        // does not need with a mass (a disc's thickness).
+        const Solide* s = SolidePanneau();
+        const bool masseEnCause = p.MasseTotal && s && s->code != 17 && s->code != 18 && Val(p.Text3.texte) == 0;
+        auto [champ, message] = masseEnCause ? std::pair<QString, QString>{} : ChampManquant();
         if (champ.isEmpty() && p.Text3.visible) {
             champ = QStringLiteral("Text3");
             // Its range allows 0: the text says a value other than zero is needed.

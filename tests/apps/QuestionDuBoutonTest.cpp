@@ -248,6 +248,69 @@ TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesApresQuitte
     EXPECT_TRUE(vu);
 }
 
+// The inertia calculator before any kind is chosen (one chosen in an earlier opening is none of
+// this panel's): the mass typed shows the mass of the quantity, 2 × 3 kg, and no inertia or torque,
+// which depend on the shape. "+" reached by a click, by Tab and Space, or by Enter down the
+// fields says the kind is missing, lists nothing, and the digit typed at once replaces the field
+// the person was in last, its text selected.
+TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesSansGenreDemandeLeGenre)
+{
+    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    Etat.TypeObjet = 9;
+    MontreActive(FenetrePrincipale());
+    bool vu = false;
+    Modale([] { Services.AfficheInerties(); }, [&vu](QDialog* d) {
+        auto* f = qobject_cast<Inerties*>(d);
+        ASSERT_NE(f, nullptr);
+        vu = true;
+        MontreActive(f);
+        // Each path presses "+" from the field typed in last; bounded, a path that never gets
+        // there fails rather than loops.
+        const auto jusquAPlus = [f](const std::function<void()>& pas) {
+            for (int n = 0; n < 12 && Focus() != f->Plus; ++n)
+                pas();
+        };
+        // With no kind the four size rows show, uncaptioned: Tab and Enter pass the last one.
+        const struct {
+            const char* nom;
+            std::function<void()> plus;
+            QLineEdit* dernier; // the field the path leaves for "+"
+        } chemins[] = {
+            {"a click on +", [f] { Clique(f->Plus); }, f->Text3},
+            {"Tab to + and Space", [f, jusquAPlus] {
+                 jusquAPlus([] { Tab(); });
+                 QTest::keyClick(f->Plus, Qt::Key_Space);
+             }, f->Text8},
+            {"Enter down the fields", [f, jusquAPlus] {
+                 jusquAPlus([] { Entree(); });
+                 Entree();
+             }, f->Text8},
+        };
+        for (const auto& c : chemins) {
+            SCOPED_TRACE(c.nom);
+            Saisit(f->Text1, QStringLiteral("3"));
+            Saisit(f->Text3, QStringLiteral("2"));
+            Tab();
+            Clique(f->Text3);
+            EXPECT_EQ(f->Label14->text(), QStringLiteral("6"));
+            for (const QLabel* l : {f->Label17, f->Label21, f->Label22})
+                EXPECT_EQ(l->text(), QString()) << l->objectName().toStdString();
+            // Checked without leaving the window open: a failure here must not hang its loop.
+            const QStringList dites = ReponduesParDefaut(c.plus);
+            EXPECT_EQ(dites, QStringList{Texte(2290)}) << "+ said something else";
+            EXPECT_EQ(f->Etats().Liste.Lignes.size(), 1u);
+            EXPECT_EQ(f->Grille2->TextMatrix(0, 1), QString());
+            EXPECT_TRUE(f->isVisible());
+            ChiffreAuChamp(f, c.dernier);
+            Saisit(f->Text8, QString());
+        }
+        // The mass typed for no solid is let go.
+        DialoguesScriptes::AjouteReponse(Reponse::Ok);
+        f->close();
+    });
+    EXPECT_TRUE(vu);
+}
+
 // The language editor: a language added by Tab and Yes gives the translation box the keys; a
 // translation typed, the close box's question answered Cancel, the next digit replaces it.
 TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesRendLesTouchesALaTraduction)

@@ -572,12 +572,23 @@ TEST_F(Fenetre, AvantToutGenreUneMasseSaisieMontreMasseFoisQuantite)
     Frappe(f.Text1, "3");
     Frappe(f.Text3, "12");
     EXPECT_EQ(f.Label14->text(), "36");
-    // With no kind "+" adds nothing and says nothing.
+    // The inertia and the torques depend on the shape: no figure, not a zero, until it is known.
+    for (const QLabel* l : {f.Label17, f.Label21, f.Label22})
+        EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+    // With no kind "+" adds nothing and says the kind is missing.
+    DonneTexte(2290, QStringLiteral("T2290")); // beyond the numbered texts of the fixture
     DialoguesScriptes::Efface();
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     EXPECT_EQ(f.Grille1->Rows(), 1);
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, "T2290");
+    // A kind chosen, the same mass gives every figure.
+    f.ChoixSolide(16);
+    Frappe(f.Text3, "12");
+    Frappe(f.Text5, "100");
+    EXPECT_EQ(f.Label14->text(), "12");
+    EXPECT_EQ(f.Label17->text(), "0.12");
 }
 
 TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
@@ -1155,6 +1166,36 @@ TEST_F(Fenetre, LeChampRefuseParPlusReprendLeFocusEnCyan)
     EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
 }
 
+// A kind given by its mass with the mass left empty: every result is zero, and "+" names the
+// mass, not a size the kind does not need with a mass (a disc's thickness) nor one typed.
+TEST_F(Fenetre, PlusSansMasseNommeLaMasse)
+{
+    Inerties f;
+    MontreActive(&f);
+    const struct {
+        int code;
+        std::vector<std::pair<QLineEdit*, const char*>> champs;
+    } cas[] = {
+        {1, {{f.Text6, "60"}}},                  // disc: D alone, no H with a mass
+        {9, {{f.Text6, "60"}}},                  // sphere
+        {16, {{f.Text5, "100"}}},                // point mass at R
+        {19, {{f.Text5, "100"}, {f.Text8, "30"}}}, // out-of-balance mass
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        f.ChoixSolide(c.code);
+        ASSERT_TRUE(f.MasseTotal->isChecked());
+        for (const auto& [champ, texte] : c.champs)
+            Frappe(champ, QString::fromLatin1(texte));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        ASSERT_EQ(Messages().size(), 1u);
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(69), f.Text3, &raison)) << raison.toStdString();
+        EXPECT_EQ(f.Grille1->Rows(), 1);
+    }
+}
+
 // After a solid is added its fields are empty again: a second "+" says what is missing,
 // the field named, instead of doing nothing in silence.
 TEST_F(Fenetre, PlusApresUnAjoutDitQueLaMasseManque)
@@ -1304,7 +1345,7 @@ TEST_F(Fenetre, LeCoefficientDeFrottementRefuseSeNommeEnEspagnol)
 }
 
 // A density is never a mass. With no kind chosen the mass field is a mass and "+" adds
-// nothing; a kind given by its mass (arm, out-of-balance mass, given values,
+// nothing, asking for the kind; a kind given by its mass (arm, out-of-balance mass, given values,
 // out-of-balance load, conveyor) offers no density, before "+" and after it, and the
 // conveyor's field keeps its caption: 7850 never becomes a 7850 kg solid.
 TEST_F(Fenetre, UneDensiteNEstJamaisUneMasse)
@@ -1313,10 +1354,12 @@ TEST_F(Fenetre, UneDensiteNEstJamaisUneMasse)
     MontreActive(&f);
     EXPECT_FALSE(f.MasseSpecifique->isVisible());
     Frappe(f.Text3, "7850");
+    DonneTexte(2290, QStringLiteral("T2290"));
     DialoguesScriptes::Efface();
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     EXPECT_EQ(f.Grille1->Rows(), 1);
-    EXPECT_TRUE(DialoguesScriptes::Messages().empty());
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, "T2290");
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
 
     const struct {

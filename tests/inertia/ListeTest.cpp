@@ -35,15 +35,23 @@ TEST_F(Liste, SOuvreAvecLesEntetesEtDesTotauxVides)
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{}));
 }
 
-TEST_F(Liste, RienAAjouterLaisseToutSansBruit)
+// Nothing to add leaves list and totals as they are, and "+" says what is missing: the kind
+// before one is chosen, then the kind's first size.
+TEST_F(Liste, RienAAjouterLaisseToutEtDitCeQuiManque)
 {
+    DonneTexte(2290, QStringLiteral("T2290")); // beyond the numbered texts of the fixture
     Calculateur c;
     c.AjouteObjet();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].texte, "T2290");
     c.ChoisitSolide(1);
+    c.Panneau.Focus.clear();
     c.AjouteObjet();
+    EXPECT_EQ(c.Panneau.Focus, "Text6");
+    EXPECT_FALSE(c.Panneau.Refus.isEmpty());
     EXPECT_EQ(c.Liste.Lignes.size(), 1u);
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{}));
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(Liste, LAjoutEcritLaLigneEtLesTotaux)
