@@ -3,9 +3,10 @@
 // stood before its loops were fused (CameReference.cpp) and, when it is given, a numpy
 // script of the same pipeline. Reports the time per point (par_point) of each, how many
 // times faster the calculation is than the other two, and the width of the trigonometry's
-// vectors it ran with. Then it compares the points of the calculation with those of the copy
-// before, field by field, names the fields the copy computes another way, and fails when a
-// compared field differs by more than its tolerance.
+// vectors it ran with (TORNAVEL_VOIES_TRIGO=4 in the environment: an AVX2 processor's four
+// values at a time on an AVX-512 one; =1, one at a time). Then it compares the points of
+// the calculation with those of the copy before, field by field, names the fields the copy
+// computes another way, and fails when a compared field differs by more than its tolerance.
 //   bench_came [--numpy=script.py] [--python=python3] [--decale=share] [benchmark flags]
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"

@@ -1,6 +1,9 @@
 #include "Trigo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 namespace trigo {
@@ -121,12 +124,22 @@ namespace {
     return etapes::Quadrant(etapes::ArcTangenteReduite(grand ? zr : z0, grand), echange, x, y);
 }
 
-// The widest vectors the processor has: eight doubles (AVX-512), four (AVX2) or one.
+// The widest vectors the processor has: eight doubles (AVX-512), four (AVX2) or one. The
+// environment's TORNAVEL_VOIES_TRIGO, 1 or 4, read once, can only narrow them: a benchmark
+// then measures a narrower processor's width on a wider one (every width gives the same bits).
 int VoiesProcesseur()
 {
-    static const int voies = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") ? 8
+    static const int voies = [] {
+        const int materiel = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") ? 8
                              : __builtin_cpu_supports("avx2")                                      ? 4
                                                                                                    : 1;
+        const char* limite = std::getenv("TORNAVEL_VOIES_TRIGO");
+        const int demandees = limite == nullptr            ? materiel
+                              : std::strcmp(limite, "1") == 0 ? 1
+                              : std::strcmp(limite, "4") == 0 ? 4
+                                                              : materiel;
+        return std::min(materiel, demandees);
+    }();
     return voies;
 }
 

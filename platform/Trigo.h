@@ -28,8 +28,10 @@ void SinCosLot(const double* x, double* s, double* c, std::size_t n);
 void Atan2Lot(const double* y, const double* x, double* a, std::size_t n);
 
 // The array forms at a given width of vectors, in doubles: 1, 4 (AVX2) or 8 (AVX-512);
-// false, nothing written, for a width the processor does not have. The forms above use
-// the widest, VoiesLots(). For the tests, which hold every width to the same bits.
+// false, nothing written, for a width wider than VoiesLots(): the processor's widest,
+// which the environment's TORNAVEL_VOIES_TRIGO (1 or 4) can only narrow (for the
+// benchmarks). The forms above use VoiesLots(). For the tests, which hold every width to
+// the same bits.
 int VoiesLots();
 bool SinCosLotEn(int voies, const double* x, double* s, double* c, std::size_t n);
 bool Atan2LotEn(int voies, const double* y, const double* x, double* a, std::size_t n);

@@ -14,5 +14,10 @@ case "${1:-}" in
   --sanitiseurs) dossier=build-sanitiseurs; options=(-DTORNAVEL_SANITISEURS=ON -DTORNAVEL_TESTS=ON); cibles=() ;;
   *) echo "usage: scripts/construit.sh [--normal | --sanitiseurs]" >&2; exit 2 ;;
 esac
+# A new folder is built with Ninja where it is installed (it keeps every core busy across
+# the targets); a folder already configured keeps its generator, which CMake cannot change.
+if [ ! -f "$racine/$dossier/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  options+=(-G Ninja)
+fi
 cmake -S "$racine" -B "$racine/$dossier" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$racine/$dossier" -j "$(nproc)" "${cibles[@]}"
