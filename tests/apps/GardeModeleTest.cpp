@@ -30,7 +30,7 @@
 
 namespace {
 
-class GardeModeleTornavel : public TornavelLance<::testing::Test> {};
+class GardeModeleTornavel : public TornavelLance<::testing::TestWithParam<int>> {};
 
 // What the test reads of a window: its catalogue controls and its table.
 struct FenetreBoitiers {
@@ -117,7 +117,9 @@ FenetreBoitiers Globique(const char* nom, const char* type, F* (*remplie)(), con
 
 } // namespace
 
-TEST_F(GardeModeleTornavel, ChaqueFenetreGardeSonBoitierParLaMemeCommande)
+// Each window its own instance (0 the drum, 1 the globoidal indexer, 2 the oscillator): a
+// fault of the one command shows in each.
+TEST_P(GardeModeleTornavel, ChaqueFenetreGardeSonBoitierParLaMemeCommande)
 {
     const std::function<FenetreBoitiers()> fenetres[] = {
         Tambour,
@@ -144,8 +146,8 @@ TEST_F(GardeModeleTornavel, ChaqueFenetreGardeSonBoitierParLaMemeCommande)
         {"a turret twice the centre distance", QStringLiteral("Essai 6"), Rayon, "=", 0, Rayon},
         {"a name the catalogue holds", QStringLiteral("="), -1, nullptr, 550, -2},
     };
-    for (const auto& ouvre : fenetres) {
-        const FenetreBoitiers b = ouvre();
+    {
+        const FenetreBoitiers b = fenetres[GetParam()]();
         SCOPED_TRACE(b.nom);
         ASSERT_NE(b.fenetre, nullptr);
         ASSERT_TRUE(b.garde->isEnabled() && b.garde->isVisible()) << "not computed";
@@ -196,7 +198,6 @@ TEST_F(GardeModeleTornavel, ChaqueFenetreGardeSonBoitierParLaMemeCommande)
         // Kept: the figures typed under their table's columns, the window's code, listed, said.
         for (const bool figuresDuModele : {false, true}) {
             SCOPED_TRACE(figuresDuModele ? "the model's figures, a new name" : "new figures");
-            // The globoidal windows share their table: a name of each window's own.
             const QString nom = QStringLiteral("%1 %2").arg(QString::fromLatin1(b.nom)).arg(figuresDuModele ? 2 : 1);
             for (size_t i = 0; i < 6; ++i)
                 b.champs[i]->setText((figuresDuModele ? avant : neuves)[static_cast<qsizetype>(i)]);
@@ -219,3 +220,5 @@ TEST_F(GardeModeleTornavel, ChaqueFenetreGardeSonBoitierParLaMemeCommande)
         EXPECT_EQ(b.liste->count(), entrees + 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TroisFenetres, GardeModeleTornavel, ::testing::Values(0, 1, 2));
