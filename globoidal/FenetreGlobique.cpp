@@ -2,6 +2,7 @@
 
 #include "indexers/calc/DonneesIndexeurs.h"
 #include "indexers/Galets.h"
+#include "indexers/Modeles.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
 #include "platform/Dialogues.h"
@@ -529,72 +530,29 @@ void FenetreGlobique::GardeGalets_Click()
 
 void FenetreGlobique::GardeModele_Click()
 {
-    const QString nom = DerouleModeles->currentText();
-    if (nom.isEmpty()) {
-        MsgBox(Texte(546), Icone::Information);
-        Focus(DerouleModeles);
-        return;
-    }
-    if (RefuseNomSurPlusieursLignes(DerouleModeles, false))
-        return;
-    // The catalogue keeps only a housing that Calculate takes: the same ranges (a text that
-    // is no number, a value no housing has), then the required values, then the
-    // calculation's own housing rule in its words.
-    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
-                         {Text2, GrandeurPhysique::Longueur},
-                         {Text3, GrandeurPhysique::InertieTourelle},
-                         {Text12, GrandeurPhysique::CoupleCapacite},
-                         {Text20, GrandeurPhysique::Longueur},
-                         {Text21, GrandeurPhysique::Longueur}}))
-        return;
-    for (const auto& [champ, texte] : {std::pair{Text1, 547}, std::pair{Text2, 548}, std::pair{Text3, 549}})
-        if (Val(champ->text()) <= 0) {
-            RefuseChamp(champ, Texte(texte), Icone::Information);
-            return;
+    ControlesModele c{DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21,
+                      {Etat.RecordsetMecanismesGlobique, QStringLiteral("CameMaxDiam"), QStringLiteral("CameMaxLong")},
+                      {}, {}};
+    // The calculation's own housing rule in its words, then its turret must leave room
+    // between the roots of two of the window's rollers.
+    c.RegleCalcul = [this](const FicheBoitier& f) {
+        if (const auto refus = RefusBoitierGlobique(Oscillateur(), f.Entraxe, f.RayonTourelle)) {
+            RefuseChamp(refus->Champ<EntreeGlobique>() == EntreeGlobique::Entraxe ? Text1 : Text2, refus->Texte(),
+                        Icone::Information);
+            return false;
         }
-    const double entraxe = Val(Text1->text()), rayon = Val(Text2->text()), inertie = Val(Text3->text());
-    if (const auto refus = RefusBoitierGlobique(Oscillateur(), entraxe, rayon)) {
-        RefuseChamp(refus->Champ<EntreeGlobique>() == EntreeGlobique::Entraxe ? Text1 : Text2, refus->Texte(),
-                    Icone::Information);
-        return;
-    }
-    // Its turret must leave room between the roots of two of the window's rollers.
-    if (const double diametre = Val(Text8->text()); diametre > 0)
-        if (const auto refus = RegleGaletTourelle(Galet{DerouleGalets->currentText(), diametre, Val(Text9->text()), 0, 0, 0})) {
-            RefuseChamp(Text2, refus->Texte(), Icone::Information);
-            return;
-        }
-    Recordset* r = Etat.RecordsetMecanismesGlobique;
-    if (!r)
-        throw ErreurExecution(QStringLiteral("The housing table is not open."));
+        if (const double diametre = Val(Text8->text()); diametre > 0)
+            if (const auto refus = RegleGaletTourelle(Galet{DerouleGalets->currentText(), diametre, Val(Text9->text()), 0, 0, 0})) {
+                RefuseChamp(Text2, refus->Texte(), Icone::Information);
+                return false;
+            }
+        return true;
+    };
     // The same figures make the same housing: a model saved keeps the code of the catalogue
     // housing it is, so that it computes as that housing does.
-    const int code = BoitierDeLEtude().code;
-    bool existe = false;
-    if (r->RecordCount() > 0) {
-        r->SetIndex(QStringLiteral("Modele"));
-        r->MoveFirst();
-        r->Seek(QStringLiteral("="), nom);
-        existe = !r->NoMatch();
-    }
-    if (existe) {
+    c.Code = [this] { return BoitierDeLEtude().code; };
+    if (GardeBoitier(c) == ModeleGarde::DejaAuCatalogue)
         porteModele = false; // the lookup waits for the next pick
-        MsgBox(Texte(550), Icone::Information);
-        return;
-    }
-    r->AddNew();
-    r->SetChamp(QStringLiteral("Modele"), nom);
-    r->SetChamp(QStringLiteral("Entraxe"), entraxe);
-    r->SetChamp(QStringLiteral("RayonTourelle"), rayon);
-    r->SetChamp(QStringLiteral("InertieTourelle"), inertie);
-    // The capacity shown, as every other value: the one the user reads is the one kept.
-    r->SetChamp(QStringLiteral("CapacitéArbreEntree"), Val(Text12->text()));
-    r->SetChamp(QStringLiteral("CameMaxDiam"), Val(Text20->text()));
-    r->SetChamp(QStringLiteral("CameMaxLong"), Val(Text21->text()));
-    r->SetChamp(QStringLiteral("Boitier"), code);
-    r->UpdateCatalogue(nom);
-    DerouleModeles->addItem(nom);
-    MsgBox(Texte(892).arg(nom), Icone::Information);
 }
 
 void FenetreGlobique::BrancheCatalogue()

@@ -647,67 +647,42 @@ void CylindriqueIndexeur::GardeGalets_Click()
 
 void CylindriqueIndexeur::GardeModele_Click()
 {
-    const QString modele = DerouleModeles->currentText();
-    if (modele.isEmpty()) {
-        MsgBox(Texte(546), Icone::Information);
-        RendFocusAuChamp(DerouleModeles);
-        return;
-    }
-    if (RefuseNomSurPlusieursLignes(DerouleModeles, false))
-        return;
-    // What the calculation would refuse, the catalogue does not keep: the same ranges, then
-    // the required values and the turret within the centre distance.
-    if (!ControleChamps({{Text1, GrandeurPhysique::Longueur},
-                         {Text2, GrandeurPhysique::Longueur},
-                         {Text3, GrandeurPhysique::InertieTourelle},
-                         {Text12, GrandeurPhysique::CoupleCapacite},
-                         {Text20, GrandeurPhysique::Longueur},
-                         {Text21, GrandeurPhysique::Longueur}}))
-        return;
-    const double entraxe = Val(Text1->text()), rayon = Val(Text2->text());
-    for (const auto& [champ, texte] : {std::pair{Text1, 547}, std::pair{Text2, 548}, std::pair{Text3, 549}})
-        if (Val(champ->text()) <= 0) {
-            RefuseChamp(champ, Texte(texte), Icone::Information);
-            return;
+    ControlesModele c{DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, CatalogueTambour(), {}, {}};
+    // The drum's housing rules, in the calculation's words: the turret within the centre
+    // distance, rollers that clear the input shaft and bear on its own cam (with the roller
+    // and the roller count of the window; a roller of no height, at mid-index, when they are
+    // not given; a cam diameter not given is asked by the calculation), and a rib between
+    // two of the window's rollers.
+    c.RegleCalcul = [this](const FicheBoitier& f) {
+        const double entraxe = f.Entraxe, rayon = f.RayonTourelle;
+        if (rayon >= entraxe) {
+            RefuseChamp(Text2, Texte(890).arg(TexteNombre(rayon), TexteNombre(entraxe)), Icone::Information);
+            return false;
         }
-    if (rayon >= entraxe) {
-        RefuseChamp(Text2, Texte(890).arg(TexteNombre(rayon), TexteNombre(entraxe)), Icone::Information);
-        return;
-    }
-    // A housing whose rollers clear the input shaft and bear on its own cam, by the
-    // calculation's rules and words: with the roller and the roller count of the window (a
-    // roller of no height, at mid-index, when they are not given). A cam diameter not given
-    // is asked by the calculation.
-    const double hauteur = std::max(0.0, Val(Text9->text()));
-    if (const auto arbre = ControleArbreEntree(entraxe, rayon, hauteur, std::max(0.0, Val(Text12->text())))) {
-        RefuseChamp(Text2, arbre->Texte(), Icone::Information);
-        return;
-    }
-    if (const double cameDiam = Val(Text20->text()); cameDiam > 0) {
-        const double galets = Val(Text6->text());
-        if (const auto portee = ControlePorteeGalets(entraxe, rayon, cameDiam, hauteur,
-                                                     galets >= 2 && galets <= 1000 ? CInt(galets) : 0)) {
-            RefuseChamp(Text2, portee->Texte(), Icone::Information);
-            return;
+        const double hauteur = std::max(0.0, Val(Text9->text()));
+        if (const auto arbre = ControleArbreEntree(entraxe, rayon, hauteur, std::max(0.0, f.CapaciteArbreEntree))) {
+            RefuseChamp(Text2, arbre->Texte(), Icone::Information);
+            return false;
         }
-    }
-    // Its turret must leave a rib between two of the window's rollers.
-    if (const double diametre = Val(Text8->text()), galets = Val(Text6->text());
-        diametre > 0 && galets >= 5 && galets <= 1000) {
-        const Galet g{DerouleGalets->currentText(), diametre, hauteur, 0, 0, 0};
-        if (const auto ecart = ControleEcartGalets(rayon, CInt(galets), g)) {
-            RefuseChamp(Text2, ecart->Texte(), Icone::Information);
-            return;
+        if (const double cameDiam = f.CameDiam; cameDiam > 0) {
+            const double galets = Val(Text6->text());
+            if (const auto portee = ControlePorteeGalets(entraxe, rayon, cameDiam, hauteur,
+                                                         galets >= 2 && galets <= 1000 ? CInt(galets) : 0)) {
+                RefuseChamp(Text2, portee->Texte(), Icone::Information);
+                return false;
+            }
         }
-    }
-    if (ModeleExiste(modele)) {
-        MsgBox(Texte(550), Icone::Information);
-        return;
-    }
-    AjouteModeleTable(modele, entraxe, rayon, Val(Text3->text()), Val(Text12->text()), Val(Text20->text()),
-                      Val(Text21->text()));
-    DerouleModeles->addItem(modele);
-    MsgBox(Texte(892).arg(modele), Icone::Information);
+        if (const double diametre = Val(Text8->text()), galets = Val(Text6->text());
+            diametre > 0 && galets >= 5 && galets <= 1000) {
+            const Galet g{DerouleGalets->currentText(), diametre, hauteur, 0, 0, 0};
+            if (const auto ecart = ControleEcartGalets(rayon, CInt(galets), g)) {
+                RefuseChamp(Text2, ecart->Texte(), Icone::Information);
+                return false;
+            }
+        }
+        return true;
+    };
+    GardeBoitier(c);
 }
 
 ChampsGrandeurs CylindriqueIndexeur::Plages() const

@@ -270,7 +270,7 @@ CalculCame::ChargeParoi CalculCame::ChargeParoiBras(const PointCinematique& bras
 {
     const RainureBras r = RainureOscillanteDe(bras);
     // The constant torque at O1 acts along a growing arm angle.
-    return {{CosinusGarde(r.cosPression), r.cosTour}, 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1};
+    return {DirectionsParoiBras(r), 1.4 * came->InertieO1 * bras.Acceleration - came->CoupleO1};
 }
 
 int CalculCame::FlancRainureBras(const PointCinematique& bras) const

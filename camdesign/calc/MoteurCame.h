@@ -338,6 +338,8 @@ struct RainureBras {
     double decalage;      // L cos(theta) - a, mm
     double cosTour;       // share of the wall's normal round the drum, L w cos(theta) / |path|
 };
+// The contact's directions on that wall: its cosine kept from zero as every cam type's.
+inline Directions DirectionsParoiBras(const RainureBras& r) { return {CosinusGarde(r.cosPression), r.cosTour}; }
 
 // The undercut check where the roller-centre curve has the signed radius rho: text 631 on a
 // stretch that turns towards the cam (or up the groove), 632 or 633 on one that turns away,

@@ -1,6 +1,8 @@
 #include "platform/Dialogues.h"
+#include "platform/Erreurs.h"
 #include "platform/Imprimante.h"
 #include "platform/ReglageImprimante.h"
+#include "support/PasFichiers.h"
 #include "support/Pdf.h"
 
 #include <QApplication>
@@ -456,4 +458,53 @@ TEST(ImpressionDansUnFichier, LeFichierChoisiAuReglageEstProposeAChaqueImpressio
     EXPECT_LE(remplacements, 1);
     EXPECT_EQ(proposes, (QStringList{fichier, fichier}));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("reglage.pdf")});
+}
+
+// A paper printed into a file that is no regular file (a pipe, a device, a link to either)
+// is refused as every writer refuses it, with the readers' reason (text 1340) and the name
+// typed: the pipe or the device stays what it was, nothing is renamed over it and nothing is
+// left beside it, in its folder or in the device's. The device is reached through a link only:
+// a fault here must not replace a real device node of the machine running the tests.
+TEST(ImpressionDansUnFichier, CeQuiNEstPasUnFichierOrdinaireNEstJamaisRemplace)
+{
+    auto* textes = TexteNumerote;
+    TexteNumerote = [](int n) { return QStringLiteral("T%1").arg(n); };
+    DialoguesScriptes::Active();
+    // No choice left over from the prints before, nor its end still to come.
+    QApplication::processEvents();
+    FinCommandeImpression();
+    // One command's paper into `cible`, as a person who chose "print to file" with that name.
+    const auto imprime = [](const QString& cible) {
+        DialoguesScriptes::Efface();
+        ImprimanteScriptee::VersFichierChoisi(cible);
+        ExecuteCommande([] {
+            Printer().Print(QStringLiteral("Papier neuf"));
+            Printer().EndDoc();
+        });
+        ImprimanteScriptee::Desactive();
+        std::vector<QString> textes;
+        for (const auto& m : DialoguesScriptes::Messages())
+            textes.push_back(m.texte);
+        return textes;
+    };
+    const QStringList avantDev = TemporairesEcriture(QStringLiteral("/dev"));
+    for (const PasFichier p : PasFichiers) {
+        SCOPED_TRACE(NomPasFichier(p));
+        QTemporaryDir d;
+        const QString cible = d.filePath(QStringLiteral("papier.pdf"));
+        FaitPasFichier(cible, p);
+        const auto tout = [&d] {
+            return QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList avant = tout();
+        const std::vector<QString> messages = imprime(cible);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("T1340"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(cible)) << messages[0].toStdString();
+        VerifiePasFichier(cible, p);
+        EXPECT_EQ(tout(), avant);
+    }
+    EXPECT_EQ(TemporairesEcriture(QStringLiteral("/dev")), avantDev);
+    DialoguesScriptes::Desactive();
+    TexteNumerote = textes;
 }

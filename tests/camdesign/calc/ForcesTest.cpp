@@ -7,6 +7,7 @@
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/Conjuguees.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "camdesign/calc/MoteurCame.h"
 #include "laws/Lois.h"
 #include "platform/Dialogues.h"
 #include "support/CamesEnValeur.h"
@@ -923,6 +924,40 @@ TEST_F(Forces, AngulaireLimiteDeBlocageDesDeuxCotes)
             EXPECT_NEAR(AnglePressionMaxiMontre(TypeCame::Angulaire, came.AnglePressionMaxi),
                         std::acos(facteur * 1e-3) * 180 / Pi, 1e-6);
     }
+}
+
+// A contact square to the follower's motion, as each cam type's directions give it: the
+// translating disc's profile tangent along the motion, the arm's (the arm disc's and the
+// conjugate pair's rollers) along the arm's path, the translating drum's groove along the
+// circumference, the oscillating drum's wall square to the arm's path. The force is the load
+// over a cosine kept 1e-9 from zero, huge and never infinite; just past square it keeps the
+// side's sign, so the force keeps the load's sign times the side's.
+TEST(ContactDEquerre, LaForceEstGrandeEtFinieAvecLeSigneDeSonCote)
+{
+    using namespace moteurcame;
+    RainureBras paroi{0.4, 0, 12, 0.3}, paroiPassee{0.4, -1e-12, 12, 0.3};
+    const struct {
+        const char* nom;
+        Directions d;
+        double cote; // the side of square the contact stands on
+    } cas[] = {
+        {"translating disc, square", DirectionsDisque(0.3, 0.3), 1},
+        {"translating disc, just past", DirectionsDisque(0.3 - 1e-12, 0.3), -1},
+        {"arm, square", DirectionsBras({0, 1}, {0, 1}, 0, 0), 1},
+        {"arm, just past", DirectionsBras({1e-12, 1}, {0, 1}, 0, 0), -1},
+        {"translating drum, square", DirectionsRainure(Pi / 2), 1},
+        {"translating drum, just past", DirectionsRainure(Pi / 2 + 1e-12), -1},
+        {"oscillating drum, square", DirectionsParoiBras(paroi), 1},
+        {"oscillating drum, just past", DirectionsParoiBras(paroiPassee), -1},
+    };
+    for (const auto& c : cas)
+        for (const double charge : {5.0, -5.0}) {
+            SCOPED_TRACE(std::string(c.nom) + (charge > 0 ? ", pushed" : ", pulled"));
+            const Contact k = ContactDe(charge, c.d, 0.05);
+            ASSERT_TRUE(std::isfinite(k.force) && std::isfinite(k.couple));
+            EXPECT_DOUBLE_EQ(k.cosPression, c.cote * 1e-9);
+            EXPECT_DOUBLE_EQ(k.force, charge * c.cote * 1e9);
+        }
 }
 
 } // namespace
