@@ -13,7 +13,7 @@ namespace {
 // The highest text number the programs use.
 // Texts 1 to 827 follow one another; later ones come in blocks, with gaps between them.
 constexpr int DernierTexteContinu = 827;
-constexpr int DernierTexte = 2253;
+constexpr int DernierTexte = 2263;
 const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
 
 struct Ligne {
