@@ -1,6 +1,5 @@
 #include "OuvertureCameLecture.h"
 
-#include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "laws/Lois.h"
 #include "platform/Erreurs.h"

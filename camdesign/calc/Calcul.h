@@ -62,11 +62,6 @@ inline std::optional<Libelle> AvertissementTourOuvert(const DonneesEtudeCame& c,
     return AvertissementTourOuvert(c, typeCame, c.Segments);
 }
 
-// Segment k's span of `degres` at p points per degree when it is not a whole number of
-// points (a segment would end between two points, and all after it with it): the refusal's
-// words, as the calculation, the data windows and the study reader say them; none when it is
-// whole, to the round-off of its decimals.
-std::optional<Libelle> RefusRotationHorsPoints(int k, double degres, int p);
 
 // A study's segments 1..nbSegments (spans in degrees) as a calculation walks them: their
 // spans in points (degrees times pointsParDegre, each a whole number: RefusRotationHorsPoints)

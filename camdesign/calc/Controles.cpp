@@ -148,18 +148,6 @@ void CalculCame::SignaleTourOuvert(TypeCame typeCame)
         Dit({*avertissement, Icone::Exclamation});
 }
 
-std::optional<Libelle> RefusRotationHorsPoints(int k, double degres, int p)
-{
-    // "the cam rotation of the segment (%1°) is not a whole number of points at %2 points
-    // per degree: it must be a multiple of %3° (%4)."
-    constexpr int TexteRotationHorsPoints = 2260;
-    // The points per degree a cam is computed with.
-    static constexpr int Pas[] = {1, 2, 4, 5, 8, 10};
-    if (PointsEntiers(degres, p))
-        return std::nullopt;
-    return Tx(187) + QStringLiteral(" %1: ").arg(k) + MessagePointsNonEntiers(TexteRotationHorsPoints, degres, p, Pas);
-}
-
 SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegments, int pointsParDegre)
 {
     SegmentsEnPoints r;
