@@ -437,6 +437,7 @@ void CamesConjugeesOscillation::Branche()
     // The step is judged in its own leaving steps, before they open the page.
     ControlePageALaSortie({Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer}, GrandeurPhysique::Angle,
                           nullptr);
+    regleRotation.Branche(this, {Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer}, Combo2);
     for (QLineEdit* champ : {Text1, Text15, Text2, Text3, Text4, Text5, Text6, Text7, Text13})
         SurEvenement(champ, QEvent::FocusOut, [this, champ] {
             if (!RefusEnCours())

@@ -4,6 +4,7 @@
 // their arms and rollers at any cam angle, animated on request. One instance at a time.
 #pragma once
 
+#include "FenetreDonnees.h"
 #include "state/ControlesChamps.h"
 #include "AnimationCame.h"
 #include "state/CalculGardeFenetre.h"
@@ -119,6 +120,7 @@ public:
 
 private:
     RegleEntreChamps regleAxes; // a and b not both zero
+    RegleRotationPas regleRotation; // each span a whole number of points at the step
     explicit CamesConjugeesOscillation(QWidget* parent = nullptr);
     void Form_Load();
     void Construit();

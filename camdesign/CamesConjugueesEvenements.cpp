@@ -226,7 +226,8 @@ void CamesConjugeesOscillation::Suivante_Click()
         return;
     if (!ControleGrandeurs()
         || !ControleChamps({{Text9, GrandeurPhysique::Angle}, {Text10, GrandeurPhysique::Angle}, {Text11, GrandeurPhysique::RotationSegment},
-                            {Text12, GrandeurPhysique::CoefficientC}}))
+                            {Text12, GrandeurPhysique::CoefficientC}})
+        || !regleRotation.Suivante())
         return;
     const size_t taille = static_cast<size_t>(Etat.Came->NbSegments) + 1;
     if (Etat.Came->Segments.size() < taille)
@@ -298,7 +299,7 @@ void CamesConjugeesOscillation::Calculer_Click()
         RefuseChamp(Combo2, RefusPas(pas));
         return;
     }
-    if (!ControleGrandeurs())
+    if (!ControleGrandeurs() || !regleRotation.Calcule())
         return;
     // The arms and the speed may not be zero (their ranges let a zero through to this
     // check): refused at the field, by its name, before anything is computed, so the

@@ -107,6 +107,68 @@ void ControlePageALaSortie(const PageSegment& page, GrandeurPhysique position, Q
         ControleALaSortie(pas, RefusPas);
 }
 
+void RegleRotationPas::Branche(QWidget* f, const PageSegment& p, QComboBox* liste)
+{
+    fenetre = f;
+    page = p;
+    pas = liste;
+    regle.Champs({page.duree, pas});
+    for (QWidget* champ : std::initializer_list<QWidget*>{page.duree, pas})
+        SurEvenement(champ, QEvent::FocusOut, [this, champ] {
+            // Not while a refusal takes the focus back, nor as the window closes.
+            if (!fenetre->isVisible() || RefusEnCours() || Etat.SortieEnJugement)
+                return;
+            ExecuteCommande([this, champ] { regle.Sortie(champ, Refus(true, true), Icone::Exclamation, false); });
+        });
+}
+
+QString RegleRotationPas::Refus(bool tapee, bool acceptees) const
+{
+    // A step that is none, or a rotation out of its range, is its own field's refusal.
+    const QString texte = pas->currentText();
+    if (!PasAdmis(texte))
+        return {};
+    const int p = CInt(Val(texte));
+    const int courant = std::max(Etat.SegmentCourant, 1);
+    const bool pageTapee = tapee && page.cadre->isEnabled() && !page.duree->text().trimmed().isEmpty();
+    const int nb = std::min(Etat.Came->NbSegments, static_cast<int>(Etat.Came->Segments.size()) - 1);
+    // Segment by segment: the page on screen as it is typed, the others as accepted.
+    for (int k = 1; k <= std::max(nb, courant); ++k) {
+        std::optional<double> degres;
+        if (pageTapee && k == courant)
+            degres = LitGrandeur(page.duree->text(), GrandeurPhysique::RotationSegment);
+        else if (acceptees && k <= nb && Etat.Came->Segments[static_cast<size_t>(k)].SegmentValide)
+            degres = Etat.Came->Segments[static_cast<size_t>(k)].Duree;
+        if (degres)
+            if (const std::optional<Libelle> refus = RefusRotationHorsPoints(k, *degres, p))
+                return refus->Redige();
+    }
+    return {};
+}
+
+bool RegleRotationPas::Suivante()
+{
+    const QString refus = Refus(true, false);
+    if (refus.isEmpty())
+        return true;
+    // The button says it, whatever leaving the field said before.
+    regle.Oublie();
+    regle.Sortie(page.duree, refus, Icone::Exclamation, false);
+    RendFocusAuChamp(page.duree);
+    return false;
+}
+
+bool RegleRotationPas::Calcule()
+{
+    const QString refus = Refus(false, true);
+    if (refus.isEmpty())
+        return true;
+    regle.Oublie();
+    regle.Sortie(pas, refus, Icone::Exclamation, false);
+    RendFocusAuChamp(pas);
+    return false;
+}
+
 QLabel* SousTitre(QLabel* etiquette)
 {
     QFont f = etiquette->font();
@@ -569,6 +631,7 @@ void FenetreDonnees::BrancheSegments()
 
     ChaineEntree({champDebut, champFin, champDuree, Combo1});
     ControlePageALaSortie(Page(), GrandeurPosition(), Combo2);
+    regleRotation.Branche(this, Page(), Combo2);
     SurEvenement(Combo1, QEvent::FocusIn, [this] {
         if (!RefusEnCours())
             Commande([this] { Combo1_GotFocus(); });
@@ -909,7 +972,7 @@ void FenetreDonnees::Suivante_Click()
         RefuseChamp(ChampVitesse(), MessageDonneeNulle(ChampVitesse()));
         return;
     }
-    if (!ControlePage())
+    if (!ControlePage() || !regleRotation.Suivante())
         return;
     if (Etat.Came->Segments.size() < static_cast<size_t>(Etat.Came->NbSegments) + 1)
         Etat.Came->Segments.resize(static_cast<size_t>(Etat.Came->NbSegments) + 1);
@@ -1018,7 +1081,7 @@ bool FenetreDonnees::Calculer_Click()
         RefuseChamp(Combo2, RefusPas(pas));
         return false;
     }
-    if (!ControleGrandeurs())
+    if (!ControleGrandeurs() || !regleRotation.Calcule())
         return false;
     CopieChamps();
     // The speed as its field shows it, with the segments' times: a recalculation in the

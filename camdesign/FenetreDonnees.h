@@ -69,6 +69,29 @@ bool RecompteSegments(const PageSegment& page, ::Grille* grille, QLineEdit* cham
 // Row n of the summary grid: start, end, duration, law, C.
 void EcritLigneSegment(::Grille* grille, int n, double debut, double fin, const SegmentLoi& s);
 
+// The rule between the cam rotation of the pages and the step: a span that is no whole
+// number of points at the step (17.3 degrees at 1 point a degree) would end its segment on
+// another point. Said as the rotation or the step is left, once for the values it names,
+// the person going where they went; Next refuses the page on its rotation, Calculate an
+// accepted page on the step, which mends every page at once.
+class RegleRotationPas {
+public:
+    void Branche(QWidget* fenetre, const PageSegment& page, QComboBox* pas);
+    // False: refused, said, the focus on the rotation.
+    bool Suivante();
+    // False: refused, said, the focus on the step.
+    bool Calcule();
+
+private:
+    // The first page that breaks the rule: the page being typed (`tapee`), then the pages
+    // accepted (`acceptees`); empty when none does or the step is none.
+    QString Refus(bool tapee, bool acceptees) const;
+    QWidget* fenetre = nullptr;
+    PageSegment page{};
+    QComboBox* pas = nullptr;
+    RegleEntreChamps regle;
+};
+
 class FenetreDonnees : public QWidget {
     Q_OBJECT
 public:
@@ -201,6 +224,7 @@ protected:
     QLineEdit* champC = nullptr;
     QLineEdit* champGravite = nullptr;
     DispositionSegments disposition;
+    RegleRotationPas regleRotation;
 
 private:
     bool accepteParEntree = false;

@@ -255,7 +255,7 @@ struct LectureSegments {
     Motif Segment(int k);
     Motif ControlePlages(int debut, const Libelle& segment) const;
     Motif ControleJonction(int k, int debut, double v1, const Libelle& segment) const;
-    Motif ComptePoints(const SegmentLoi& s, int debut, const Libelle& segment);
+    Motif ComptePoints(int k, const SegmentLoi& s, int debut, const Libelle& segment);
 };
 
 Motif LectureSegments::Lit()
@@ -303,7 +303,7 @@ Motif LectureSegments::ControleJonction(int k, int debut, double v1, const Libel
 
 // The points of the calculation are counted as it counts them, on the running sum; a
 // segment whose rotation gives no whole point there is not a segment.
-Motif LectureSegments::ComptePoints(const SegmentLoi& s, int debut, const Libelle& segment)
+Motif LectureSegments::ComptePoints(int k, const SegmentLoi& s, int debut, const Libelle& segment)
 {
     const double avantPoints = totalPoints;
     cumul += s.Duree * donnees.PointsParDegre;
@@ -311,6 +311,9 @@ Motif LectureSegments::ComptePoints(const SegmentLoi& s, int debut, const Libell
     if (!(totalPoints - avantPoints >= 1))
         return Ligne(debut + 4) + segment
                + Tx(851).arg({TexteNombre(s.Duree), QString::number(donnees.PointsParDegre)});
+    // Refused as the calculation refuses it, the line named: never opened on other spans.
+    if (std::optional<Libelle> refus = RefusRotationHorsPoints(k, s.Duree, donnees.PointsParDegre))
+        return Ligne(debut + 4) + *refus;
     if (!(totalPoints <= 32767))
         return Ligne(debut + 4) + segment + Tx(693).arg(donnees.PointsParDegre);
     return std::nullopt;
@@ -346,7 +349,7 @@ Motif LectureSegments::Segment(int k)
     if (k > 1 && donnees.Segments[static_cast<size_t>(k) - 1].NomLoi != QLatin1String("Fichier"))
         if (Motif m = ControleJonction(k, debut, v1, segment))
             return m;
-    if (Motif m = ComptePoints(s, debut, segment))
+    if (Motif m = ComptePoints(k, s, debut, segment))
         return m;
     s.Temps = s.Duree / donnees.Valeur(&DonneesEtudeCame::VitesseCame) / 6;
     s.SegmentValide = true;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include <numbers>
 
 namespace {
@@ -15,6 +16,9 @@ namespace {
 constexpr int PasLoiLePlusFin = PasPointsParDegre.back();
 // "The start and end positions are equal: the law would make no motion."
 constexpr int TextePositionsEgales = 1962;
+// "The angle %1° is not a whole number of points at %2 points per degree: it must be a
+// multiple of %3° (%4)."
+constexpr int TexteAngleHorsPoints = 2262;
 
 Avis RefusNumero(int texte, ChampLoi champ) { return Avis(Tx(texte)).Sur(champ); }
 
@@ -55,7 +59,12 @@ std::optional<Avis> NombrePoints(double angle, int ppd, int& nb, ChampLoi champ)
                                  QString::number(PlageDe(GrandeurPhysique::DureeSegment).max / ppd, 'g', 15)}),
                     Icone::Exclamation)
             .Sur(champ);
-    nb = CInt(produit); // beyond 16 bits: run-time error, the command ends
+    // Rows one step apart from the first to the last: an angle between two steps would end
+    // the law on a row that is not its end (17.3 degrees at 1 point a degree on 17).
+    const std::optional<double> entiers = PointsEntiers(angle, ppd);
+    if (!entiers)
+        return Avis(MessageAngleHorsPoints(angle, ppd), Icone::Exclamation).Sur(champ);
+    nb = CInt(*entiers); // beyond 16 bits: run-time error, the command ends
     if (nb < 1)
         return RefusNumero(69, champ);
     return std::nullopt;
@@ -134,6 +143,11 @@ QString TexteInvariant(double valeur)
     QString t = TexteNombreFichier(valeur == 0 ? 0.0 : valeur);
     t.replace(QLatin1Char('e'), QLatin1Char('E'));
     return t;
+}
+
+Libelle MessageAngleHorsPoints(double angle, int ppd)
+{
+    return PointsEntiers(angle, ppd) ? Libelle() : MessagePointsNonEntiers(TexteAngleHorsPoints, angle, ppd, PasPointsParDegre);
 }
 
 int PointsParDegreChoisi(const QString& texteCombo)
@@ -396,7 +410,8 @@ void NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
     ca = Ca;
     cv = Ca * (w1 + w3) / pi;
 
-    const double finAller = ppd * z1;
+    // A zone of whole rows ends on its own row, whatever the round-off of its product.
+    const double finAller = PointsEntiers(z1, ppd).value_or(ppd * z1);
     for (long long i = 0; i <= finAller; ++i) {
         const double x = (static_cast<double>(i) / z1) / ppd;
         if (w1 != 0 && x <= b1) {
@@ -428,7 +443,7 @@ void NormaliseMSHDis(double z1, double z2, int ppd, int nbPoints, std::vector<Po
         *vitesseRetour = Gv * W1 / pi;
 
     const long long premiere = Int(finAller);
-    const double finRetour = ppd * z2;
+    const double finRetour = PointsEntiers(z2, ppd).value_or(ppd * z2);
     for (long long j = 0; j <= finRetour; ++j) {
         const double x = (static_cast<double>(j) / z2) / ppd;
         const long long ligne = premiere + j;
@@ -471,6 +486,12 @@ std::optional<Avis> CalculeMSHDis(const SaisieMSHDis& s, LoiCalculee& loi, Resul
         return RefusNumero(623, z1 < 0 ? ChampLoi::Text1 : ChampLoi::Text2);
     if (z1 == z2)
         return RefusNumero(629, ChampLoi::Text1);
+    // The return starts on the row where the rise ends: each zone is a whole number of rows.
+    for (const auto& [zone, champ] : {std::pair{z1, ChampLoi::Text1}, std::pair{z2, ChampLoi::Text2}}) {
+        int lignes = 0;
+        if (auto refus = NombrePoints(zone, PointsParDegreChoisi(s.Combo), lignes, champ))
+            return refus;
+    }
     res = ResultatMSHDis{};
     if (z1 > z2) {
         std::swap(z1, z2);

@@ -32,6 +32,10 @@ QString TexteGrille(int ligne, double valeur);
 QString TexteInvariant(double valeur);
 // Points per degree from the step list's text: rounded, halves to even; below 1 gives 1.
 int PointsParDegreChoisi(const QString& texteCombo);
+// An angle that fills the table at `ppd` points per degree and is no whole number of rows
+// (17.3 degrees at 1 a degree): the refusal's words, with the angles that are; empty when
+// it is whole.
+Libelle MessageAngleHorsPoints(double angle, int ppd);
 // The steps the law windows offer, points per degree, finest last: advice names one of them.
 inline constexpr std::array<int, 5> PasPointsParDegre{1, 2, 4, 5, 10};
 

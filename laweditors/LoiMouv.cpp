@@ -133,6 +133,7 @@ LoiMouv::LoiMouv() : ModeleFenetreLoi(S("LoiMouv"), S("LoiMouv"), true, S("Label
                        {Text2, GrandeurPhysique::Course},
                        {Text3, GrandeurPhysique::Course},
                        {Text4, GrandeurPhysique::VitesseRotation}});
+    RegleAnglesPoints({{Text1, GrandeurPhysique::RotationLoi}});
     ControleALaSortie(Text5, [](const QString& texte) {
         const auto refus = texte.trimmed().isEmpty() ? std::nullopt : RefusPartVitesseConstante(texte);
         return refus ? refus->Texte() : QString();

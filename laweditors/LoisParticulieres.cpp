@@ -304,6 +304,7 @@ LoiHes::LoiHes() : ModeleFenetreLoi(S("LoiHes"), S("LoiHesser"), false, S("Label
     ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
                        {Text2, GrandeurPhysique::Course},
                        {Text4, GrandeurPhysique::VitesseRotation}});
+    RegleAnglesPoints({{Text1, GrandeurPhysique::RotationLoi}});
     Affiche(Label11, 1.57776, QStringLiteral("#.#####"));
     Affiche(Label12, 5.03947, QStringLiteral("#.#####"));
     TraduitLoiHes(*this);
@@ -333,6 +334,7 @@ LoisLiq::LoisLiq() : ModeleFenetreLoi(S("LoisLiq"), S("LoiLiquide"), false, S("L
     ControleALaSortie({{Text1, GrandeurPhysique::RotationLoi},
                        {Text2, GrandeurPhysique::Course},
                        {Text4, GrandeurPhysique::VitesseRotation}});
+    RegleAnglesPoints({{Text1, GrandeurPhysique::RotationLoi}});
     ControleALaSortie(Text3, [](const QString& texte) {
         const auto refus = texte.trimmed().isEmpty() ? std::nullopt : RefusExcentriciteLiquide(texte);
         return refus ? refus->Texte() : QString();
@@ -370,6 +372,7 @@ LoiMSHDis::LoiMSHDis() : ModeleFenetreLoi(S("LoiMSHDis"), S("LoiMSHDis"), false,
                        {Text2, GrandeurPhysique::AngleTour},
                        {Text3, GrandeurPhysique::Course},
                        {Text4, GrandeurPhysique::VitesseRotation}});
+    RegleAnglesPoints({{Text1, GrandeurPhysique::AngleTour}, {Text2, GrandeurPhysique::AngleTour}});
     TraduitLoiMSHDis(*this);
     ElargitLibelles();
 }

@@ -323,6 +323,35 @@ void ModeleFenetreLoi::AnimeImage()
     ImageAnimee->setPixmap(PicClip1.Cellule(CelluleAnimation));
 }
 
+void ModeleFenetreLoi::RegleAnglesPoints(std::vector<std::pair<QLineEdit*, GrandeurPhysique>> angles)
+{
+    std::vector<QWidget*> champs;
+    for (const auto& [champ, g] : angles)
+        champs.push_back(champ);
+    champs.push_back(Combo1);
+    regleAngles.Champs(champs);
+    for (QWidget* quitte : champs)
+        SurEvenement(quitte, QEvent::FocusOut, [this, angles, quitte] {
+            if (!isVisible() || RefusEnCours() || Etat.SortieEnJugement)
+                return;
+            ExecuteCommande([this, &angles, quitte] {
+                const int p = PointsParDegreChoisi(Combo1->currentText());
+                for (const auto& [champ, g] : angles) {
+                    // Empty, or out of its range: its own field's refusal, or none yet.
+                    const std::optional<double> v =
+                        champ->text().trimmed().isEmpty() ? std::nullopt : LitGrandeur(champ->text(), g);
+                    if (!v || !(*v > 0))
+                        continue;
+                    if (const Libelle refus = MessageAngleHorsPoints(*v, p); !refus.Vide()) {
+                        regleAngles.Sortie(champ, refus.Redige(), Icone::Exclamation);
+                        return;
+                    }
+                }
+                regleAngles.Sortie(quitte, QString());
+            });
+        });
+}
+
 void ModeleFenetreLoi::MontreRefus(const Avis& refus)
 {
     // A refusal of a field names it by its caption and gives it the focus back.

@@ -12,6 +12,7 @@
 #include "Trace.h"
 #include "platform/BandeImages.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/ControlesChamps.h"
 #include "state/SaisieNotee.h"
 
 #include <QPointer>
@@ -134,6 +135,10 @@ protected:
     static QString ValeurMasque(const QLabel* label, const QString& masque);
     // The step list's five choices.
     void RemplitCombo1();
+    // The angles that fill the table (each with its quantity), a whole number of rows at the
+    // step: a fraction is said as an angle or the step is left, once for the values it names,
+    // in the words Calculate refuses it with.
+    void RegleAnglesPoints(std::vector<std::pair<QLineEdit*, GrandeurPhysique>> angles);
     void VideGrille();
     // A described window: its page made, Enter led from field to field and on to Calculer,
     // its unit captions shown (and, switched by the user, its page made blank if it says so),
@@ -162,6 +167,7 @@ protected:
     QString titreDocument;
 
 private:
+    RegleEntreChamps regleAngles;
     // The inputs of the last calculation with its paper (parameters read then, scales, law).
     CalculGardeFenetre<DocumentLoi> calcul;
     // The result labels of the kept law as they were shown (text and value).

@@ -4,6 +4,7 @@
 #include "platform/Nombres.h"
 #include "platform/Plages.h"
 #include "platform/Trigo.h"
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -182,6 +183,36 @@ Libelle ConseilPointsInsuffisants(int besoin, const RepereSegment& r)
               .arg({QString::number(r.PointsParDegre), QString::number(static_cast<double>(besoin) / r.PointsParDegre, 'g', 6)});
 }
 
+std::optional<double> PointsEntiers(double degres, int parDegre)
+{
+    const double points = degres * parDegre;
+    if (!std::isfinite(points) || parDegre < 1)
+        return std::nullopt;
+    const double entier = std::nearbyint(points);
+    // A decimal typed is read within a few units of the last place: far below this.
+    if (std::fabs(points - entier) > 1e-12 * std::max(1.0, std::fabs(points)))
+        return std::nullopt;
+    return entier;
+}
+
+Libelle MessagePointsNonEntiers(int texte, double degres, int parDegre, std::span<const int> pas)
+{
+    // "Points per degree offered that take it whole: the least of them."
+    constexpr int TexteDiviseursVoisins = 2261, TextePasQuiConvient = 2263;
+    const int p = std::max(parDegre, 1);
+    const double points = degres * p;
+    const double bas = std::floor(points), haut = std::ceil(points);
+    const Libelle voisins = bas >= 1 ? Tx(TexteDiviseursVoisins).arg({TexteNombre(bas / p), TexteNombre(haut / p)})
+                                     : Libelle(TexteNombre(haut / p) + QStringLiteral("°"));
+    Libelle t = Tx(texte).arg({TexteNombre(degres), QString::number(p), TexteNombre(1.0 / p), voisins});
+    for (int autre : pas)
+        if (autre != p && PointsEntiers(degres, autre)) {
+            t += Tx(TextePasQuiConvient).arg(autre);
+            break;
+        }
+    return t;
+}
+
 int IntervallesPourLargeur(double largeur)
 {
     if (!(largeur > 0))
@@ -267,7 +298,9 @@ std::optional<Avis> CalculeSegment(const CatalogueLois& lois, EvaluationLoi& e, 
 
     if (!(duree > 0) || !std::isfinite(duree))
         return RefuseSegment(e, 1, Tx(69), Icone::Information);
-    const int n = CInt(duree);
+    // The rows the span holds, each at its own place i / duree: a span of 91.5 intervals has
+    // rows 0 to 91, none rounded onto another place nor left at zero past the last.
+    const int n = CInt(std::floor(duree));
     if (!(d > 0 && d < 1))
         return RefuseSegment(e, n + 1, Tx(779), Icone::Aucune, Tx(522));
 

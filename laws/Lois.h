@@ -7,6 +7,7 @@
 #include "platform/Avis.h"
 
 #include <QString>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct RepereSegment {
     int PointsParDegre = 0;
 };
 
-// Fills e.PointsNormalises, rows 0 to Duree rounded, for one segment of a law of `lois`. An unknown law name,
+// Fills e.PointsNormalises, rows 0 to the whole intervals of Duree (row i at i / Duree),
+// for one segment of a law of `lois`. An unknown law name,
 // a bad special-law parameter, a symmetry coefficient outside 0 < C < 1, a span that is
 // not positive or a moving segment with fewer intervals than its law needs
 // (IntervallesMinimaux) is refused: the refusal is returned, the points are left at zero.
@@ -56,6 +58,14 @@ Libelle MessagePointsInsuffisants(const Libelle& nom, double duree, int besoin, 
 // Its advice line: the shortest span that gives `besoin` intervals at the points per degree
 // of `r` (empty when they are not known).
 Libelle ConseilPointsInsuffisants(int besoin, const RepereSegment& r);
+// A span of `degres` at `parDegre` points per degree as a whole number of point
+// intervals, or none when it is not one (its degrees are no multiple of 1 / parDegre). The
+// round-off a decimal or a sum of them leaves in the product is no fraction.
+std::optional<double> PointsEntiers(double degres, int parDegre);
+// The words that refuse such a span: text `texte` with the degrees (%1), the points per
+// degree (%2), the step 1 / parDegre (%3) and the nearest whole spans (%4); then, when
+// one of `pas` takes it whole, the least of them.
+Libelle MessagePointsNonEntiers(int texte, double degres, int parDegre, std::span<const int> pas);
 // A row of the law table against the physical range of each of its columns: Ca at least 4
 // and Cv at least 1 (a rise from rest to rest over its span cannot peak below the constant
 // acceleration of its two halves, nor below its mean speed), both within the range of a

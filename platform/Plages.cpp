@@ -70,7 +70,8 @@ const PlagePhysique& PlageDe(GrandeurPhysique g)
         {GrandeurPhysique::TypeCame, {0, 100, true}},
         {GrandeurPhysique::AngleIndexage, {0.5, 360, true}},
         {GrandeurPhysique::CoefficientFrottement, {0, 3}},
-        {GrandeurPhysique::NbCotes, {0, 1000}},
+        // A count: no prism has three and a half sides.
+        {GrandeurPhysique::NbCotes, {0, 1000, false, true}},
         // Above a hundred times full size a cam no longer shows in its picture at all.
         {GrandeurPhysique::EchelleDessin, {0, 100, true}},
     };

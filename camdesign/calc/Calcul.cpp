@@ -166,9 +166,7 @@ bool CalculCame::Calcule(TypeCame typeCame)
     for (Etape etape : e->etapes)
         if (!(this->*etape)())
             return false;
-    // Computed, yet not the turn of a cam, or not over the spans typed: told whichever way
-    // the study came.
-    SignaleGrille();
+    // Computed, yet not the turn of a cam: told whichever way the study came.
     SignaleTourOuvert(typeCalcul);
     return true;
 }

@@ -62,15 +62,11 @@ inline std::optional<Libelle> AvertissementTourOuvert(const DonneesEtudeCame& c,
     return AvertissementTourOuvert(c, typeCame, c.Segments);
 }
 
-// The segments whose span typed (degrees) is not a whole number of points at the study's
-// points per degree: the notice that names each, with the span it is computed over (the
-// nearest the point grid holds, as EnPoints makes it); none when every span falls on it.
-std::optional<Libelle> AvertissementGrille(const DonneesEtudeCame& c, const std::vector<SegmentLoi>& segments);
 
 // A study's segments 1..nbSegments (spans in degrees) as a calculation walks them: their
-// spans in points (degrees times pointsParDegre, the running sum rounded to whole points,
-// the time of a span so made whole scaled with it) and the points of the turn; or the
-// refusal, when a span rounds to no point or the sum passes a 16-bit count.
+// spans in points (degrees times pointsParDegre, each a whole number: RefusRotationHorsPoints)
+// and the points of the turn; or the refusal, when a span rounds to no point, is not a whole
+// number of points, or the sum passes a 16-bit count.
 struct SegmentsEnPoints {
     std::vector<SegmentLoi> Segments;
     int NbPoints = 0;

@@ -158,8 +158,6 @@ CalculConjugue CalculeLesDeuxCames(CalculCame& calcul)
             return issue;
     }
     issue.Reussi = true;
-    // Computed over spans rounded to whole points: told as for a single cam.
-    calcul.SignaleGrille();
     return issue;
 }
 } // namespace

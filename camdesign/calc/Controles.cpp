@@ -142,34 +142,6 @@ std::optional<Libelle> AvertissementTourOuvert(const DonneesEtudeCame& calcul, T
     return Tx(807).arg({millieme(somme), millieme(degres), millieme(millimetres)});
 }
 
-std::optional<Libelle> AvertissementGrille(const DonneesEtudeCame& c, const std::vector<SegmentLoi>& segments)
-{
-    const int p = c.PointsParDegre;
-    const SegmentsEnPoints enPoints = EnPoints(segments, c.NbSegments, p);
-    if (enPoints.Refus)
-        return std::nullopt;
-    Libelle lignes;
-    for (int k = 1; k <= c.NbSegments; ++k) {
-        const double tape = segments[static_cast<size_t>(k)].Duree;
-        const double points = enPoints.Segments[static_cast<size_t>(k)].Duree;
-        if (points == tape * p)
-            continue;
-        if (!lignes.Vide())
-            lignes += FinLigne;
-        lignes += Tx(187) + QStringLiteral(" %1: ").arg(k)
-                  + Tx(1601).arg({TexteNombre(tape), QString::number(p), TexteNombre(points / p)});
-    }
-    if (lignes.Vide())
-        return std::nullopt;
-    return lignes;
-}
-
-void CalculCame::SignaleGrille()
-{
-    if (const std::optional<Libelle> avertissement = AvertissementGrille(*came, *passe.Segments))
-        Dit({*avertissement, Icone::Information});
-}
-
 void CalculCame::SignaleTourOuvert(TypeCame typeCame)
 {
     if (const std::optional<Libelle> avertissement = AvertissementTourOuvert(*came, typeCame, *passe.Segments))
@@ -185,8 +157,8 @@ SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegment
         r.Refus = Avis(Tx(69), Icone::Exclamation);
         return r;
     }
-    // The running sum is rounded, not each span: spans ending in half points then still
-    // close the cam on its full turn (44.5 + 44.5 points give 89, not 44 + 44).
+    // Every span is a whole number of points, to the round-off of its decimals: the running
+    // sum is rounded so that that round-off never adds up.
     std::vector<double> points(static_cast<size_t>(nb) + 1);
     double cumul = 0, total = 0;
     for (int k = 1; k <= nb; ++k) {
@@ -202,6 +174,12 @@ SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegment
                            Icone::Exclamation);
             return r;
         }
+        // A span between two points would end the segment on the point before or after
+        // it, and every segment after it with it: refused, with the spans that fall on one.
+        if (std::optional<Libelle> refus = RefusRotationHorsPoints(k, degres, p)) {
+            r.Refus = Avis(std::move(*refus), Icone::Exclamation);
+            return r;
+        }
         points[static_cast<size_t>(k)] = n;
         total = fin;
         // The point counts and their positions are 16-bit numbers in the files and on paper.
@@ -213,8 +191,7 @@ SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegment
     r.Segments = segments;
     for (int k = 1; k <= nb; ++k) {
         SegmentLoi& s = r.Segments[static_cast<size_t>(k)];
-        // A span that is not a whole number of points is computed over the nearest whole
-        // number, its time scaled with it so the cam keeps its speed.
+        // Whole to the round-off of a decimal typed: the time follows the whole count.
         const double n = points[static_cast<size_t>(k)];
         if (n != s.Duree * p)
             s.Temps = s.Temps * n / (s.Duree * p);

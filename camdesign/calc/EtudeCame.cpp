@@ -43,3 +43,15 @@ std::optional<double> AngleGaletAutourTambour(const CameEnCalcul& came, int i)
     const double decalage = came.LongueurBras * std::cos(theta) - came.PivotX;
     return angle + decalage / rayon * 180 / pi;
 }
+
+std::optional<Libelle> RefusRotationHorsPoints(int k, double degres, int p)
+{
+    // "the cam rotation of the segment (%1°) is not a whole number of points at %2 points
+    // per degree: it must be a multiple of %3° (%4)."
+    constexpr int TexteRotationHorsPoints = 2260;
+    // The points per degree a cam is computed with.
+    static constexpr int Pas[] = {1, 2, 4, 5, 8, 10};
+    if (PointsEntiers(degres, p))
+        return std::nullopt;
+    return Tx(187) + QStringLiteral(" %1: ").arg(k) + MessagePointsNonEntiers(TexteRotationHorsPoints, degres, p, Pas);
+}

@@ -203,3 +203,9 @@ struct CameEnCalcul : DonneesEtudeCame, ResultatsCame {
 // is cut. The point file writes it and the developed profile prints it; none without a
 // drum or without the point.
 std::optional<double> AngleGaletAutourTambour(const CameEnCalcul& came, int i);
+
+// Segment k's span of `degres` at p points per degree when it is not a whole number of
+// points (a segment would end between two points, and all after it with it): the refusal's
+// words, as the calculation, the data windows and the study reader say them; none when it is
+// whole, to the round-off of its decimals.
+std::optional<Libelle> RefusRotationHorsPoints(int k, double degres, int p);

@@ -162,13 +162,15 @@ bool PointsSegmentFichier(const std::vector<PointCinematique>& fichier, double d
 {
     if (fichier.size() != static_cast<size_t>(DerniereLigneFichierLoi) + 1)
         return false;
-    const int n = CInt(duree);
+    // The rows the span holds, each at its own place i / duree of the file: a span of a
+    // fractional number of points is never spread over a rounded count.
+    const int n = CInt(std::floor(duree));
     normalises.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     if (n <= 0)
         return true;
     const double e = EchelleFichierLoi(fichier);
     for (int i = 0; i <= n; ++i) {
-        const double ligne = static_cast<double>(i) * DerniereLigneFichierLoi / n;
+        const double ligne = static_cast<double>(i) * DerniereLigneFichierLoi / duree;
         const int bas = std::min(static_cast<int>(ligne), DerniereLigneFichierLoi);
         const int haut = std::min(bas + 1, DerniereLigneFichierLoi);
         const double f = ligne - bas;

@@ -42,7 +42,8 @@ std::vector<SegmentLoi> SegmentsFichierLoi(const SegmentLoi& segment);
 // this, its acceleration times its square.
 double EchelleFichierLoi(const std::vector<PointCinematique>& fichier);
 
-// The rows 0 to `duree` (in points) of a segment with the file law, into `normalises`: the
+// The rows 0 to `duree` (in points; row i at i / duree of the file) of a segment with the
+// file law, into `normalises`: the
 // file's rows spread over the segment and interpolated between half degrees, so any number
 // of points per degree reads the whole turn and nothing past row 720, the velocities and
 // accelerations per unit of the segment. False when `fichier` is not a whole law point file.

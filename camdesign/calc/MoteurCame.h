@@ -643,9 +643,6 @@ public:
     // pair) calls it once the study is computed: the window, the file and the
     // recalculation all get it.
     void SignaleTourOuvert(TypeCame typeCame);
-    // Tells AvertissementGrille, if any, where SignaleTourOuvert is told: a span typed off
-    // the point grid is said with the span computed, whichever way the study came.
-    void SignaleGrille();
 
     // Steps, after PrepareCame (or PrendSegments and the arrays sized 0..NbPoints).
     // The kinematics refuse, told, a law that cannot be evaluated or a roller position

@@ -323,6 +323,9 @@ LoiTabulee TabuleLoi(const EntreesIndexeur& e, bool fichier, int finLoi, double 
         };
         for (int p = 1; p <= P; ++p)
             loi.lignes[p] = loi.entreLignes(p);
+        // Its peak velocity between the rows too, as its other extremes are taken: an odd
+        // count of rows puts a symmetric law's peak between two of them.
+        Cv = std::max(Cv, PicEntre([&loi](double p) { return std::fabs(loi.entreLignes(p).v); }, 0, P, finLoi));
     } else {
         LoiIndexeurGlobique zones;
         zones.w1 = t.CoefLoiA;

@@ -342,8 +342,9 @@ std::optional<Avis> PrepareLoiStandard(const MecanismeIndexeurCylindrique& d, co
     }
     m.PointsNormalises.clear();
     const double L = d.DureeLoi;
-    // Within one turn (checked above): a degree count in the width of an int.
-    const int n = static_cast<int>(std::nearbyint(L));
+    // Within one turn (checked above): a degree count in the width of an int. The whole
+    // degrees the law spans, none rounded past its end (120.6 degrees: rows 0 to 120).
+    const int n = static_cast<int>(std::floor(L));
     loi.ParDegre.assign(static_cast<size_t>(n) + 1, PointCinematique{});
     for (int i = 0; i <= n && i <= L; ++i)
         loi.ParDegre[static_cast<size_t>(i)] = CalculePointDissymetrique(m, i == L ? 1.0 : i / L);
@@ -378,7 +379,7 @@ std::optional<Avis> PrepareLoiFichier(const std::vector<PointCinematique>& ligne
         return refus(Tx(811).arg(Nombre(fin)).arg(Nombre(duree)));
     }
     d.DureeLoi = duree;
-    const int n = static_cast<int>(std::nearbyint(duree));
+    const int n = static_cast<int>(std::floor(duree));
     std::vector<double> y(static_cast<size_t>(k) + 1);
     for (int r = 1; r <= k; ++r)
         y[static_cast<size_t>(r)] = lignes[static_cast<size_t>(r)].Position;

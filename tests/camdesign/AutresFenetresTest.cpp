@@ -156,35 +156,6 @@ TEST_F(FenetresCame, UnTourNonFermeEstSignaleAvantLesResultats)
     }
 }
 
-// A span typed off the point grid is computed over the nearest span the points hold, and
-// the window says which, segment by segment, before the results; spans on it say nothing.
-TEST_F(FenetresCame, UneEtendueHorsDeLaGrilleEstDite)
-{
-    DonneTexte(1601, QStringLiteral("grille %1 %2 %3"));
-    const struct {
-        Page pages[2];
-        std::vector<QString> messages;
-    } cas[] = {
-        {{{"40", "50", "100.5", "MS", "0.5"}, {"", "40", "259.5", "MS", "0.5"}},
-         {T(187) + " 1: grille 100.5 1 100\r\n" + T(187) + " 2: grille 259.5 1 260"}},
-        {{{"40", "50", "100", "MS", "0.5"}, {"", "40", "260", "MS", "0.5"}}, {}},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.pages[0].duree);
-        DoProfil* f = DoProfilPret(2);
-        TapePage(f, c.pages[0]);
-        TapePage(f, c.pages[1]);
-        ASSERT_TRUE(f->Calculer->isEnabled());
-        Messages();
-        resultatsAffiches = false;
-        QTest::mouseClick(f->Calculer, Qt::LeftButton);
-        EXPECT_EQ(Messages(), c.messages);
-        EXPECT_TRUE(resultatsAffiches);
-        EXPECT_EQ(Etat.Came->NbPoints, 360);
-        DoProfil::Decharge();
-    }
-}
-
 TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
 {
     DoProfil* f = DoProfilPret(1);

@@ -494,3 +494,88 @@ TEST_F(SortieDesPages, UnNomDeLoiRefuseEstTenuCommeUnNombre)
         }
     }
 }
+
+// A cam rotation between two points of the step (100.3 degrees at 1 point a degree) would
+// end its segment on point 100 or 101: it is said as it is left, once, the person going on
+// to the law, and Next refuses it, the focus back on it, selected. The step made 10 takes
+// it. A step made 1 again once the pages are accepted is said as the step is left, and
+// Calculate refuses, the focus on the step; at 10 the study computes over the rotation
+// typed: its first segment ends on point 1003, at 100.3 degrees.
+TEST_F(SortieDesPages, UneRotationEntreDeuxPointsDuPasEstDiteEtRefusee)
+{
+    DonneTexte(2260, QStringLiteral("[2260 %1|%2|%3|%4]"));
+    DonneTexte(2261, QStringLiteral("%1/%2"));
+    DonneTexte(2263, QStringLiteral("[2263 %1]"));
+    const QString dit = T(187) + QStringLiteral(" 1: [2260 100.3|1|1|100/101][2263 10]");
+    const auto tape = [](QWidget* champ, const char* texte) {
+        Clique(champ);
+        Ligne(champ)->selectAll();
+        ::Tape(QString::fromLatin1(texte));
+        Tab();
+        QApplication::processEvents();
+    };
+    for (const Fenetre& fenetre : Fenetres()) {
+        SCOPED_TRACE(fenetre.nom);
+        Saisie s = OuvrePage(fenetre);
+        auto* calculer = s.fenetre->findChild<QPushButton*>(QStringLiteral("Calculer"));
+        ASSERT_NE(calculer, nullptr);
+        BoitesAuClavier boites(Qt::Key_Return);
+        ASSERT_EQ(s.pas->currentText(), QStringLiteral("1"));
+        tape(s.debut, fenetre.position);
+        tape(s.fin, fenetre.position);
+        tape(s.duree, "100.3");
+        ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+        EXPECT_EQ(boites.Textes()[0].toStdString(), dit.toStdString());
+        // Not held: the person goes on to the next field.
+        EXPECT_NE(Focus(), s.duree);
+        tape(s.loi, "CYC");
+        tape(s.c, "0.5");
+        EXPECT_EQ(boites.Textes().size(), 1);
+        Clique(s.suivante);
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 2);
+        EXPECT_EQ(boites.Textes()[1].toStdString(), dit.toStdString());
+        EXPECT_EQ(Focus(), s.duree);
+        EXPECT_EQ(s.duree->selectedText(), QStringLiteral("100.3"));
+        EXPECT_FALSE(Etat.Came->Segments.size() > 1 && Etat.Came->Segments[1].SegmentValide);
+
+        tape(s.pas, "10");
+        Clique(s.suivante);
+        QApplication::processEvents();
+        EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+        ASSERT_TRUE(Etat.Came->Segments.size() > 2 && Etat.Came->Segments[1].SegmentValide);
+        EXPECT_EQ(Etat.Came->Segments[1].Duree, 100.3);
+        tape(s.fin, fenetre.position);
+        tape(s.duree, "259.7");
+        tape(s.loi, "CYC");
+        tape(s.c, "0.5");
+        Clique(s.suivante);
+        QApplication::processEvents();
+        ASSERT_TRUE(Etat.Came->Segments[2].SegmentValide);
+        ASSERT_TRUE(calculer->isEnabled());
+        EXPECT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+
+        tape(s.pas, "1");
+        ASSERT_EQ(boites.Textes().size(), 3);
+        EXPECT_EQ(boites.Textes()[2].toStdString(), dit.toStdString());
+        Etat.Came->NbPoints = 0;
+        Clique(calculer);
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 4);
+        EXPECT_EQ(boites.Textes()[3].toStdString(), dit.toStdString());
+        EXPECT_EQ(Focus(), s.pas);
+        EXPECT_EQ(Etat.Came->NbPoints, 0);
+
+        tape(s.pas, "10");
+        EXPECT_EQ(boites.Textes().size(), 4);
+        Clique(calculer);
+        QApplication::processEvents();
+        for (int i = 4; i < boites.Textes().size(); ++i)
+            EXPECT_FALSE(boites.Textes()[i].contains(QStringLiteral("[2260"))) << boites.Textes()[i].toStdString();
+        EXPECT_EQ(Etat.Came->PointsParDegre, 10);
+        ASSERT_EQ(Etat.Came->NbPoints, 3600);
+        EXPECT_NEAR(Etat.Came->PointsLoi[1003].AngleCame, 100.3, 1e-9);
+        EXPECT_EQ(Etat.Came->Segments[1].Duree, 100.3);
+        Decharge();
+    }
+}

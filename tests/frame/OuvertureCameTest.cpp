@@ -247,6 +247,17 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"rotation_infime.Lin", "etude.Lin", remplace(12, "1e-300"),
          Texte(685) + QStringLiteral(" 13: ") + Texte(187) + QStringLiteral(" 1: ")
              + Texte(851).arg(TexteNombre(1e-300), QStringLiteral("1"))},
+        // A rotation between two points of the study's step: refused at its line, never
+        // opened on the whole degree below or above.
+        {"rotation_hors_points.Lin", "etude.Lin",
+         [](QStringList& l) {
+             l[12] = QStringLiteral("120.3");
+             l[18] = QStringLiteral("59.7");
+         },
+         Texte(685) + QStringLiteral(" 13: ") + Texte(187) + QStringLiteral(" 1: ")
+             + Texte(2260).arg(QStringLiteral("120.3"), QStringLiteral("1"), QStringLiteral("1"),
+                               Texte(2261).arg(QStringLiteral("120"), QStringLiteral("121")))
+             + Texte(2263).arg(10)},
         {"lignes_en_trop.Lin", "etude.Lin", [](QStringList& l) { l << QStringLiteral("12."); },
          Texte(685) + QStringLiteral(" 35: ") + Texte(690).arg(4)},
         {"points_debordants.Cyl", "etude.Cyl", remplace(12, "9000."), Texte(693).arg(4)},
@@ -436,23 +447,32 @@ TEST_F(OuvertureCame, UnBrasNulEstRefuseAvecSaLigneEtSonChamp)
     }
 }
 
-// The reader counts the points as the calculation does, on the exact running sum: spans
-// of 8191.5, 8191.5, 8191.5 and 8192.5 points make exactly 32767 (rounding after each
-// span would have made 32768 and refused the file).
+// The reader counts the points as the calculation does: spans of 8192, 8192, 8192 and 8191
+// points make exactly 32767 and open; one point more is refused at the line that passes it.
 TEST_F(OuvertureCame, PointsComptesSurLaSommeExacte)
 {
-    QStringList lignes = LignesDe(LitFichier(Golden("etude.Lin")));
-    lignes[12] = lignes[18] = lignes[24] = QStringLiteral("819.15");
-    lignes[30] = QStringLiteral("819.25");
-    lignes[33] = QStringLiteral("10");
-    const QString chemin = Profil(QStringLiteral("limite.Lin"));
-    EcritFichier(chemin, OctetsDe(lignes));
-    DialoguesScriptes::Efface();
-    OuvreCame(chemin);
-    for (const auto& m : DialoguesScriptes::Messages())
-        EXPECT_FALSE(m.texte.contains(Texte(693).arg(4))) << m.texte.toStdString();
-    EXPECT_EQ(Etat.Came->NbPoints, 32767);
-    EXPECT_DOUBLE_EQ(Etat.Came->Segments[4].Duree, 819.25);
+    for (const char* dernier : {"819.1", "819.2"}) {
+        SCOPED_TRACE(dernier);
+        QStringList lignes = LignesDe(LitFichier(Golden("etude.Lin")));
+        lignes[12] = lignes[18] = lignes[24] = QStringLiteral("819.2");
+        lignes[30] = QString::fromLatin1(dernier);
+        lignes[33] = QStringLiteral("10");
+        const QString chemin = Profil(QStringLiteral("limite.Lin"));
+        EcritFichier(chemin, OctetsDe(lignes));
+        DialoguesScriptes::Efface();
+        const bool ouvert = OuvreCame(chemin);
+        bool refuse = false;
+        for (const auto& m : DialoguesScriptes::Messages())
+            refuse = refuse || m.texte.contains(Texte(685) + QStringLiteral(" 31: ") + Texte(187) + QStringLiteral(" 4: ") + Texte(693).arg(10));
+        if (QByteArray(dernier) == "819.1") {
+            EXPECT_FALSE(refuse);
+            EXPECT_EQ(Etat.Came->NbPoints, 32767);
+            EXPECT_DOUBLE_EQ(Etat.Came->Segments[4].Duree, 819.1);
+        } else {
+            EXPECT_FALSE(ouvert);
+            EXPECT_TRUE(refuse);
+        }
+    }
 }
 
 // A file that reads well but that the calculation refuses leaves the open study whole.
@@ -514,37 +534,31 @@ TEST_F(OuvertureCame, LeRefusDuCalculNommeLeFichier)
     }
 }
 
-// A study file whose spans fall off its point grid (120.5 and 59.5 degrees at one point per
-// degree) opens and computes over the spans the points hold, and says which, as the data
-// window does; the same file on the grid says nothing.
-TEST_F(OuvertureCame, UneEtendueHorsDeLaGrilleEstDiteALOuverture)
+// A study file whose spans are decimals on its point grid (120.3 and 59.7 degrees at ten
+// points per degree) opens and computes over the spans written: segment 1 ends at 120.3
+// degrees on its end position, and nothing is said of its spans.
+TEST_F(OuvertureCame, UneEtendueDecimaleSurSesPointsSOuvreTelleQuEcrite)
 {
-    const struct {
-        const char* nom;
-        const char* a;
-        const char* b;
-        QString attendu;
-    } cas[] = {{"hors_grille.Lin", "120.5", "59.5",
-                Texte(187) + QStringLiteral(" 1: ") + Texte(1601).arg(QStringLiteral("120.5"), QStringLiteral("1"), QStringLiteral("120"))
-                    + QStringLiteral("\r\n") + Texte(187) + QStringLiteral(" 2: ")
-                    + Texte(1601).arg(QStringLiteral("59.5"), QStringLiteral("1"), QStringLiteral("60"))},
-               {"sur_la_grille.Lin", "120.", "60.", QString()}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        QStringList lignes = LignesDe(LitFichier(Golden("etude.Lin")));
-        lignes[12] = QString::fromLatin1(c.a);
-        lignes[18] = QString::fromLatin1(c.b);
-        const QString chemin = Profil(QString::fromLatin1(c.nom));
-        EcritFichier(chemin, OctetsDe(lignes));
-        DialoguesScriptes::Efface();
-        ASSERT_TRUE(OuvreCame(chemin));
-        QString dit;
-        for (const auto& m : DialoguesScriptes::Messages())
-            if (m.texte.contains(Texte(1601).section(QLatin1Char('%'), 0, 0)))
-                dit = m.texte;
-        EXPECT_EQ(dit, c.attendu);
-        EXPECT_EQ(Etat.Came->NbPoints, 360);
-    }
+    QStringList lignes = LignesDe(LitFichier(Golden("etude.Lin")));
+    lignes[12] = QStringLiteral("120.3");
+    lignes[18] = QStringLiteral("59.7");
+    lignes[33] = QStringLiteral("10");
+    const QString chemin = Profil(QStringLiteral("decimales.Lin"));
+    EcritFichier(chemin, OctetsDe(lignes));
+    DialoguesScriptes::Efface();
+    ASSERT_TRUE(OuvreCame(chemin));
+    for (const auto& m : DialoguesScriptes::Messages())
+        EXPECT_NE(m.icone, Icone::Critique) << m.texte.toStdString();
+    EXPECT_EQ(Etat.Came->PointsParDegre, 10);
+    EXPECT_EQ(Etat.Came->Segments[1].Duree, 120.3);
+    EXPECT_EQ(Etat.Came->NbPoints, 3600);
+    // The modified sine from 50 to 70 mm over 1203 points: its end on row 1203.
+    EXPECT_NEAR(Etat.Came->PointsLoi[1203].AngleCame, 120.3, 1e-9);
+    EXPECT_DOUBLE_EQ(Etat.Came->PointsLoi[1203].Position, 70);
+    EXPECT_LT(Etat.Came->PointsLoi[1202].Position, 70);
+    // Its middle, 60 mm, between rows 601 and 602 (601.5 points from its start).
+    EXPECT_LT(Etat.Came->PointsLoi[601].Position, 60);
+    EXPECT_GT(Etat.Came->PointsLoi[602].Position, 60);
 }
 
 TEST_F(OuvertureCame, ExtensionInconnueEtFichierAbsent)

@@ -245,12 +245,13 @@ TEST(CalculIndexeur, FichierDeLoi)
         ASSERT_TRUE(r.AngleFichier);
         EXPECT_EQ(*r.AngleFichier, fin / 2.0);
         EXPECT_EQ(r.resultats.AngleIndexage, fin / 2.0);
-        EXPECT_NEAR(t.Cv, 2, 1e-3);
+        // The peak velocity is the law's, between the rows: an odd count of rows puts the
+        // cycloid's peak of 2 between two of them, which read 1 + cos(pi / fin).
+        EXPECT_NEAR(t.Cv, 2, 1e-6);
         EXPECT_NEAR(t.Ca, 2 * pi, 1e-3);
         // The same cam as with the analytic cycloid over the file's angle: the same shaft
-        // limit at 0 %, to the rows' peak velocity (an odd count of rows misses the peak
-        // by 1 - cos(pi / fin)).
-        EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * (fin / 2.0) / 360 * 8 / 2 * 200, fin == 240 ? 0.005 : 0.02);
+        // limit at 0 %.
+        EXPECT_NEAR(Nombre(r, "Label119"), 0.9 * (fin / 2.0) / 360 * 8 / 2 * 200, 0.005);
     }
 }
 

@@ -656,6 +656,28 @@ TEST_F(Calcul, UneLoiAuDemiDegreGardeLaGrilleDansSesBornes)
     EXPECT_FALSE(grille.Cellule(92, 2).isEmpty());
 }
 
+// A law over an angle that is no whole number of degrees has a row for each whole degree it
+// spans, each the law at its own place (degree i at i / angle), and none past its end left at
+// zero: 120.6 degrees have rows 0 to 120, as 120.4 have.
+TEST_F(Calcul, UneLoiDUnAngleFractionnaireNALesLignesQueDeSesDegres)
+{
+    for (const double L : {120.4, 120.6}) {
+        SCOPED_TRACE(L);
+        D().DureeLoi = L;
+        D().NomLoi = QStringLiteral("CYC");
+        D().CoefS = 0.5;
+        ASSERT_FALSE(ControleDonneesIndexeur());
+        ASSERT_TRUE(PrepareLoiStandard({}));
+        const std::vector<PointCinematique>& p = Etat.Indexeurs->PointsLoiCylindrique;
+        ASSERT_EQ(p.size(), 121u);
+        const double pi = std::numbers::pi;
+        for (int i = 0; i <= 120; ++i) {
+            const double x = i / L;
+            EXPECT_NEAR(p[static_cast<size_t>(i)].Position, x - std::sin(2 * pi * x) / (2 * pi), 1e-12) << i;
+        }
+    }
+}
+
 TEST_F(Calcul, LaLoiSpecialePrendLesCoefficientsDuCadre)
 {
     D().NomLoi = QStringLiteral("MS_Spe");

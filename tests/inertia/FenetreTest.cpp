@@ -1228,6 +1228,7 @@ TEST_F(Fenetre, ChaqueRangeeRefuseHorsDeSaPlagePhysique)
     // Forms that show the range, so that the bounds read back are the ones checked.
     Etat.Textes[712] = QStringLiteral("refused \"%1\": from %2 to %3");
     Etat.Textes[803] = QStringLiteral("refused \"%1\": 0 or from %2 to %3");
+    Etat.Textes[714] = QStringLiteral("refused \"%1\": a whole number from %2 to %3");
     Inerties f;
     MontreActive(&f);
     struct Cas {
@@ -1254,8 +1255,11 @@ TEST_F(Fenetre, ChaqueRangeeRefuseHorsDeSaPlagePhysique)
         {"M_ObjetDiversConvoyeur", "100", {{f.Text6, "200"}, {f.Text7, "0"}, {f.Text8, "0"}}, nullptr, {}},
         // Unbalanced mass: its angle within one turn either way.
         {"M_ObjetDiversDesequilibre", "5", {{f.Text5, "200"}, {f.Text8, "400"}}, f.Text8, plage("400", "-360", "360")},
-        // A prism's sides are a count, never negative.
-        {"M_ObjetCentrePolygone", "10", {{f.Text5, "-4"}, {f.Text6, "100"}}, f.Text5, plage("-4", "0", "1000")},
+        // A prism's sides are a count, never negative, never a fraction.
+        {"M_ObjetCentrePolygone", "10", {{f.Text5, "-4"}, {f.Text6, "100"}}, f.Text5,
+         QStringLiteral("refused \"-4\": a whole number from 0 to 1000")},
+        {"M_ObjetCentrePolygone", "10", {{f.Text5, "3.5"}, {f.Text6, "100"}}, f.Text5,
+         QStringLiteral("refused \"3.5\": a whole number from 0 to 1000")},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.menu) + " " + c.champs.back().second);

@@ -144,14 +144,22 @@ TEST_F(Calculs, HesserDimensionnee)
     EXPECT_EQ(Etat.Came->Segments[0].Duree, 0);
     EXPECT_EQ(Etat.Came->VitesseCame, 0);
 
+    // An angle of half a degree more is no whole number of rows at 1 a degree: refused on its
+    // field, never rounded to 90 or 92 rows; at 2 a degree it has its own 181 or 183.
     const struct {
         const char* angle;
         int nb;
-    } arrondis[] = {{"90.5", 90}, {"91.5", 92}};
-    for (const auto& a : arrondis) {
+    } demis[] = {{"90.5", 181}, {"91.5", 183}};
+    for (const auto& a : demis) {
+        SCOPED_TRACE(a.angle);
         LoiCalculee loi;
-        ASSERT_FALSE(CalculeHesser({a.angle, "90", "60", "", true}, loi));
-        EXPECT_EQ(loi.NbPoints, a.nb) << a.angle;
+        const auto refus = CalculeHesser({a.angle, "90", "60", "", true}, loi);
+        ASSERT_TRUE(refus);
+        EXPECT_EQ(NomChampLoi(*refus), "Text1");
+        EXPECT_EQ(refus->Texte(), MessageAngleHorsPoints(std::stod(a.angle), 1).Redige());
+        ASSERT_FALSE(CalculeHesser({a.angle, "90", "60", "2", true}, loi));
+        EXPECT_EQ(loi.NbPoints, a.nb);
+        EXPECT_NEAR(loi.Points[a.nb].PositionLoi, 90, 1e-9);
     }
 }
 
@@ -318,11 +326,11 @@ TEST_F(Calculs, MSHDissymetriqueMontreLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
     // here: Ca = 2 pi² / (pi (w1 + w3) w1 + 2 ((w4² - w1²) + w3²)), Cv = Ca (w1 + w3) / pi.
     // Its speed peaks at Cv h / t1 and its acceleration at Ca h / t1², t1 the time of zone 1.
     const double Ca = 2 * PI * PI / (PI * 1 * 0.25 + 2 * ((1 - 0.0625) + 0.5625)), Cv = Ca / PI;
-    // Zone 1's speed peak (at its middle, 1.525 and 0.725 degrees) between two rows; steps
+    // Zone 1's speed peak (at its middle, 1.55 and 0.75 degrees) between two rows; steps
     // that give the return's final stop a row.
     const struct {
         const char *z1, *z2, *course, *vitesse, *pas;
-    } cas[] = {{"3.05", "6", "30", "50", "10"}, {"1.45", "1.6", "30", "50", "10"}};
+    } cas[] = {{"3.1", "6", "30", "50", "10"}, {"1.5", "1.6", "30", "50", "10"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.z1);
         LoiCalculee loi;
@@ -338,12 +346,12 @@ TEST_F(Calculs, MSHDissymetriqueMontreLesPicsDeLaLoiEtNonLesPlusGrandesLignes)
             EXPECT_LE(std::fabs(p.AccelerationLoi), loi.AccelerationLoiMaxi * (1 + 1e-12));
         }
     }
-    // The maximum is the same whatever the step: two points a degree miss the peak of a
-    // 7.2-degree zone 1 (at 3.6 degrees), ten points a degree hold it on a row.
+    // The maximum is the same whatever the step: five points a degree miss the peak of a
+    // 7.4-degree zone 1 (at 3.7 degrees), ten points a degree hold it on a row.
     LoiCalculee fin, gros;
     ResultatMSHDis rf, rg;
-    ASSERT_FALSE(CalculeMSHDis({"7.2", "9", "45", "100", "10", true}, fin, rf));
-    ASSERT_FALSE(CalculeMSHDis({"7.2", "9", "45", "100", "2", true}, gros, rg));
+    ASSERT_FALSE(CalculeMSHDis({"7.4", "9", "45", "100", "10", true}, fin, rf));
+    ASSERT_FALSE(CalculeMSHDis({"7.4", "9", "45", "100", "5", true}, gros, rg));
     double lignes = 0;
     for (const PointLoi& p : fin.Points)
         lignes = std::max(lignes, std::fabs(p.VitesseLoi));
@@ -620,6 +628,71 @@ TEST_F(LoisTable, LoiDeLaTable)
     ASSERT_FALSE(CalculeLoiMouv(Saisie("MS", "0.5", "90", "10", "0", "60"), loi, r));
     EXPECT_EQ(r.RayonMaxi, 10);
     EXPECT_LT(loi.Points[45].VitesseLoi, 0);
+}
+
+// An angle between two rows of the step (17.3 degrees at 1 point a degree) would end the
+// law on row 17: every law window's calculation refuses it, naming its field, the angle,
+// the step, the whole angles near it and the least step that takes it whole. At 10 points a
+// degree it is computed as typed: 173 rows, the last on the stroke's end, each on the
+// cycloid of 17.3 degrees, at the velocity of that span's time.
+TEST_F(LoisTable, UnAngleEntreDeuxLignesEstRefuseOuCalculeTelQueTape)
+{
+    DonneTexte(2262, QStringLiteral("[2262 %1|%2|%3|%4]"));
+    DonneTexte(2261, QStringLiteral("%1/%2"));
+    DonneTexte(2263, QStringLiteral("[2263 %1]"));
+    const struct Cas {
+        const char* nom;
+        std::function<std::optional<Avis>()> calcule;
+        const char* champ;
+        const char* attendu;
+    } cas[] = {
+        {"standard", [] { LoiCalculee l; ResultatLoiMouv r; return CalculeLoiMouv(Saisie("CYC", "0.5", "17.3", "0", "30", "60"), l, r); },
+         "Text1", "[2262 17.3|1|1|17/18][2263 10]"},
+        {"standard at 2", [] { LoiCalculee l; ResultatLoiMouv r; return CalculeLoiMouv(Saisie("CYC", "0.5", "17.25", "0", "30", "60", "", "2"), l, r); },
+         "Text1", "[2262 17.25|2|0.5|17/17.5][2263 4]"},
+        {"Hesser", [] { LoiCalculee l; return CalculeHesser({"17.3", "30", "60", "1", true}, l); },
+         "Text1", "[2262 17.3|1|1|17/18][2263 10]"},
+        {"liquid", [] { LoiCalculee l; ResultatLiquide r; return CalculeLiquide({"17.3", "30", "0.5", "60", "1", true}, l, r); },
+         "Text1", "[2262 17.3|1|1|17/18][2263 10]"},
+        {"dissymmetric MSH, zone 1", [] { LoiCalculee l; ResultatMSHDis r; return CalculeMSHDis({"60.5", "120", "30", "60", "1", true}, l, r); },
+         "Text1", "[2262 60.5|1|1|60/61][2263 2]"},
+        // The sum of the zones is whole; the return would start on a row the rise does not end on.
+        {"dissymmetric MSH, zone 2", [] { LoiCalculee l; ResultatMSHDis r; return CalculeMSHDis({"59.5", "120.5", "30", "60", "1", true}, l, r); },
+         "Text1", "[2262 59.5|1|1|59/60][2263 2]"},
+        {"dissymmetric MSH, zone 2 alone", [] { LoiCalculee l; ResultatMSHDis r; return CalculeMSHDis({"60", "120.1", "30", "60", "2", true}, l, r); },
+         "Text2", "[2262 120.1|2|0.5|120/120.5][2263 10]"},
+        {"fast advance", [] { LoiCalculee l; ResultatAvanceRapide r; return CalculeAvanceRapide({"120.5", "60", "45", "40.5", "100", "1", true}, l, r); },
+         "Text1", "[2262 120.5|1|1|120/121][2263 2]"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::optional<Avis> refus = c.calcule();
+        ASSERT_TRUE(refus);
+        EXPECT_EQ(refus->Texte(), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(NomChampLoi(*refus), QString::fromLatin1(c.champ));
+    }
+    // At 10 points a degree, 17.3 degrees are 173 rows of the cycloid of 17.3 degrees.
+    LoiCalculee loi;
+    ResultatLoiMouv r;
+    ASSERT_FALSE(CalculeLoiMouv(Saisie("CYC", "0.5", "17.3", "0", "30", "60", "", "10"), loi, r));
+    ASSERT_EQ(loi.NbPoints, 173);
+    const double T = 17.3 / 6 / 60, S = 30.0 / 1000;
+    for (int i = 0; i <= 173; ++i) {
+        const double x = i / 173.0;
+        ASSERT_NEAR(loi.Points[i].PositionLoi, 30 * (x - std::sin(2 * PI * x) / (2 * PI)), 1e-9) << i;
+        ASSERT_NEAR(loi.Points[i].VitesseLoi, S * (1 - std::cos(2 * PI * x)) / T, 1e-9) << i;
+    }
+    EXPECT_NEAR(loi.Points[173].PositionLoi, 30, 1e-12);
+    EXPECT_NEAR(r.VitesseMaxi, 2 * S / T, 1e-9);
+    // Zones of 60.5 and 120.5 degrees at 2 a degree: the rise ends on row 121, at the top.
+    LoiCalculee dis;
+    ResultatMSHDis rd;
+    ASSERT_FALSE(CalculeMSHDis({"60.5", "120.5", "10", "60", "2", false}, dis, rd));
+    EXPECT_EQ(dis.NbPoints, 362);
+    EXPECT_NEAR(dis.Points[121].PositionLoi, 10, 1e-9);
+    EXPECT_LT(dis.Points[120].PositionLoi, 10);
+    EXPECT_LT(dis.Points[122].PositionLoi, 10);
+    EXPECT_NEAR(dis.Points[362].PositionLoi, 0, 1e-9);
 }
 
 TEST_F(LoisTable, FamilleSinusHarmonique)
@@ -1126,6 +1199,14 @@ TEST_F(Calculs, AvanceRapideEtMSHDisEchantillonnentCeQuIlsCalculent)
             LoiCalculee loi;
             ResultatMSHDis r;
             const auto refus = CalculeMSHDis({"2", "2.5", "10", "60", QString::number(p), false}, loi, r);
+            // A step that puts zone 2's end between two rows (1 and 5 a degree) is refused on
+            // zone 2 first: the return would not start where the rise ends.
+            if (std::fmod(2.5 * p, 1.0) != 0) {
+                ASSERT_TRUE(refus);
+                EXPECT_EQ(NomChampLoi(*refus), "Text2");
+                EXPECT_EQ(refus->Texte(), MessageAngleHorsPoints(2.5, p).Redige());
+                continue;
+            }
             if (p < mini) {
                 ASSERT_TRUE(refus);
                 EXPECT_EQ(NomChampLoi(*refus), "Text1");

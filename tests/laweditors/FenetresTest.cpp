@@ -26,6 +26,7 @@
 #include <map>
 #include <numbers>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
@@ -306,7 +307,7 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     // Ten points a degree: the fewest that give the return's final stop (0.12 degree) a row.
     ChoisitPas(f->Combo1, "10");
-    for (const auto& [champ, texte] : {std::pair{f->Text1, "3.05"}, std::pair{f->Text2, "6"},
+    for (const auto& [champ, texte] : {std::pair{f->Text1, "3.1"}, std::pair{f->Text2, "6"},
                                        std::pair{f->Text3, "30"}, std::pair{f->Text4, "50"}}) {
         QTest::mouseClick(champ, Qt::LeftButton);
         champ->selectAll();
@@ -316,8 +317,8 @@ TEST_F(Fenetres, MSHDissymetriqueMontreLaVitesseDePicSurEcranEtPapier)
     ASSERT_TRUE(TravailCalcule(LoiMSHDis::Chargee()));
     const double pi = std::numbers::pi;
     const double Ca = 2 * pi * pi / (pi * 0.25 + 2 * ((1 - 0.0625) + 0.5625));
-    const double h = 30 * pi / 180, t1 = 3.05 / (6 * 50);
-    const double pic = Ca / pi * h / t1; // 85.48, at 1.525 degrees, between two rows
+    const double h = 30 * pi / 180, t1 = 3.1 / (6 * 50);
+    const double pic = Ca / pi * h / t1; // 84.10, at 1.55 degrees, between two rows
     EXPECT_NEAR(f->Label15->text().toDouble(), pic, 1e-5);
     EXPECT_NEAR(f->Label16->text().toDouble(), Ca * h / (t1 * t1), 1e-5);
     Services.ImprimeLoiMSHDis();
@@ -1195,6 +1196,100 @@ TEST_F(Fenetres, BornesDitesALaSortieCommeAuCalcul)
             EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages().front().texte, c.refus, champ, &raison))
                 << raison.toStdString();
         }
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
+// An angle between two rows of the step (17.3 degrees at 1 point a degree) is said as it is
+// left, once, in the words Calculate uses, the person going on; Calculate refuses it, the
+// focus on it. The step made 10 takes it: said no more, and the window computes its 173 rows.
+TEST_F(Fenetres, UnAngleEntreDeuxLignesDuPasEstDitEtRefuse)
+{
+    DonneTexte(2262, QStringLiteral("angle %1 at %2: a multiple of %3 (%4)."));
+    DonneTexte(2261, QStringLiteral("%1/%2"));
+    DonneTexte(2263, QStringLiteral(" At %1 it is whole."));
+    struct Famille {
+        std::function<ModeleFenetreLoi*()> ouvre;
+        std::vector<std::pair<const char*, const char*>> valides;
+    };
+    const std::map<std::string, Famille> familles = {
+        {"standard", {[] { QuelLoi::Image13_Click(); return static_cast<ModeleFenetreLoi*>(LoiMouv::Chargee()); },
+                      {{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}}}},
+        {"Hesser", {[] { QuelLoiSpe::Image10_Click(); return static_cast<ModeleFenetreLoi*>(LoiHes::Chargee()); },
+                    {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}}},
+        {"Liquide", {[] { ChoixQuelLoiSpe(QStringLiteral("Liquides")); return static_cast<ModeleFenetreLoi*>(LoisLiq::Chargee()); },
+                     {{"Text1", "120"}, {"Text2", "90"}, {"Text3", "0.5"}, {"Text4", "60"}}}},
+        {"MSHDis", {[] { ChoixQuelLoiSpe(QStringLiteral("MSHDissyme")); return static_cast<ModeleFenetreLoi*>(LoiMSHDis::Chargee()); },
+                    {{"Text1", "60"}, {"Text2", "120"}, {"Text3", "30"}, {"Text4", "50"}}}},
+        {"AvanceRapide", {[] { QuelLoiSpe::Image1_Click(); return static_cast<ModeleFenetreLoi*>(LoiSpe::Chargee()); },
+                          {{"Text1", "120"}, {"Text2", "60"}, {"Text3", "45"}, {"Text4", "40.5"}, {"Text5", "100"}}}},
+    };
+    const struct {
+        const char* famille;
+        const char* champ;
+        const char* texte;
+        int lignes; // at 10 points a degree
+    } cas[] = {
+        {"standard", "Text1", "17.3", 173},  {"Hesser", "Text1", "17.3", 173}, {"Liquide", "Text1", "120.3", 1203},
+        {"MSHDis", "Text1", "60.3", 1803},   {"MSHDis", "Text2", "120.7", 1807},
+        {"AvanceRapide", "Text1", "120.3", 1203},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + " " + c.champ + " = " + c.texte);
+        const Famille& famille = familles.at(c.famille);
+        ModeleFenetreLoi* f = famille.ouvre();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        for (const auto& [nom, valeur] : famille.valides)
+            f->findChild<QLineEdit*>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+        ASSERT_EQ(f->Combo1->currentText(), QStringLiteral("1"));
+        QLineEdit* champ = f->findChild<QLineEdit*>(QString::fromLatin1(c.champ));
+        ASSERT_NE(champ, nullptr);
+        const double angle = QString::fromLatin1(c.texte).toDouble();
+        const QString refus = Texte(2262).arg(QString::fromLatin1(c.texte), QStringLiteral("1"), QStringLiteral("1"),
+                                              Texte(2261).arg(QString::number(std::floor(angle)),
+                                                              QString::number(std::ceil(angle))))
+                              + Texte(2263).arg(10);
+        Clique(champ);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(c.texte));
+        DialoguesScriptes::Efface();
+        QTest::keyClick(champ, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << TexteDesMessages().toStdString();
+        EXPECT_EQ(DialoguesScriptes::Messages().front().texte, MessageDuChamp(LegendeChamp(champ), refus));
+        // Not held: the person goes where they went.
+        EXPECT_NE(Focus(), champ);
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_FALSE(TravailCourant(f));
+        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << TexteDesMessages().toStdString();
+        QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages().front().texte, refus, champ, &raison))
+            << raison.toStdString();
+        EXPECT_EQ(Focus(), champ);
+        // The step made 10 takes it, said no more as the step is left.
+        DialoguesScriptes::Efface();
+        // Picked in the opened list: one step chosen, none passed through on the way.
+        Clique(f->Combo1);
+        QApplication::processEvents();
+        ASSERT_TRUE(f->Combo1->view()->isVisible());
+        for (int i = f->Combo1->currentIndex(); i < f->Combo1->findText(QStringLiteral("10")); ++i)
+            QTest::keyClick(f->Combo1->view(), Qt::Key_Down);
+        QTest::keyClick(f->Combo1->view(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(f->Combo1->currentText(), QStringLiteral("10"));
+        Clique(champ);
+        QTest::keyClick(champ, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+        QTest::mouseClick(f->Calculer, Qt::LeftButton);
+        EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << TexteDesMessages().toStdString();
+        ASSERT_TRUE(TravailCourant(f));
+        ASSERT_NE(f->LoiGardee(), nullptr);
+        EXPECT_EQ(f->LoiGardee()->NbPoints, c.lignes);
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

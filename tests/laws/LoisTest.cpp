@@ -478,14 +478,16 @@ TEST_F(Lois, LesDeuxMoitiesDissymetriquesSeRejoignent)
     EXPECT_NEAR(d.a, g.a, 1e-6);
 }
 
-TEST_F(Lois, ArrondiDeLaDuree)
+// A span of a fractional number of intervals has the rows it holds, each at its own place:
+// none rounded, and no row past the last left at zero.
+TEST_F(Lois, UneDureeFractionnaireGardeSesLignesASaPlace)
 {
     struct Cas {
         double duree;
         size_t lignes;
         int dernierEvalue;
     };
-    for (const Cas& c : {Cas{120, 121, 120}, Cas{90.5, 91, 90}, Cas{91.5, 93, 91}}) {
+    for (const Cas& c : {Cas{120, 121, 120}, Cas{90.5, 91, 90}, Cas{91.5, 92, 91}}) {
         SCOPED_TRACE(c.duree);
         Segment(1, "CYC", c.duree);
         EvalueSegment(1);

@@ -775,27 +775,29 @@ TEST_F(FenetreResultat, RecalculAccepteLesNouvellesValeurs)
     EXPECT_EQ(f.windowTitle(), Texte(215));
 }
 
-// Recalculer runs the calculation every path runs: spans off the point grid (120.5 and
-// 239.5 degrees at one point per degree) are said again with the spans computed.
-TEST_F(FenetreResultat, RecalculDitLEtendueHorsDeLaGrille)
+// Recalculer runs the calculation every path runs: a span off the point grid (120.5 degrees
+// at one point per degree) is refused there too, naming it, the study left as it was.
+TEST_F(FenetreResultat, RecalculRefuseLEtendueHorsDesPoints)
 {
-    DonneTexte(1601, QStringLiteral("[1601 %1|%2|%3]"));
+    DonneTexte(2260, QStringLiteral("[2260 %1|%2|%3|%4]"));
+    DonneTexte(2261, QStringLiteral("%1/%2"));
+    DonneTexte(2263, QStringLiteral("[2263 %1]"));
     EtudeLineaire();
     Etat.Came->PointsParDegre = 1;
-    Etat.Came->Segments[1].Duree = 120.5;
-    Etat.Came->Segments[2].Duree = 239.5;
     ASSERT_TRUE(CalculeCameLineaire().Reussi);
     Services.AfficheResultat();
     Resultat* f = Resultat::Instance();
     ASSERT_NE(f, nullptr);
+    Etat.Came->Segments[1].Duree = 120.5;
+    Etat.Came->Segments[2].Duree = 239.5;
     DialoguesScriptes::Efface();
     f->Recalcul_Click();
     QString dit;
     for (const auto& m : DialoguesScriptes::Messages())
-        if (m.texte.contains(QStringLiteral("[1601")))
+        if (m.texte.contains(QStringLiteral("[2260")))
             dit = m.texte;
-    EXPECT_EQ(dit, Texte(187) + " 1: [1601 120.5|1|120]\r\n" + Texte(187) + " 2: [1601 239.5|1|240]");
-    EXPECT_EQ(Etat.Came->NbPoints, 360);
+    // Said in the calculation's words, then as every refused recalculation ends.
+    EXPECT_TRUE(dit.startsWith(Texte(187) + " 1: [2260 120.5|1|1|120/121][2263 2]")) << dit.toStdString();
     EXPECT_EQ(Etat.Came->Segments[1].Duree, 120.5);
 }
 

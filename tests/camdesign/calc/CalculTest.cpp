@@ -671,50 +671,108 @@ TEST_F(Came, GraviteSelonLAngleDeMontage)
 
 // --- Durations ----------------------------------------------------------------------------
 
-TEST_F(Came, DureesFractionnairesCalculeesEnPointsEntiers)
+// Spans typed in decimals that are whole numbers of points at the step (100.3 and 2.3 degrees
+// at 10 points a degree) are computed over the span typed: each segment ends on its own
+// point, at its own angle, and the law is the cycloid of that span, its velocity that of the
+// span's time.
+TEST_F(Came, DureesDecimalesCalculeesSurLEtendueTapee)
 {
     came.RayonGalet = 10;
-    came.PointsParDegre = 2;
-    Segments({Segment(50, 70, 45.25, "CYC"), Segment(70, 50, 45.75, "CYC"), Segment(50, 50, 269, "CYC")});
+    came.PointsParDegre = 10;
+    Segments({Segment(20, 50, 100.3, "CYC"), Segment(50, 50, 2.3, "CYC"), Segment(50, 20, 100, "CYC"),
+              Segment(20, 20, 157.4, "CYC")});
     const auto avant = SegmentsDeLEtude();
     Dit(CalculeLineaire(came));
     ASSERT_FALSE(Refusee);
-    EXPECT_EQ(came.NbPoints, 90 + 92 + 538);
-    for (int j = 0; j <= came.NbPoints; ++j) {
-        ASSERT_GT(came.PointsLoi[j].Position, 0) << j;
-        ASSERT_DOUBLE_EQ(came.PointsLoi[j].AngleCame, j / 2.0) << j;
+    EXPECT_EQ(came.NbPoints, 1003 + 23 + 1000 + 1574);
+    const double T = 100.3 / (6 * came.VitesseCame);
+    for (int j = 0; j <= 1003; ++j) {
+        const double x = j / 1003.0;
+        ASSERT_NEAR(came.PointsLoi[j].AngleCame, j / 10.0, 1e-9) << j;
+        ASSERT_NEAR(came.PointsLoi[j].Position, 20 + 30 * (x - std::sin(2 * Pi * x) / (2 * Pi)), 1e-9) << j;
+        ASSERT_NEAR(came.PointsLoi[j].Vitesse, 0.030 * (1 - std::cos(2 * Pi * x)) / T, 1e-9) << j;
     }
+    // The rise ends at 100.3 degrees, the dwell of 2.3 degrees holds 23 points, the return
+    // starts at 102.6 and ends at 202.6.
+    EXPECT_DOUBLE_EQ(came.PointsLoi[1003].Position, 50);
+    EXPECT_LT(came.PointsLoi[1002].Position, 50);
+    EXPECT_DOUBLE_EQ(came.PointsLoi[1026].Position, 50);
+    EXPECT_NEAR(came.PointsLoi[1026].AngleCame, 102.6, 1e-9);
+    EXPECT_LT(came.PointsLoi[1027].Position, 50);
+    EXPECT_DOUBLE_EQ(came.PointsLoi[2026].Position, 20);
+    EXPECT_NEAR(came.PointsLoi[3600].AngleCame, 360, 1e-9);
     EXPECT_EQ(SegmentsDeLEtude(), avant);
-    // The time of a rounded span follows its points: the velocity keeps the cam's speed.
-    EXPECT_NEAR(came.VitesseMaxi, 0.02 * 2 / (90.0 / 2 / 360), 1e-9);
+    // The fastest is the return, over 100 degrees.
+    EXPECT_NEAR(came.VitesseMaxi, 0.030 * 2 / (100 / (6 * came.VitesseCame)), 1e-9);
 }
 
-// Spans ending in half points: the running sum is rounded, so the cam closes on its turn.
-TEST_F(Came, DureesArrondiesSurLaSommeCourante)
+// A span that is no whole number of points at the step would end its segment, and every
+// one after it, on another point (100.3 degrees at 1 point a degree on 100): refused by
+// every entry, naming the segment, the span, the step, the spans that are whole and the
+// least step that takes it whole, the study untouched. Below half a point it gives none.
+TEST_F(Came, EtendueHorsDesPointsRefuseeEnNommantSesValeurs)
 {
-    came.RayonGalet = 10;
-    Segments({Segment(50, 70, 44.5, "CYC"), Segment(70, 50, 44.5, "CYC"), Segment(50, 50, 271, "CYC")});
-    Dit(CalculeLineaire(came));
-    ASSERT_FALSE(Refusee);
-    EXPECT_EQ(came.NbPoints, 360);
-    EXPECT_DOUBLE_EQ(came.PointsLoi[360].AngleCame, 360);
-    // 44.5 goes to 44, the sum 89 stays 89: the return covers 45 points and ends at 50 mm.
-    EXPECT_DOUBLE_EQ(came.PointsLoi[44].Position, 70);
-    EXPECT_DOUBLE_EQ(came.PointsLoi[89].Position, 50);
-    EXPECT_LT(came.PointsLoi[88].Position, 50.01);
-    EXPECT_GT(came.PointsLoi[88].Position, 50);
-    EXPECT_EQ(came.Segments[1].Duree, 44.5);
-    EXPECT_EQ(came.Segments[2].Duree, 44.5);
-    // Spans of 45.5, 45.5 and 629 points: 46, then 91 (not 92, which would leave 721
-    // points for the turn), then 720.
-    came.PointsParDegre = 2;
-    Segments({Segment(50, 70, 22.75, "CYC"), Segment(70, 50, 22.75, "CYC"), Segment(50, 50, 314.5, "CYC")});
-    Dit(CalculeLineaire(came));
-    ASSERT_FALSE(Refusee);
-    EXPECT_EQ(came.NbPoints, 720);
-    EXPECT_DOUBLE_EQ(came.PointsLoi[46].Position, 70);
-    EXPECT_GT(came.PointsLoi[90].Position, 50);
-    EXPECT_DOUBLE_EQ(came.PointsLoi[91].Position, 50);
+    DonneTexte(2260, QStringLiteral("[2260 %1|%2|%3|%4]"));
+    DonneTexte(2261, QStringLiteral("%1/%2"));
+    DonneTexte(2263, QStringLiteral("[2263 %1]"));
+    DonneTexte(851, QStringLiteral("[851 %1|%2]"));
+    const struct Entree {
+        const char* nom;
+        std::function<IssueCame(CameDeTest&)> calcule;
+    } entrees[] = {
+        {"disc cam", CalculeAngulaire},
+        {"translating", CalculeLineaire},
+        {"drum", CalculeCylindrique},
+        {"conjugate pair",
+         [](CameDeTest& c) {
+             c.LongueurBrasGuide = c.LongueurBrasSuiveur = c.LongueurBras;
+             c.RayonGaletGuide = c.RayonGaletSuiveur = c.RayonGalet;
+             c.AngleBrasConjugues = 70;
+             c.SegmentsConjugues = c.Segments;
+             return IssueCame(CalculeConjuguees(c));
+         }},
+    };
+    const QString segment2 = Texte(187) + QStringLiteral(" 2: ");
+    const struct Cas {
+        double dwell; // segment 2; segment 4 takes the rest of the turn
+        int pas;
+        QString attendu; // empty: computed
+    } cas[] = {
+        {80.3, 1, segment2 + QStringLiteral("[2260 80.3|1|1|80/81][2263 10]")},
+        {80.25, 2, segment2 + QStringLiteral("[2260 80.25|2|0.5|80/80.5][2263 4]")},
+        {80.125, 4, segment2 + QStringLiteral("[2260 80.125|4|0.25|80/80.25][2263 8]")},
+        {80.5, 5, segment2 + QStringLiteral("[2260 80.5|5|0.2|80.4/80.6][2263 2]")},
+        {80.05, 10, segment2 + QStringLiteral("[2260 80.05|10|0.1|80/80.1]")},
+        {0.7, 1, segment2 + QStringLiteral("[2260 0.7|1|1|1°][2263 10]")},
+        {0.4, 1, segment2 + QStringLiteral("[851 0.4|1]")},
+        {80.3, 10, QString()},
+        {80.25, 4, QString()},
+        {80, 1, QString()},
+    };
+    for (const Entree& e : entrees)
+        for (const Cas& k : cas) {
+            SCOPED_TRACE(std::string(e.nom) + ", " + std::to_string(k.dwell) + " at " + std::to_string(k.pas));
+            CameDeTest c = came;
+            MecanismeAngulaire(c);
+            c.PointsParDegre = k.pas;
+            c.VitesseCame = 60;
+            c.DiametreCylindre = 100;
+            c.Segments[2] = SegmentCame(c, 50, 50, k.dwell, "CYC");
+            c.Segments[4] = SegmentCame(c, 20, 20, 160 - k.dwell, "CYC");
+            const std::vector<SegmentLoi> avant = c.Segments;
+            const IssueCame issue = e.calcule(c);
+            if (std::string(e.nom) != "conjugate pair")
+                EXPECT_EQ(c.Segments, avant);
+            if (k.attendu.isEmpty()) {
+                for (const Avis& m : issue.Messages)
+                    EXPECT_FALSE(m.Texte().contains(QStringLiteral("[2260"))) << m.Texte().toStdString();
+                continue;
+            }
+            EXPECT_FALSE(issue.Reussi);
+            ASSERT_EQ(issue.Messages.size(), 1u);
+            EXPECT_EQ(issue.Messages[0].Texte(), k.attendu);
+            EXPECT_EQ(issue.Messages[0].icone, Icone::Exclamation);
+        }
 }
 
 // --- Refusals -------------------------------------------------------------------------------
@@ -868,43 +926,6 @@ TEST_F(Came, TrenteDeuxMilleSeptCentSoixanteSeptPointsAuPlus)
             ASSERT_FALSE(issue.Messages.empty());
             EXPECT_EQ(issue.Messages.back().Texte(), QStringLiteral("[693 10]"));
         }
-    }
-}
-
-// A span typed off the point grid (90.3 degrees at two points per degree) is computed over
-// the nearest span the points hold, as the running sum of points makes it, and the study
-// says so, naming each such segment, the span typed and the span computed; spans on the
-// grid say nothing. Every path (window, File > Open, recalculation) runs this calculation.
-TEST_F(Came, EtendueHorsDeLaGrilleDite)
-{
-    came.PointsParDegre = 2;
-    came.RayonGalet = 5;
-    DonneTexte(1601, QStringLiteral("[1601 %1|%2|%3]"));
-    const struct {
-        double a, b;
-        QString attendu;
-    } cas[] = {
-        {90.3, 89.7, Texte(187) + " 1: [1601 90.3|2|90.5]\r\n" + Texte(187) + " 2: [1601 89.7|2|89.5]"},
-        {90.5, 89.5, QString()},
-        {90, 90, QString()},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.a);
-        Segments({Segment(40, 50, c.a, "CYC"), Segment(50, 50, c.b, "CYC"), Segment(50, 40, 90, "CYC"),
-                  Segment(40, 40, 90, "CYC")});
-        const IssueCame issue = CalculeLineaire(came);
-        ASSERT_TRUE(issue.Reussi);
-        QString dit;
-        for (const Avis& m : issue.Messages)
-            if (m.Texte().contains(QStringLiteral("[1601"))) {
-                dit = m.Texte();
-                EXPECT_EQ(m.icone, Icone::Information);
-            }
-        EXPECT_EQ(dit, c.attendu);
-        // The first segment's rise ends at the span computed: 181 points, 90.5 degrees.
-        EXPECT_EQ(came.NbPoints, 720);
-        if (!c.attendu.isEmpty())
-            EXPECT_NEAR(came.PointsLoi[181].Position, 50, 1e-12);
     }
 }
 
