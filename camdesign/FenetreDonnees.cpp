@@ -226,7 +226,8 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         segment.NomLoi = nom + QLatin1Char('_') + Str(v);
         return true;
     }
-    // Refused in the words the box says as it is left; left again unchanged, it is held unsaid.
+    // Refused in the words the box says as it is left; left again unchanged, it lets the
+    // person go unsaid.
     if (const QString refus = RefusNomLoi(nom, loi->currentText(), false); !refus.isEmpty()) {
         RefuseCommeALaSortie(loi, refus, Icone::Information);
         return false;
@@ -710,8 +711,11 @@ void FenetreDonnees::InitialiseSegments()
 
 void FenetreDonnees::AccepteNbSegments()
 {
-    if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
+    // Out of its range: said once as it is left, as every field; Next and Calculate say it again.
+    if (const QString texte = champNb->text(); !LitGrandeur(texte, GrandeurPhysique::NbSegments)) {
+        RefusSortie(champNb, MessagePlage(texte, GrandeurPhysique::NbSegments));
         return;
+    }
     const int n = CInt(Val(champNb->text()));
     if (n < 1) {
         // Said once as the field is left: left again unchanged, it lets the person go.
@@ -861,7 +865,8 @@ void FenetreDonnees::Combo1_LostFocus()
         return;
     }
     // Judged as a number is: refused once for the text it holds, in the words Next uses, the
-    // name kept selected to be corrected; left again unchanged, held unsaid.
+    // name kept selected to be corrected; left again unchanged, it lets the person go unsaid
+    // and nothing is looked up.
     if (!RefusSortie(Combo1, RefusNomLoi(nom, Combo1->currentText(), disposition.offreFichier), Icone::Information))
         return;
     Recordset* lois = Etat.RecordsetLois;
@@ -877,7 +882,8 @@ void FenetreDonnees::Combo1_LostFocus()
 
 void FenetreDonnees::Combo2_Click()
 {
-    // Enter judges the step as leaving it does: refused, said once, and held.
+    // Enter judges the step as leaving it does: refused, said once; Enter on it again moves
+    // nothing on (Tab or a click goes).
     if (!RefusSortie(Combo2, RefusPas(Combo2->currentText())))
         return;
     if (champDebut->isEnabled() && Picture5->isEnabled())
