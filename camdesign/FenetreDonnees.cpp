@@ -568,6 +568,7 @@ void FenetreDonnees::BrancheSegments()
     ChaineEntree({champDebut, champFin, champDuree, Combo1});
     ControlePageALaSortie(Page(), GrandeurPosition(), Combo2);
     SurEvenement(Combo1, QEvent::FocusIn, [this] {
+        loiALEntree = Combo1->currentText();
         if (!RefusEnCours())
             Commande([this] { Combo1_GotFocus(); });
     });
@@ -857,9 +858,15 @@ void FenetreDonnees::SelectionneC()
 void FenetreDonnees::Combo1_LostFocus()
 {
     const QString nom = NomLoiSaisi(Combo1);
+    // The law's own C fills C only for another law or an empty C: a law left as it was
+    // keeps the C the person typed.
+    const bool memeLoi = Combo1->currentText() == loiALEntree && !champC->text().trimmed().isEmpty();
+    loiALEntree = Combo1->currentText();
     // Typed or picked: a law point file, also in a study of several segments, which it
     // turns into one whole turn.
     if (disposition.offreFichier && nom == LoiFichier) {
+        if (memeLoi)
+            return;
         champC->setText(QStringLiteral("0.5"));
         SelectionneC();
         return;
@@ -874,7 +881,7 @@ void FenetreDonnees::Combo1_LostFocus()
         return;
     lois->SetIndex(QStringLiteral("NomLoi"));
     lois->Seek(QStringLiteral("="), nom);
-    if (lois->NoMatch())
+    if (lois->NoMatch() || memeLoi)
         return;
     champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
     SelectionneC();

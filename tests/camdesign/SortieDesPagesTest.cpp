@@ -446,6 +446,92 @@ TEST_F(SortieDesPages, LaBoiteDeLoiVideMontreSaLoiSelectionnee)
     }
 }
 
+// The C a person typed stays while the law box is passed through and left unchanged (Tab,
+// Shift+Tab, a click, Enter); only another law, typed or picked in the list, brings its own C.
+// The conjugate pair has no law C: its C is the person's whatever law is chosen.
+TEST_F(SortieDesPages, LeCTapeResteTantQueLaLoiNeChangePas)
+{
+    for (size_t k = 0; k < Fenetres().size(); ++k) {
+        const Fenetre& fenetre = Fenetres()[k];
+        const bool cDeLaLoi = k < 4;
+        SCOPED_TRACE(fenetre.nom);
+        Saisie s = OuvrePage(fenetre);
+        BoitesAuClavier boites(Qt::Key_Return);
+        if (s.debut->isEnabled())
+            s.debut->setText(QString::fromLatin1(fenetre.position));
+        s.fin->setText(QString::fromLatin1(fenetre.position));
+        s.duree->setText(QStringLiteral("180"));
+        const auto tapeC = [&](const char* texte) {
+            Clique(s.c);
+            s.c->selectAll();
+            ::Tape(QString::fromLatin1(texte));
+        };
+        Clique(s.loi->lineEdit());
+        ::Tape(QStringLiteral("CYC"));
+        Tab();
+        QApplication::processEvents();
+        ASSERT_EQ(Focus(), s.c);
+        tapeC("0.3");
+        // Through the box and out again, the law unchanged.
+        const std::pair<const char*, std::function<void()>> passages[] = {
+            {"Shift+Tab in, Tab out",
+             [&] {
+                 QTest::keyClick(s.c, Qt::Key_Backtab);
+                 Tab();
+             }},
+            {"click in, click on C",
+             [&] {
+                 Clique(s.loi->lineEdit());
+                 Clique(s.c);
+             }},
+            {"click in, Shift+Tab out",
+             [&] {
+                 Clique(s.loi->lineEdit());
+                 QTest::keyClick(Focus(), Qt::Key_Backtab);
+             }},
+            {"click in, Enter",
+             [&] {
+                 Clique(s.loi->lineEdit());
+                 ::Entree();
+             }},
+        };
+        for (const auto& [nom, passe] : passages) {
+            SCOPED_TRACE(nom);
+            passe();
+            QApplication::processEvents();
+            EXPECT_NE(Focus(), s.loi);
+            EXPECT_EQ(s.loi->currentText().toStdString(), "CYC");
+            EXPECT_EQ(s.c->text().toStdString(), "0.3");
+        }
+        // Another law typed, then another picked: its own C (every law of the table has 0.5).
+        const std::string cApresChangement = cDeLaLoi ? "0.5" : "0.3";
+        Clique(s.loi->lineEdit());
+        s.loi->lineEdit()->selectAll();
+        ::Tape(QStringLiteral("MS"));
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(s.c->text().toStdString(), cApresChangement) << "another law typed";
+        tapeC("0.3");
+        ChoisitALaSouris(s.loi, QStringLiteral("CYC"));
+        QApplication::processEvents();
+        EXPECT_EQ(s.loi->currentText().toStdString(), "CYC");
+        EXPECT_EQ(s.c->text().toStdString(), cApresChangement) << "another law picked";
+        // The C typed last goes through the box and is the one Next records.
+        tapeC("0.3");
+        QTest::keyClick(s.c, Qt::Key_Backtab);
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(s.c->text().toStdString(), "0.3");
+        Clique(s.suivante);
+        QApplication::processEvents();
+        EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+        ASSERT_GE(Etat.Came->Segments.size(), 2u);
+        EXPECT_TRUE(Etat.Came->Segments[1].SegmentValide);
+        EXPECT_EQ(Etat.Came->Segments[1].CoefS, 0.3);
+        Decharge();
+    }
+}
+
 // A law name that is no law of the list ("180"), as a number out of its range: refused once
 // as the box is left (Tab, Enter, a click on another field), the name kept selected in the
 // box; left again unchanged it lets the person go, unsaid; Next refuses it in the same words,
