@@ -470,6 +470,14 @@ void CamesConjugeesOscillation::Branche()
     SurEvenement(Text8, QEvent::FocusIn, [this] { Commande([this] { Text8_GotFocus(); }); });
 
     ChaineEntree({Text9, Text10, Text11, Combo1, Text12});
+    // A law name that is no law of the list: said once as the box is left, in the words Next
+    // uses; left again unchanged, it lets the person go.
+    SurEvenement(Combo1, QEvent::FocusOut, [this] {
+        if (!isVisible() || RefusEnCours() || Etat.SortieEnJugement)
+            return;
+        const QString tape = Combo1->currentText();
+        Commande([this, tape] { RefusSortie(Combo1, RefusNomLoi(tape, tape, false), Icone::Information); });
+    });
     // Tab follows the page from top to bottom too: the law comes before C, though made after it.
     setTabOrder(Text11, Combo1);
     setTabOrder(Combo1, Text12);

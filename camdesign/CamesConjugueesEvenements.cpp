@@ -185,9 +185,11 @@ void CamesConjugeesOscillation::Combo2_LostFocus()
     if (!RefusSortie(Combo2, RefusPas(Combo2->currentText())))
         return;
     Control1();
-    // On to the page's first field, unless the user clicked another field of the page.
+    // On to the page's first field, unless the user clicked elsewhere: the click keeps the
+    // focus it gave.
     const QWidget* vers = QApplication::focusWidget();
-    if (Frame1->isEnabled() && Text9->isEnabled() && !(vers && Frame1->isAncestorOf(vers)))
+    const bool clic = QGuiApplication::mouseButtons() != Qt::NoButton && vers && vers != Combo2 && !Combo2->isAncestorOf(vers);
+    if (Frame1->isEnabled() && Text9->isEnabled() && !(vers && Frame1->isAncestorOf(vers)) && !clic)
         Text9->setFocus(Qt::TabFocusReason);
 }
 

@@ -291,7 +291,8 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         segment.NomLoi = nom + QLatin1Char('_') + Str(v);
         return true;
     }
-    // Refused in the words the box says as it is left; left again unchanged, it is held unsaid.
+    // Refused in the words the box says as it is left; left again unchanged, it lets the
+    // person go unsaid.
     if (const QString refus = RefusNomLoi(nom, loi->currentText(), false); !refus.isEmpty()) {
         RefuseCommeALaSortie(loi, refus, Icone::Information);
         return false;
@@ -633,6 +634,7 @@ void FenetreDonnees::BrancheSegments()
     ControlePageALaSortie(Page(), GrandeurPosition(), Combo2);
     regleRotation.Branche(this, Page(), Combo2);
     SurEvenement(Combo1, QEvent::FocusIn, [this] {
+        loiALEntree = Combo1->currentText();
         if (!RefusEnCours())
             Commande([this] { Combo1_GotFocus(); });
     });
@@ -776,8 +778,11 @@ void FenetreDonnees::InitialiseSegments()
 
 void FenetreDonnees::AccepteNbSegments()
 {
-    if (!ControleChamp(champNb, GrandeurPhysique::NbSegments))
+    // Out of its range: said once as it is left, as every field; Next and Calculate say it again.
+    if (const QString texte = champNb->text(); !LitGrandeur(texte, GrandeurPhysique::NbSegments)) {
+        RefusSortie(champNb, MessagePlage(texte, GrandeurPhysique::NbSegments));
         return;
+    }
     const int n = CInt(Val(champNb->text()));
     if (n < 1) {
         // Said once as the field is left: left again unchanged, it lets the person go.
@@ -919,15 +924,22 @@ void FenetreDonnees::SelectionneC()
 void FenetreDonnees::Combo1_LostFocus()
 {
     const QString nom = NomLoiSaisi(Combo1);
+    // The law's own C fills C only for another law or an empty C: a law left as it was
+    // keeps the C the person typed.
+    const bool memeLoi = Combo1->currentText() == loiALEntree && !champC->text().trimmed().isEmpty();
+    loiALEntree = Combo1->currentText();
     // Typed or picked: a law point file, also in a study of several segments, which it
     // turns into one whole turn.
     if (disposition.offreFichier && nom == LoiFichier) {
+        if (memeLoi)
+            return;
         champC->setText(QStringLiteral("0.5"));
         SelectionneC();
         return;
     }
     // Judged as a number is: refused once for the text it holds, in the words Next uses, the
-    // name kept selected to be corrected; left again unchanged, held unsaid.
+    // name kept selected to be corrected; left again unchanged, it lets the person go unsaid
+    // and nothing is looked up.
     if (!RefusSortie(Combo1, RefusNomLoi(nom, Combo1->currentText(), disposition.offreFichier), Icone::Information))
         return;
     Recordset* lois = Etat.RecordsetLois;
@@ -935,7 +947,7 @@ void FenetreDonnees::Combo1_LostFocus()
         return;
     lois->SetIndex(QStringLiteral("NomLoi"));
     lois->Seek(QStringLiteral("="), nom);
-    if (lois->NoMatch())
+    if (lois->NoMatch() || memeLoi)
         return;
     champC->setText(NombreChamp(lois->Champ(QStringLiteral("CoefS")).toDouble()));
     SelectionneC();
@@ -943,7 +955,8 @@ void FenetreDonnees::Combo1_LostFocus()
 
 void FenetreDonnees::Combo2_Click()
 {
-    // Enter judges the step as leaving it does: refused, said once, and held.
+    // Enter judges the step as leaving it does: refused, said once; Enter on it again moves
+    // nothing on (Tab or a click goes).
     if (!RefusSortie(Combo2, RefusPas(Combo2->currentText())))
         return;
     if (champDebut->isEnabled() && Picture5->isEnabled())

@@ -229,6 +229,7 @@ protected:
 private:
     bool accepteParEntree = false;
     bool clicEntree = false;     // the law box was entered by a press that is still on its way
+    QString loiALEntree;         // the law the box held when entered: left unchanged, C stays
     bool refusEnCours = false;   // a mechanism field's refusal is being said
     bool saisieCommencee = false; // the pages were opened in this window
     int compteSaisi = 0;          // the count of pages this window's entry holds, once given

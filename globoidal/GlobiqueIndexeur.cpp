@@ -332,7 +332,6 @@ void GlobiqueIndexeur::Branche()
     ChaineEntree({Text14, Text15, Text16, Ok});
     BrancheCatalogue();
     SurChoix(DerouleLois, [this] { Commande([this] { DerouleLois_LostFocus(); }); });
-    SurEvenement(Text13, QEvent::FocusOut, [this] { Commande([this] { Text13_LostFocus(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
     connect(Ok, &QPushButton::clicked, this, [this] { Commande([this] { Ok_Click(); }); });
     connect(ImprimeCapacites, &QPushButton::clicked, this, [this] { Commande([this] { ImprimeCapacites_Click(); }); });
@@ -594,12 +593,6 @@ void GlobiqueIndexeur::Ok_Click()
     ActiveSaisie(true);
     Focus(Text13);
     LoiSpeciale->hide();
-}
-
-void GlobiqueIndexeur::Text13_LostFocus()
-{
-    if (!DansPlage(Val(Text13->text()), PlageDe(GrandeurPhysique::SymetrieGlobique)))
-        RendFocusAuChamp(Text13);
 }
 
 void GlobiqueIndexeur::ImprimeCapacites_Click() { ImprimeCalculGarde(); }

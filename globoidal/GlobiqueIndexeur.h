@@ -21,7 +21,6 @@ public:
     void Calculer_Click();
     void Ok_Click();
     void DerouleLois_LostFocus();
-    void Text13_LostFocus();
     void ImprimeCapacites_Click();
 
     QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text13 = nullptr, *Text14 = nullptr,

@@ -401,7 +401,6 @@ void GlobiqueOscillateur::Branche()
                 Commande([this, c] { ControleAnglesZones(c); });
         });
     regleZones.Champs({Text7, Text19, Text22});
-    SurEvenement(Text13, QEvent::FocusOut, [this] { Commande([this] { Text13_LostFocus(); }); });
     connect(Calculer, &QPushButton::clicked, this, [this] { Commande([this] { Calculer_Click(); }); });
     connect(Ok1, &QPushButton::clicked, this, [this] { Commande([this] { Ok1_Click(); }); });
     connect(Ok2, &QPushButton::clicked, this, [this] { Commande([this] { Ok2_Click(); }); });
@@ -540,12 +539,6 @@ void GlobiqueOscillateur::OkLoi(int zone)
 
 void GlobiqueOscillateur::Ok1_Click() { OkLoi(1); }
 void GlobiqueOscillateur::Ok2_Click() { OkLoi(2); }
-
-void GlobiqueOscillateur::Text13_LostFocus()
-{
-    if (!DansPlage(Val(Text13->text()), PlageDe(GrandeurPhysique::SymetrieGlobique)))
-        RendFocusAuChamp(Text13);
-}
 
 bool GlobiqueOscillateur::LitFichierLoi(std::vector<PointCinematique>& points)
 {

@@ -30,7 +30,6 @@ public:
     // The zones as typed; more than a turn refused: as `quitte` (a zone) is left, said once
     // and the person free to go where they went; with none (Calculate), said, the focus to A.
     void ControleAnglesZones(QLineEdit* quitte = nullptr);
-    void Text13_LostFocus();
     void ImprimeCapacites_Click();
 
     QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text13 = nullptr, *Text14 = nullptr,

@@ -524,6 +524,7 @@ void CylindriqueIndexeur::Charge()
     CameDroite->setChecked(true);
     CoteCame = 1;
     modeleChoisi = false;
+    modeleVu.clear();
     TraduitCylindriqueIndexeur(*this);
 }
 
@@ -583,12 +584,18 @@ void CylindriqueIndexeur::DerouleModeles_LostFocus()
         return;
     if (!modeleChoisi)
         return;
+    // The focus passing through the list (a refusal sending it back, Shift+Tab) picks
+    // nothing: only another name asks to replace the figures typed.
+    if (DerouleModeles->currentText() == modeleVu)
+        return;
     Recordset* r = Etat.RecordsetMecanismesCylindriques;
     if (!r || r->RecordCount() == 0) {
         SuitListe(DerouleModeles, Text1);
         return;
     }
-    SuitListe(DerouleModeles, RemplitModele() ? Text5 : Text1);
+    const bool rempli = RemplitModele();
+    modeleVu = DerouleModeles->currentText();
+    SuitListe(DerouleModeles, rempli ? Text5 : Text1);
 }
 
 bool CylindriqueIndexeur::RemplitModele()

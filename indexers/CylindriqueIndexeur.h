@@ -91,6 +91,7 @@ private:
     bool modeleAuClavier = false;
     // The model lookup waits for a pick in the list; a name not found waits for the next.
     bool modeleChoisi = false;
+    QString modeleVu; // the housing name last looked up: the same name again is no pick
     void Construit();
     void Branche();
     void Charge();

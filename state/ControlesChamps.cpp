@@ -191,7 +191,36 @@ bool VersUneCommande(const QWidget* champ)
     return !qobject_cast<QLineEdit*>(vers) && !qobject_cast<QAbstractSpinBox*>(vers);
 }
 
-// `champ` the field refused (its caption, its focus), `ligne` the text it holds.
+// Where the person went, leaving `champ` for another field: its text selected, so that the
+// next digit retypes it. The press of a click that moved the focus goes no further (a caret
+// put in the field would unselect it).
+void SelectionneOuIlEstAlle(const QWidget* champ, QPointer<QWidget> vers, bool pression)
+{
+    AvaleLaPression(pression);
+    if (!vers || vers == champ || champ->isAncestorOf(vers))
+        return;
+    QLineEdit* ligne = qobject_cast<QLineEdit*>(vers.data());
+    if (!ligne)
+        if (auto* liste = qobject_cast<QComboBox*>(vers.data()))
+            ligne = liste->lineEdit();
+    if (!ligne && vers->parentWidget())
+        if (auto* liste = qobject_cast<QComboBox*>(vers->parentWidget()))
+            ligne = liste->lineEdit();
+    if (!ligne || ligne->isReadOnly())
+        return;
+    ligne->selectAll();
+    QPointer<QLineEdit> l(ligne);
+    QMetaObject::invokeMethod(
+        ligne,
+        [l, vers] {
+            if (l && vers && vers->window()->focusWidget() == vers.data())
+                l->selectAll();
+        },
+        Qt::QueuedConnection);
+}
+
+// `champ` the field refused (its caption, its focus), `ligne` the text it holds. True when the
+// text is accepted; false when it is refused, said or not.
 bool RefusSortieDe(QWidget* champ, QLineEdit* ligne, const QString& refus, Icone icone, bool legende)
 {
     if (!champ || !ligne)
@@ -201,37 +230,20 @@ bool RefusSortieDe(QWidget* champ, QLineEdit* ligne, const QString& refus, Icone
     // typed again is judged again: any change of the text forgets the refusal (NoteRefus).
     if (refus.isEmpty())
         return true;
-    // Refused already and left again unchanged: a click on a button goes to the button,
-    // whose command judges the value itself (Calculate and Next refuse it, Quit and Back
-    // let the user go); a move to another field (Tab, Enter, a click in it) is held, the
-    // focus back on the field, its text selected, the refusal not said a second time.
     const bool pression = QGuiApplication::mouseButtons() != Qt::NoButton;
+    // Said already for this very text, and left again unchanged: the person goes where they
+    // went, unsaid (another field by Tab or a click, its text selected; a button, whose
+    // command refuses the value in the same words). The leaving does nothing with the value.
     const QVariant deja = ligne->property(TexteRefuse);
-    const bool tenu = deja.isValid() && deja.toString() == ligne->text();
-    if (tenu && VersUneCommande(champ))
-        return true;
-    // Held or said, the focus goes back: the field it passed to is not being left by the user.
+    if (deja.isValid() && deja.toString() == ligne->text()) {
+        if (!VersUneCommande(champ))
+            SelectionneOuIlEstAlle(champ, QApplication::focusWidget(), pression);
+        return false;
+    }
     ++Etat.RefusSortieEnCours;
     struct Fin {
         ~Fin() { --Etat.RefusSortieEnCours; }
     } fin;
-    if (tenu) {
-        // No box takes the activation in between: the field the focus was passing to, which
-        // never had it (no FocusIn was sent), must not run its own leaving (a law looked up).
-        struct SortiesTaisees : QObject {
-            QWidget* garde;
-            explicit SortiesTaisees(QWidget* c) : garde(c) { qApp->installEventFilter(this); }
-            ~SortiesTaisees() override { qApp->removeEventFilter(this); }
-            bool eventFilter(QObject* objet, QEvent* evenement) override
-            {
-                return evenement->type() == QEvent::FocusOut && objet != garde && objet->isWidgetType()
-                       && !(garde && garde->isAncestorOf(static_cast<QWidget*>(objet)));
-            }
-        } taisees(champ);
-        RendFocusAuChamp(champ);
-        AvaleLaPression(pression);
-        return false;
-    }
     NoteRefus(ligne);
     if (legende)
         RefuseChamp(champ, refus, icone);
@@ -300,29 +312,9 @@ bool RegleEntreChamps::Sortie(QWidget* champ, const QString& refus, Icone icone,
         MsgBox(legende ? MessageDuChamp(LegendeChamp(champ), refus) : refus, icone);
     }
     // The click has given the focus where the person aimed: it goes no further (a button's
-    // command would say the rule a second time, a caret put in the field would unselect it).
-    AvaleLaPression(pression);
-    // Where the person went has the keys, its text selected: the next digit retypes it.
-    if (vers && vers != champ && !champ->isAncestorOf(vers)) {
-        QLineEdit* ligne = qobject_cast<QLineEdit*>(vers.data());
-        if (!ligne)
-            if (auto* liste = qobject_cast<QComboBox*>(vers.data()))
-                ligne = liste->lineEdit();
-        if (!ligne && vers->parentWidget())
-            if (auto* liste = qobject_cast<QComboBox*>(vers->parentWidget()))
-                ligne = liste->lineEdit();
-        if (ligne && !ligne->isReadOnly()) {
-            ligne->selectAll();
-            QPointer<QLineEdit> l(ligne);
-            QMetaObject::invokeMethod(
-                ligne,
-                [l, vers] {
-                    if (l && vers && vers->window()->focusWidget() == vers.data())
-                        l->selectAll();
-                },
-                Qt::QueuedConnection);
-        }
-    }
+    // command would say the rule a second time); where the person went has the keys, its
+    // text selected: the next digit retypes it.
+    SelectionneOuIlEstAlle(champ, vers, pression);
     return false;
 }
 

@@ -48,10 +48,11 @@ void RefuseChamp(QWidget* champ, const QString& message, Icone icone = Icone::Ex
 void RendFocusAuChamp(QWidget* champ);
 // The refusal of a field the user leaves (Tab, Enter, a click on another field): `refus`,
 // empty when the value is accepted, is said once for the text the field holds, however
-// the field is left, and held: left again unchanged by the keyboard or for another field,
-// the focus stays on it, unsaid; by a click on a button it goes to the button, whose command
-// judges it (Quit and Back never hold the user). After the field's caption unless the message names what it
-// refuses itself (`legende` false). True: the field may be left.
+// the field is left, the focus back on it, its text selected. Left again unchanged, it lets
+// the person go, unsaid: to another field (its text selected) or to a button, whose command
+// refuses the value in the same words (Quit and Back let the user go). After the field's
+// caption unless the message names what it refuses itself (`legende` false). True: the
+// value is accepted, and the leaving may go on with it.
 bool RefusSortie(QLineEdit* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);
 // The same for a list one types in (a step, a law): its typed text is judged.
 bool RefusSortie(QComboBox* liste, const QString& refus, Icone icone = Icone::Exclamation);
@@ -116,7 +117,7 @@ bool ControleNombres(const ChampsGrandeurs& champs);
 bool RefusEnCours();
 // A command's refusal of a field (a line, or a list one types in) in the words its leaving
 // says: the message after the caption, the focus back, and the text noted, so that the
-// field left again unchanged is held unsaid, as after its leaving's own refusal.
+// field left again unchanged lets the person go unsaid, as after its leaving's own refusal.
 void RefuseCommeALaSortie(QWidget* champ, const QString& message, Icone icone = Icone::Exclamation);
 // True while the field holds, unchanged, the text RefusSortie last refused in it.
 bool ValeurDejaRefusee(const QLineEdit* champ);

@@ -164,7 +164,7 @@ TEST_F(FenetresCame, DoProfilNOffrePasDeFichier)
     // Next says the law box and the name typed, in the words the box says as it is left.
     const std::vector<QString> refus{MessageDuChamp(LegendeChamp(f->Combo1), LoiHorsListe(QStringLiteral("Fichier")))};
     EXPECT_EQ(Messages(), refus);
-    // Left then unchanged, it is held unsaid; typed again, the box says it as it is left.
+    // Left then unchanged, it goes unsaid; typed again, the box says it as it is left.
     f->Combo1_LostFocus();
     EXPECT_TRUE(Messages().empty());
     f->Combo1->setEditText(QString());

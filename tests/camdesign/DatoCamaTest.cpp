@@ -852,11 +852,10 @@ TEST_F(FenetresCame, DatoCamaGaletOuVitesseHorsPlageRefusesEnQuittantLeChamp)
     }
 }
 
-// A points-per-degree refused as it is left is said once and held, by every path: Tab,
-// Enter and a click on Calculate say it once and take nothing; Tab again keeps the focus on
-// it, unsaid; Calculate again refuses it in the same words, computing nothing; a step of the
-// list typed over it passes.
-TEST_F(FenetresCame, DatoCamaUnPasRefuseEstDitUneFoisEtTenu)
+// A points-per-degree refused as it is left is said once, by every path: Tab, Enter and a
+// click on Calculate say it once and take nothing; Tab again goes on, unsaid; Calculate
+// refuses it in the same words, computing nothing; a step of the list typed over it passes.
+TEST_F(FenetresCame, DatoCamaUnPasRefuseEstDitUneFoisPuisLaisseAller)
 {
     DonneTexte(1963, T(1963));
     for (const char* chemin : {"Tab", "Entree", "ClicCalculer"}) {
@@ -887,20 +886,21 @@ TEST_F(FenetresCame, DatoCamaUnPasRefuseEstDitUneFoisEtTenu)
             EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
             EXPECT_EQ(f->Combo2->lineEdit()->selectedText(), QString::fromLatin1(pas));
             EXPECT_EQ(Etat.Came->PointsParDegre, -1);
-            // Held: Tab again says nothing and keeps the focus; Calculate, a command, refuses
-            // it in the same words, and takes nothing.
+            // Tab again says nothing and goes on; Calculate, a command, refuses it in the same
+            // words, gives the keys back to it, selected, and takes nothing.
             const QString dit = m[0];
             DialoguesScriptes::Efface();
             QTest::keyClick(f->Combo2, Qt::Key_Tab);
             QApplication::processEvents();
             EXPECT_TRUE(Messages().empty()) << Messages()[0].toStdString();
-            EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
+            EXPECT_NE(QApplication::focusWidget(), f->Combo2);
             QTest::mouseClick(f->Calculer, Qt::LeftButton);
             QApplication::processEvents();
             m = Messages();
             ASSERT_EQ(m.size(), 1u);
             EXPECT_EQ(m[0], dit);
             EXPECT_EQ(QApplication::focusWidget(), f->Combo2);
+            EXPECT_EQ(f->Combo2->lineEdit()->selectedText(), QString::fromLatin1(pas));
             EXPECT_EQ(Etat.Came->PointsParDegre, -1);
             DialoguesScriptes::Efface();
             // A step of the list typed over it goes through unsaid.

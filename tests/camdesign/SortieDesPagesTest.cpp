@@ -174,7 +174,7 @@ QLineEdit* Ligne(QWidget* champ)
 
 } // namespace
 
-TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlageEtTenu)
+TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlagePuisLaisseAller)
 {
     struct Cas {
         const char* champ; // debut, duree, c, pas
@@ -235,15 +235,25 @@ TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlag
                 EXPECT_EQ(Focus(), champ);
                 EXPECT_EQ(Ligne(champ)->text().toStdString(), texte.toStdString());
                 EXPECT_EQ(Ligne(champ)->selectedText().toStdString(), texte.toStdString());
-                // Left again unchanged, it is held: the focus stays on it, its text selected,
-                // and the refusal is not said a second time.
+                // Left again unchanged, the refusal is not said a second time and the person
+                // goes where they went, its text selected; only Enter in the step, which moves
+                // on from an accepted step alone, leaves the keys in it.
                 {
                     BoitesAuClavier boites(Qt::Key_Return);
                     quitte();
                     EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
                 }
-                EXPECT_EQ(Focus(), champ);
-                EXPECT_EQ(Ligne(champ)->selectedText().toStdString(), texte.toStdString());
+                QApplication::processEvents();
+                if (sortie == Sortie::Entree && champ == s.pas) {
+                    EXPECT_EQ(Focus(), champ);
+                } else {
+                    EXPECT_NE(Focus(), champ);
+                    if (sortie == Sortie::Clic)
+                        EXPECT_EQ(Focus(), autre);
+                    if (QLineEdit* vers = Ligne(Focus()))
+                        EXPECT_EQ(vers->selectedText().toStdString(), vers->text().toStdString());
+                }
+                EXPECT_EQ(Ligne(champ)->text().toStdString(), texte.toStdString());
                 EXPECT_TRUE(Messages().empty());
                 Decharge();
             }
@@ -281,8 +291,8 @@ TEST_F(SortieDesPages, LesBornesDesPlagesPassent)
     }
 }
 
-// A cam rotation of letters refused as it is left is held: a second Tab keeps the focus on
-// it unsaid, and Next refuses it in the words of its range, never as a value that is zero.
+// A cam rotation of letters refused as it is left lets the person go on a second Tab, unsaid,
+// and Next refuses it in the words of its range, never as a value that is zero.
 // Empty, Next says it is empty.
 TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
 {
@@ -304,13 +314,14 @@ TEST_F(SortieDesPages, SuivanteDitLaPlageDUneRotationQuiNEstPasUnNombre)
                     Tab();
                     QApplication::processEvents();
                 }
-                // Refused once as it was left (letters), the focus back on it: held on Tab.
+                // Refused once as it was left (letters), the focus back on it; Tab again goes
+                // on, unsaid.
                 const auto dits = boites.Textes().size();
                 if (*rotation) {
                     EXPECT_EQ(Focus(), s.duree);
                     Tab();
                     QApplication::processEvents();
-                    EXPECT_EQ(Focus(), s.duree);
+                    EXPECT_NE(Focus(), s.duree);
                     EXPECT_EQ(boites.Textes().size(), dits);
                 }
                 s.loi->setEditText(QStringLiteral("CYC"));
@@ -435,10 +446,97 @@ TEST_F(SortieDesPages, LaBoiteDeLoiVideMontreSaLoiSelectionnee)
     }
 }
 
+// The C a person typed stays while the law box is passed through and left unchanged (Tab,
+// Shift+Tab, a click, Enter); only another law, typed or picked in the list, brings its own C.
+// The conjugate pair has no law C: its C is the person's whatever law is chosen.
+TEST_F(SortieDesPages, LeCTapeResteTantQueLaLoiNeChangePas)
+{
+    for (size_t k = 0; k < Fenetres().size(); ++k) {
+        const Fenetre& fenetre = Fenetres()[k];
+        const bool cDeLaLoi = k < 4;
+        SCOPED_TRACE(fenetre.nom);
+        Saisie s = OuvrePage(fenetre);
+        BoitesAuClavier boites(Qt::Key_Return);
+        if (s.debut->isEnabled())
+            s.debut->setText(QString::fromLatin1(fenetre.position));
+        s.fin->setText(QString::fromLatin1(fenetre.position));
+        s.duree->setText(QStringLiteral("180"));
+        const auto tapeC = [&](const char* texte) {
+            Clique(s.c);
+            s.c->selectAll();
+            ::Tape(QString::fromLatin1(texte));
+        };
+        Clique(s.loi->lineEdit());
+        ::Tape(QStringLiteral("CYC"));
+        Tab();
+        QApplication::processEvents();
+        ASSERT_EQ(Focus(), s.c);
+        tapeC("0.3");
+        // Through the box and out again, the law unchanged.
+        const std::pair<const char*, std::function<void()>> passages[] = {
+            {"Shift+Tab in, Tab out",
+             [&] {
+                 QTest::keyClick(s.c, Qt::Key_Backtab);
+                 Tab();
+             }},
+            {"click in, click on C",
+             [&] {
+                 Clique(s.loi->lineEdit());
+                 Clique(s.c);
+             }},
+            {"click in, Shift+Tab out",
+             [&] {
+                 Clique(s.loi->lineEdit());
+                 QTest::keyClick(Focus(), Qt::Key_Backtab);
+             }},
+            {"click in, Enter",
+             [&] {
+                 Clique(s.loi->lineEdit());
+                 ::Entree();
+             }},
+        };
+        for (const auto& [nom, passe] : passages) {
+            SCOPED_TRACE(nom);
+            passe();
+            QApplication::processEvents();
+            EXPECT_NE(Focus(), s.loi);
+            EXPECT_EQ(s.loi->currentText().toStdString(), "CYC");
+            EXPECT_EQ(s.c->text().toStdString(), "0.3");
+        }
+        // Another law typed, then another picked: its own C (every law of the table has 0.5).
+        const std::string cApresChangement = cDeLaLoi ? "0.5" : "0.3";
+        Clique(s.loi->lineEdit());
+        s.loi->lineEdit()->selectAll();
+        ::Tape(QStringLiteral("MS"));
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(s.c->text().toStdString(), cApresChangement) << "another law typed";
+        tapeC("0.3");
+        ChoisitALaSouris(s.loi, QStringLiteral("CYC"));
+        QApplication::processEvents();
+        EXPECT_EQ(s.loi->currentText().toStdString(), "CYC");
+        EXPECT_EQ(s.c->text().toStdString(), cApresChangement) << "another law picked";
+        // The C typed last goes through the box and is the one Next records.
+        tapeC("0.3");
+        QTest::keyClick(s.c, Qt::Key_Backtab);
+        Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(s.c->text().toStdString(), "0.3");
+        Clique(s.suivante);
+        QApplication::processEvents();
+        EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+        ASSERT_GE(Etat.Came->Segments.size(), 2u);
+        EXPECT_TRUE(Etat.Came->Segments[1].SegmentValide);
+        EXPECT_EQ(Etat.Came->Segments[1].CoefS, 0.3);
+        Decharge();
+    }
+}
+
 // A law name that is no law of the list ("180"), as a number out of its range: refused once
 // as the box is left (Tab, Enter, a click on another field), the name kept selected in the
-// box; left again unchanged it is held there unsaid; Next refuses it in the same words.
-TEST_F(SortieDesPages, UnNomDeLoiRefuseEstTenuCommeUnNombre)
+// box; left again unchanged it lets the person go, unsaid; Next refuses it in the same words,
+// the keys back in the box.
+TEST_F(SortieDesPages, UnNomDeLoiRefuseLaisseAllerCommeUnNombre)
 {
     for (size_t k = 0; k < 4; ++k) {
         const Fenetre& fenetre = Fenetres()[k];
@@ -471,15 +569,21 @@ TEST_F(SortieDesPages, UnNomDeLoiRefuseEstTenuCommeUnNombre)
             EXPECT_EQ(Focus(), s.loi);
             EXPECT_EQ(s.loi->currentText(), QStringLiteral("180"));
             EXPECT_EQ(s.loi->lineEdit()->selectedText(), QStringLiteral("180"));
+            // Left again unchanged, by Tab, then by a click on another field: unsaid, the keys
+            // where the person went, its text selected; the law kept as typed.
             {
                 BoitesAuClavier boites(Qt::Key_Return);
                 Tab();
                 QApplication::processEvents();
+                EXPECT_EQ(Focus(), s.c);
+                EXPECT_EQ(s.c->selectedText(), QStringLiteral("0.5"));
+                Clique(s.loi->lineEdit());
                 Clique(s.duree);
                 QApplication::processEvents();
                 EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
             }
-            EXPECT_EQ(Focus(), s.loi);
+            EXPECT_EQ(Focus(), s.duree);
+            EXPECT_EQ(s.duree->selectedText(), QStringLiteral("180"));
             EXPECT_EQ(s.loi->currentText(), QStringLiteral("180"));
             {
                 BoitesAuClavier boites(Qt::Key_Return);
@@ -489,6 +593,7 @@ TEST_F(SortieDesPages, UnNomDeLoiRefuseEstTenuCommeUnNombre)
             }
             QApplication::processEvents();
             EXPECT_EQ(Focus(), s.loi);
+            EXPECT_EQ(s.loi->lineEdit()->selectedText(), QStringLiteral("180"));
             EXPECT_FALSE(Etat.Came->Segments.size() > 1 && Etat.Came->Segments[1].SegmentValide);
             Decharge();
         }

@@ -251,6 +251,60 @@ TEST_F(SaisieGardee, LesCataloguesNeVidentJamaisDesValeursTapees)
     }
 }
 
+// A housing of the catalogue chosen, then its centre distance changed: the focus going back
+// through the list (Shift+Tab, a refusal that returns the focus, Tab on) picks nothing, so
+// it asks nothing and the typed value stays. Only a real pick of another model asks.
+TEST_F(SaisieGardee, PasserParLaListeSansChoisirNeDemandeRien)
+{
+    DonneTexte(TexteRemplacerSaisie, QStringLiteral("remplacer par %1 ?"));
+    const QString question = Texte(TexteRemplacerSaisie).arg(QStringLiteral("CI 125"));
+    // The housing chosen: picked with the mouse, its name typed then Enter, typed then Tab.
+    const std::pair<int, const char*> choix[] = {{0, "picked"}, {Qt::Key_Return, "typed, Enter"}, {Qt::Key_Tab, "typed, Tab"}};
+    for (const auto& [touche, commentChoisi] : choix)
+    for (const char* tape : {"abc", "130"}) {
+        SCOPED_TRACE(std::string(commentChoisi) + ", then " + tape);
+        CylindriqueIndexeur* f = Montre();
+        ASSERT_TRUE(f);
+        if (touche == 0) {
+            ChoisitALaSouris(f->DerouleModeles, QStringLiteral("CI 125"));
+        } else {
+            Clique(f->DerouleModeles);
+            SaisitListe(f->DerouleModeles, QStringLiteral("CI 125"));
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(touche));
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(f->Text1->text(), QStringLiteral("125"));
+        QStringList textes;
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            TapeDans(f->Text1, tape);
+            // Back through the list and on again, the refusal said on the way.
+            for (const auto touche : {Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Tab,
+                                      Qt::Key_Tab}) {
+                QTest::keyClick(QApplication::focusWidget(), touche);
+                QApplication::processEvents();
+            }
+            textes = boites.Textes();
+        }
+        EXPECT_FALSE(textes.contains(question)) << textes.join(" | ").toStdString();
+        EXPECT_LE(textes.size(), 1) << textes.join(" | ").toStdString();
+        EXPECT_EQ(f->Text1->text().toStdString(), tape);
+        EXPECT_EQ(f->DerouleModeles->currentText(), QStringLiteral("CI 125"));
+        // Another model picked over the typed value: asked.
+        if (std::string(tape) == "130") {
+            BoitesAuClavier boites(Qt::Key_Return);
+            ChoisitALaSouris(f->DerouleModeles, f->DerouleModeles->itemText(0));
+            QApplication::processEvents();
+            ASSERT_EQ(boites.Textes().size(), 1);
+            EXPECT_EQ(boites.Textes()[0], Texte(TexteRemplacerSaisie).arg(f->DerouleModeles->itemText(0)));
+            EXPECT_EQ(f->Text1->text().toStdString(), tape);
+        }
+        DialoguesScriptes::Efface();
+        FermeFenetresAdmises();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A catalogue name typed over figures typed by hand, then a click elsewhere: the question
 // comes as the name is left, and the click's release goes to its box. Answered (Enter: the
 // typed figures stay), the click then does what it aimed at, once: the field clicked takes

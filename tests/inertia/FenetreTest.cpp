@@ -1078,8 +1078,8 @@ TEST_F(Fenetre, PlusDitCeQuiManqueEtCalculeApresUneCorrection)
 
 // What is typed is what is read: a prism's sides typed digit by digit ("12": its "1" is
 // fewer than three on the way) give the 12-sided prism, never a text the window rewrote; a
-// count refused is said once as it is left, by every path, its text kept and selected, and
-// held on the next Tab, Enter or click on another field, unsaid.
+// count refused is said once as it is left, by every path, its text kept and selected; left
+// again it lets the person go, unsaid, and "+" refuses it in the same words.
 TEST_F(Fenetre, LesCotesTapesSontLusEtLeRefusEstDitALaSortie)
 {
     // A steel prism inscribed in 200 mm, 50 mm high: its mass is the density times the height
@@ -1132,12 +1132,23 @@ TEST_F(Fenetre, LesCotesTapesSontLusEtLeRefusEstDitALaSortie)
             EXPECT_EQ(QApplication::focusWidget(), f.Text5);
             EXPECT_EQ(f.Text5->selectedText(), cotes);
             EXPECT_EQ(f.Grille1->Rows(), 1);
-            // Held, not said again: Tab leaves the focus on it.
+            // Left again unchanged: not said again, the person goes on, to the next field.
+            const QString dit = Messages()[0].texte;
             DialoguesScriptes::Efface();
             QTest::keyClick(f.Text5, Qt::Key_Tab);
             QApplication::processEvents();
             EXPECT_TRUE(Messages().empty()) << Messages()[0].texte.toStdString();
+            EXPECT_NE(QApplication::focusWidget(), f.Text5);
+            // "+" uses it: refused in the same words (its own box names no caption), the keys
+            // back on it, selected.
+            QTest::mouseClick(f.Plus, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_TRUE(Messages()[0].texte.endsWith(Texte(350))) << Messages()[0].texte.toStdString();
+            EXPECT_TRUE(dit.endsWith(Messages()[0].texte)) << dit.toStdString();
             EXPECT_EQ(QApplication::focusWidget(), f.Text5);
+            EXPECT_EQ(f.Text5->selectedText(), cotes);
+            EXPECT_EQ(f.Grille1->Rows(), 1);
         }
     }
 }

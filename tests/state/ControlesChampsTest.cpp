@@ -143,7 +143,7 @@ TEST_F(ControlesChamps, LeChampRefuseReprendLeFocusEtSaCouleur)
 // A value judged as it is left: by Tab, by Enter along the chain and by a click on the
 // window's button, it is refused once with its range, the focus back on it with its text
 // selected and only it marked; the click that left it runs no command. Left again unchanged,
-// it goes through.
+// it lets the person go, unsaid, to the field they went to (its text selected) or the button.
 TEST_F(ControlesChamps, LaValeurRefuseeALaSortieUneFoisQuelQueSoitLeChemin)
 {
     for (const char* chemin : {"Tab", "Entree", "Clic"}) {
@@ -189,20 +189,19 @@ TEST_F(ControlesChamps, LaValeurRefuseeALaSortieUneFoisQuelQueSoitLeChemin)
         // The next keys retype it.
         QTest::keyClicks(rayon, QStringLiteral("8"));
         EXPECT_EQ(rayon->text(), QStringLiteral("8"));
-        // Refused and left again unchanged, the value is held, the refusal not said twice:
-        // Tab, Enter and a click on another field leave the focus on it, its text selected;
-        // a click on a button goes to the button, whose command judges it (Quit goes).
+        // Refused and left again unchanged, it lets the person go, the refusal not said twice:
+        // Tab, Enter and a click on another field give that field the keys, its text
+        // selected; a click on a button goes to the button, whose command judges it.
         QTest::keyClick(rayon, Qt::Key_Backspace);
         QTest::keyClicks(rayon, QStringLiteral("1x0"));
         DialoguesScriptes::Efface();
         quitte();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        const std::vector<std::pair<const char*, bool>> secondes = {
-            {"Tab", false}, {"Entree", false}, {"ClicChamp", false}, {"ClicBouton", true}};
-        for (const auto& [seconde, passe] : secondes) {
+        for (const char* seconde : {"Tab", "Entree", "ClicChamp", "ClicBouton"}) {
             SCOPED_TRACE(seconde);
             DialoguesScriptes::Efface();
             calculs = 0;
+            suivant->setText(QStringLiteral("60"));
             rayon->setFocus(Qt::MouseFocusReason);
             const std::string s = seconde;
             if (s == "Tab")
@@ -215,10 +214,14 @@ TEST_F(ControlesChamps, LaValeurRefuseeALaSortieUneFoisQuelQueSoitLeChemin)
                 QTest::mouseClick(calculer, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_TRUE(DialoguesScriptes::Messages().empty());
-            EXPECT_EQ(QApplication::focusWidget() == rayon, !passe);
-            EXPECT_EQ(calculs, passe ? 1 : 0);
-            if (!passe)
-                EXPECT_EQ(rayon->selectedText(), QStringLiteral("1x0"));
+            EXPECT_EQ(rayon->text(), QStringLiteral("1x0"));
+            EXPECT_EQ(calculs, s == "ClicBouton" ? 1 : 0);
+            if (s != "ClicBouton") {
+                EXPECT_EQ(QApplication::focusWidget(), suivant);
+                EXPECT_EQ(suivant->selectedText(), QStringLiteral("60"));
+                EXPECT_EQ(CouleurChamp(suivant), QColor(0, 255, 255));
+                EXPECT_EQ(CouleurChamp(rayon), QColor(255, 255, 255));
+            }
         }
     }
 }

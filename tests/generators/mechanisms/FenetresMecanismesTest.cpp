@@ -566,10 +566,10 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A value refused as it is left is said once and held, by every path (Tab, Enter, a click on
-// another field, a click on Calculer): Tab again keeps the focus on it, unsaid; Calculer
-// refuses it in the same words, computing nothing; typed right it computes (1.57 at 60 rpm).
-TEST_F(FenetresMecanismes, UnRefusDeSortieEstDitUneFoisEtTenuJusquACalculer)
+// A value refused as it is left is said once, by every path (Tab, Enter, a click on another
+// field, a click on Calculer): Tab again goes on, unsaid; Calculer refuses it in the same
+// words, computing nothing; typed right it computes (1.57 at 60 rpm).
+TEST_F(FenetresMecanismes, UnRefusDeSortieEstDitUneFoisPuisCalculerLeRefuse)
 {
     for (const char* chemin : {"Tab", "Entree", "ClicChamp", "ClicCalculer"}) {
         SCOPED_TRACE(chemin);
@@ -602,13 +602,15 @@ TEST_F(FenetresMecanismes, UnRefusDeSortieEstDitUneFoisEtTenuJusquACalculer)
         QTest::keyClick(vitesse, Qt::Key_Tab);
         QApplication::processEvents();
         EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), vitesse);
-        // Calculer, a command, refuses it in the same words, and computes nothing.
+        EXPECT_NE(QApplication::focusWidget(), vitesse);
+        // Calculer, a command, refuses it in the same words, gives it the keys back, selected,
+        // and computes nothing.
         QTest::mouseClick(f->Calculer, Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, dit);
         EXPECT_EQ(QApplication::focusWidget(), vitesse);
+        EXPECT_EQ(vitesse->selectedText(), QStringLiteral("1x0"));
         EXPECT_TRUE(Label(f, "Label14").isEmpty());
         DialoguesScriptes::Efface();
         Tape(f, "Text5", "60");

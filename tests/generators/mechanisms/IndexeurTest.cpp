@@ -1283,7 +1283,7 @@ TEST_F(IndexeurFenetre, UnChampQuitteAuClavierEstRefuseAvecSaPlage)
 
 // After a refusal said on Enter, the next Enter on the unchanged value says nothing more and
 // keeps the focus in the field with its text selected: the keys typed next replace it. It
-// never moves on to Quitter (whose Enter would close the drive). Tab still moves on.
+// never moves on to Quitter (whose Enter would close the drive). Tab moves on, unsaid.
 TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
 {
     Indexeur* f = OuvreIndexeur();
@@ -1313,7 +1313,7 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
             EXPECT_EQ(Focus(), champ);
         else
             EXPECT_NE(Focus(), champ);
-        // Refused again, then left by Tab: said once, and held on the next Tab.
+        // Refused again, then left by Tab: said once; the next Tab goes on, unsaid.
         champ->setFocus(Qt::OtherFocusReason);
         ::Saisit(champ, QStringLiteral("-5"));
         DialoguesScriptes::Efface();
@@ -1322,7 +1322,7 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
         ASSERT_EQ(Focus(), champ);
         Tab();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(Focus(), champ);
+        EXPECT_NE(Focus(), champ);
     }
 }
 
@@ -1750,14 +1750,14 @@ TEST_F(IndexeurFenetre, UnRefusDeSortieEstDitUneFoisLeTexteSelectionneEtUnChampV
         EXPECT_EQ(Focus(), c.champ);
         EXPECT_EQ(c.champ->selectedText(), QString::fromLatin1(c.texte));
         EXPECT_EQ(ChampsCyan(f), QStringList{c.champ->objectName()});
-        // Left again as it stands: held, the focus stays on it, the refusal not said twice.
+        // Left again as it stands: the person goes on, the refusal not said twice.
         {
             BoitesAuClavier boites;
             Tab();
             QApplication::processEvents();
             EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
         }
-        EXPECT_EQ(Focus(), c.champ);
+        EXPECT_NE(Focus(), c.champ);
         // Typed again, refused again; the key after the refusal retypes the value.
         {
             BoitesAuClavier boites;
@@ -2009,8 +2009,12 @@ TEST_F(IndexeurFenetre, UneValeurEstLueQuandOnQuitteLeChampJamaisPendantQuOnLaTa
         EXPECT_TRUE(Grise(f, "Label26"));
         EXPECT_TRUE(note->isVisibleTo(f));
         EXPECT_EQ(note->text(), MessageDuChamp(LegendeChamp(arrets), refus));
-        // Left again unchanged: held, not said again.
+        // Left again unchanged: the person goes on, not said again; back in it, all selected.
         Tab();
+        QApplication::processEvents();
+        EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
+        EXPECT_NE(Focus(), arrets);
+        QTest::keyClick(Focus(), Qt::Key_Tab, Qt::ShiftModifier);
         QApplication::processEvents();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_EQ(Focus(), arrets);
