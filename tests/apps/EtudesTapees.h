@@ -5,6 +5,8 @@
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/DatoCama.h"
 #include "camdesign/FenetreDonnees.h"
+#include "globoidal/GlobiqueIndexeur.h"
+#include "globoidal/GlobiqueOscillateur.h"
 #include "platform/Dialogues.h"
 #include "support/Evenements.h"
 
@@ -69,4 +71,32 @@ inline void CalculeConjugueesAuClavier(CamesConjugeesOscillation* f)
               {{"50", "180", "CYC"}, {"20", "180", "CYC"}}, "20");
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
+}
+
+// Globoidal indexer: GLB 125 with KR 26 rollers, 8 stations, 8 rollers, 120 degrees, law MS,
+// picked and typed as a person does; not computed.
+inline void TapeIndexeurGlobique(GlobiqueIndexeur* f)
+{
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+    Saisit(f->Text5, QStringLiteral("8"));
+    Saisit(f->Text6, QStringLiteral("8"));
+    Saisit(f->Text7, QStringLiteral("120"));
+    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+}
+
+// Globoidal oscillator: GLO 160 with KR 26 rollers, four rollers 40 degrees apart, 60 degrees
+// of swing, the zones 120 / 60 / 120 / 60, laws MS out and MSH back; not computed.
+inline void TapeOscillateurGlobique(GlobiqueOscillateur* f)
+{
+    Saisit(f->Text7, QStringLiteral("120"));
+    Saisit(f->Text19, QStringLiteral("60"));
+    Saisit(f->Text22, QStringLiteral("120"));
+    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
+    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
+    Saisit(f->Text6, QStringLiteral("4"));
+    Saisit(f->Text27, QStringLiteral("40"));
+    Saisit(f->Text5, QStringLiteral("60"));
+    ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
+    ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
 }

@@ -861,12 +861,7 @@ const LigneTornavel LignesTornavel[] = {
          if (!f)
              return nullptr;
          MontreActive(f->window());
-         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
-         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
-         Saisit(f->Text5, QStringLiteral("8"));
-         Saisit(f->Text6, QStringLiteral("8"));
-         Saisit(f->Text7, QStringLiteral("120"));
-         ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+         TapeIndexeurGlobique(f);
          DialoguesScriptes::Efface();
          Clique(f->Calculer);
          EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
@@ -882,18 +877,7 @@ const LigneTornavel LignesTornavel[] = {
          if (!f)
              return nullptr;
          MontreActive(f->window());
-         // GLO 160, KR 26 rollers, four 40 degrees apart, 60 degrees of swing, the zones
-         // 120 / 60 / 120 / 60, laws MS out and MSH back.
-         Saisit(f->Text7, QStringLiteral("120"));
-         Saisit(f->Text19, QStringLiteral("60"));
-         Saisit(f->Text22, QStringLiteral("120"));
-         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
-         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
-         Saisit(f->Text6, QStringLiteral("4"));
-         Saisit(f->Text27, QStringLiteral("40"));
-         Saisit(f->Text5, QStringLiteral("60"));
-         ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
-         ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
+         TapeOscillateurGlobique(f);
          DialoguesScriptes::Efface();
          Clique(f->Calculer);
          EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();

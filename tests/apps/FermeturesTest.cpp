@@ -120,19 +120,26 @@ struct CommandeTornavel {
 
 bool InertiesVues = false;
 
+// A new translating-disc study, by File > New and the type chooser, or by the toolbar's arrow.
+void NouveauParLeMenu(FermeturesTornavel& t)
+{
+    PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
+                   [](QDialog* d) {
+                       if (auto* c = qobject_cast<CameType*>(d))
+                           QTest::mouseClick(c->Image2, Qt::LeftButton);
+                   });
+}
+void NouveauParLaFleche(FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); }
+bool NouvelleCameLineaireOuverte(FermeturesTornavel&)
+{
+    return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance();
+}
+
 const CommandeTornavel CommandesTornavel[] = {
     {"Fichier > Nouveau, puis le type choisi",
-     [](FermeturesTornavel& t) {
-         PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
-                        [](QDialog* d) {
-                            if (auto* c = qobject_cast<CameType*>(d))
-                                QTest::mouseClick(c->Image2, Qt::LeftButton);
-                        });
-     },
-     [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
+     NouveauParLeMenu, NouvelleCameLineaireOuverte},
     {"fleche Nouveau de la barre",
-     [](FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); },
-     [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
+     NouveauParLaFleche, NouvelleCameLineaireOuverte},
     {"Fichier > Ouvrir",
      [](FermeturesTornavel& t) {
          DialoguesScriptes::AjouteFichier(t.autre);
@@ -361,12 +368,7 @@ GlobiqueIndexeur* CalculeIndexeurGlobique(FermeturesTornavel& t, bool calcule)
     MontreActive(f->window());
     if (!calcule)
         return f;
-    ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
-    ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
-    Saisit(f->Text5, QStringLiteral("8"));
-    Saisit(f->Text6, QStringLiteral("8"));
-    Saisit(f->Text7, QStringLiteral("120"));
-    ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+    TapeIndexeurGlobique(f);
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
     return f;
@@ -452,16 +454,7 @@ TEST_F(FermeturesTornavel, LeCalculateurDInertiesDemandeAvantDeFermerUnOscillate
         QPointer<GlobiqueOscillateur> f = GlobiqueOscillateur::Chargee();
         ASSERT_TRUE(f);
         MontreActive(f->window());
-        Saisit(f->Text7, QStringLiteral("120"));
-        Saisit(f->Text19, QStringLiteral("60"));
-        Saisit(f->Text22, QStringLiteral("120"));
-        ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
-        ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
-        Saisit(f->Text6, QStringLiteral("4"));
-        Saisit(f->Text27, QStringLiteral("40"));
-        Saisit(f->Text5, QStringLiteral("60"));
-        ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
-        ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
+        TapeOscillateurGlobique(f);
         DialoguesScriptes::Efface();
         Clique(f->Calculer);
         ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
@@ -1120,17 +1113,9 @@ TEST_F(FermeturesTornavel, UneSeuleQuestionDontChaqueReponseSeFait)
         {"Fichier > Ouvrir", [](FermeturesTornavel& t) { t.Action(QStringLiteral("FichierOuvrir"))->trigger(); },
          [](FermeturesTornavel&) { return Etat.NomFichier == QLatin1String("autre.Ang") && Resultat::Instance(); }},
         {"Fichier > Nouveau, puis le type choisi",
-         [](FermeturesTornavel& t) {
-             PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
-                            [](QDialog* d) {
-                                if (auto* c = qobject_cast<CameType*>(d))
-                                    QTest::mouseClick(c->Image2, Qt::LeftButton);
-                            });
-         },
-         [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
+         NouveauParLeMenu, NouvelleCameLineaireOuverte},
         {"un autre type par la fleche Nouveau",
-         [](FermeturesTornavel& t) { t.Action(QStringLiteral("NouveauLineaire"))->trigger(); },
-         [](FermeturesTornavel&) { return Etat.Came->Type == TypeCame::Lineaire && !Resultat::Instance(); }},
+         NouveauParLaFleche, NouvelleCameLineaireOuverte},
     };
     // Yes saves through this stand-in of the save panel: the study file, as it stands.
     Services.AfficheSeleSauv = [this] { EcritFichierCame(enregistre); };

@@ -391,12 +391,7 @@ const LigneTornavel LignesTornavel[] = {
          if (!f)
              return Balayage{};
          MontreActive(f->window());
-         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLB 125"));
-         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
-         Saisit(f->Text5, QStringLiteral("8"));
-         Saisit(f->Text6, QStringLiteral("8"));
-         Saisit(f->Text7, QStringLiteral("120"));
-         ChoisitALaSouris(f->DerouleLois, QStringLiteral("MS"));
+         TapeIndexeurGlobique(f);
          return Balayage{f, {"Calculer"}, Catalogue};
      }},
     {"OscillateurGlobique",
@@ -408,16 +403,7 @@ const LigneTornavel LignesTornavel[] = {
          if (!f)
              return Balayage{};
          MontreActive(f->window());
-         Saisit(f->Text7, QStringLiteral("120"));
-         Saisit(f->Text19, QStringLiteral("60"));
-         Saisit(f->Text22, QStringLiteral("120"));
-         ChoisitALaSouris(f->DerouleModeles, QStringLiteral("GLO 160"));
-         ChoisitALaSouris(f->DerouleGalets, QStringLiteral("KR 26"));
-         Saisit(f->Text6, QStringLiteral("4"));
-         Saisit(f->Text27, QStringLiteral("40"));
-         Saisit(f->Text5, QStringLiteral("60"));
-         ChoisitALaSouris(f->DerouleLois1, QStringLiteral("MS"));
-         ChoisitALaSouris(f->DerouleLois2, QStringLiteral("MSH"));
+         TapeOscillateurGlobique(f);
          return Balayage{f, {"Calculer"}, Catalogue};
      }},
 };
