@@ -213,18 +213,30 @@ TEST_F(QuestionDuBoutonTornavel, LaListeDesLoisAtteinteParLeGaletEstMarquee)
     EXPECT_NE(CouleurChamp(f->DerouleLois), Cyan);
 }
 
-// The inertia calculator: after Quit answered No over a list, the digit typed next replaces the
-// dimension the person was in.
-TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesApresQuitter)
+namespace {
+// The inertia calculator opened from the main window and shown in front, for `essai`, which
+// closes it.
+void DansLesInerties(const std::function<void(Inerties*)>& essai)
 {
     ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
     MontreActive(FenetrePrincipale());
     bool vu = false;
-    Modale([] { Services.AfficheInerties(); }, [&vu](QDialog* d) {
+    Modale([] { Services.AfficheInerties(); }, [&vu, &essai](QDialog* d) {
         auto* f = qobject_cast<Inerties*>(d);
         ASSERT_NE(f, nullptr);
         vu = true;
         MontreActive(f);
+        essai(f);
+    });
+    EXPECT_TRUE(vu);
+}
+} // namespace
+
+// The inertia calculator: after Quit answered No over a list, the digit typed next replaces the
+// dimension the person was in.
+TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesApresQuitter)
+{
+    DansLesInerties([](Inerties* f) {
         {
             SCOPED_TRACE("Quit over a list, No");
             f->MenuSolide(1)->trigger();
@@ -245,7 +257,6 @@ TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesApresQuitte
         DialoguesScriptes::AjouteReponse(Reponse::Oui);
         f->close();
     });
-    EXPECT_TRUE(vu);
 }
 
 // The inertia calculator before any kind is chosen (one chosen in an earlier opening is none of
@@ -255,15 +266,8 @@ TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesRendLesTouchesApresQuitte
 // the person was in last, its text selected.
 TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesSansGenreDemandeLeGenre)
 {
-    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
     Etat.TypeObjet = 9;
-    MontreActive(FenetrePrincipale());
-    bool vu = false;
-    Modale([] { Services.AfficheInerties(); }, [&vu](QDialog* d) {
-        auto* f = qobject_cast<Inerties*>(d);
-        ASSERT_NE(f, nullptr);
-        vu = true;
-        MontreActive(f);
+    DansLesInerties([](Inerties* f) {
         // Each path presses "+" from the field typed in last; bounded, a path that never gets
         // there fails rather than loops.
         const auto jusquAPlus = [f](const std::function<void()>& pas) {
@@ -308,7 +312,6 @@ TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesSansGenreDemandeLeGenre)
         DialoguesScriptes::AjouteReponse(Reponse::Ok);
         f->close();
     });
-    EXPECT_TRUE(vu);
 }
 
 // The language editor: a language added by Tab and Yes gives the translation box the keys; a

@@ -706,6 +706,18 @@ TEST_F(Came, DureesDecimalesCalculeesSurLEtendueTapee)
     EXPECT_NEAR(came.VitesseMaxi, 0.030 * 2 / (100 / (6 * came.VitesseCame)), 1e-9);
 }
 
+namespace {
+// The conjugate pair of the study's arm, roller and segments: both arms alike, 70 degrees apart.
+IssueCame CalculePaireSurLeBras(CameDeTest& c)
+{
+    c.LongueurBrasGuide = c.LongueurBrasSuiveur = c.LongueurBras;
+    c.RayonGaletGuide = c.RayonGaletSuiveur = c.RayonGalet;
+    c.AngleBrasConjugues = 70;
+    c.SegmentsConjugues = c.Segments;
+    return IssueCame(CalculeConjuguees(c));
+}
+} // namespace
+
 // A span that is no whole number of points at the step would end its segment, and every
 // one after it, on another point (100.3 degrees at 1 point a degree on 100): refused by
 // every entry, naming the segment, the span, the step, the spans that are whole and the
@@ -723,14 +735,7 @@ TEST_F(Came, EtendueHorsDesPointsRefuseeEnNommantSesValeurs)
         {"disc cam", CalculeAngulaire},
         {"translating", CalculeLineaire},
         {"drum", CalculeCylindrique},
-        {"conjugate pair",
-         [](CameDeTest& c) {
-             c.LongueurBrasGuide = c.LongueurBrasSuiveur = c.LongueurBras;
-             c.RayonGaletGuide = c.RayonGaletSuiveur = c.RayonGalet;
-             c.AngleBrasConjugues = 70;
-             c.SegmentsConjugues = c.Segments;
-             return IssueCame(CalculeConjuguees(c));
-         }},
+        {"conjugate pair", CalculePaireSurLeBras},
     };
     const QString segment2 = Texte(187) + QStringLiteral(" 2: ");
     const struct Cas {
@@ -861,14 +866,7 @@ TEST_F(Came, EtendueSansPointOuTropDePointsRefuseeEnNommantSesValeurs)
     } entrees[] = {
         {"disc cam", CalculeAngulaire},
         {"drum", CalculeCylindrique},
-        {"conjugate pair",
-         [](CameDeTest& c) {
-             c.LongueurBrasGuide = c.LongueurBrasSuiveur = c.LongueurBras;
-             c.RayonGaletGuide = c.RayonGaletSuiveur = c.RayonGalet;
-             c.AngleBrasConjugues = 70;
-             c.SegmentsConjugues = c.Segments;
-             return IssueCame(CalculeConjuguees(c));
-         }},
+        {"conjugate pair", CalculePaireSurLeBras},
     };
     const struct Cas {
         const char* nom;
