@@ -1066,6 +1066,18 @@ EtudePreparee Prepare(FermeturesTornavel& t, EtatEtude etat)
     return e;
 }
 
+// The same from a clean start: every window closed, nothing saved as `enregistre`, the
+// main window in front.
+EtudePreparee PrepareSurLaPrincipale(FermeturesTornavel& t, EtatEtude etat, const QString& enregistre)
+{
+    EtudeCommeEnregistree();
+    FermeFenetresAdmises();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(enregistre);
+    MontreActive(t.Principale());
+    return Prepare(t, etat);
+}
+
 // The question asked, as the box showed it: the one expected, with its answers and Cancel
 // for Enter, and no other closing question after it.
 void VerifieLaQuestion(const CasQuestion& k, const std::vector<BoitesCliquees::Vue>& vues)
@@ -1123,12 +1135,7 @@ TEST_F(FermeturesTornavel, UneSeuleQuestionDontChaqueReponseSeFait)
         for (const CasQuestion& k : CasQuestions) {
             for (const QMessageBox::StandardButton reponse : Reponses(k)) {
                 SCOPED_TRACE(std::string(c.nom) + ": " + k.nom + ", " + NomReponse(reponse));
-                EtudeCommeEnregistree();
-                FermeFenetresAdmises();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QFile::remove(enregistre);
-                MontreActive(Principale());
-                const EtudePreparee e = Prepare(*this, k.etat);
+                const EtudePreparee e = PrepareSurLaPrincipale(*this, k.etat, enregistre);
                 ASSERT_TRUE(e.fenetre);
                 const QString tape = e.champ ? e.champ->text() : QString();
                 const bool aEnregistrer = EtudeAEnregistrer();
@@ -1171,12 +1178,7 @@ TEST_F(FermeturesTornavel, LaFinDuProgrammeNePoseQueLaQuestionDontChaqueReponseS
         for (const CasQuestion& k : CasQuestions) {
             for (const QMessageBox::StandardButton reponse : Reponses(k)) {
                 SCOPED_TRACE(std::string(nom) + ": " + k.nom + ", " + NomReponse(reponse));
-                EtudeCommeEnregistree();
-                FermeFenetresAdmises();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QFile::remove(enregistre);
-                MontreActive(Principale());
-                const EtudePreparee e = Prepare(*this, k.etat);
+                const EtudePreparee e = PrepareSurLaPrincipale(*this, k.etat, enregistre);
                 ASSERT_TRUE(e.fenetre);
                 if (reponse != QMessageBox::Cancel) {
                     const Reponse scriptee = reponse == QMessageBox::Yes ? Reponse::Oui
