@@ -262,8 +262,18 @@ void Calculateur::PrepareSolide(int code)
 void Calculateur::ChoisitSolide(int code)
 {
     if (const Solide* s = SolideDeCode(code)) {
+        // The first kind keeps what was typed before it (the panel already showed its mass):
+        // the quantity, the ratio and the mass, unless the kind asks for a density instead.
+        const bool premier = !SolidePanneau();
+        const QString quantite = Panneau.Text1.texte, rapport = Panneau.Text2.texte, masse = Panneau.Text3.texte;
         Panneau.Image3 = s->icone;
         PrepareSolide(code);
+        if (premier) {
+            Panneau.Text1.texte = quantite;
+            Panneau.Text2.texte = rapport;
+            if (Panneau.MasseTotal)
+                Panneau.Text3.texte = masse;
+        }
         // The kind chosen, the quantity is what is typed next.
         if (Panneau.Text1.visible)
             Panneau.Focus = QStringLiteral("Text1");

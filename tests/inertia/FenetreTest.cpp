@@ -583,12 +583,43 @@ TEST_F(Fenetre, AvantToutGenreUneMasseSaisieMontreMasseFoisQuantite)
     EXPECT_EQ(f.Grille2->TextMatrix(0, 1), "");
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, "T2290");
-    // A kind chosen, the same mass gives every figure.
+    // A kind chosen, the same mass gives every figure (the quantity typed, 3, kept).
     f.ChoixSolide(16);
     Frappe(f.Text3, "12");
     Frappe(f.Text5, "100");
-    EXPECT_EQ(f.Label14->text(), "12");
-    EXPECT_EQ(f.Label17->text(), "0.12");
+    EXPECT_EQ(f.Label14->text(), "36");
+    EXPECT_EQ(f.Label17->text(), "0.36");
+}
+
+// The quantity, the ratio and the mass typed before any kind stay when the first kind is picked
+// on the toolbar; a kind asking for a density shows its density, the quantity and ratio kept.
+TEST_F(Fenetre, LePremierGenreChoisiGardeCeQuiEtaitSaisi)
+{
+    const struct {
+        int position, code;
+        const char* masse;
+    } cas[] = {{6, 1, "12"}, {13, 8, "7850"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        Etat.TypeObjet = 0;
+        Inerties f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        Frappe(f.Text1, "3");
+        Frappe(f.Text2, "2");
+        Frappe(f.Text3, "12");
+        QTest::keyClick(f.Text3, Qt::Key_Tab);
+        ASSERT_EQ(f.Label14->text(), "36");
+        CliqueBarre(f, c.position);
+        ASSERT_EQ(Etat.TypeObjet, c.code);
+        EXPECT_EQ(f.Text1->text(), "3");
+        EXPECT_EQ(f.Text2->text(), "2");
+        EXPECT_EQ(f.Text3->text(), c.masse);
+        // The keys on the quantity, its text selected: a digit replaces it.
+        EXPECT_EQ(f.focusWidget(), f.Text1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        EXPECT_EQ(f.Text1->text(), "4");
+    }
 }
 
 TEST_F(Fenetre, EtiquetteListeTotauxEtFeuilleMontrentUneMemeValeur)
