@@ -71,6 +71,16 @@ protected:
     int fermetures = 0;
 };
 
+// The number File > Languages gives French (from 1), or -1 when it lists no French.
+int EntreeDuFrancais(MdiGene* f)
+{
+    const QList<QAction*> langues = f->ElementsLangues();
+    for (int k = 0; k < langues.size(); ++k)
+        if (langues[k]->isVisible() && langues[k]->text() == QStringLiteral("Français"))
+            return k + 1;
+    return -1;
+}
+
 TEST_F(CadreGene, GeneCfgChoisitLaLangueDeTravailEtSonAide)
 {
     EcritFichier(Cfg(), QStringLiteral("Español\r\n").toUtf8());
@@ -262,11 +272,7 @@ TEST_F(CadreGene, UnGeneCfgQuiNEstPasUnFichierNEstJamaisRemplace)
         FaitPasFichier(Cfg(), p);
         ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
         MdiGene* f = Zezarododod::FenetrePrincipale();
-        const QList<QAction*> langues = f->ElementsLangues();
-        int francais = -1;
-        for (int k = 0; k < langues.size(); ++k)
-            if (langues[k]->isVisible() && langues[k]->text() == QStringLiteral("Français"))
-                francais = k + 1;
+        const int francais = EntreeDuFrancais(f);
         ASSERT_GT(francais, 0);
         DialoguesScriptes::Efface();
         f->FichierLanguesDisponibles_Click(francais);
@@ -287,11 +293,7 @@ TEST_F(CadreGene, ChoisirUneLangueEcritGeneCfgEtFermeLesFenetres)
     ASSERT_TRUE(Zezarododod::Demarrage(dossier->Chemin()));
     MdiGene* f = Zezarododod::FenetrePrincipale();
     Services.FermeturesFenetres.push_back([this] { ++fermetures; });
-    const QList<QAction*> langues = f->ElementsLangues();
-    int francais = -1;
-    for (int k = 0; k < langues.size(); ++k)
-        if (langues[k]->isVisible() && langues[k]->text() == QStringLiteral("Français"))
-            francais = k + 1;
+    const int francais = EntreeDuFrancais(f);
     ASSERT_GT(francais, 0);
     f->FichierLanguesDisponibles_Click(francais);
     EXPECT_EQ(Etat.LangueTravail, QStringLiteral("Français"));
