@@ -20,6 +20,10 @@ namespace {
 constexpr int TexteAlesageTropLarge = 778;
 // "Choose the kind of solid first ...": "+" before any kind.
 constexpr int TexteGenreManquant = 2290;
+// The kinds whose mass field is no solid's mass: a part given by its inertia, and the
+// conveyor (its translating mass).
+constexpr int CodeInertieDonnee = 17;
+constexpr int CodeConvoyeur = 18;
 
 // The numbers of a list row: as computed, or read from its texts.
 std::array<double, 4> ValeursLigne(const ListeSolides& l, size_t r)
@@ -145,7 +149,7 @@ QString Calculateur::LegendeMasse() const
 {
     // The conveyor's mass field is its translating mass.
     const Solide* s = SolidePanneau();
-    return Texte(s && s->code == 18 ? 354 : 192);
+    return Texte(s && s->code == CodeConvoyeur ? 354 : 192);
 }
 
 void Calculateur::InitialisePanneau()
@@ -475,7 +479,8 @@ void Calculateur::AjouteObjet()
         // mass shown: when that is zero, the mass is what is missing, not a size the kind
         // does not need with a mass (a disc's thickness).
         const Solide* s = SolidePanneau();
-        const bool masseEnCause = p.MasseTotal && s && s->code != 17 && s->code != 18 && Val(p.Text3.texte) == 0;
+        const bool masseEnCause = p.MasseTotal && s && s->code != CodeInertieDonnee && s->code != CodeConvoyeur &&
+                                  Val(p.Text3.texte) == 0;
         auto [champ, message] = masseEnCause ? std::pair<QString, QString>{} : ChampManquant();
         if (champ.isEmpty() && p.Text3.visible) {
             champ = QStringLiteral("Text3");
