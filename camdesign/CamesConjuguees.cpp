@@ -499,7 +499,8 @@ void CamesConjugeesOscillation::Branche()
     SuitCalcul();
     // A scale typed by the user applies at once; one that is no number of its range ("0,4"
     // in a session whose numbers read "0.4") is refused, and the drawing stays as it was.
-    connect(Text14, &QLineEdit::editingFinished, this, [this] {
+    // Enter applies it too and stays; over the scale said refused, unchanged, it goes unsaid.
+    const auto echelle = [this] {
         if (echelleEnControle)
             return;
         echelleEnControle = true;
@@ -507,7 +508,9 @@ void CamesConjugeesOscillation::Branche()
         echelleEnControle = false;
         if (valable && camesCalculees > 0)
             Commande([this] { DessineCames(HScroll1->value()); });
-    });
+    };
+    connect(Text14, &QLineEdit::editingFinished, this, echelle);
+    EntreeLance(Text14, echelle, Text14);
 }
 
 void CamesConjugeesOscillation::Form_Load()

@@ -208,6 +208,10 @@ void CamesConjugeesOscillation::Text16_LostFocus()
     // the focus: nothing moves it on to the segments.
     if (const auto* refuse = qobject_cast<const QLineEdit*>(focusWidget()); refuse && ValeurDejaRefusee(refuse))
         return;
+    // Left by a click on another field: the click keeps the focus it gave.
+    if (const QWidget* vers = QApplication::focusWidget();
+        QGuiApplication::mouseButtons() != Qt::NoButton && vers && vers != Text16)
+        return;
     // After a file was loaded the study is complete: on to the calculation, as long as
     // the entry was not restarted since.
     if (lueDUnFichier && Calculer->isEnabled())

@@ -785,13 +785,8 @@ void FenetreDonnees::AccepteNbSegments()
     }
     const int n = CInt(Val(champNb->text()));
     if (n < 1) {
-        // Said once as the field is left: left again unchanged, it lets the person go.
-        static constexpr const char* DejaDit = "compteRefuse";
-        if (!accepteParEntree && champNb->property(DejaDit).toString() == champNb->text())
-            return;
-        champNb->setProperty(DejaDit, champNb->text());
-        MsgBox(Texte(72), Icone::Information);
-        RendFocusAuChamp(champNb);
+        // Said once as the field is left (by Enter too): left again unchanged, it lets the person go.
+        RefusSortie(champNb, Texte(72), Icone::Information, false);
         return;
     }
     // An entry under way keeps its pages: the count only adds or removes pages at the end.

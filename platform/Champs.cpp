@@ -285,19 +285,63 @@ bool FiltreCouleurFocus::eventFilter(QObject* objet, QEvent* evenement)
     return false;
 }
 
-FiltreEntree::FiltreEntree(QObject* parent, std::function<void()> a) : QObject(parent), action(std::move(a)) {}
+bool TexteDitRefuse(const QWidget* champ)
+{
+    const QLineEdit* ligne = qobject_cast<const QLineEdit*>(champ);
+    if (auto* liste = qobject_cast<const QComboBox*>(champ))
+        ligne = liste->lineEdit();
+    if (!ligne)
+        return false;
+    const QVariant dit = ligne->property(ProprieteTexteRefuse);
+    return dit.isValid() && dit.toString() == ligne->text();
+}
+
+namespace {
+bool EstEntree(const QEvent* evenement)
+{
+    if (evenement->type() != QEvent::KeyPress)
+        return false;
+    const int touche = static_cast<const QKeyEvent*>(evenement)->key();
+    return touche == Qt::Key_Return || touche == Qt::Key_Enter;
+}
+
+// Enter over the text said refused, unchanged: the field is left as over an accepted value,
+// to `suivant`, or along Tab when the window names none (`donne` false).
+void EntreeSurRefus(QWidget* champ, QWidget* suivant, bool donne)
+{
+    if (!donne) {
+        QWidget* f = QApplication::focusWidget();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(f && (f == champ || champ->isAncestorOf(f)) ? f : champ, &tab);
+        return;
+    }
+    if (suivant && suivant != champ && suivant->isEnabled() && suivant->isVisible()) {
+        suivant->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QLineEdit* ligne = qobject_cast<QLineEdit*>(champ);
+    if (auto* liste = qobject_cast<QComboBox*>(champ))
+        ligne = liste->lineEdit();
+    if (ligne)
+        ligne->selectAll();
+}
+} // namespace
+
+FiltreEntree::FiltreEntree(QWidget* parent, std::function<void()> a, QWidget* s)
+    : QObject(parent), action(std::move(a)), suivant(s), suivantDonne(s != nullptr)
+{
+}
 
 bool FiltreEntree::eventFilter(QObject*, QEvent* evenement)
 {
-    if (evenement->type() == QEvent::KeyPress) {
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-            if (action)
-                action();
-            return true;
-        }
-    }
-    return false;
+    if (!EstEntree(evenement))
+        return false;
+    auto* champ = static_cast<QWidget*>(parent());
+    if (TexteDitRefuse(champ))
+        EntreeSurRefus(champ, suivant, suivantDonne);
+    else if (action)
+        action();
+    return true;
 }
 
 void ColoreAuFocus(QWidget* champ)
@@ -313,10 +357,10 @@ void ColoreAuFocus(QWidget* champ)
 
 QColor CouleurChamp(const QWidget* champ) { return champ->palette().color(QPalette::Base); }
 
-void EntreeLance(QWidget* champ, std::function<void()> action)
+void EntreeLance(QWidget* champ, std::function<void()> action, QWidget* suivant)
 {
     if (champ)
-        champ->installEventFilter(new FiltreEntree(champ, std::move(action)));
+        champ->installEventFilter(new FiltreEntree(champ, std::move(action), suivant));
 }
 
 void EntreeClique(QAbstractButton* bouton)
@@ -334,10 +378,13 @@ void EntreeClique(QAbstractButton* bouton)
 void EntreeVers(QWidget* champ, QWidget* suivant)
 {
     QPointer<QWidget> cible(suivant);
-    EntreeLance(champ, [cible] {
-        if (cible && cible->isEnabled())
-            cible->setFocus(Qt::TabFocusReason);
-    });
+    EntreeLance(
+        champ,
+        [cible] {
+            if (cible && cible->isEnabled())
+                cible->setFocus(Qt::TabFocusReason);
+        },
+        suivant);
     // A chain that ends on a button: the next Enter presses it.
     if (auto* bouton = qobject_cast<QAbstractButton*>(suivant))
         EntreeClique(bouton);
@@ -439,12 +486,13 @@ bool SuiviChoix::eventFilter(QObject* objet, QEvent* evenement)
             QMetaObject::invokeMethod(this, [this] { parLaListe = false; }, Qt::QueuedConnection);
         return false;
     }
-    if (evenement->type() == QEvent::KeyPress) {
-        const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+    if (EstEntree(evenement)) {
+        // Enter is the box's pick, not over the text said refused: then it leaves the box.
+        if (auto* liste = qobject_cast<QComboBox*>(objet); liste && TexteDitRefuse(liste))
+            EntreeSurRefus(liste, nullptr, false);
+        else
             Lance();
-            return true;
-        }
+        return true;
     } else if (evenement->type() == QEvent::FocusOut && enAttente && !FocusHorsSaisie(evenement)) {
         Lance();
     }

@@ -47,13 +47,27 @@ void DonneFocusAuPremierChamp(QWidget* fenetre);
 // The background colour a field shows now (what the focus colours set).
 QColor CouleurChamp(const QWidget* champ);
 
+// The property a field's line holds, while its text is the one said refused in it (as it
+// was left, or by a command), and that any change of the text clears (state/ControlesChamps).
+inline constexpr const char* ProprieteTexteRefuse = "texteRefuseALaSortie";
+// True while `champ` (a line, or a list one types in) holds, unchanged, the text said refused.
+bool TexteDitRefuse(const QWidget* champ);
+
+// Every Enter of a field below goes through one filter. Over the text said refused, unchanged,
+// Enter leaves the field as over an accepted value: it runs none of the field's own steps (they
+// would judge the value again and hold the person in the field); the focus goes to the
+// `suivant` given (when it takes none: the field stays, selected), or along Tab. The field's
+// leaving then lets the value go unsaid, and the command that uses it refuses it.
+
 // Enter (Return or the keypad's Enter) in `champ` gives the focus to `suivant`; when
 // `suivant` is a button, Enter on it then presses it.
 void EntreeVers(QWidget* champ, QWidget* suivant);
 // Enter on the button presses it (a button has the focus but is not the default one).
 void EntreeClique(QAbstractButton* bouton);
-// Enter in `champ` runs `action` (for a field whose Enter validates something).
-void EntreeLance(QWidget* champ, std::function<void()> action);
+// Enter in `champ` runs `action` (for a field whose Enter validates something); `suivant`,
+// where that Enter goes over an accepted value when the window knows it (the field itself:
+// it stays).
+void EntreeLance(QWidget* champ, std::function<void()> action, QWidget* suivant = nullptr);
 // Enter in each widget of the list moves the focus to the next one; the last one
 // runs `fin` when given.
 void ChaineEntree(const std::vector<QWidget*>& chaine, std::function<void()> fin = {});
@@ -95,11 +109,13 @@ public:
 class FiltreEntree : public QObject {
     Q_OBJECT
 public:
-    FiltreEntree(QObject* parent, std::function<void()> action);
+    FiltreEntree(QWidget* parent, std::function<void()> action, QWidget* suivant = nullptr);
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     std::function<void()> action;
+    QPointer<QWidget> suivant;
+    bool suivantDonne;
 };
 
 class FiltreEvenement : public QObject {

@@ -115,8 +115,8 @@ void RendFocusAuChamp(QWidget* champ)
 }
 
 namespace {
-// The text of the field last refused on leaving, on the field itself.
-constexpr const char* TexteRefuse = "texteRefuseALaSortie";
+// The text of the field last refused on leaving, on the field itself (its Enter reads it too).
+constexpr const char* TexteRefuse = ProprieteTexteRefuse;
 
 // The text refused in the field, by a command or as it was left: leaving it unchanged
 // after does not say it again.
@@ -378,13 +378,7 @@ void RefuseCommeALaSortie(QWidget* champ, const QString& message, Icone icone)
     RefuseChamp(champ, message, icone);
 }
 
-bool ValeurDejaRefusee(const QLineEdit* champ)
-{
-    if (!champ)
-        return false;
-    const QVariant deja = champ->property(TexteRefuse);
-    return deja.isValid() && deja.toString() == champ->text();
-}
+bool ValeurDejaRefusee(const QLineEdit* champ) { return TexteDitRefuse(champ); }
 
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g)
 {

@@ -271,26 +271,23 @@ void Indexeur::Construit()
     // Enter leaves a field as Tab does: it is read, then checked; refused, the focus stays
     // on it (a check that waited for the focus to go out would miss it while a box had
     // taken the window's activation). Enter in the last field reads and checks it and
-    // stays, never reaching Quit.
+    // stays, never reaching Quit. A value said refused, unchanged, goes as an accepted one.
     for (size_t i = 0; i < chaine.size(); ++i) {
         auto* champ = static_cast<QLineEdit*>(chaine[i]);
         QPointer<QWidget> suivant(i + 1 < chaine.size() ? chaine[i + 1] : nullptr);
-        EntreeLance(champ, [this, champ, suivant] {
-            const QString nom = champ->objectName();
-            ExecuteCommande([this, &nom] { LitChamp(nom); });
-            // A value refused once goes through Tab or a click unsaid, but Enter on it stays
-            // in the field to retype it.
-            if (ValeurDejaRefusee(champ)) {
-                RendFocusAuChamp(champ);
-                return;
-            }
-            if (!SortieAdmise(champ->objectName()))
-                return;
-            if (suivant && suivant->isEnabled())
-                suivant->setFocus(Qt::TabFocusReason);
-            else
-                champ->selectAll();
-        });
+        EntreeLance(
+            champ,
+            [this, champ, suivant] {
+                const QString nom = champ->objectName();
+                ExecuteCommande([this, &nom] { LitChamp(nom); });
+                if (!SortieAdmise(champ->objectName()))
+                    return;
+                if (suivant && suivant->isEnabled())
+                    suivant->setFocus(Qt::TabFocusReason);
+                else
+                    champ->selectAll();
+            },
+            suivant ? suivant.data() : champ);
     }
     chaine.push_back(Quitter);
     EntreeClique(Quitter);

@@ -461,7 +461,7 @@ void DessineCroixmal(ImageDessin& p, double r, double e, double angle)
 void MessageArrets(FenetreMecanisme& f)
 {
     QLineEdit* arrets = f.Champ(QStringLiteral("Text2"));
-    RefuseChamp(arrets, MessagePlage(arrets->text(), GrandeurPhysique::ArretsCroixMalte));
+    RefuseCommeALaSortie(arrets, MessagePlage(arrets->text(), GrandeurPhysique::ArretsCroixMalte));
 }
 
 // The centre distance follows the radius and the stops as they are typed.

@@ -1,6 +1,7 @@
 // Every field of both programs, by real keys and clicks: a value refused as it is left is said
-// once, the field given back selected; left again unchanged (Tab, a click on another field)
-// it lets the person go, unsaid, to where they went, its text selected; then each command of
+// once, the field given back selected; left again unchanged (Tab, a click on another field,
+// Enter) it lets the person go, unsaid, to where they went, its text selected (Enter: where it
+// goes over an accepted value, whatever the field's own Enter does); then each command of
 // the window that uses it refuses it in the same words, the keys back on it, selected, so that
 // a digit typed at once replaces it.
 #include "ChampsFenetres.h"
@@ -182,6 +183,38 @@ void Balaye(const Balayage& b)
             EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
             EXPECT_TRUE(Dans(autre, Focus())) << "the keys are in " << Nom(Focus());
             EXPECT_EQ(LigneDe(autre)->selectedText().toStdString(), LigneDe(autre)->text().toStdString());
+        }
+        // By Enter, as by Tab: typed again, said once in the same words, the keys back on it,
+        // selected; Enter again, unchanged, goes unsaid where Enter goes over an accepted value
+        // (none: the field keeps the keys, selected).
+        {
+            SCOPED_TRACE("Enter");
+            Retape(champ, avant);
+            DialoguesScriptes::Efface();
+            QTest::keyClick(Focus(), Qt::Key_Return);
+            QApplication::processEvents();
+            // (A field left empty may be refused there: then Enter is not known to move on.)
+            const bool entreeQuitte = Messages().isEmpty() && !Dans(champ, Focus());
+            Retape(champ, Refuse);
+            DialoguesScriptes::Efface();
+            QTest::keyClick(Focus(), Qt::Key_Return);
+            QApplication::processEvents();
+            // A field whose Enter does nothing (no Enter of its own, none along a chain) leaves
+            // the value to Tab, a click or the command.
+            if (entreeQuitte || !Messages().isEmpty() || !Dans(champ, Focus())) {
+                EXPECT_EQ(Messages(), QStringList{dit}) << Messages().join(" | ").toStdString() << " / " << dit.toStdString();
+                EXPECT_TRUE(Dans(champ, Focus())) << "the keys are in " << Nom(Focus());
+                EXPECT_EQ(LigneDe(champ)->selectedText(), Refuse);
+                DialoguesScriptes::Efface();
+                QTest::keyClick(Focus(), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+                if (entreeQuitte)
+                    EXPECT_FALSE(Dans(champ, Focus())) << "held in the field by Enter";
+                if (QLineEdit* vers = LigneAuFocus())
+                    EXPECT_EQ(vers->selectedText().toStdString(), vers->text().toStdString()) << Nom(Focus());
+            }
+            EXPECT_EQ(TexteDe(champ), Refuse);
         }
         // Each command that uses it refuses it in the same words, the keys back on it.
         if (apart == b.apart.end()) {
