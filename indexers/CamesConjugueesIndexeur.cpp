@@ -1,5 +1,6 @@
 #include "CamesConjugueesIndexeur.h"
 
+#include "indexers/Galets.h"
 #include "indexers/calc/CalculIndexeur.h"
 #include "platform/Base.h"
 #include "platform/Champs.h"
@@ -292,6 +293,9 @@ void CamesConjugueesIndexeur::Charge()
 
 bool CamesConjugueesIndexeur::Combo1_LostFocus()
 {
+    // A name of several lines is no catalogue name: refused, nothing looked up nor emptied.
+    if (RefuseNomSurPlusieursLignes(Combo1, true))
+        return false;
     Recordset* r = Etat.RecordsetGaletsParalleles;
     QLineEdit* const champs[] = {Text6, Text7, Text8, Text9, Text10};
     const char* const colonnes[] = {"DiametreGalet", "HauteurGalet", "CapaciteB10", "CapaciteLimite", "VitesseGraise"};
@@ -320,26 +324,44 @@ bool CamesConjugueesIndexeur::Combo1_LostFocus()
 
 void CamesConjugueesIndexeur::GardeGalet_Click()
 {
-    const double v[] = {Val(Text6->text()), Val(Text7->text()), Val(Text8->text()), Val(Text9->text()),
-                        Val(Text10->text())};
-    if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
-        MsgBox(Texte(775), Icone::Critique);
-        RendFocusAuChamp(Text6);
-        return;
-    }
-    Recordset* r = Etat.RecordsetGaletsParalleles;
-    if (!r)
-        throw ErreurExecution(QStringLiteral("The roller table is not open."));
-    r->AddNew();
-    r->SetChamp(QStringLiteral("ReferenceGalet"), Combo1->currentText());
-    r->SetChamp(QStringLiteral("DiametreGalet"), v[0]);
-    r->SetChamp(QStringLiteral("HauteurGalet"), v[1]);
-    r->SetChamp(QStringLiteral("CapaciteB10"), v[2]);
-    r->SetChamp(QStringLiteral("CapaciteLimite"), v[3]);
-    r->SetChamp(QStringLiteral("VitesseGraise"), v[4]);
-    r->UpdateCatalogue(Combo1->currentText());
-    GardeGalet->hide();
-    Combo1->addItem(Combo1->currentText());
+    double v[5] = {};
+    const auto controle = [this, &v] {
+        // A figure no roller can have is refused with its range; a missing one is said below.
+        ChampsGrandeurs figures;
+        for (const auto& [champ, g] : Grandeurs())
+            if (champ->parentWidget() == Frame1 && !champ->text().trimmed().isEmpty())
+                figures.push_back({champ, g});
+        if (!ControleChamps(figures))
+            return false;
+        QLineEdit* const champs[] = {Text6, Text7, Text8, Text9, Text10};
+        for (int i = 0; i < 5; ++i)
+            v[i] = Val(champs[i]->text());
+        if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
+            MsgBox(Texte(775), Icone::Critique);
+            RendFocusAuChamp(Text6);
+            return false;
+        }
+        return true;
+    };
+    const auto ecrit = [&v](const QString& reference) {
+        Recordset* r = Etat.RecordsetGaletsParalleles;
+        if (!r)
+            throw ErreurExecution(QStringLiteral("The roller table is not open."));
+        r->AddNew();
+        r->SetChamp(QStringLiteral("ReferenceGalet"), reference);
+        r->SetChamp(QStringLiteral("DiametreGalet"), v[0]);
+        r->SetChamp(QStringLiteral("HauteurGalet"), v[1]);
+        r->SetChamp(QStringLiteral("CapaciteB10"), v[2]);
+        r->SetChamp(QStringLiteral("CapaciteLimite"), v[3]);
+        r->SetChamp(QStringLiteral("VitesseGraise"), v[4]);
+        r->UpdateCatalogue(reference);
+    };
+    const auto existe = [](const QString& reference) {
+        return NomAuCatalogue(Etat.RecordsetGaletsParalleles, QStringLiteral("ReferenceGalet"), reference);
+    };
+    // The same steps as every catalogue save, the drum's duplicate message included.
+    if (GardeAuCatalogue({Combo1, 541, controle, existe, MessageGaletExistant(), ecrit, 893}) == GardeCatalogue::Garde)
+        GardeGalet->hide();
 }
 
 void CamesConjugueesIndexeur::ImprimeGrille(const QString& ligne)

@@ -90,15 +90,16 @@ std::optional<FicheGalet> TrouveGalet(const QString& reference)
     return std::nullopt;
 }
 
-bool GaletExiste(const QString& reference)
+bool NomAuCatalogue(Recordset* r, const QString& colonne, const QString& nom)
 {
-    Recordset* r = Galets();
     if (!r || r->RecordCount() == 0)
         return false;
-    r->SetIndex(QStringLiteral("ReferenceGalet"));
-    r->Seek(QStringLiteral("="), reference);
+    r->SetIndex(colonne);
+    r->Seek(QStringLiteral("="), nom);
     return !r->NoMatch();
 }
+
+bool GaletExiste(const QString& reference) { return NomAuCatalogue(Galets(), QStringLiteral("ReferenceGalet"), reference); }
 
 void AjouteGaletTable(const QString& reference, double diametre, double hauteur, double capaciteB10,
                       double capaciteLimite)
@@ -202,7 +203,6 @@ void SuitListe(const QComboBox* liste, QWidget* suivant)
 namespace {
 // "A name takes one line: remove the line break."
 constexpr int TexteNomSurUneLigne = 2212;
-const char* const ProprieteNomRefuse = "nomSurPlusieursLignesRefuse";
 } // namespace
 
 bool RefuseNomSurPlusieursLignes(QComboBox* liste, bool aLaSortie)
@@ -211,14 +211,14 @@ bool RefuseNomSurPlusieursLignes(QComboBox* liste, bool aLaSortie)
         return false;
     const QString nom = liste->currentText();
     static const QRegularExpression sauts(QStringLiteral("[\\n\\r\\v\\f\\x{0085}\\x{2028}\\x{2029}]"));
-    if (!nom.contains(sauts)) {
-        liste->setProperty(ProprieteNomRefuse, QVariant());
+    if (!nom.contains(sauts))
         return false;
-    }
-    if (aLaSortie && liste->property(ProprieteNomRefuse).toString() == nom)
-        return true;
-    liste->setProperty(ProprieteNomRefuse, nom);
-    RefuseChamp(liste, Texte(TexteNomSurUneLigne));
+    // Said once as the list is left, by the one mechanism of every field (left again, or Enter
+    // again, unchanged: it goes); the save says it every time.
+    if (aLaSortie)
+        RefusSortie(liste, Texte(TexteNomSurUneLigne));
+    else
+        RefuseCommeALaSortie(liste, Texte(TexteNomSurUneLigne));
     return true;
 }
 
@@ -258,53 +258,68 @@ bool ChercheGalet(const ControlesGalet& c)
     return true;
 }
 
+GardeCatalogue GardeAuCatalogue(const SauvegardeCatalogue& s)
+{
+    const QString nom = s.Liste->currentText();
+    if (nom.isEmpty()) {
+        MsgBox(Texte(s.TexteVide), Icone::Information);
+        PasseAuChamp(s.Liste);
+        return GardeCatalogue::Refuse;
+    }
+    if (RefuseNomSurPlusieursLignes(s.Liste, false))
+        return GardeCatalogue::Refuse;
+    if (s.Controle && !s.Controle())
+        return GardeCatalogue::Refuse;
+    if (s.Existe && s.Existe(nom)) {
+        MsgBox(s.MessageDoublon, Icone::Information);
+        return GardeCatalogue::DejaAuCatalogue;
+    }
+    s.Ecrit(nom);
+    s.Liste->addItem(nom);
+    MsgBox(Texte(s.TexteGarde).arg(nom), Icone::Information);
+    return GardeCatalogue::Garde;
+}
+
 bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
 {
-    const QString reference = c.Deroule->currentText();
-    if (reference.isEmpty()) {
-        MsgBox(Texte(541), Icone::Information);
-        PasseAuChamp(c.Deroule);
-        return false;
-    }
-    if (RefuseNomSurPlusieursLignes(c.Deroule, false))
-        return false;
-    struct Mesure {
-        QLineEdit* champ;
-        int message;
-    };
-    // A measure no roller can have is refused with its range; a zero keeps its own text.
-    if (!ControleChamps({{c.Diametre, GrandeurPhysique::DimensionGalet},
-                         {c.Hauteur, GrandeurPhysique::DimensionGalet},
-                         {c.CapaciteB10, GrandeurPhysique::Charge},
-                         {c.CapaciteLimite, GrandeurPhysique::Charge}}))
-        return false;
-    const Mesure mesures[] = {{c.Diametre, 542}, {c.Hauteur, 543}, {c.CapaciteB10, 544}, {c.CapaciteLimite, 545}};
     double valeurs[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        valeurs[i] = Val(mesures[i].champ->text());
-        if (valeurs[i] == 0) {
-            MsgBox(Texte(mesures[i].message), Icone::Information);
-            PasseAuChamp(mesures[i].champ);
+    const auto controle = [&c, &valeurs] {
+        struct Mesure {
+            QLineEdit* champ;
+            int message;
+        };
+        // A measure no roller can have is refused with its range; a zero keeps its own text.
+        if (!ControleChamps({{c.Diametre, GrandeurPhysique::DimensionGalet},
+                             {c.Hauteur, GrandeurPhysique::DimensionGalet},
+                             {c.CapaciteB10, GrandeurPhysique::Charge},
+                             {c.CapaciteLimite, GrandeurPhysique::Charge}}))
+            return false;
+        const Mesure mesures[] = {{c.Diametre, 542}, {c.Hauteur, 543}, {c.CapaciteB10, 544}, {c.CapaciteLimite, 545}};
+        for (int i = 0; i < 4; ++i) {
+            valeurs[i] = Val(mesures[i].champ->text());
+            if (valeurs[i] == 0) {
+                MsgBox(Texte(mesures[i].message), Icone::Information);
+                PasseAuChamp(mesures[i].champ);
+                return false;
+            }
+        }
+        if (c.RegleCalcul
+            && !c.RegleCalcul(Galet{c.Deroule->currentText(), valeurs[0], valeurs[1], valeurs[2], valeurs[3], 0}))
+            return false;
+        // The limit load a roller bears is never below the load it bears for its rated life.
+        if (valeurs[3] < valeurs[2]) {
+            RefuseChamp(c.CapaciteLimite, Texte(894).arg(TexteNombre(valeurs[3]), TexteNombre(valeurs[2])),
+                        Icone::Information);
             return false;
         }
-    }
-    if (c.RegleCalcul
-        && !c.RegleCalcul(Galet{reference, valeurs[0], valeurs[1], valeurs[2], valeurs[3], 0}))
-        return false;
-    // The limit load a roller bears is never below the load it bears for its rated life.
-    if (valeurs[3] < valeurs[2]) {
-        RefuseChamp(c.CapaciteLimite, Texte(894).arg(TexteNombre(valeurs[3]), TexteNombre(valeurs[2])),
-                    Icone::Information);
-        return false;
-    }
-    if (GaletExiste(reference)) {
-        MsgBox(messageDoublon, Icone::Information);
-        return false;
-    }
-    AjouteGaletTable(reference, valeurs[0], valeurs[1], valeurs[2], valeurs[3]);
-    c.Deroule->addItem(reference);
-    MsgBox(Texte(893).arg(reference), Icone::Information);
-    return true;
+        return true;
+    };
+    return GardeAuCatalogue({c.Deroule, 541, controle, GaletExiste, messageDoublon,
+                             [&valeurs](const QString& reference) {
+                                 AjouteGaletTable(reference, valeurs[0], valeurs[1], valeurs[2], valeurs[3]);
+                             },
+                             893})
+           == GardeCatalogue::Garde;
 }
 
 QString MessageGaletExistant()

@@ -12,6 +12,7 @@
 
 struct Galet;
 class QComboBox;
+class Recordset;
 class QLineEdit;
 class QWidget;
 
@@ -79,6 +80,26 @@ void SuitListe(const QComboBox* liste, QWidget* suivant);
 // The focus moved on by the window itself (after a lookup, a law chosen, a panel closed): the
 // field's text selected, so that the next keys replace it ("4", not "0.54").
 void PasseAuChamp(QWidget* champ);
+
+// Every save into a shared catalogue (the rollers, the parallel-shaft rollers, the housings)
+// goes through these steps, in this order: the list's name, refused when empty (`TexteVide`,
+// the list given the keys back) or of several lines; the window's checks of the figures
+// (`Controle`: false, refused and said); a name the table holds already (`Existe`), said by
+// `MessageDoublon`, nothing written; then `Ecrit` writes the row, the list takes the name and
+// `TexteGarde` says it is saved.
+enum class GardeCatalogue { Garde, Refuse, DejaAuCatalogue };
+struct SauvegardeCatalogue {
+    QComboBox* Liste = nullptr;
+    int TexteVide = 0;
+    std::function<bool()> Controle;
+    std::function<bool(const QString&)> Existe;
+    QString MessageDoublon;
+    std::function<void(const QString&)> Ecrit;
+    int TexteGarde = 0; // "%1 is saved"
+};
+GardeCatalogue GardeAuCatalogue(const SauvegardeCatalogue& sauvegarde);
+// True when a row of `table` holds `nom` in `colonne` (a seek on that index, which stays set).
+bool NomAuCatalogue(Recordset* table, const QString& colonne, const QString& nom);
 
 // Roller add: refuses an empty reference (text 541), a measure out of its range, each
 // measure that reads 0 (texts 542 to 545), what the window's calculation refuses (its

@@ -16,6 +16,7 @@
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "indexers/calc/DonneesIndexeurs.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "platform/Champs.h"
 #include "platform/Grille.h"
@@ -28,6 +29,8 @@
 #include "indexers/Modeles.h"
 #include "study/LoisEtat.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -1032,6 +1035,105 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
+}
+
+// The parallel-shaft indexer's "save the roller" takes the steps of every catalogue save, by
+// keys and clicks: no name; a name of two lines, refused once as the list is left (left again
+// unchanged it goes) and again by the save; a name the table holds in other capitals, said as
+// the drum says it; each writing nothing, the figures kept. A new name is written with its
+// figures, listed and said.
+TEST_F(Fenetres, IndexeurParalleleGardeSonGaletCommeToutCatalogue)
+{
+    for (const int n : {509, 541, 673, 799, 893, 2212})
+        DonneTexte(n, QStringLiteral("T") + QString::number(n) + QStringLiteral(" %1"));
+    auto* f = CamesConjugueesIndexeur::Instance();
+    MontreActive(f);
+    Recordset* r = Etat.RecordsetGaletsParalleles;
+    ASSERT_TRUE(r && r->RecordCount() > 0);
+    r->MoveFirst();
+    const QString tenu = r->Champ(QStringLiteral("ReferenceGalet")).toString();
+    ASSERT_NE(tenu.toLower(), tenu);
+    const auto lignes = [r](const QString& nom) {
+        int n = 0;
+        for (r->MoveFirst(); !r->Eof(); r->MoveNext())
+            n += QString::compare(r->Champ(QStringLiteral("ReferenceGalet")).toString(), nom, Qt::CaseInsensitive) == 0;
+        return n;
+    };
+    const std::vector<std::pair<QLineEdit*, const char*>> figures = {
+        {f->Text6, "26"}, {f->Text7, "12"}, {f->Text8, "5000"}, {f->Text9, "7000"}, {f->Text10, "3"}};
+    const auto nomme = [f](const QString& nom) {
+        Clique(f->Combo1);
+        f->Combo1->lineEdit()->selectAll();
+        if (nom.isEmpty())
+            QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_Delete);
+        else
+            Tape(nom);
+        Tab();
+    };
+    const struct {
+        const char* cas;
+        QString nom;
+        bool colle; // pasted, with its line break
+        QString dit;
+        bool garde;
+    } cas[] = {
+        {"no name", QString(), false, Texte(541), false},
+        {"two lines", QStringLiteral("PR\n7"), true, Texte(2212), false},
+        {"held in other capitals", tenu.toLower(), false, MessageGaletExistant(), false},
+        {"a new one", QStringLiteral("PR 7"), false, Texte(893).arg(QStringLiteral("PR 7")), true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const int entrees = f->Combo1->count(), total = r->RecordCount();
+        // A roller the table does not hold: its figures to type, the save offered.
+        nomme(QStringLiteral("PR 0"));
+        DialoguesScriptes::Efface();
+        if (!c.colle)
+            nomme(c.nom);
+        ASSERT_EQ(Messages(), std::vector<QString>(c.colle ? 0 : 1, Texte(799)));
+        ASSERT_TRUE(f->GardeGalet->isVisible());
+        for (const auto& [champ, texte] : figures)
+            Saisit(champ, QString::fromLatin1(texte));
+        if (c.colle) {
+            QApplication::clipboard()->setText(c.nom);
+            Clique(f->Combo1);
+            f->Combo1->lineEdit()->selectAll();
+            QTest::keyClick(f->Combo1->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(f->Combo1->currentText(), c.nom) << "the paste took no line break";
+            DialoguesScriptes::Efface();
+            Clique(f->Text7);
+            EXPECT_EQ(Messages(), std::vector<QString>{MessageDuChamp(LegendeChamp(f->Combo1), Texte(2212))});
+            EXPECT_TRUE(Focus() == f->Combo1 || Focus() == f->Combo1->lineEdit()) << Focus()->objectName().toStdString();
+            DialoguesScriptes::Efface();
+            Clique(f->Text7);
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(Focus(), f->Text7);
+        }
+        DialoguesScriptes::Efface();
+        Clique(f->GardeGalet);
+        const std::vector<QString> dits = Messages();
+        EXPECT_EQ(dits.size(), 1u);
+        EXPECT_TRUE(!dits.empty() && dits[0].contains(c.dit)) << (dits.empty() ? "unsaid" : dits[0].toStdString());
+        EXPECT_EQ(r->RecordCount(), total + (c.garde ? 1 : 0));
+        EXPECT_EQ(f->Combo1->count(), entrees + (c.garde ? 1 : 0));
+        EXPECT_EQ(f->GardeGalet->isVisible(), !c.garde);
+        if (!c.garde) {
+            for (const auto& [champ, texte] : figures)
+                EXPECT_EQ(champ->text(), QString::fromLatin1(texte));
+            if (!c.nom.isEmpty())
+                EXPECT_EQ(lignes(c.nom), c.nom == tenu.toLower() ? 1 : 0);
+            if (c.nom.isEmpty() || c.colle)
+                EXPECT_TRUE(Focus() == f->Combo1 || Focus() == f->Combo1->lineEdit());
+            continue;
+        }
+        ASSERT_EQ(lignes(c.nom), 1);
+        for (r->MoveFirst(); r->Champ(QStringLiteral("ReferenceGalet")).toString() != c.nom; r->MoveNext()) {
+        }
+        const char* const colonnes[] = {"DiametreGalet", "HauteurGalet", "CapaciteB10", "CapaciteLimite", "VitesseGraise"};
+        for (size_t i = 0; i < figures.size(); ++i)
+            EXPECT_DOUBLE_EQ(r->Champ(QString::fromLatin1(colonnes[i])).toDouble(), Val(QString::fromLatin1(figures[i].second)));
+        EXPECT_NE(f->Combo1->findText(c.nom), -1);
+    }
 }
 
 // The parallel indexer's share of the indexing angle at constant velocity, typed then left
