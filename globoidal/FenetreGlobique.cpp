@@ -36,12 +36,10 @@ const QString TableModeles = QStringLiteral("Table Mécanismes Globique");
 constexpr int TexteRayonMilieuModifie = 2081;
 constexpr int TexteRayonBaseModifie = 2082;
 
-// A catalogue number as a field shows it ("." as decimal point, as the fields read it back).
-QString TexteCatalogue(const QVariant& v, bool zeroSiVide)
+// The globoidal housings: the cam's two sizes under this table's own names.
+CatalogueBoitiers CatalogueGlobique()
 {
-    if (v.isNull() || v.toString().isEmpty())
-        return zeroSiVide ? QStringLiteral("0") : QString();
-    return NombreChamp(v.toDouble(), QStringLiteral("#.#########"));
+    return {Etat.RecordsetMecanismesGlobique, QStringLiteral("CameMaxDiam"), QStringLiteral("CameMaxLong")};
 }
 
 QColor CouleurTexteFenetre() { return QPalette().color(QPalette::WindowText); }
@@ -365,31 +363,19 @@ void FenetreGlobique::DerouleModeles_LostFocus()
         SuitListe(DerouleModeles, Text1);
         return;
     }
-    bool trouve = false;
     const QString nom = DerouleModeles->currentText();
-    for (r->MoveFirst(); !r->Eof(); r->MoveNext())
-        if (r->Champ(QStringLiteral("Modele")).toString() == nom) {
-            trouve = true;
-            break;
-        }
+    // The row read whole first: a field's change may walk the table (the turret radius's note).
+    const auto f = TrouveBoitier(CatalogueGlobique(), nom);
     // A name the catalogue does not hold is a new model: the figures typed stay for "Save
     // the model", and its housing is the one its figures make.
-    if (!trouve) {
+    if (!f) {
         BoitierFiche() = 0;
         SuitListe(DerouleModeles, Text1);
         return;
     }
-    // The row read whole first: a field's change may walk the table (the turret radius's note).
     const std::vector<QLineEdit*> champs{Text1, Text2, Text3, Text12, Text20, Text21};
-    const QStringList valeurs{TexteCatalogue(r->ChampNombre(QStringLiteral("Entraxe"), nom), false),
-                              TexteCatalogue(r->ChampNombre(QStringLiteral("RayonTourelle"), nom), false),
-                              TexteCatalogue(r->ChampNombre(QStringLiteral("InertieTourelle"), nom), true),
-                              TexteCatalogue(r->ChampNombre(QStringLiteral("CapacitéArbreEntree"), nom), true),
-                              TexteCatalogue(r->ChampNombre(QStringLiteral("CameMaxDiam"), nom), true),
-                              TexteCatalogue(r->ChampNombre(QStringLiteral("CameMaxLong"), nom), true)};
-    // An empty or impossible code reads as the generic housing 0.
-    const QVariant code = r->Champ(QStringLiteral("Boitier"));
-    const double c = code.isNull() ? 0 : code.toDouble();
+    const QStringList valeurs{f->Entraxe, f->RayonTourelle, f->InertieTourelle, f->CapaciteArbreEntree, f->CameDiam,
+                              f->CameMaxLarg};
     // A model of the catalogue replaces figures typed only when the user says so; kept
     // figures keep the housing they are (the list names it again).
     if (!RemplacementAdmis(DerouleModeles, champs, valeurs, nom)) {
@@ -397,7 +383,7 @@ void FenetreGlobique::DerouleModeles_LostFocus()
         SuitListe(DerouleModeles, Text1);
         return;
     }
-    BoitierFiche() = c >= -32768 && c <= 32767 ? CInt(c) : 0;
+    BoitierFiche() = f->Boitier;
     for (size_t i = 0; i < champs.size(); ++i)
         champs[i]->setText(valeurs[static_cast<qsizetype>(i)]);
     NoteRemplissage(DerouleModeles, champs);
@@ -530,9 +516,7 @@ void FenetreGlobique::GardeGalets_Click()
 
 void FenetreGlobique::GardeModele_Click()
 {
-    ControlesModele c{DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21,
-                      {Etat.RecordsetMecanismesGlobique, QStringLiteral("CameMaxDiam"), QStringLiteral("CameMaxLong")},
-                      {}, {}};
+    ControlesModele c{DerouleModeles, Text1, Text2, Text3, Text12, Text20, Text21, CatalogueGlobique(), {}, {}};
     // The calculation's own housing rule in its words, then its turret must leave room
     // between the roots of two of the window's rollers.
     c.RegleCalcul = [this](const FicheBoitier& f) {

@@ -16,9 +16,10 @@ namespace {
 
 Recordset* Modeles() { return Etat.RecordsetMecanismesCylindriques; }
 
+// A catalogue number as a field shows it ("." as decimal point, as the fields read it back).
 QString TexteChamp(const QVariant& v, bool zeroSiVide)
 {
-    if (!v.isValid() || v.isNull())
+    if (!v.isValid() || v.isNull() || v.toString().isEmpty())
         return zeroSiVide ? QStringLiteral("0") : QString();
     return NombreChamp(v.toDouble(), QStringLiteral("#.#########"));
 }
@@ -43,30 +44,36 @@ QStringList NomsModeles()
     return noms;
 }
 
-std::optional<FicheModele> TrouveModele(const QString& modele)
+CatalogueBoitiers CatalogueTambour()
 {
-    Recordset* r = Modeles();
+    return {Modeles(), QStringLiteral("CameDiam"), QStringLiteral("CameMaxLarg")};
+}
+
+std::optional<FicheModele> TrouveBoitier(const CatalogueBoitiers& catalogue, const QString& nom)
+{
+    Recordset* r = catalogue.Table;
     if (!r)
         return std::nullopt;
     for (r->MoveFirst(); !r->Eof(); r->MoveNext()) {
-        if (r->Champ(QStringLiteral("Modele")).toString() != modele)
+        if (r->Champ(QStringLiteral("Modele")).toString() != nom)
             continue;
+        // The row read whole at once: a field's change may walk the table after.
         FicheModele f;
-        f.Entraxe = TexteChamp(r->ChampNombre(QStringLiteral("Entraxe"), modele), false);
-        f.RayonTourelle = TexteChamp(r->ChampNombre(QStringLiteral("RayonTourelle"), modele), false);
-        f.InertieTourelle = TexteChamp(r->ChampNombre(QStringLiteral("InertieTourelle"), modele), true);
-        f.CapaciteArbreEntree = TexteChamp(r->ChampNombre(QStringLiteral("CapacitéArbreEntree"), modele), true);
-        f.CameDiam = TexteChamp(r->ChampNombre(QStringLiteral("CameDiam"), modele), true);
-        f.CameMaxLarg = TexteChamp(r->ChampNombre(QStringLiteral("CameMaxLarg"), modele), true);
+        f.Entraxe = TexteChamp(r->ChampNombre(QStringLiteral("Entraxe"), nom), false);
+        f.RayonTourelle = TexteChamp(r->ChampNombre(QStringLiteral("RayonTourelle"), nom), false);
+        f.InertieTourelle = TexteChamp(r->ChampNombre(QStringLiteral("InertieTourelle"), nom), true);
+        f.CapaciteArbreEntree = TexteChamp(r->ChampNombre(QStringLiteral("CapacitéArbreEntree"), nom), true);
+        f.CameDiam = TexteChamp(r->ChampNombre(catalogue.ColonneCameDiam, nom), true);
+        f.CameMaxLarg = TexteChamp(r->ChampNombre(catalogue.ColonneCameLong, nom), true);
+        const QVariant code = r->Champ(QStringLiteral("Boitier"));
+        const double c = code.isNull() ? 0 : code.toDouble();
+        f.Boitier = c >= -32768 && c <= 32767 ? CInt(c) : 0;
         return f;
     }
     return std::nullopt;
 }
 
-CatalogueBoitiers CatalogueTambour()
-{
-    return {Modeles(), QStringLiteral("CameDiam"), QStringLiteral("CameMaxLarg")};
-}
+std::optional<FicheModele> TrouveModele(const QString& modele) { return TrouveBoitier(CatalogueTambour(), modele); }
 
 bool BoitierExiste(const CatalogueBoitiers& catalogue, const QString& nom)
 {
@@ -106,46 +113,37 @@ void AjouteModeleTable(const QString& modele, double entraxe, double rayonTourel
 
 ModeleGarde GardeBoitier(const ControlesModele& c)
 {
-    const QString nom = c.Deroule->currentText();
-    if (nom.isEmpty()) {
-        MsgBox(Texte(546), Icone::Information);
-        PasseAuChamp(c.Deroule);
-        return ModeleGarde::Refuse;
-    }
-    if (RefuseNomSurPlusieursLignes(c.Deroule, false))
-        return ModeleGarde::Refuse;
-    // The catalogue keeps only a housing that Calculate takes: the same ranges (a text that
-    // is no number, a value no housing has), then the required values, then the
-    // calculation's own housing rule in its words.
-    if (!ControleChamps({{c.Entraxe, GrandeurPhysique::Longueur},
-                         {c.RayonTourelle, GrandeurPhysique::Longueur},
-                         {c.InertieTourelle, GrandeurPhysique::InertieTourelle},
-                         {c.CapaciteArbreEntree, GrandeurPhysique::CoupleCapacite},
-                         {c.CameDiam, GrandeurPhysique::Longueur},
-                         {c.CameLong, GrandeurPhysique::Longueur}}))
-        return ModeleGarde::Refuse;
-    for (const auto& [champ, texte] :
-         {std::pair{c.Entraxe, 547}, std::pair{c.RayonTourelle, 548}, std::pair{c.InertieTourelle, 549}})
-        if (Val(champ->text()) <= 0) {
-            RefuseChamp(champ, Texte(texte), Icone::Information);
-            return ModeleGarde::Refuse;
-        }
-    FicheBoitier f{Val(c.Entraxe->text()),
-                   Val(c.RayonTourelle->text()),
-                   Val(c.InertieTourelle->text()),
-                   Val(c.CapaciteArbreEntree->text()),
-                   Val(c.CameDiam->text()),
-                   Val(c.CameLong->text()),
-                   0};
-    if (c.RegleCalcul && !c.RegleCalcul(f))
-        return ModeleGarde::Refuse;
-    f.Boitier = c.Code ? c.Code() : 0;
-    if (BoitierExiste(c.Catalogue, nom)) {
-        MsgBox(Texte(550), Icone::Information);
-        return ModeleGarde::DejaAuCatalogue;
-    }
-    AjouteBoitier(c.Catalogue, nom, f);
-    c.Deroule->addItem(nom);
-    MsgBox(Texte(892).arg(nom), Icone::Information);
-    return ModeleGarde::Garde;
+    FicheBoitier f;
+    const auto controle = [&c, &f] {
+        // The catalogue keeps only a housing that Calculate takes: the same ranges (a text that
+        // is no number, a value no housing has), then the required values, then the
+        // calculation's own housing rule in its words.
+        if (!ControleChamps({{c.Entraxe, GrandeurPhysique::Longueur},
+                             {c.RayonTourelle, GrandeurPhysique::Longueur},
+                             {c.InertieTourelle, GrandeurPhysique::InertieTourelle},
+                             {c.CapaciteArbreEntree, GrandeurPhysique::CoupleCapacite},
+                             {c.CameDiam, GrandeurPhysique::Longueur},
+                             {c.CameLong, GrandeurPhysique::Longueur}}))
+            return false;
+        for (const auto& [champ, texte] :
+             {std::pair{c.Entraxe, 547}, std::pair{c.RayonTourelle, 548}, std::pair{c.InertieTourelle, 549}})
+            if (Val(champ->text()) <= 0) {
+                RefuseChamp(champ, Texte(texte), Icone::Information);
+                return false;
+            }
+        f = FicheBoitier{Val(c.Entraxe->text()),
+                         Val(c.RayonTourelle->text()),
+                         Val(c.InertieTourelle->text()),
+                         Val(c.CapaciteArbreEntree->text()),
+                         Val(c.CameDiam->text()),
+                         Val(c.CameLong->text()),
+                         0};
+        if (c.RegleCalcul && !c.RegleCalcul(f))
+            return false;
+        f.Boitier = c.Code ? c.Code() : 0;
+        return true;
+    };
+    return GardeAuCatalogue({c.Deroule, 546, controle,
+                             [&c](const QString& nom) { return BoitierExiste(c.Catalogue, nom); }, Texte(550),
+                             [&c, &f](const QString& nom) { AjouteBoitier(c.Catalogue, nom, f); }, 892});
 }

@@ -3,6 +3,8 @@
 // the two globoidal windows, whose table is "Table Mecanismes Globique").
 #pragma once
 
+#include "Galets.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,9 +14,11 @@ class QComboBox;
 class QLineEdit;
 class Recordset;
 
-// A model row as the lookup shows it (field texts; an empty optional value shows "0").
+// A model row as the lookup shows it (field texts; an empty optional value shows "0"), and
+// its housing code (empty or out of range: the generic housing 0).
 struct FicheModele {
     QString Entraxe, RayonTourelle, InertieTourelle, CapaciteArbreEntree, CameDiam, CameMaxLarg;
+    int Boitier = 0;
 };
 
 // Opens Etat.RecordsetMecanismesCylindriques from Etat.BaseDonnees.
@@ -42,6 +46,9 @@ struct CatalogueBoitiers {
 // The drum-cam indexer's table ("CameDiam", "CameMaxLarg").
 CatalogueBoitiers CatalogueTambour();
 
+// The lookup of every window that keeps housings: the first row of the table whose name
+// equals `nom` exactly (case included).
+std::optional<FicheModele> TrouveBoitier(const CatalogueBoitiers& catalogue, const QString& nom);
 // True when a row of the table holds this name (seek on the index "Modele", which stays set).
 bool BoitierExiste(const CatalogueBoitiers& catalogue, const QString& nom);
 // The one writer of a housing row: a table not open is a run-time error; a row the database
@@ -65,7 +72,7 @@ struct ControlesModele {
     std::function<int()> Code;
 };
 
-enum class ModeleGarde { Garde, Refuse, DejaAuCatalogue };
+using ModeleGarde = GardeCatalogue;
 // "Save the model": refuses an empty name (text 546) and a name of several lines, a figure
 // out of its range, an empty or zero centre distance, turret radius or turret inertia
 // (547 to 549) and what the window's calculation refuses (its RegleCalcul), each with the
