@@ -235,24 +235,19 @@ TEST_F(SortieDesPages, ChaqueChampDeLaPageEstRefuseUneFoisEnLeQuittantAvecSaPlag
                 EXPECT_EQ(Focus(), champ);
                 EXPECT_EQ(Ligne(champ)->text().toStdString(), texte.toStdString());
                 EXPECT_EQ(Ligne(champ)->selectedText().toStdString(), texte.toStdString());
-                // Left again unchanged, the refusal is not said a second time and the person
-                // goes where they went, its text selected; only Enter in the step, which moves
-                // on from an accepted step alone, leaves the keys in it.
+                // Left again unchanged (Enter in the step too), the refusal is not said a second
+                // time and the person goes where they went, its text selected.
                 {
                     BoitesAuClavier boites(Qt::Key_Return);
                     quitte();
                     EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
                 }
                 QApplication::processEvents();
-                if (sortie == Sortie::Entree && champ == s.pas) {
-                    EXPECT_EQ(Focus(), champ);
-                } else {
-                    EXPECT_NE(Focus(), champ);
-                    if (sortie == Sortie::Clic)
-                        EXPECT_EQ(Focus(), autre);
-                    if (QLineEdit* vers = Ligne(Focus()))
-                        EXPECT_EQ(vers->selectedText().toStdString(), vers->text().toStdString());
-                }
+                EXPECT_NE(Focus(), champ);
+                if (sortie == Sortie::Clic)
+                    EXPECT_EQ(Focus(), autre);
+                if (QLineEdit* vers = Ligne(Focus()))
+                    EXPECT_EQ(vers->selectedText().toStdString(), vers->text().toStdString());
                 EXPECT_EQ(Ligne(champ)->text().toStdString(), texte.toStdString());
                 EXPECT_TRUE(Messages().empty());
                 Decharge();

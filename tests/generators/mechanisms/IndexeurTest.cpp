@@ -1282,9 +1282,10 @@ TEST_F(IndexeurFenetre, UnChampQuitteAuClavierEstRefuseAvecSaPlage)
 }
 
 // After a refusal said on Enter, the next Enter on the unchanged value says nothing more and
-// keeps the focus in the field with its text selected: the keys typed next replace it. It
-// never moves on to Quitter (whose Enter would close the drive). Tab moves on, unsaid.
-TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
+// goes where Enter goes over a value taken: on to the next field, its text selected; from the
+// last field it stays, its text selected, never moving on to Quitter (whose Enter would close
+// the drive). Tab moves on, unsaid.
+TEST_F(IndexeurFenetre, LEntreeApresUnRefusVaOuLEntreeVaSurUneValeurPrise)
 {
     Indexeur* f = OuvreIndexeur();
     ASSERT_NE(f, nullptr);
@@ -1300,11 +1301,19 @@ TEST_F(IndexeurFenetre, LEntreeApresUnRefusResteDansLeChamp)
         ASSERT_EQ(Focus(), champ);
         Entree();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_EQ(Focus(), champ);
-        EXPECT_EQ(champ->selectedText(), QStringLiteral("-5"));
+        const bool dernier = QLatin1String(nom) == QLatin1String("Text8");
+        if (dernier) {
+            EXPECT_EQ(Focus(), champ);
+            EXPECT_EQ(champ->selectedText(), QStringLiteral("-5"));
+        } else {
+            // The cam type follows the angle.
+            EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text9")));
+            EXPECT_EQ(f->Champ(QStringLiteral("Text9"))->selectedText(), f->Champ(QStringLiteral("Text9"))->text());
+        }
+        EXPECT_NE(Focus(), f->findChild<QWidget*>(QStringLiteral("Quitter")));
         // A value taken: 30 starts, or 120 degrees (30 would bring k N under the 30 starts).
-        const QString pris = QLatin1String(nom) == QLatin1String("Text8") ? QStringLiteral("30") : QStringLiteral("120");
-        QTest::keyClicks(champ, pris);
+        const QString pris = dernier ? QStringLiteral("30") : QStringLiteral("120");
+        ::Saisit(champ, pris);
         EXPECT_EQ(champ->text(), pris);
         Entree();
         EXPECT_EQ(DialoguesScriptes::Messages().size(), 1u);
