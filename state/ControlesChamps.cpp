@@ -197,7 +197,7 @@ bool VersUneCommande(const QWidget* champ)
 void SelectionneOuIlEstAlle(const QWidget* champ, QPointer<QWidget> vers, bool pression)
 {
     AvaleLaPression(pression);
-    if (!vers || vers == champ || champ->isAncestorOf(vers))
+    if (!vers || (champ && (vers == champ || champ->isAncestorOf(vers))))
         return;
     QLineEdit* ligne = qobject_cast<QLineEdit*>(vers.data());
     if (!ligne)
@@ -313,8 +313,8 @@ bool RegleEntreChamps::Sortie(QWidget* champ, const QString& refus, Icone icone,
     }
     // The click has given the focus where the person aimed: it goes no further (a button's
     // command would say the rule a second time); where the person went has the keys, its
-    // text selected: the next digit retypes it.
-    SelectionneOuIlEstAlle(champ, vers, pression);
+    // text selected: the next digit retypes it, the field the rule is said on included.
+    SelectionneOuIlEstAlle(nullptr, vers, pression);
     return false;
 }
 

@@ -258,6 +258,15 @@ void FenetreMecanisme::Construit()
             EntreeVers(champs[i], i + 1 < champs.size() ? static_cast<QWidget*>(champs[i + 1]) : Calculer);
     if (d.complete)
         d.complete(*this, g);
+    if (d.regle) {
+        std::vector<QWidget*> nommes;
+        for (size_t i : d.champsRegle)
+            if (i < champs.size()) {
+                nommes.push_back(champs[i]);
+                SurEvenement(champs[i], QEvent::FocusOut, [this] { JugeRegle(); });
+            }
+        regle.Champs(nommes);
+    }
 
     suivi.Suit({champs.begin(), champs.end()});
     std::vector<QWidget*> resultats;
@@ -491,18 +500,12 @@ void FenetreMecanisme::Calculer_Click()
     Timer1->Active(animation);
 }
 
-void FenetreMecanisme::RefuseCalcul(const Avis& refus)
+std::pair<QLineEdit*, QString> FenetreMecanisme::RefusDuCalcul(const Avis& refus) const
 {
-    if (champs.empty()) {
-        MsgBox(refus.Texte(), Icone::Exclamation);
-        return;
-    }
     if (refus.Numero() == TexteDonneeNulle)
         for (QLineEdit* c : champs)
-            if (Val(c->text()) == 0) {
-                RefuseChamp(c, MessageDonneeNulle(c));
-                return;
-            }
+            if (Val(c->text()) == 0)
+                return {c, MessageDonneeNulle(c)};
     QString message = refus.Texte();
     QLineEdit* champ = champs.front();
     if (refus.Numero() == TexteGeometrieImpossible) {
@@ -513,7 +516,49 @@ void FenetreMecanisme::RefuseCalcul(const Avis& refus)
         if (QLineEdit* c = Champ(d.champGeometrie))
             champ = c;
     }
+    if (d.champDuRefus)
+        if (QLineEdit* c = Champ(d.champDuRefus(refus)))
+            champ = c;
+    return {champ, message};
+}
+
+void FenetreMecanisme::RefuseCalcul(const Avis& refus)
+{
+    if (champs.empty()) {
+        MsgBox(refus.Texte(), Icone::Exclamation);
+        return;
+    }
+    const auto [champ, message] = RefusDuCalcul(refus);
     RefuseChamp(champ, message);
+    // The rule said by Calculer: left again unchanged, its field lets the person go unsaid.
+    if (d.regle)
+        if (const std::optional<Avis> r = d.regle(e.entrees); r && r->Texte() == refus.Texte())
+            regle.Dite(message);
+}
+
+void FenetreMecanisme::JugeRegle()
+{
+    // Not while a refusal is on its way, nor as the window closes.
+    if (!d.regle || !isVisible() || RefusEnCours() || Etat.SortieEnJugement)
+        return;
+    // Judged once every field it names holds a value of its range: an empty one waits, a
+    // refused one has its own refusal.
+    std::vector<double> valeurs(champs.size(), 0);
+    for (size_t i : d.champsRegle) {
+        if (i >= champs.size() || i >= d.champs.size())
+            return;
+        const std::optional<double> v = LitGrandeur(champs[i]->text(), d.champs[i].grandeur);
+        if (champs[i]->text().trimmed().isEmpty() || !v || *v <= 0)
+            return;
+        valeurs[i] = *v;
+    }
+    const std::optional<Avis> refus = d.regle(valeurs);
+    if (!refus) {
+        regle.Oublie();
+        return;
+    }
+    const auto [champ, message] = RefusDuCalcul(*refus);
+    regle.Sortie(champ, message);
 }
 
 void FenetreMecanisme::PasAnimation()
