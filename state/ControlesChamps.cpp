@@ -315,6 +315,22 @@ bool RegleEntreChamps::Sortie(QWidget* champ, const QString& refus, Icone icone,
     // command would say the rule a second time); where the person went has the keys, its
     // text selected: the next digit retypes it, the field the rule is said on included.
     SelectionneOuIlEstAlle(nullptr, vers, pression);
+    // Gone to a button, the keys come back to the field marked last once the box has gone;
+    // the leaving that brought the rule then ends, and would leave its text unselected.
+    if (!qobject_cast<QLineEdit*>(vers.data()) && !qobject_cast<QComboBox*>(vers.data()) && champ) {
+        QPointer<QWidget> fenetre = champ->window();
+        QMetaObject::invokeMethod(
+            qApp,
+            [fenetre] {
+                QWidget* f = fenetre ? fenetre->focusWidget() : nullptr;
+                QLineEdit* ligne = qobject_cast<QLineEdit*>(f);
+                if (auto* liste = qobject_cast<QComboBox*>(f))
+                    ligne = liste->lineEdit();
+                if (ligne && !ligne->isReadOnly())
+                    ligne->selectAll();
+            },
+            Qt::QueuedConnection);
+    }
     return false;
 }
 

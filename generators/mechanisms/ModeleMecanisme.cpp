@@ -509,8 +509,15 @@ std::pair<QLineEdit*, QString> FenetreMecanisme::RefusDuCalcul(const Avis& refus
     QString message = refus.Texte();
     QLineEdit* champ = champs.front();
     if (refus.Numero() == TexteGeometrieImpossible) {
+        // The lengths the geometry is made of (the speed is none of it), all when it names none.
+        std::vector<QLineEdit*> enCause;
+        for (size_t i : d.champsRegle)
+            if (i < champs.size())
+                enCause.push_back(champs[i]);
+        if (enCause.empty())
+            enCause = champs;
         QStringList valeurs;
-        for (QLineEdit* c : champs)
+        for (QLineEdit* c : enCause)
             valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
         message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
         if (QLineEdit* c = Champ(d.champGeometrie))

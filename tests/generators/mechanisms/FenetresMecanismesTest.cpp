@@ -565,8 +565,10 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     const QString m = DialoguesScriptes::Messages()[0].texte;
     EXPECT_EQ(m, ditEnQuittant);
     EXPECT_TRUE(m.startsWith(MessageDuChamp(LegendeChamp(entraxe), Texte(70) + QLatin1Char(' ')))) << m.toStdString();
-    for (const char* valeur : {" = 10", " = 20", " = 30", " = 100"})
+    for (const char* valeur : {" = 10", " = 20", " = 30"})
         EXPECT_TRUE(m.contains(QString::fromLatin1(valeur))) << valeur;
+    // The speed is no length of the geometry.
+    EXPECT_FALSE(m.contains(LegendeChamp(f->Champ(QStringLiteral("Text5"))) + QStringLiteral(" = "))) << m.toStdString();
     // The centre distance is the field to change.
     EXPECT_EQ(QApplication::focusWidget(), entraxe);
     FermeZezarododod();
@@ -711,4 +713,42 @@ TEST_F(FenetresMecanismes, UneRegleEntreLesLongueursEstDiteAuChampQuitteEtNeReti
             FermeZezarodododAdmis();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+}
+
+// The rule said on the real box as its field is left by a click on Calculer (the press goes
+// no further) or on Quit: once the box is answered, the field left has the keys back, its
+// text selected, so that a digit typed at once into the window replaces it.
+TEST_F(FenetresMecanismes, UneRegleDiteEnQuittantPourUnBoutonRendLeChampSelectionne)
+{
+    for (const char* bouton : {"Calculer", "Quitter"}) {
+        SCOPED_TRACE(bouton);
+        FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Tape(f, "Text1", "50");
+        Tape(f, "Text3", "100");
+        Tape(f, "Text2", "30");
+        QLineEdit* bielle = f->Champ(QStringLiteral("Text2"));
+        auto* cible = f->findChild<QPushButton*>(QString::fromLatin1(bouton));
+        ASSERT_NE(cible, nullptr);
+        QStringList textes;
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            boites.RelacheDansLaBoite(cible);
+            QTest::mousePress(cible, Qt::LeftButton, {}, cible->rect().center());
+            QApplication::processEvents();
+            QApplication::processEvents();
+            textes = boites.Textes();
+        }
+        ASSERT_EQ(textes.size(), 1) << textes.join(" | ").toStdString();
+        EXPECT_TRUE(textes[0].startsWith(LegendeChamp(bielle) + Texte(808) + ' ' + Texte(70))) << textes[0].toStdString();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(Focus(), bielle);
+        EXPECT_EQ(bielle->selectedText(), QStringLiteral("30"));
+        QTest::keyClick(f->window()->windowHandle(), '7');
+        QApplication::processEvents();
+        EXPECT_EQ(bielle->text(), QStringLiteral("7"));
+        FermeZezarodododAdmis();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
