@@ -191,8 +191,8 @@ bool VersUneCommande(const QWidget* champ)
     return !qobject_cast<QLineEdit*>(vers) && !qobject_cast<QAbstractSpinBox*>(vers);
 }
 
-// Where the person went, leaving `champ` for another field: its text selected, so that the
-// next digit retypes it. The press of a click that moved the focus goes no further (a caret
+// Where the person went, leaving `champ` for another field (null: whatever field it is): its
+// text selected, so that the next digit retypes it. The press of a click that moved the focus goes no further (a caret
 // put in the field would unselect it).
 void SelectionneOuIlEstAlle(const QWidget* champ, QPointer<QWidget> vers, bool pression)
 {
