@@ -191,13 +191,13 @@ bool VersUneCommande(const QWidget* champ)
     return !qobject_cast<QLineEdit*>(vers) && !qobject_cast<QAbstractSpinBox*>(vers);
 }
 
-// Where the person went, leaving `champ` for another field: its text selected, so that the
-// next digit retypes it. The press of a click that moved the focus goes no further (a caret
+// Where the person went, leaving `champ` for another field (null: whatever field it is): its
+// text selected, so that the next digit retypes it. The press of a click that moved the focus goes no further (a caret
 // put in the field would unselect it).
 void SelectionneOuIlEstAlle(const QWidget* champ, QPointer<QWidget> vers, bool pression)
 {
     AvaleLaPression(pression);
-    if (!vers || vers == champ || champ->isAncestorOf(vers))
+    if (!vers || (champ && (vers == champ || champ->isAncestorOf(vers))))
         return;
     QLineEdit* ligne = qobject_cast<QLineEdit*>(vers.data());
     if (!ligne)
@@ -313,8 +313,24 @@ bool RegleEntreChamps::Sortie(QWidget* champ, const QString& refus, Icone icone,
     }
     // The click has given the focus where the person aimed: it goes no further (a button's
     // command would say the rule a second time); where the person went has the keys, its
-    // text selected: the next digit retypes it.
-    SelectionneOuIlEstAlle(champ, vers, pression);
+    // text selected: the next digit retypes it, the field the rule is said on included.
+    SelectionneOuIlEstAlle(nullptr, vers, pression);
+    // Gone to a button, the keys come back to the field marked last once the box has gone;
+    // the leaving that brought the rule then ends, and would leave its text unselected.
+    if (!qobject_cast<QLineEdit*>(vers.data()) && !qobject_cast<QComboBox*>(vers.data()) && champ) {
+        QPointer<QWidget> fenetre = champ->window();
+        QMetaObject::invokeMethod(
+            qApp,
+            [fenetre] {
+                QWidget* f = fenetre ? fenetre->focusWidget() : nullptr;
+                QLineEdit* ligne = qobject_cast<QLineEdit*>(f);
+                if (auto* liste = qobject_cast<QComboBox*>(f))
+                    ligne = liste->lineEdit();
+                if (ligne && !ligne->isReadOnly())
+                    ligne->selectAll();
+            },
+            Qt::QueuedConnection);
+    }
     return false;
 }
 

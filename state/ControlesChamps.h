@@ -78,6 +78,8 @@ public:
     bool Sortie(QWidget* champ, const QString& refus, Icone icone = Icone::Exclamation, bool legende = true);
     // The values changed or the rule held: the next breach is said again.
     void Oublie() { dit.clear(); }
+    // Said by the command that uses the values: its fields left again unchanged say it no more.
+    void Dite(const QString& refus) { dit = Cle(refus); }
 
 private:
     QString Cle(const QString& refus) const;

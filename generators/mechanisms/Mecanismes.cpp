@@ -179,6 +179,8 @@ DescriptionMecanisme FaitBielPist()
     d.masqueExtremes = QStringLiteral("###.##");
     d.champGeometrie = QStringLiteral("Text2");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeBiellePiston(v[0], v[1], v[2], r); };
+    d.regle = [](const std::vector<double>& v) { return RegleBiellePiston(v[0], v[1]); };
+    d.champsRegle = {0, 1};
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     d.dessine = [](ImageDessin& p, const EtatMecanisme&, double angle) {
         DessineBielPist(p, 6, 20, std::cos(Rad(angle)), std::sin(Rad(angle)));
@@ -234,6 +236,8 @@ DescriptionMecanisme FaitGlissiere()
     NommeExtremes(d);
     d.champGeometrie = QStringLiteral("Text2");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeGlissiere(v[0], v[1], v[2], r); };
+    d.regle = [](const std::vector<double>& v) { return RegleGlissiere(v[0], v[1]); };
+    d.champsRegle = {0, 1};
     d.animation = Plage{0, 360, true};
     d.tableau = d.graphe = Plage{0, 360, false};
     d.dessine = [](ImageDessin& p, const EtatMecanisme&, double angle) { DessineGlissiere(p, angle); };
@@ -291,6 +295,8 @@ DescriptionMecanisme FaitEtaulim()
                              QStringLiteral("rad/s²"));
     d.champGeometrie = QStringLiteral("Text4");
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) { return CalculeEtauLimeur(v[0], v[1], v[2], r); };
+    d.regle = [](const std::vector<double>& v) { return RegleEtauLimeur(v[0], v[1]); };
+    d.champsRegle = {0, 1};
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     d.dessine = [](ImageDessin& p, const EtatMecanisme&, double angle) {
         DessineEtaulim(p, std::cos(Rad(angle)), std::sin(Rad(angle)));
@@ -342,6 +348,8 @@ DescriptionMecanisme FaitExcentr()
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeExcentrique(v[0], v[1], v[2], v[3], r);
     };
+    d.regle = [](const std::vector<double>& v) { return RegleExcentrique(v[0], v[1], v[2]); };
+    d.champsRegle = {0, 1, 2};
     // One range for the grid, the curves, the paper's table and the saved one, so that
     // each row of every one is the same eccentric angle.
     d.animation = d.tableau = d.graphe = Plage{0, 360, false};
@@ -587,6 +595,8 @@ DescriptionMecanisme FaitManBiMan()
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeManivelleBielleManivelle(v[0], v[1], v[2], v[3], v[4], r);
     };
+    d.regle = [](const std::vector<double>& v) { return RegleManivelleBielleManivelle(v[0], v[1], v[2], v[3]); };
+    d.champsRegle = {0, 1, 2, 3};
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     // The typed proportions with the coupler drawn 30 mm long, the rocker at the angle of
     // the same crank position.
@@ -601,14 +611,12 @@ DescriptionMecanisme FaitManBiMan()
     d.dessineDepart = [](ImageDessin& p) { DessineManBiMan(p, 8, 12, 30, 0, -1, 0); };
     // Lengths that close no loop or make no crank-rocker are named by the rule they break,
     // with its values, on the bar that can mend it (Text1 to Text4, in input order).
-    d.refuse = [](FenetreMecanisme& f, const Avis& refus) {
+    d.champDuRefus = [](const Avis& refus) {
         const int barre = static_cast<int>(refus.Champ<BarreQuadrilatere>());
         if ((refus.Numero() != TexteNonManivelleBalancier && refus.Numero() != TexteQuadrilatereOuvert) || barre < 1 ||
-            barre > 4) {
-            f.RefuseCalcul(refus);
-            return;
-        }
-        RefuseChamp(f.Champ(QStringLiteral("Text%1").arg(barre)), refus.Texte());
+            barre > 4)
+            return QString();
+        return QStringLiteral("Text%1").arg(barre);
     };
     // Each value under its own name: the rocker's length and the centre distance.
     d.donnees = {Donnee(389, 0), Donnee(390, 1), Donnee(179, 2), Donnee(171, 3), DonneeVitesse(4)};
@@ -674,6 +682,8 @@ DescriptionMecanisme FaitBielcre()
     d.calcule = [](const std::vector<double>& v, ResultatMecanisme& r) {
         return CalculeBielleCremaillere(v[0], v[1], v[2], v[3], r);
     };
+    d.regle = [](const std::vector<double>& v) { return RegleBielleCremaillere(v[0], v[1], v[2]); };
+    d.champsRegle = {0, 1, 2};
     d.animation = d.tableau = d.graphe = Plage{-90, 270, true};
     // The typed proportions with the centre distance drawn 30 mm long.
     d.dessine = [](ImageDessin& p, const EtatMecanisme& e, double angle) {

@@ -258,6 +258,15 @@ void FenetreMecanisme::Construit()
             EntreeVers(champs[i], i + 1 < champs.size() ? static_cast<QWidget*>(champs[i + 1]) : Calculer);
     if (d.complete)
         d.complete(*this, g);
+    if (d.regle) {
+        std::vector<QWidget*> nommes;
+        for (size_t i : d.champsRegle)
+            if (i < champs.size()) {
+                nommes.push_back(champs[i]);
+                SurEvenement(champs[i], QEvent::FocusOut, [this] { JugeRegle(); });
+            }
+        regle.Champs(nommes);
+    }
 
     suivi.Suit({champs.begin(), champs.end()});
     std::vector<QWidget*> resultats;
@@ -491,29 +500,72 @@ void FenetreMecanisme::Calculer_Click()
     Timer1->Active(animation);
 }
 
+std::pair<QLineEdit*, QString> FenetreMecanisme::RefusDuCalcul(const Avis& refus) const
+{
+    if (refus.Numero() == TexteDonneeNulle)
+        for (QLineEdit* c : champs)
+            if (Val(c->text()) == 0)
+                return {c, MessageDonneeNulle(c)};
+    QString message = refus.Texte();
+    QLineEdit* champ = champs.front();
+    if (refus.Numero() == TexteGeometrieImpossible) {
+        // The lengths the geometry is made of (the speed is none of it), all when it names none.
+        std::vector<QLineEdit*> enCause;
+        for (size_t i : d.champsRegle)
+            if (i < champs.size())
+                enCause.push_back(champs[i]);
+        if (enCause.empty())
+            enCause = champs;
+        QStringList valeurs;
+        for (QLineEdit* c : enCause)
+            valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
+        message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
+        if (QLineEdit* c = Champ(d.champGeometrie))
+            champ = c;
+    }
+    if (d.champDuRefus)
+        if (QLineEdit* c = Champ(d.champDuRefus(refus)))
+            champ = c;
+    return {champ, message};
+}
+
 void FenetreMecanisme::RefuseCalcul(const Avis& refus)
 {
     if (champs.empty()) {
         MsgBox(refus.Texte(), Icone::Exclamation);
         return;
     }
-    if (refus.Numero() == TexteDonneeNulle)
-        for (QLineEdit* c : champs)
-            if (Val(c->text()) == 0) {
-                RefuseChamp(c, MessageDonneeNulle(c));
-                return;
-            }
-    QString message = refus.Texte();
-    QLineEdit* champ = champs.front();
-    if (refus.Numero() == TexteGeometrieImpossible) {
-        QStringList valeurs;
-        for (QLineEdit* c : champs)
-            valeurs << LegendeChamp(c) + QStringLiteral(" = ") + c->text().trimmed();
-        message += QLatin1Char('\n') + Texte(810).arg(valeurs.join(QStringLiteral(", ")));
-        if (QLineEdit* c = Champ(d.champGeometrie))
-            champ = c;
-    }
+    const auto [champ, message] = RefusDuCalcul(refus);
     RefuseChamp(champ, message);
+    // The rule said by Calculer: left again unchanged, its field lets the person go unsaid.
+    if (d.regle)
+        if (const std::optional<Avis> r = d.regle(e.entrees); r && r->Texte() == refus.Texte())
+            regle.Dite(message);
+}
+
+void FenetreMecanisme::JugeRegle()
+{
+    // Not while a refusal is on its way, nor as the window closes.
+    if (!d.regle || !isVisible() || RefusEnCours() || Etat.SortieEnJugement)
+        return;
+    // Judged once every field it names holds a value of its range: an empty one waits, a
+    // refused one has its own refusal.
+    std::vector<double> valeurs(champs.size(), 0);
+    for (size_t i : d.champsRegle) {
+        if (i >= champs.size() || i >= d.champs.size())
+            return;
+        const std::optional<double> v = LitGrandeur(champs[i]->text(), d.champs[i].grandeur);
+        if (champs[i]->text().trimmed().isEmpty() || !v || *v <= 0)
+            return;
+        valeurs[i] = *v;
+    }
+    const std::optional<Avis> refus = d.regle(valeurs);
+    if (!refus) {
+        regle.Oublie();
+        return;
+    }
+    const auto [champ, message] = RefusDuCalcul(*refus);
+    regle.Sortie(champ, message);
 }
 
 void FenetreMecanisme::PasAnimation()

@@ -7,6 +7,7 @@
 #include "generators/mechanisms/calc/Cinematique.h"
 
 #include "state/CalculGardeFenetre.h"
+#include "state/ControlesChamps.h"
 #include "state/SaisieNotee.h"
 #include "platform/Plages.h"
 
@@ -114,6 +115,14 @@ struct DescriptionMecanisme {
     std::function<void(FenetreMecanisme&, const Avis& refus)> refuse;
     // The field an impossible geometry is laid on (the one to change); empty: the first.
     QString champGeometrie;
+    // The field a refusal sends the person to, by its name, when the refusal names it (the
+    // crank-rocker's bar); empty: a zero's field, champGeometrie or the first.
+    std::function<QString(const Avis& refus)> champDuRefus;
+    // The rule between the lengths that the calculation applies (L > R, ...), on the values of
+    // every field in their order, and the fields it names (indexes): said once as one of them
+    // is left, each holding a value of its range; Calculer refuses until it holds.
+    std::function<std::optional<Avis>(const std::vector<double>& entrees)> regle;
+    std::vector<size_t> champsRegle;
     // Controls and handlers of the window's own, added to the inputs frame.
     std::function<void(FenetreMecanisme&, QGridLayout* frame1)> complete;
     // Run as Calculer is pressed, before the fields are read (what leaving a field does).
@@ -154,6 +163,8 @@ public:
     // The refusal of a calculation, named by its field: a zero by the first field that
     // holds one, an impossible geometry by its field with every field's value.
     void RefuseCalcul(const Avis& refus);
+    // That field and the words the refusal is said in, whoever says it.
+    std::pair<QLineEdit*, QString> RefusDuCalcul(const Avis& refus) const;
 
     // Grows the window to what its labels now need, so that no figure loses a digit.
     void MontreChiffres();
@@ -214,6 +225,9 @@ private:
     bool animation = false;
     std::optional<QPointF> pointPrecedent[3]; // last point of each screen curve
     QLabel* notePerimes = nullptr;
+    // The rule between the lengths, judged as a field it names is left.
+    RegleEntreChamps regle;
+    void JugeRegle();
     // The fields as typed for this window's last calculation that passed, with its results:
     // greyed, with the note, while the fields differ from its inputs; report and table keep
     // using its own inputs. A window reopened shows none until it computes.

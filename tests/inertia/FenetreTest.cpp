@@ -1669,10 +1669,13 @@ TEST_F(Fenetre, UneRegleEntreDeuxCotesEstDiteParLeChampQuiLaRompt)
         QApplication::processEvents();
         // A rule between two fields never holds the person: Tab went on to the next field;
         // towards a button, the question closed, the keys are the marked field's again.
-        if (versUnBouton)
+        if (versUnBouton) {
             EXPECT_EQ(Focus(), dernier);
-        else
+            // Its text selected: a digit typed at once retypes it.
+            EXPECT_EQ(dernier->selectedText(), dernier->text());
+        } else {
             EXPECT_EQ(Focus(), suite);
+        }
         EXPECT_EQ(dernier->text(), QString::fromLatin1(c.dDernier ? c.d : c.D));
         EXPECT_EQ(premier->text(), QString::fromLatin1(c.dDernier ? c.D : c.d));
         // Back in it and left unchanged for the other field, which mends it: not said again,

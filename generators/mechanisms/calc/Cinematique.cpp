@@ -189,6 +189,60 @@ bool ResultatMecanisme::Fini() const
     return true;
 }
 
+std::optional<Avis> RegleBiellePiston(double R, double L)
+{
+    if (!(L > R))
+        return RefusRegle("L > R", {{178, "L", L}, {210, "", R}});
+    return std::nullopt;
+}
+
+std::optional<Avis> RegleGlissiere(double R, double Rg)
+{
+    if (!(Rg > R))
+        return RefusRegle("Rg > R", {{505, "Rg", Rg}, {504, "R", R}});
+    return std::nullopt;
+}
+
+std::optional<Avis> RegleEtauLimeur(double R, double d)
+{
+    if (!(d > R))
+        return RefusRegle("C > R", {{171, "C", d}, {210, "", R}});
+    return std::nullopt;
+}
+
+std::optional<Avis> RegleExcentrique(double e, double R, double rg)
+{
+    if (!(R + rg > e))
+        return RefusRegle("e < R + r", {{212, "", e}, {210, "", R}, {199, "r", rg}});
+    return std::nullopt;
+}
+
+std::optional<Avis> RegleManivelleBielleManivelle(double R, double L, double B, double C)
+{
+    if (const FermetureQuadrilatere f = ExamineFermeture(R, L, B, C); !f.Fermee()) {
+        const double barres[] = {R, L, B, C};
+        std::vector<Libelle> autres;
+        for (int i = 0; i < 4; ++i)
+            if (i + 1 != static_cast<int>(f.plusLongue))
+                autres.push_back(TexteNombre(barres[i]));
+        return Avis(Tx(TexteQuadrilatereOuvert)
+                        .arg({Tx(TexteBarre(f.plusLongue)), TexteNombre(f.longueur), autres[0], autres[1], autres[2],
+                              TexteNombre(f.sommeAutres)}),
+                    Icone::Exclamation)
+            .Sur(f.plusLongue);
+    }
+    if (!ExamineManivelleBalancier(R, L, B, C).Remplie())
+        return RefusManivelleBalancier(R, L, B, C);
+    return std::nullopt;
+}
+
+std::optional<Avis> RegleBielleCremaillere(double R, double L, double C)
+{
+    if (!(C > R + L))
+        return RefusRegle("C > R + L", {{171, "C", C}, {169, "R", R}, {170, "L", L}});
+    return std::nullopt;
+}
+
 std::optional<Avis> CalculeBiellePiston(double R, double L, double N, ResultatMecanisme& resultat)
 {
     // A speed of 0 leaves nothing to scale the curves by.
@@ -196,8 +250,8 @@ std::optional<Avis> CalculeBiellePiston(double R, double L, double N, ResultatMe
         return Refus(TexteDonneeNulle);
     if (R < 0)
         return Refus(TexteGeometrieImpossible);
-    if (!(L > R))
-        return RefusRegle("L > R", {{178, "L", L}, {210, "", R}});
+    if (auto refus = RegleBiellePiston(R, L))
+        return refus;
     const double lambda = R / L;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
@@ -228,8 +282,8 @@ std::optional<Avis> CalculeGlissiere(double Rmm, double Rgmm, double N, Resultat
         return Refus(TexteDonneeNulle);
     if (R < 0)
         return Refus(TexteGeometrieImpossible);
-    if (!(Rg > R))
-        return RefusRegle("Rg > R", {{505, "Rg", Rgmm}, {504, "R", Rmm}});
+    if (auto refus = RegleGlissiere(Rmm, Rgmm))
+        return refus;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
         const double a = std::numbers::pi * angle / 180;
@@ -261,8 +315,8 @@ std::optional<Avis> CalculeEtauLimeur(double R, double d, double N, ResultatMeca
     // The lever swings only while the centre distance exceeds the crank radius.
     if (R < 0)
         return Refus(TexteGeometrieImpossible);
-    if (!(d > R))
-        return RefusRegle("C > R", {{171, "C", d}, {210, "", R}});
+    if (auto refus = RegleEtauLimeur(R, d))
+        return refus;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
         const double t = angle * std::numbers::pi / 180;
@@ -292,8 +346,8 @@ std::optional<Avis> CalculeExcentrique(double emm, double Rmm, double rmm, doubl
     // The roller stays on the disc only while R + r exceeds the eccentricity.
     if (emm < 0 || Rmm < 0 || rmm < 0)
         return Refus(TexteGeometrieImpossible);
-    if (!(Rmm + rmm > emm))
-        return RefusRegle("e < R + r", {{212, "", emm}, {210, "", Rmm}, {199, "r", rmm}});
+    if (auto refus = RegleExcentrique(emm, Rmm, rmm))
+        return refus;
     const double e = emm / 1000, R = Rmm / 1000, rg = rmm / 1000;
     const double w = Omega(N);
     auto mouvement = [=](double angle, PointCinematique& p) {
@@ -433,20 +487,8 @@ std::optional<Avis> CalculeManivelleBielleManivelle(double R, double L, double B
     // whose rocker does not only swing, are refused by the rule they break: what is no
     // crank-rocker either fails to assemble at some crank angle (a change point only by a
     // hair, where rounding alone decides) or is a drag-link.
-    if (const FermetureQuadrilatere f = ExamineFermeture(R, L, B, C); !f.Fermee()) {
-        const double barres[] = {R, L, B, C};
-        std::vector<Libelle> autres;
-        for (int i = 0; i < 4; ++i)
-            if (i + 1 != static_cast<int>(f.plusLongue))
-                autres.push_back(TexteNombre(barres[i]));
-        return Avis(Tx(TexteQuadrilatereOuvert)
-                        .arg({Tx(TexteBarre(f.plusLongue)), TexteNombre(f.longueur), autres[0], autres[1], autres[2],
-                              TexteNombre(f.sommeAutres)}),
-                    Icone::Exclamation)
-            .Sur(f.plusLongue);
-    }
-    if (!ExamineManivelleBalancier(R, L, B, C).Remplie())
-        return RefusManivelleBalancier(R, L, B, C);
+    if (auto refus = RegleManivelleBielleManivelle(R, L, B, C))
+        return refus;
     double s0 = 0, c0 = 0;
     if (!direction(0, 1, s0, c0))
         return Refus(TexteGeometrieImpossible);
@@ -493,8 +535,8 @@ std::optional<Avis> CalculeBielleCremaillere(double R, double L, double C, doubl
     // The crank pin must stay outside the pitch circle.
     if (R < 0 || L < 0)
         return Refus(TexteGeometrieImpossible);
-    if (!(C > R + L))
-        return RefusRegle("C > R + L", {{171, "C", C}, {169, "R", R}, {170, "L", L}});
+    if (auto refus = RegleBielleCremaillere(R, L, C))
+        return refus;
     const double w = Omega(N);
     // Pinion axis A at C above the crank axis O. From the crank pin P the rack's pitch line
     // is tangent to the pitch circle (the tangency on the side the drawing shows); the

@@ -91,6 +91,17 @@ FermetureQuadrilatere ExamineFermeture(double R, double L, double B, double C);
 // second longest (shortest + second < the other two, the crank being the shortest).
 BarreQuadrilatere BarreAReprendre(double R, double L, double B, double C);
 
+// The rule between the lengths of each linkage, which its calculation applies too: its
+// refusal (text 70 and the rule with its values; the crank-rocker's on the bar to change),
+// or nothing when the lengths keep it. For positive lengths: a zero or a negative one has
+// a refusal of its own.
+std::optional<Avis> RegleBiellePiston(double R, double L);
+std::optional<Avis> RegleGlissiere(double R, double Rg);
+std::optional<Avis> RegleEtauLimeur(double R, double d);
+std::optional<Avis> RegleExcentrique(double e, double R, double rg);
+std::optional<Avis> RegleManivelleBielleManivelle(double R, double L, double B, double C);
+std::optional<Avis> RegleBielleCremaillere(double R, double L, double C);
+
 // Each routine returns its refusal when the inputs are refused (the table is then left as
 // it was), nothing when it computed. Lengths in mm, speed in rpm.
 

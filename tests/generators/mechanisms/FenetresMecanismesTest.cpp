@@ -553,13 +553,22 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     entraxe->selectAll();
     QTest::keyClick(entraxe, Qt::Key_Delete);
     QTest::keyClicks(entraxe, QStringLiteral("30"));
+    // Left for Calculer, the rule is said as the field is left, and the press goes no further;
+    // Calculer then refuses it in the same words.
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    const QString ditEnQuittant = DialoguesScriptes::Messages()[0].texte;
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     const QString m = DialoguesScriptes::Messages()[0].texte;
+    EXPECT_EQ(m, ditEnQuittant);
     EXPECT_TRUE(m.startsWith(MessageDuChamp(LegendeChamp(entraxe), Texte(70) + QLatin1Char(' ')))) << m.toStdString();
-    for (const char* valeur : {" = 10", " = 20", " = 30", " = 100"})
+    for (const char* valeur : {" = 10", " = 20", " = 30"})
         EXPECT_TRUE(m.contains(QString::fromLatin1(valeur))) << valeur;
+    // The speed is no length of the geometry.
+    EXPECT_FALSE(m.contains(LegendeChamp(f->Champ(QStringLiteral("Text5"))) + QStringLiteral(" = "))) << m.toStdString();
     // The centre distance is the field to change.
     EXPECT_EQ(QApplication::focusWidget(), entraxe);
     FermeZezarododod();
@@ -620,5 +629,126 @@ TEST_F(FenetresMecanismes, UnRefusDeSortieEstDitUneFoisPuisCalculerLeRefuse)
         EXPECT_EQ(Label(f, "Label14"), QStringLiteral("1.57"));
         f->FinitAnimation();
         FermeZezarodododAdmis();
+    }
+}
+
+// The rule between the lengths of each linkage (L > R, Rg > R, C > R, e < R + r, four bars
+// that close into a crank-rocker, C > R + L), by real keys and clicks: said once, in the words
+// Calculer says it and after the caption of the field it names, as a field it names is left
+// with all of them typed. It holds no one: Tab goes on; a click on the field that mends it
+// takes the keys there, its text selected, so that the value typed at once replaces it.
+// Calculer refuses until it holds, the keys on that field, which left again unchanged says
+// nothing; mended, the linkage computes.
+TEST_F(FenetresMecanismes, UneRegleEntreLesLongueursEstDiteAuChampQuitteEtNeRetientPersonne)
+{
+    const struct {
+        const char* fenetre;
+        std::vector<std::pair<const char*, const char*>> saisies; // in order; the last one breaks the rule
+        const char* champRegle; // the field the rule is said on
+        const char* remede;     // another field, which mends it
+        const char* valeur;     // typed there
+    } cas[] = {
+        {"BielPist", {{"Text3", "100"}, {"Text1", "50"}, {"Text2", "40"}}, "Text2", "Text1", "20"},
+        {"Glissiere", {{"Text3", "100"}, {"Text2", "40"}, {"Text1", "50"}}, "Text2", "Text2", "60"},
+        {"Etaulim", {{"Text5", "60"}, {"Text4", "100"}, {"Text1", "150"}}, "Text4", "Text4", "200"},
+        {"Excentr", {{"Text5", "60"}, {"Text2", "20"}, {"Text3", "10"}, {"Text1", "40"}}, "Text1", "Text2", "50"},
+        // Four bars that do not close: the longest; no crank-rocker: the crank, not the shortest.
+        {"ManBiMan", {{"Text5", "60"}, {"Text1", "10"}, {"Text3", "20"}, {"Text4", "30"}, {"Text2", "100"}}, "Text2",
+         "Text4", "95"},
+        {"ManBiMan", {{"Text5", "60"}, {"Text2", "45"}, {"Text3", "30"}, {"Text4", "50"}, {"Text1", "35"}}, "Text1",
+         "Text3", "45"},
+        {"Bielcre", {{"Text5", "100"}, {"Text1", "10"}, {"Text2", "20"}, {"Text4", "30"}}, "Text4", "Text1", "5"},
+    };
+    for (const auto& c : cas)
+        for (const bool parTab : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.fenetre << ' ' << c.saisies.back().first << (parTab ? " Tab" : " click"));
+            FenetreMecanisme* f = Ouvre(QString::fromLatin1(c.fenetre));
+            ASSERT_NE(f, nullptr);
+            MontreActive(f->window());
+            for (const auto& [nom, texte] : c.saisies)
+                Tape(f, nom, texte);
+            QLineEdit* quitte = f->Champ(QString::fromLatin1(c.saisies.back().first));
+            QLineEdit* regle = f->Champ(QString::fromLatin1(c.champRegle));
+            QLineEdit* remede = f->Champ(QString::fromLatin1(c.remede));
+            ASSERT_TRUE(quitte && regle && remede);
+            ASSERT_EQ(Focus(), quitte);
+            DialoguesScriptes::Efface();
+            if (parTab)
+                QTest::keyClick(quitte, Qt::Key_Tab);
+            else
+                Clique(remede);
+            QApplication::processEvents();
+            ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << "the rule said once as the field is left";
+            const QString dit = DialoguesScriptes::Messages()[0].texte;
+            EXPECT_TRUE(dit.startsWith(LegendeChamp(regle) + Texte(808) + ' ')) << dit.toStdString();
+            auto* ou = qobject_cast<QLineEdit*>(Focus());
+            ASSERT_NE(ou, nullptr);
+            EXPECT_NE(ou, quitte) << "held in the field left";
+            EXPECT_EQ(ou->selectedText(), ou->text()) << ou->objectName().toStdString();
+            DialoguesScriptes::Efface();
+            if (!parTab) {
+                // The click reached the field that mends it: what is typed at once replaces it.
+                ASSERT_EQ(ou, remede);
+                Tape(QString::fromLatin1(c.valeur));
+                EXPECT_EQ(remede->text(), QString::fromLatin1(c.valeur));
+            } else {
+                // Calculer refuses in the same words, the keys on the field the rule names.
+                QTest::mouseClick(f->Calculer, Qt::LeftButton);
+                QApplication::processEvents();
+                ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+                EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, dit);
+                EXPECT_EQ(Focus(), regle);
+                EXPECT_FALSE(f->Imprimer->isEnabled());
+                DialoguesScriptes::Efface();
+                QTest::keyClick(regle, Qt::Key_Tab);
+                QApplication::processEvents();
+                EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << "said again by its field left unchanged";
+                Tape(f, c.remede, c.valeur);
+            }
+            QTest::mouseClick(f->Calculer, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+            EXPECT_TRUE(f->Imprimer->isEnabled()) << "mended, it computes";
+            f->FinitAnimation();
+            FermeZezarodododAdmis();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+}
+
+// The rule said on the real box as its field is left by a click on Calculer (the press goes
+// no further) or on Quit: once the box is answered, the field left has the keys back, its
+// text selected, so that a digit typed at once into the window replaces it.
+TEST_F(FenetresMecanismes, UneRegleDiteEnQuittantPourUnBoutonRendLeChampSelectionne)
+{
+    for (const char* bouton : {"Calculer", "Quitter"}) {
+        SCOPED_TRACE(bouton);
+        FenetreMecanisme* f = Ouvre(QStringLiteral("BielPist"));
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        Tape(f, "Text1", "50");
+        Tape(f, "Text3", "100");
+        Tape(f, "Text2", "30");
+        QLineEdit* bielle = f->Champ(QStringLiteral("Text2"));
+        auto* cible = f->findChild<QPushButton*>(QString::fromLatin1(bouton));
+        ASSERT_NE(cible, nullptr);
+        QStringList textes;
+        {
+            BoitesAuClavier boites(Qt::Key_Return);
+            boites.RelacheDansLaBoite(cible);
+            QTest::mousePress(cible, Qt::LeftButton, {}, cible->rect().center());
+            QApplication::processEvents();
+            QApplication::processEvents();
+            textes = boites.Textes();
+        }
+        ASSERT_EQ(textes.size(), 1) << textes.join(" | ").toStdString();
+        EXPECT_TRUE(textes[0].startsWith(LegendeChamp(bielle) + Texte(808) + ' ' + Texte(70))) << textes[0].toStdString();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(Focus(), bielle);
+        EXPECT_EQ(bielle->selectedText(), QStringLiteral("30"));
+        QTest::keyClick(f->window()->windowHandle(), '7');
+        QApplication::processEvents();
+        EXPECT_EQ(bielle->text(), QStringLiteral("7"));
+        FermeZezarodododAdmis();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

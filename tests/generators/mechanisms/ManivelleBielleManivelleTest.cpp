@@ -415,10 +415,15 @@ TEST_F(ManBiManFenetre, UnParallelogrammeAManivellesEstRefuseSurTousLesChemins)
         QTest::mouseClick(c, Qt::LeftButton);
         QTest::keyClicks(c, QString::fromLatin1(texte));
     }
+    // Said once already, as the last bar was left for the speed; Calculer says it again.
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    const QString ditEnQuittant = DialoguesScriptes::Messages()[0].texte;
+    DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     // The condition and the values: crank 30, shortest 10 + longest 45 = 55 against 70.
     const QString message = DialoguesScriptes::Messages()[0].texte;
+    EXPECT_EQ(message, ditEnQuittant);
     EXPECT_TRUE(message.contains(Texte(TexteNonManivelleBalancier).arg(QStringLiteral("30"), QStringLiteral("10"),
                                                               QStringLiteral("45"), QStringLiteral("55"),
                                                               QStringLiteral("70"))))
