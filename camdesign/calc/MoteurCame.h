@@ -137,6 +137,42 @@ inline void RemetChampsBras(PointProfil& p)
 // block are still in the cache when the walk comes back to them.
 constexpr int PointsParBloc = 256;
 
+// The array forms of the trigonometry over rows whose values repeat the row before where
+// the follower dwells: each run of rows that differ from the one before, to the bit, is
+// worked out in one go, and a repeated row takes the answer before it, the same bits as its
+// own (the array forms answer each value as one at a time).
+// lot(first row, count) works out a run; reprend(row) takes the answers of the row before.
+template <class Meme, class Lot, class Reprend>
+void ParPlagesNouvelles(int n, Meme meme, Lot lot, Reprend reprend)
+{
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && !meme(j))
+            ++j;
+        lot(i, j - i);
+        for (; j < n && meme(j); ++j)
+            reprend(j);
+        i = j;
+    }
+}
+inline void SinCosSansRepetes(const double* x, double* s, double* c, int n)
+{
+    ParPlagesNouvelles(
+        n, [x](int i) { return MemesBits(x[i], x[i - 1]); },
+        [&](int i, int m) { trigo::SinCosLot(x + i, s + i, c + i, static_cast<size_t>(m)); },
+        [&](int i) {
+            s[i] = s[i - 1];
+            c[i] = c[i - 1];
+        });
+}
+inline void Atan2SansRepetes(const double* y, const double* x, double* a, int n)
+{
+    ParPlagesNouvelles(
+        n, [x, y](int i) { return MemesBits(x[i], x[i - 1]) && MemesBits(y[i], y[i - 1]); },
+        [&](int i, int m) { trigo::Atan2Lot(y + i, x + i, a + i, static_cast<size_t>(m)); },
+        [a](int i) { a[i] = a[i - 1]; });
+}
+
 // A message names this many points at most and counts the others, so that its box,
 // one line per point or all on one line, always fits the screen.
 constexpr int PointsNommes = 12;

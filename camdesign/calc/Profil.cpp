@@ -30,7 +30,7 @@ void CalculCame::PlaceGaletsBras()
             xs[i - debut] = L * profil[i].CosBras - pivotX;
             ys[i - debut] = L * profil[i].SinBras - pivotY;
         }
-        trigo::Atan2Lot(ys, xs, directions, static_cast<size_t>(fin - debut));
+        Atan2SansRepetes(ys, xs, directions, fin - debut);
         for (int i = debut; i < fin; ++i) {
             PointProfil& pp = profil[i];
             double direction = precedent;
@@ -183,7 +183,7 @@ bool CalculCame::ProfilPlan()
                 drs[i - debut] = tangente.x;
                 rdts[i - debut] = tangente.y;
             }
-            trigo::Atan2Lot(rdts, drs, angles, taille);
+            Atan2SansRepetes(rdts, drs, angles, static_cast<int>(taille));
             for (size_t i = 0; i < taille; ++i) {
                 const double dr = drs[i], rdt = rdts[i];
                 if (dr == 0 && rdt != 0) {
