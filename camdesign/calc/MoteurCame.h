@@ -141,7 +141,8 @@ constexpr int PointsParBloc = 256;
 // the follower dwells: each run of rows that differ from the one before, to the bit, is
 // worked out in one go, and a repeated row takes the answer before it, the same bits as its
 // own (the array forms answer each value as one at a time).
-// lot(first row, count) works out a run; reprend(row) takes the answers of the row before.
+// lot(first row, count) works out a run; reprend(row, first, end) gives rows first..end-1
+// the answers of that row.
 template <class Meme, class Lot, class Reprend>
 void ParPlagesNouvelles(int n, Meme meme, Lot lot, Reprend reprend)
 {
@@ -150,8 +151,11 @@ void ParPlagesNouvelles(int n, Meme meme, Lot lot, Reprend reprend)
         while (j < n && !meme(j))
             ++j;
         lot(i, j - i);
-        for (; j < n && meme(j); ++j)
-            reprend(j);
+        const int debut = j;
+        while (j < n && meme(j))
+            ++j;
+        if (j > debut)
+            reprend(debut - 1, debut, j);
         i = j;
     }
 }
@@ -160,9 +164,9 @@ inline void SinCosSansRepetes(const double* x, double* s, double* c, int n)
     ParPlagesNouvelles(
         n, [x](int i) { return MemesBits(x[i], x[i - 1]); },
         [&](int i, int m) { trigo::SinCosLot(x + i, s + i, c + i, static_cast<size_t>(m)); },
-        [&](int i) {
-            s[i] = s[i - 1];
-            c[i] = c[i - 1];
+        [&](int k, int debut, int fin) {
+            std::fill(s + debut, s + fin, s[k]);
+            std::fill(c + debut, c + fin, c[k]);
         });
 }
 inline void Atan2SansRepetes(const double* y, const double* x, double* a, int n)
@@ -170,7 +174,7 @@ inline void Atan2SansRepetes(const double* y, const double* x, double* a, int n)
     ParPlagesNouvelles(
         n, [x, y](int i) { return MemesBits(x[i], x[i - 1]) && MemesBits(y[i], y[i - 1]); },
         [&](int i, int m) { trigo::Atan2Lot(y + i, x + i, a + i, static_cast<size_t>(m)); },
-        [a](int i) { a[i] = a[i - 1]; });
+        [a](int k, int debut, int fin) { std::fill(a + debut, a + fin, a[k]); });
 }
 
 // A message names this many points at most and counts the others, so that its box,

@@ -166,8 +166,6 @@ bool CalculCame::ProfilPlan()
         a.D2XInterieur = (a.DXInterieur - b.DXInterieur) * k;
         a.D2YInterieur = (a.DYInterieur - b.DYInterieur) * k;
     };
-    double cosBras = std::nan(""), sinBras = std::nan("");
-    Vecteur mouvementUnite{0, 0};
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
         const int fin = std::min(n + 1, debut + PointsParBloc);
         const size_t taille = static_cast<size_t>(fin - debut);
@@ -203,6 +201,21 @@ bool CalculCame::ProfilPlan()
         for (int i = debut; i < fin; ++i)
             polaires[i - debut] = profil[i].AnglePolaire;
         trigo::SinCosLot(polaires, sinTs, cosTs, taille);
+        // The unit vector of an arm's roller motion, and the radius's derivatives: each a
+        // quotient, none waiting on another.
+        double mouvementsX[PointsParBloc], mouvementsY[PointsParBloc], d1s[PointsParBloc], d2s[PointsParBloc];
+        if (oscillant)
+            for (int i = debut; i < fin; ++i) {
+                const Vecteur m = UniteMouvementBras(passe.LongueurBras, profil[i].CosBras, profil[i].SinBras, loi[i].Position);
+                mouvementsX[i - debut] = m.x;
+                mouvementsY[i - debut] = m.y;
+            }
+        if (tourne)
+            for (int i = debut; i < fin; ++i) {
+                const auto [d1, d2] = DeuxQuotients(-loi[i].Vitesse * 1000, w, loi[i].Acceleration * 1000, w2);
+                d1s[i - debut] = d1;
+                d2s[i - debut] = d2;
+            }
 
         for (int i = debut; i < fin; ++i) {
             const int b = i - debut;
@@ -223,12 +236,7 @@ bool CalculCame::ProfilPlan()
             if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
                 pressionMaxi = pp.AnglePression;
             if (oscillant) {
-                // A dwell keeps the arm, so the unit vector of its motion.
-                if (!MemesBits(pp.CosBras, cosBras) || !MemesBits(pp.SinBras, sinBras)) {
-                    cosBras = pp.CosBras;
-                    sinBras = pp.SinBras;
-                    mouvementUnite = UniteMouvementBras(passe.LongueurBras, cosBras, sinBras, r);
-                }
+                const Vecteur mouvementUnite{mouvementsX[b], mouvementsY[b]};
                 const Vecteur tangente = derivees && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
                 contactsBras[static_cast<size_t>(i)] =
                     DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
@@ -244,9 +252,8 @@ bool CalculCame::ProfilPlan()
             pp.XExterieur = xc + Rg * sinU;
             pp.YExterieur = yc - Rg * cosU;
             if (tourne) {
-                const auto [d1, d2] = DeuxQuotients(-loi[i].Vitesse * 1000, w, loi[i].Acceleration * 1000, w2);
-                pp.DPosition = d1;
-                pp.D2Position = d2;
+                pp.DPosition = d1s[b];
+                pp.D2Position = d2s[b];
                 if (i > 0) {
                     premieres(profil[i - 1], pp);
                     if (i > 1)
