@@ -778,7 +778,12 @@ private:
     double GraviteY() const;
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
     Vecteur TangenteCentre(int i, double parW, bool oscillant) const;
-    void PlaceGaletsBras();
+    // The walk of PlaceGaletsBras from one block of points to the next.
+    struct SuiviGaletsBras {
+        double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
+        double cosAvant = std::nan(""), sinAvant = std::nan("");
+    };
+    void PlaceGaletsBras(int debut, int fin, SuiviGaletsBras& suivi);
     void PlaceGaletsRadiaux();
     bool FinForces();
     Vecteur UniteMouvementBras(double L, double c, double s, double r) const;

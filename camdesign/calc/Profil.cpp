@@ -13,44 +13,43 @@ using namespace moteurcame;
 // arm, makes t - pi/2 with the x axis (t the arm's direction); the radius vector points
 // opposite the roller's direction in the drawn frame: their difference needs no arc
 // tangent. Where the arm stands still (a dwell) the direction is that of the point before.
-void CalculCame::PlaceGaletsBras()
+// Points debut to fin - 1, after those before them (`suivi` carries the walk on): the
+// profile places each block as it goes, while its points are in the cache.
+void CalculCame::PlaceGaletsBras(int debut, int fin, SuiviGaletsBras& suivi)
 {
     const double L = passe.LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
     const double po1a = passe.AnglePO1A, radiansParDegre = pi / 180;
     const PointLoi* loi = res.PointsLoi.data();
     PointProfil* profil = res.PointsProfil.data();
-    double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
-    double cosAvant = std::nan(""), sinAvant = std::nan("");
-    const int n = res.NbPoints;
-    for (int debut = 0; debut <= n; debut += PointsParBloc) {
-        const int fin = std::min(n + 1, debut + PointsParBloc);
-        // The roller's direction at every point of the block (DirectionGaletVers), in one go.
-        double xs[PointsParBloc], ys[PointsParBloc], directions[PointsParBloc];
-        for (int i = debut; i < fin; ++i) {
-            xs[i - debut] = L * profil[i].CosBras - pivotX;
-            ys[i - debut] = L * profil[i].SinBras - pivotY;
-        }
-        Atan2SansRepetes(ys, xs, directions, fin - debut);
-        for (int i = debut; i < fin; ++i) {
-            PointProfil& pp = profil[i];
-            double direction = precedent;
-            if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
-                cosAvant = pp.CosBras;
-                sinAvant = pp.SinBras;
-                direction = directions[i - debut];
-                const double t = (po1a + loi[i].AngleBras) * radiansParDegre;
-                mouvement = DansUnTour(t + pi / 2 - direction);
-            }
-            if (i == 0)
-                phi0 = phi = direction;
-            else
-                phi += DansUnTour(direction - precedent);
-            precedent = direction;
-            pp.DirectionGalet = direction;
-            pp.AnglePolaire = loi[i].AngleCame * radiansParDegre + (phi - phi0);
-            pp.AngleMouvement = mouvement;
-        }
+    double phi0 = suivi.phi0, phi = suivi.phi, precedent = suivi.precedent, mouvement = suivi.mouvement;
+    double cosAvant = suivi.cosAvant, sinAvant = suivi.sinAvant;
+    // The roller's direction at every point of the block (DirectionGaletVers), in one go.
+    double xs[PointsParBloc], ys[PointsParBloc], directions[PointsParBloc];
+    for (int i = debut; i < fin; ++i) {
+        xs[i - debut] = L * profil[i].CosBras - pivotX;
+        ys[i - debut] = L * profil[i].SinBras - pivotY;
     }
+    Atan2SansRepetes(ys, xs, directions, fin - debut);
+    for (int i = debut; i < fin; ++i) {
+        PointProfil& pp = profil[i];
+        double direction = precedent;
+        if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
+            cosAvant = pp.CosBras;
+            sinAvant = pp.SinBras;
+            direction = directions[i - debut];
+            const double t = (po1a + loi[i].AngleBras) * radiansParDegre;
+            mouvement = DansUnTour(t + pi / 2 - direction);
+        }
+        if (i == 0)
+            phi0 = phi = direction;
+        else
+            phi += DansUnTour(direction - precedent);
+        precedent = direction;
+        pp.DirectionGalet = direction;
+        pp.AnglePolaire = loi[i].AngleCame * radiansParDegre + (phi - phi0);
+        pp.AngleMouvement = mouvement;
+    }
+    suivi = {phi0, phi, precedent, mouvement, cosAvant, sinAvant};
 }
 
 // A translating follower: the polar angle is the cam angle.
@@ -127,10 +126,9 @@ bool CalculCame::ProfilPlan()
         if (!(res.PointsLoi[static_cast<size_t>(i)].Position > 0))
             return Refuse(Tx(75));
     }
-    if (oscillant)
-        PlaceGaletsBras();
-    else
+    if (!oscillant)
         PlaceGaletsRadiaux();
+    SuiviGaletsBras suivi;
 
     // Tangent of the roller-centre curve on the cam, from the radius vector (pi/2 where
     // the radius does not change); the profiles are offset along its normal. The pressure
@@ -169,6 +167,8 @@ bool CalculCame::ProfilPlan()
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
         const int fin = std::min(n + 1, debut + PointsParBloc);
         const size_t taille = static_cast<size_t>(fin - debut);
+        if (oscillant)
+            PlaceGaletsBras(debut, fin, suivi);
         // The tangent at each point of the block, its angle and the sine and cosine of the
         // polar angle first, each in a walk of its own over short arrays: their long chains
         // of dependent operations then overlap from point to point.
