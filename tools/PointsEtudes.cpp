@@ -5,7 +5,7 @@
 //   points_etudes <folder>
 // The studies: the reference study of each cam type (tests/results/FichiersCameEtudes.h) at
 // its own step and at 10 points per degree, and the benchmark's arm disc with the pivot in
-// other places and an outside force.
+// other places and an outside force, a roller too large and flanks steep.
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Avis.h"
@@ -152,9 +152,13 @@ int main(int argc, char** argv)
     // and an outside force, at several steps.
     struct Bras {
         const char* nom;
-        double pivotX, pivotY, bras, po1a, fx, fy;
+        double pivotX, pivotY, bras, po1a, fx, fy, galet;
     };
-    const Bras bras[] = {{"banc", 120, 0, 80, 0, 0, 0}, {"decale", -90, 70, 70, 20, 15, -40}, {"haut", 0, 110, 75, -30, 0, 25}};
+    // The last two roll a roller too large for the profile's tightest turns (the undercut
+    // notice) and swing the arm nearly along the radius (steep flanks).
+    const Bras bras[] = {{"banc", 120, 0, 80, 0, 0, 0, 10},         {"decale", -90, 70, 70, 20, 15, -40, 10},
+                         {"haut", 0, 110, 75, -30, 0, 25, 10},      {"galet_large", 120, 0, 80, 0, 0, 0, 48},
+                         {"raide", 60, 0, 58, 0, 0, 0, 10}};
     for (const Bras& b : bras) {
         for (const int pas : {1, 4, 10}) {
             PrepareEtudeAngulaire();
@@ -163,6 +167,7 @@ int main(int argc, char** argv)
             MecanismeEtude(b.pivotX, b.pivotY, b.bras, b.po1a, pas);
             Etat.Came->ForceExterieureX = b.fx;
             Etat.Came->ForceExterieureY = b.fy;
+            Etat.Came->RayonGalet = b.galet;
             Calcule(QStringLiteral("bras_%1_%2").arg(QLatin1String(b.nom)).arg(pas));
         }
     }
