@@ -321,10 +321,6 @@ bool CalculCame::CinematiqueAngulaire()
     const double x = came->PivotX / 1000, y = came->PivotY / 1000, L = passe.LongueurBras / 1000;
     const double pivotX = came->PivotX, pivotY = came->PivotY, bras0 = passe.LongueurBras, po1a = passe.AnglePO1A;
     const double pi = std::numbers::pi, radiansParDegre = pi / 180;
-    // The arm's cosine and sine, the roller's radius and its inverse (per metre): they
-    // change with the arm only.
-    double tAvant = std::nan(""), C = 0, S = 0, R = 0, parRayon = 0;
-    bool atteint = false;
     const bool brasValide = bras0 != 0 && std::isfinite(bras0);
     const double carres = pivotX * pivotX + pivotY * pivotY + bras0 * bras0;
     const double limiteBras = ((pivotX * pivotX + pivotY * pivotY) + bras0 * bras0) / 2 / bras0;
@@ -356,14 +352,35 @@ bool CalculCame::CinematiqueAngulaire()
         PointCinematique* angulaires = res.PointsAngulaires.data();
         const PointCinematique* lois = evaluation.PointsNormalises.data();
         const int lignes = parcours.Lignes();
-        // The arm's direction at every row of a block, and its cosine and sine in one go.
+        // The arm's direction at every row of a block, and its cosine and sine in one go
+        // (a dwell's once); then the roller's radius and its motion at every row in a walk of
+        // their own, whose rows wait on no one another's square root and quotient; then the
+        // rows written, in order.
         for (int debutBloc = 0; debutBloc < lignes; debutBloc += PointsParBloc) {
-            const int finBloc = std::min(lignes, debutBloc + PointsParBloc);
+            const int finBloc = std::min(lignes, debutBloc + PointsParBloc), taille = finBloc - debutBloc;
             double ts[PointsParBloc], cs[PointsParBloc], ss[PointsParBloc];
             for (int i = debutBloc; i < finBloc; ++i)
                 ts[i - debutBloc] = (po1a + (debut + ecart * lois[i].Position)) * radiansParDegre;
-            trigo::SinCosLot(ts, ss, cs, static_cast<size_t>(finBloc - debutBloc));
+            SinCosSansRepetes(ts, ss, cs, taille);
+            // RayonBrasVers, its constant terms taken out of the loop; a radius the arm cannot
+            // reach is refused below, before its motion is used.
+            double ps[PointsParBloc], rs[PointsParBloc], vs[PointsParBloc], as[PointsParBloc];
+            for (int b = 0; b < taille; ++b) {
+                const PointCinematique& u = lois[debutBloc + b];
+                const double omega = vitesseSegment * u.Vitesse;
+                const double alpha = accelerationSegment * u.Acceleration;
+                const double C = cs[b], S = ss[b];
+                const double p = C * pivotX + S * pivotY;
+                const double R = std::sqrt(std::max(0.0, carres - p * (bras0 + bras0)));
+                const double ir = 1000 / R, q = L * ir;
+                const double V = -q * (y * C - x * S) * omega;
+                ps[b] = p;
+                rs[b] = R;
+                vs[b] = V;
+                as[b] = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+            }
             for (int i = debutBloc; i < finBloc; ++i) {
+                const int b = i - debutBloc;
                 const PointCinematique& u = lois[i];
                 const int j = parcours.Indice(i);
                 PointLoi& point = parcours.Point(i, j);
@@ -379,21 +396,11 @@ bool CalculCame::CinematiqueAngulaire()
                 accelerationBras.Eleve(alpha, point.AngleCame);
 
                 point.AngleBras = theta;
-                // The arm's direction, its cosine and sine kept for the profile and the forces;
-                // on a dwell the arm's direction and radius are those of the point before.
-                const double t = ts[i - debutBloc];
-                if (!MemesBits(t, tAvant)) {
-                    tAvant = t;
-                    S = ss[i - debutBloc];
-                    C = cs[i - debutBloc];
-                    // RayonBrasVers, its constant terms taken out of the loop.
-                    const double p = C * pivotX + S * pivotY;
-                    atteint = brasValide && p <= limiteBras;
-                    R = atteint ? std::sqrt(std::max(0.0, carres - p * (bras0 + bras0))) : 0;
-                    parRayon = 1000 / R;
-                }
-                profil.CosBras = C;
-                profil.SinBras = S;
+                // The arm's direction, its cosine and sine kept for the profile and the forces.
+                profil.CosBras = cs[b];
+                profil.SinBras = ss[b];
+                const bool atteint = brasValide && ps[b] <= limiteBras;
+                const double R = atteint ? rs[b] : 0;
                 if (!atteint || !(R > 0)) {
                     // The roller centre cannot be placed (or falls on the cam centre): no profile.
                     rend();
@@ -403,11 +410,8 @@ bool CalculCame::CinematiqueAngulaire()
                 petits.Controle(R, j);
                 rayonMaxi = std::max(rayonMaxi, R);
                 rayonMini = std::min(rayonMini, R);
-
-                const double ir = parRayon, q = L * ir;
-                const double V = -q * (y * C - x * S) * omega;
-                point.Vitesse = V;
-                point.Acceleration = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+                point.Vitesse = vs[b];
+                point.Acceleration = as[b];
                 vitesse.Eleve(point.Vitesse, point.AngleCame);
                 acceleration.Eleve(point.Acceleration, point.AngleCame);
             }

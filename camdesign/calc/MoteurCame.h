@@ -137,6 +137,46 @@ inline void RemetChampsBras(PointProfil& p)
 // block are still in the cache when the walk comes back to them.
 constexpr int PointsParBloc = 256;
 
+// The array forms of the trigonometry over rows whose values repeat the row before where
+// the follower dwells: each run of rows that differ from the one before, to the bit, is
+// worked out in one go, and a repeated row takes the answer before it, the same bits as its
+// own (the array forms answer each value as one at a time).
+// lot(first row, count) works out a run; reprend(row, first, end) gives rows first..end-1
+// the answers of that row.
+template <class Meme, class Lot, class Reprend>
+void ParPlagesNouvelles(int n, Meme meme, Lot lot, Reprend reprend)
+{
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && !meme(j))
+            ++j;
+        lot(i, j - i);
+        const int debut = j;
+        while (j < n && meme(j))
+            ++j;
+        if (j > debut)
+            reprend(debut - 1, debut, j);
+        i = j;
+    }
+}
+inline void SinCosSansRepetes(const double* x, double* s, double* c, int n)
+{
+    ParPlagesNouvelles(
+        n, [x](int i) { return MemesBits(x[i], x[i - 1]); },
+        [&](int i, int m) { trigo::SinCosLot(x + i, s + i, c + i, static_cast<size_t>(m)); },
+        [&](int k, int debut, int fin) {
+            std::fill(s + debut, s + fin, s[k]);
+            std::fill(c + debut, c + fin, c[k]);
+        });
+}
+inline void Atan2SansRepetes(const double* y, const double* x, double* a, int n)
+{
+    ParPlagesNouvelles(
+        n, [x, y](int i) { return MemesBits(x[i], x[i - 1]) && MemesBits(y[i], y[i - 1]); },
+        [&](int i, int m) { trigo::Atan2Lot(y + i, x + i, a + i, static_cast<size_t>(m)); },
+        [a](int k, int debut, int fin) { std::fill(a + debut, a + fin, a[k]); });
+}
+
 // A message names this many points at most and counts the others, so that its box,
 // one line per point or all on one line, always fits the screen.
 constexpr int PointsNommes = 12;
@@ -738,7 +778,12 @@ private:
     double GraviteY() const;
     Vecteur VecteurMouvementBras(double L, double c, double s) const;
     Vecteur TangenteCentre(int i, double parW, bool oscillant) const;
-    void PlaceGaletsBras();
+    // The walk of PlaceGaletsBras from one block of points to the next.
+    struct SuiviGaletsBras {
+        double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
+        double cosAvant = std::nan(""), sinAvant = std::nan("");
+    };
+    void PlaceGaletsBras(int debut, int fin, SuiviGaletsBras& suivi);
     void PlaceGaletsRadiaux();
     bool FinForces();
     Vecteur UniteMouvementBras(double L, double c, double s, double r) const;

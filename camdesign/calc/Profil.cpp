@@ -13,44 +13,43 @@ using namespace moteurcame;
 // arm, makes t - pi/2 with the x axis (t the arm's direction); the radius vector points
 // opposite the roller's direction in the drawn frame: their difference needs no arc
 // tangent. Where the arm stands still (a dwell) the direction is that of the point before.
-void CalculCame::PlaceGaletsBras()
+// Points debut to fin - 1, after those before them (`suivi` carries the walk on): the
+// profile places each block as it goes, while its points are in the cache.
+void CalculCame::PlaceGaletsBras(int debut, int fin, SuiviGaletsBras& suivi)
 {
     const double L = passe.LongueurBras, pivotX = came->PivotX, pivotY = came->PivotY, pi = std::numbers::pi;
     const double po1a = passe.AnglePO1A, radiansParDegre = pi / 180;
     const PointLoi* loi = res.PointsLoi.data();
     PointProfil* profil = res.PointsProfil.data();
-    double phi0 = 0, phi = 0, precedent = 0, mouvement = 0;
-    double cosAvant = std::nan(""), sinAvant = std::nan("");
-    const int n = res.NbPoints;
-    for (int debut = 0; debut <= n; debut += PointsParBloc) {
-        const int fin = std::min(n + 1, debut + PointsParBloc);
-        // The roller's direction at every point of the block (DirectionGaletVers), in one go.
-        double xs[PointsParBloc], ys[PointsParBloc], directions[PointsParBloc];
-        for (int i = debut; i < fin; ++i) {
-            xs[i - debut] = L * profil[i].CosBras - pivotX;
-            ys[i - debut] = L * profil[i].SinBras - pivotY;
-        }
-        trigo::Atan2Lot(ys, xs, directions, static_cast<size_t>(fin - debut));
-        for (int i = debut; i < fin; ++i) {
-            PointProfil& pp = profil[i];
-            double direction = precedent;
-            if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
-                cosAvant = pp.CosBras;
-                sinAvant = pp.SinBras;
-                direction = directions[i - debut];
-                const double t = (po1a + loi[i].AngleBras) * radiansParDegre;
-                mouvement = DansUnTour(t + pi / 2 - direction);
-            }
-            if (i == 0)
-                phi0 = phi = direction;
-            else
-                phi += DansUnTour(direction - precedent);
-            precedent = direction;
-            pp.DirectionGalet = direction;
-            pp.AnglePolaire = loi[i].AngleCame * radiansParDegre + (phi - phi0);
-            pp.AngleMouvement = mouvement;
-        }
+    double phi0 = suivi.phi0, phi = suivi.phi, precedent = suivi.precedent, mouvement = suivi.mouvement;
+    double cosAvant = suivi.cosAvant, sinAvant = suivi.sinAvant;
+    // The roller's direction at every point of the block (DirectionGaletVers), in one go.
+    double xs[PointsParBloc], ys[PointsParBloc], directions[PointsParBloc];
+    for (int i = debut; i < fin; ++i) {
+        xs[i - debut] = L * profil[i].CosBras - pivotX;
+        ys[i - debut] = L * profil[i].SinBras - pivotY;
     }
+    Atan2SansRepetes(ys, xs, directions, fin - debut);
+    for (int i = debut; i < fin; ++i) {
+        PointProfil& pp = profil[i];
+        double direction = precedent;
+        if (!MemesBits(pp.CosBras, cosAvant) || !MemesBits(pp.SinBras, sinAvant)) {
+            cosAvant = pp.CosBras;
+            sinAvant = pp.SinBras;
+            direction = directions[i - debut];
+            const double t = (po1a + loi[i].AngleBras) * radiansParDegre;
+            mouvement = DansUnTour(t + pi / 2 - direction);
+        }
+        if (i == 0)
+            phi0 = phi = direction;
+        else
+            phi += DansUnTour(direction - precedent);
+        precedent = direction;
+        pp.DirectionGalet = direction;
+        pp.AnglePolaire = loi[i].AngleCame * radiansParDegre + (phi - phi0);
+        pp.AngleMouvement = mouvement;
+    }
+    suivi = {phi0, phi, precedent, mouvement, cosAvant, sinAvant};
 }
 
 // A translating follower: the polar angle is the cam angle.
@@ -127,10 +126,9 @@ bool CalculCame::ProfilPlan()
         if (!(res.PointsLoi[static_cast<size_t>(i)].Position > 0))
             return Refuse(Tx(75));
     }
-    if (oscillant)
-        PlaceGaletsBras();
-    else
+    if (!oscillant)
         PlaceGaletsRadiaux();
+    SuiviGaletsBras suivi;
 
     // Tangent of the roller-centre curve on the cam, from the radius vector (pi/2 where
     // the radius does not change); the profiles are offset along its normal. The pressure
@@ -166,11 +164,11 @@ bool CalculCame::ProfilPlan()
         a.D2XInterieur = (a.DXInterieur - b.DXInterieur) * k;
         a.D2YInterieur = (a.DYInterieur - b.DYInterieur) * k;
     };
-    double cosBras = std::nan(""), sinBras = std::nan("");
-    Vecteur mouvementUnite{0, 0};
     for (int debut = 0; debut <= n; debut += PointsParBloc) {
         const int fin = std::min(n + 1, debut + PointsParBloc);
         const size_t taille = static_cast<size_t>(fin - debut);
+        if (oscillant)
+            PlaceGaletsBras(debut, fin, suivi);
         // The tangent at each point of the block, its angle and the sine and cosine of the
         // polar angle first, each in a walk of its own over short arrays: their long chains
         // of dependent operations then overlap from point to point.
@@ -183,7 +181,7 @@ bool CalculCame::ProfilPlan()
                 drs[i - debut] = tangente.x;
                 rdts[i - debut] = tangente.y;
             }
-            trigo::Atan2Lot(rdts, drs, angles, taille);
+            Atan2SansRepetes(rdts, drs, angles, static_cast<int>(taille));
             for (size_t i = 0; i < taille; ++i) {
                 const double dr = drs[i], rdt = rdts[i];
                 if (dr == 0 && rdt != 0) {
@@ -203,6 +201,21 @@ bool CalculCame::ProfilPlan()
         for (int i = debut; i < fin; ++i)
             polaires[i - debut] = profil[i].AnglePolaire;
         trigo::SinCosLot(polaires, sinTs, cosTs, taille);
+        // The unit vector of an arm's roller motion, and the radius's derivatives: each a
+        // quotient, none waiting on another.
+        double mouvementsX[PointsParBloc], mouvementsY[PointsParBloc], d1s[PointsParBloc], d2s[PointsParBloc];
+        if (oscillant)
+            for (int i = debut; i < fin; ++i) {
+                const Vecteur m = UniteMouvementBras(passe.LongueurBras, profil[i].CosBras, profil[i].SinBras, loi[i].Position);
+                mouvementsX[i - debut] = m.x;
+                mouvementsY[i - debut] = m.y;
+            }
+        if (tourne)
+            for (int i = debut; i < fin; ++i) {
+                const auto [d1, d2] = DeuxQuotients(-loi[i].Vitesse * 1000, w, loi[i].Acceleration * 1000, w2);
+                d1s[i - debut] = d1;
+                d2s[i - debut] = d2;
+            }
 
         for (int i = debut; i < fin; ++i) {
             const int b = i - debut;
@@ -223,12 +236,7 @@ bool CalculCame::ProfilPlan()
             if (i == 0 || std::fabs(pp.AnglePression - pi / 2) > std::fabs(pressionMaxi - pi / 2))
                 pressionMaxi = pp.AnglePression;
             if (oscillant) {
-                // A dwell keeps the arm, so the unit vector of its motion.
-                if (!MemesBits(pp.CosBras, cosBras) || !MemesBits(pp.SinBras, sinBras)) {
-                    cosBras = pp.CosBras;
-                    sinBras = pp.SinBras;
-                    mouvementUnite = UniteMouvementBras(passe.LongueurBras, cosBras, sinBras, r);
-                }
+                const Vecteur mouvementUnite{mouvementsX[b], mouvementsY[b]};
                 const Vecteur tangente = derivees && (dr != 0 || rdt != 0) ? Vecteur{cosA, sinA} : Vecteur{0, 0};
                 contactsBras[static_cast<size_t>(i)] =
                     DirectionsBras(tangente, mouvementUnite, pp.AnglePression, pp.AngleMouvement);
@@ -244,9 +252,8 @@ bool CalculCame::ProfilPlan()
             pp.XExterieur = xc + Rg * sinU;
             pp.YExterieur = yc - Rg * cosU;
             if (tourne) {
-                const auto [d1, d2] = DeuxQuotients(-loi[i].Vitesse * 1000, w, loi[i].Acceleration * 1000, w2);
-                pp.DPosition = d1;
-                pp.D2Position = d2;
+                pp.DPosition = d1s[b];
+                pp.D2Position = d2s[b];
                 if (i > 0) {
                     premieres(profil[i - 1], pp);
                     if (i > 1)
