@@ -797,7 +797,7 @@ TEST_F(FenetreResultat, RecalculRefuseLEtendueHorsDesPoints)
         if (m.texte.contains(QStringLiteral("[2260")))
             dit = m.texte;
     // Said in the calculation's words, then as every refused recalculation ends.
-    EXPECT_TRUE(dit.startsWith(Texte(187) + " 1: [2260 120.5|1|1|120/121][2263 2]")) << dit.toStdString();
+    EXPECT_TRUE(dit.startsWith(Texte(187) + " 1" + Texte(808) + " [2260 120.5|1|1|120/121][2263 2]")) << dit.toStdString();
     EXPECT_EQ(Etat.Came->Segments[1].Duree, 120.5);
 }
 
