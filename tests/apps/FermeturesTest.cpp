@@ -926,14 +926,16 @@ TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
     const struct {
         const char* nom;
         std::function<void(FermeturesTornavel&, BoitesAuClavier&)> lance;
-        bool question;
+        int question; // 0: none
     } cas[] = {
+        // Back to the data window: its values come back, the results go.
         {"Quitter des resultats",
          [](FermeturesTornavel&, BoitesAuClavier&) { Clique(Resultat::Instance()->findChild<QPushButton*>(QStringLiteral("Quitter"))); },
-         true},
-        {"case du cadre des resultats", [](FermeturesTornavel&, BoitesAuClavier&) { CliqueCaseFermeture(Resultat::Instance()); }, true},
+         2343},
+        {"case du cadre des resultats", [](FermeturesTornavel&, BoitesAuClavier&) { CliqueCaseFermeture(Resultat::Instance()); },
+         2343},
         {"Echap dans les resultats", [](FermeturesTornavel&, BoitesAuClavier&) { QTest::keyClick(Resultat::Instance(), Qt::Key_Escape); },
-         false},
+         0},
         {"Fichier > Nouveau, puis un type",
          [](FermeturesTornavel& t, BoitesAuClavier&) {
              PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
@@ -942,13 +944,13 @@ TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
                                     QTest::mouseClick(c->Image2, Qt::LeftButton);
                             });
          },
-         true},
+         818},
         {"Fichier > Ouvrir",
          [](FermeturesTornavel& t, BoitesAuClavier& b) {
              b.AjouteFichier(t.autre);
              t.Action(QStringLiteral("FichierOuvrir"))->trigger();
          },
-         true},
+         818},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -976,7 +978,7 @@ TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             textes = boites.Textes();
         }
-        EXPECT_EQ(textes, c.question ? QStringList{Texte(818)} : QStringList{});
+        EXPECT_EQ(textes, c.question ? QStringList{Texte(c.question)} : QStringList{});
         ASSERT_TRUE(Resultat::Instance());
         EXPECT_TRUE(Resultat::Instance()->isVisible());
         EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);
