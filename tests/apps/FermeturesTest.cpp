@@ -230,6 +230,9 @@ struct FenetreTornavel {
     std::function<QWidget*(QWidget*)> quitter; // its own Quit or Back button
     // Yes saves through this fixture's stand-in of the save dialog (not the drum indexer's files).
     bool enregistrable = true;
+    // What it asks: the results window goes back to the data window, which keeps the values
+    // and lets the results go.
+    int question = 818;
 };
 
 QWidget* OuvreLoiHes(bool calcule)
@@ -284,7 +287,7 @@ const FenetreTornavel FenetresTornavel[] = {
          return Resultat::Instance();
      },
      [] { return static_cast<QWidget*>(Resultat::Instance()); },
-     [](QWidget* f) { return static_cast<QWidget*>(f->findChild<QPushButton*>(QStringLiteral("Quitter"))); }},
+     [](QWidget* f) { return static_cast<QWidget*>(f->findChild<QPushButton*>(QStringLiteral("Quitter"))); }, true, 2343},
     {"loi de Hesser", [](FermeturesTornavel&, bool calcule) { return OuvreLoiHes(calcule); },
      [] { return static_cast<QWidget*>(LoiHes::Chargee()); },
      [](QWidget* f) { return static_cast<QWidget*>(static_cast<LoiHes*>(f)->Retour); }},
@@ -326,7 +329,7 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                     Clique(w.quitter(f));
                 QApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                EXPECT_EQ(QuestionPosee(), r.calculee);
+                EXPECT_EQ(QuestionPosee(w.question), r.calculee);
                 const bool ouverte = w.ouverte() && FenetreEtudeVisible(w.ouverte());
                 EXPECT_EQ(ouverte, !r.poursuit);
                 // The conjugate pair is written under its own extension, after the name given.

@@ -484,7 +484,7 @@ TEST_F(QuestionDuBoutonTornavel, LEchelleDuDessinRefuseZeroAvecSaPlage)
     Tab();
     QApplication::processEvents();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << "0 refused unsaid";
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(MessagePlage(QStringLiteral("0"), GrandeurPhysique::EchelleDessin)))
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(MessagePlage(QStringLiteral("0"), GrandeurPhysique::EchelleDessin))))
         << DialoguesScriptes::Messages()[0].texte.toStdString();
     EXPECT_EQ(Focus(), echelle);
     ChiffreAuChamp(r, echelle, QStringLiteral("1"));
@@ -553,7 +553,7 @@ TEST_F(QuestionDuBoutonZezarododod, LEntrainementRefuseZeroEtGardeSaPlace)
         QApplication::processEvents();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(
-            MessagePlage(QString::fromLatin1(texte), GrandeurPhysique::VitesseRotation)))
+            SuiteApresDeuxPoints(MessagePlage(QString::fromLatin1(texte), GrandeurPhysique::VitesseRotation))))
             << DialoguesScriptes::Messages()[0].texte.toStdString();
         EXPECT_EQ(Focus(), champ("Text8"));
     }
@@ -600,7 +600,7 @@ TEST_F(QuestionDuBoutonTornavel, UnePageTapeeAvantLeNombreDeSegmentsEstGardee)
     const QStringList tapee = page();
     ASSERT_EQ(tapee, (QStringList{"50", "40", "90", "CYC"}));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << "Next said nothing";
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(MessageDonneeNulle(nb)))
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(MessageDonneeNulle(nb))))
         << DialoguesScriptes::Messages()[0].texte.toStdString();
     EXPECT_EQ(Focus(), nb);
     DialoguesScriptes::Efface();

@@ -582,7 +582,7 @@ TEST_F(FenetreResultat, EchelleVideRefuseeAvecSaPlageEtNeRedessinePas)
     f.Text1_LostFocus();
     EXPECT_EQ(f.Champ(1)->text(), "");
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(MessagePlage(QString(), GrandeurPhysique::EchelleDessin)))
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(MessagePlage(QString(), GrandeurPhysique::EchelleDessin))))
         << DialoguesScriptes::Messages()[0].texte.toStdString();
     EXPECT_EQ(f.Image(6)->Contenu().traits.size(), avant);
     EXPECT_NEAR(f.Image(6)->Contenu().traits[0].points[0].y(),
