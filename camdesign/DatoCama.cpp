@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -274,5 +275,11 @@ bool DatoCama::Calcule()
     Etat.Came->Type = TypeCame::Angulaire;
     const IssueCame issue = CalculeCameAngulaire();
     MontreAvis(issue.Messages);
+    // Arms that cross are mended in the arm's angle: the keys go there, not back to the
+    // step left for Calculate.
+    constexpr int TexteBrasCroises = 427;
+    if (!issue.Reussi && std::any_of(issue.Messages.begin(), issue.Messages.end(),
+                                     [](const Avis& a) { return a.Numero() == TexteBrasCroises; }))
+        RendFocusAuChamp(Text5);
     return issue.Reussi;
 }

@@ -64,7 +64,7 @@ const Disposition* DispositionDe(TypeCame typeCame)
 // less than a field shows is taken as the same end.
 constexpr double EcartJonctionAdmis = 0.001;
 
-Libelle Ligne(int numero) { return Tx(685) + QStringLiteral(" %1: ").arg(numero); }
+Libelle Ligne(int numero) { return Intitule(685, numero); }
 
 // The arms the calculation divides by, with the caption of their field in the type's
 // window: a zero one is refused here, where its line is known.
@@ -323,7 +323,7 @@ Motif LectureSegments::Segment(int k)
 {
     const int debut = ligneNbSegments + 6 * (k - 1); // index of the heading line
     SegmentLoi& s = donnees.Segments[static_cast<size_t>(k)];
-    const Libelle segment = Tx(187) + QStringLiteral(" %1: ").arg(k);
+    const Libelle segment = Intitule(187, k);
     if (Motif m = ControlePlages(debut, segment))
         return m;
     const double v1 = Val(lignes[debut + 1]), v2 = Val(lignes[debut + 2]);

@@ -637,6 +637,10 @@ void AffichePersona()
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();
+    // Its first field has the keys, marked, as every window gives them: the name of a
+    // language to add (the list chooses one by a click). With ten languages, the list.
+    if (fenetre->Text3->isEnabled())
+        RendFocusAuChamp(fenetre->Text3);
 }
 
 void EnregistrePersona()

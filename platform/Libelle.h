@@ -50,3 +50,10 @@ private:
 
 // Text n, to be worded by the window.
 inline Libelle Tx(int n) { return Libelle::Numero(n); }
+
+// "Segment 3: ", "Line 12: ": text n and a number before what is said of it, with the working
+// language's own colon (text 808: "\u00a0:" in French).
+inline Libelle Intitule(int n, int numero)
+{
+    return Tx(n) + Libelle(QStringLiteral(" %1").arg(numero)) + Tx(808) + Libelle(" ");
+}

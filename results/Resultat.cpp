@@ -728,6 +728,8 @@ void EnregistreResultat()
             f = &Resultat::Charge();
         else if (!f->dansRecalcul)
             f->Form_Load();
+        if (!f->dansRecalcul)
+            f->etudeDesDonnees = DocumentCame::Maintenant();
         // A child of the main window's work area when the main window offers one.
         if (f->parentWidget() == nullptr && Services.AfficheFenetreEtude)
             Services.AfficheFenetreEtude(f);

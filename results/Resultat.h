@@ -8,11 +8,13 @@
 #include "state/ControlesChamps.h"
 #include "camdesign/AnimationCame.h"
 #include "state/CalculGardeFenetre.h"
+#include "state/DocumentCame.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 class CadranGravite;
 
@@ -103,6 +105,8 @@ private:
     void RemplitGrilles();
     void DessineCame(int angle);
     void Ferme();
+    // Back to the data window: asked only about what it will not hold. True: go back.
+    bool AccepteRetourAuxDonnees();
 
     std::map<int, QLabel*> etiquettes;
     std::map<int, QLineEdit*> champs;
@@ -152,6 +156,9 @@ private:
     CalculGardeFenetre<int> suivi;
     bool dansRecalcul = false;
     bool enFermeture = false;
+    // The study as computed by the data window (or read from its file), before any
+    // calculation again in this window.
+    std::optional<ValeurEtudeCame> etudeDesDonnees;
 
     friend void EnregistreResultat();
     friend void TraduitResultat();

@@ -105,10 +105,6 @@ void Resultat::Quitter_Click()
 {
     if (!ControleAnimation())
         return;
-    // Only the user's Quit and close box come here: the closers have asked already. A value
-    // typed since the calculation is asked about in the same question as the study.
-    if (!AccepteAbandon(suivi.Perimes()))
-        return;
     const QString k = windowTitle().right(3).toUpper();
     const Commande* retour = nullptr;
     // Back to the data window of a typed study, also once it is saved (its title names
@@ -121,10 +117,48 @@ void Resultat::Quitter_Click()
         retour = &Services.AfficheDoCyl;
     else if (Type(TypeCame::Oscillation) && (k != QLatin1String("OSC") || DoCylOsc::Chargee()))
         retour = &Services.AfficheDoCylOsc;
-    if (retour && *retour)
+    const bool versLesDonnees = retour && *retour;
+    // Only the user's Quit and close box come here: the closers have asked already. Back to
+    // the data window, only what it will not hold is asked about; closing the study, the
+    // study too.
+    if (versLesDonnees ? !AccepteRetourAuxDonnees() : !AccepteAbandon(suivi.Perimes()))
+        return;
+    if (versLesDonnees)
         (*retour)();
     Etat.Document->OublieCalcul();
     Ferme();
+}
+
+bool Resultat::AccepteRetourAuxDonnees()
+{
+    // The data window comes back with the values it holds, those the study was computed
+    // from there: its Calculate gives these results again. What this window holds beyond
+    // them is lost: values typed and not computed, and values computed again here (unless
+    // saved). A study not saved keeps its values but lets its results go: it can be saved
+    // only once computed again.
+    constexpr int TexteSaisiePerdue = 2340, TexteRecalculNonEnregistre = 2341, TexteSaisieEtRecalculPerdus = 2342,
+                  TexteResultatsLaisses = 2343;
+    const bool nonEnregistree = Etat.Document->ModifieeDepuisEnregistrement();
+    const bool tapees = suivi.Perimes();
+    const bool recalculees = nonEnregistree && etudeDesDonnees && DocumentCame::Maintenant() != *etudeDesDonnees;
+    if (tapees)
+        // Saving is not offered: values not computed would be refused.
+        return Question(Texte(recalculees ? TexteSaisieEtRecalculPerdus : TexteSaisiePerdue), Boutons::OkAnnuler,
+                        Reponse::Annuler, Icone::Exclamation)
+               == Reponse::Ok;
+    if (!nonEnregistree || !Services.EnregistreEtude)
+        return true;
+    // Enter keeps the window and its values.
+    switch (Question(Texte(recalculees ? TexteRecalculNonEnregistre : TexteResultatsLaisses), Boutons::OuiNonAnnuler,
+                     Reponse::Annuler)) {
+    case Reponse::Non:
+        return true;
+    case Reponse::Oui:
+        Services.EnregistreEtude();
+        return !Etat.Document->ModifieeDepuisEnregistrement();
+    default:
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------

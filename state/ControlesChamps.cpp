@@ -55,10 +55,24 @@ QString MessageDonneeNulle(const QWidget* champ)
     return Texte(ligne && ligne->text().trimmed().isEmpty() ? TexteDonneeVide : 69);
 }
 
+QString SuiteApresDeuxPoints(QString message)
+{
+    // A word written with a capital for a sentence of its own goes on in lower case after
+    // the colon, an elided article too (L'angle); a name in capitals (MSC, C) keeps them.
+    if (message.size() < 2 || !message[0].isUpper())
+        return message;
+    const QChar suivant = message[1];
+    const bool elision = (suivant == QLatin1Char('\'') || suivant == QChar(0x2019)) && message.size() > 2
+                         && message[2].isLetter();
+    if (suivant.isLower() || elision)
+        message[0] = message[0].toLower();
+    return message;
+}
+
 QString MessageDuChamp(const QString& legende, const QString& message)
 {
-    // The caption, the working language's colon, then the message in its own words.
-    return legende.isEmpty() ? message : legende + Texte(808) + QLatin1Char(' ') + message;
+    // The caption, the working language's colon, then the message going on its sentence.
+    return legende.isEmpty() ? message : legende + Texte(808) + QLatin1Char(' ') + SuiteApresDeuxPoints(message);
 }
 
 void RefuseChamp(QWidget* champ, const QString& message, Icone icone)

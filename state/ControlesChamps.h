@@ -41,6 +41,9 @@ QLabel* LieLegende(QLabel* legende, QWidget* champ);
 QString LegendeChamp(const QWidget* champ);
 // A message about a field, after its caption (none: the message alone).
 QString MessageDuChamp(const QString& legende, const QString& message);
+// A message as it goes on after a caption's colon: its first word in lower case, unless
+// it is written in capitals.
+QString SuiteApresDeuxPoints(QString message);
 // Every refusal of a field: the message after the field's caption, shown, and the focus
 // back on the field.
 void RefuseChamp(QWidget* champ, const QString& message, Icone icone = Icone::Exclamation);

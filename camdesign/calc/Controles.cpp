@@ -35,7 +35,7 @@ std::optional<Avis> SautEntreSegments(const DonneesEtudeCame& c, TypeCame typeCa
         if (std::fabs(debut - fin) < EcartJonctionAdmis)
             continue;
         const QString unite = angles ? QStringLiteral("°") : QStringLiteral(" mm");
-        return Avis(Tx(187) + QStringLiteral(" %1: ").arg(k)
+        return Avis(Intitule(187, k)
                         + Tx(850).arg({TexteNombre(debut) + unite, QString::number(k - 1), TexteNombre(fin) + unite,
                                        TexteNombre(std::fabs(debut - fin)) + unite}),
                     Icone::Exclamation);
@@ -90,7 +90,7 @@ std::optional<Avis> RefusEtude(const DonneesEtudeCame& calcul, TypeCame typeCame
             const SegmentLoi& s = segments[static_cast<size_t>(k)];
             // The segment is named: its radius may have been left empty on its page.
             if (!Positif(s.PositionDebut) || !Positif(s.PositionFin))
-                return Refuse(Tx(187) + QStringLiteral(" %1: ").arg(k) + Tx(75));
+                return Refuse(Intitule(187, k) + Tx(75));
         }
     }
     return std::nullopt;
@@ -169,7 +169,7 @@ SegmentsEnPoints EnPoints(const std::vector<SegmentLoi>& segments, int nbSegment
         if (!(n >= 1)) {
             // "Segment k: the cam rotation of the segment (%1°) gives no whole point at %2
             // points per degree.", as the cam-file reader says it.
-            r.Refus = Avis(Tx(187) + QStringLiteral(" %1: ").arg(k)
+            r.Refus = Avis(Intitule(187, k)
                                + Tx(851).arg({TexteNombre(degres), QString::number(p)}),
                            Icone::Exclamation);
             return r;

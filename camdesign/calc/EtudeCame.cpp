@@ -53,5 +53,5 @@ std::optional<Libelle> RefusRotationHorsPoints(int k, double degres, int p)
     static constexpr int Pas[] = {1, 2, 4, 5, 8, 10};
     if (PointsEntiers(degres, p))
         return std::nullopt;
-    return Tx(187) + QStringLiteral(" %1: ").arg(k) + MessagePointsNonEntiers(TexteRotationHorsPoints, degres, p, Pas);
+    return Intitule(187, k) + MessagePointsNonEntiers(TexteRotationHorsPoints, degres, p, Pas);
 }

@@ -4,6 +4,7 @@
 // window and compares what the window shows with the value computed here from that
 // definition and those figures. A sentence no longer found in its page fails its row, so a
 // page reworded is held again; the three languages must state the same figures.
+#include "state/ControlesChamps.h"
 #include "EtudesTapees.h"
 #include "ProgrammesLances.h"
 
@@ -521,7 +522,7 @@ void MasseDesequilibree(const std::vector<double>&)
     DialoguesScriptes::Efface();
     SaisitEtQuitte(f.Text8, QStringLiteral("-30"));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(2010)))
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(Texte(2010))))
         << DialoguesScriptes::Messages()[0].texte.toStdString();
     f.Grille1->setRows(1); // nothing to ask about at closing
 }
@@ -737,7 +738,7 @@ void PasDeLaLoi(const std::vector<double>& chiffres)
         }
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         const QString m = DialoguesScriptes::Messages()[0].texte;
-        EXPECT_TRUE(m.contains(Texte(1201).arg(QStringLiteral("CYC")).arg(a).arg(besoin))) << m.toStdString();
+        EXPECT_TRUE(m.contains(SuiteApresDeuxPoints(Texte(1201).arg(QStringLiteral("CYC")).arg(a).arg(besoin)))) << m.toStdString();
         EXPECT_TRUE(m.contains(Texte(1202).arg(k.pas).arg(besoin / k.pas))) << m.toStdString();
     }
 }

@@ -736,7 +736,7 @@ TEST_P(FenetresTornavel, UnChampRefuseSeNommeParLaLegendeQuiLeBorde)
         const QString avant = Normalise(legende->text()) + Texte(808) + QLatin1Char(' ');
         EXPECT_TRUE(m[0].texte.startsWith(avant)) << m[0].texte.toStdString() << " / " << legende->text().toStdString();
         // Then the range refusal of the value typed.
-        EXPECT_TRUE(m[0].texte.mid(avant.size()).startsWith(Texte(c.message).section(QLatin1Char('%'), 0, 0)))
+        EXPECT_TRUE(m[0].texte.mid(avant.size()).startsWith(SuiteApresDeuxPoints(Texte(c.message).section(QLatin1Char('%'), 0, 0))))
             << m[0].texte.toStdString();
         EXPECT_TRUE(m[0].texte.contains(QString::fromLatin1(c.texte))) << m[0].texte.toStdString();
         EXPECT_EQ(QApplication::focusWidget(), champ);

@@ -230,6 +230,9 @@ struct FenetreTornavel {
     std::function<QWidget*(QWidget*)> quitter; // its own Quit or Back button
     // Yes saves through this fixture's stand-in of the save dialog (not the drum indexer's files).
     bool enregistrable = true;
+    // What it asks: the results window goes back to the data window, which keeps the values
+    // and lets the results go.
+    int question = 818;
 };
 
 QWidget* OuvreLoiHes(bool calcule)
@@ -284,7 +287,7 @@ const FenetreTornavel FenetresTornavel[] = {
          return Resultat::Instance();
      },
      [] { return static_cast<QWidget*>(Resultat::Instance()); },
-     [](QWidget* f) { return static_cast<QWidget*>(f->findChild<QPushButton*>(QStringLiteral("Quitter"))); }},
+     [](QWidget* f) { return static_cast<QWidget*>(f->findChild<QPushButton*>(QStringLiteral("Quitter"))); }, true, 2343},
     {"loi de Hesser", [](FermeturesTornavel&, bool calcule) { return OuvreLoiHes(calcule); },
      [] { return static_cast<QWidget*>(LoiHes::Chargee()); },
      [](QWidget* f) { return static_cast<QWidget*>(static_cast<LoiHes*>(f)->Retour); }},
@@ -326,7 +329,7 @@ TEST_F(FermeturesTornavel, QuitterEtLaCaseDuCadreDemandentAvant)
                     Clique(w.quitter(f));
                 QApplication::processEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                EXPECT_EQ(QuestionPosee(), r.calculee);
+                EXPECT_EQ(QuestionPosee(w.question), r.calculee);
                 const bool ouverte = w.ouverte() && FenetreEtudeVisible(w.ouverte());
                 EXPECT_EQ(ouverte, !r.poursuit);
                 // The conjugate pair is written under its own extension, after the name given.
@@ -926,14 +929,16 @@ TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
     const struct {
         const char* nom;
         std::function<void(FermeturesTornavel&, BoitesAuClavier&)> lance;
-        bool question;
+        int question; // 0: none
     } cas[] = {
+        // Back to the data window: its values come back, the results go.
         {"Quitter des resultats",
          [](FermeturesTornavel&, BoitesAuClavier&) { Clique(Resultat::Instance()->findChild<QPushButton*>(QStringLiteral("Quitter"))); },
-         true},
-        {"case du cadre des resultats", [](FermeturesTornavel&, BoitesAuClavier&) { CliqueCaseFermeture(Resultat::Instance()); }, true},
+         2343},
+        {"case du cadre des resultats", [](FermeturesTornavel&, BoitesAuClavier&) { CliqueCaseFermeture(Resultat::Instance()); },
+         2343},
         {"Echap dans les resultats", [](FermeturesTornavel&, BoitesAuClavier&) { QTest::keyClick(Resultat::Instance(), Qt::Key_Escape); },
-         false},
+         0},
         {"Fichier > Nouveau, puis un type",
          [](FermeturesTornavel& t, BoitesAuClavier&) {
              PeutEtreModale([&t] { t.Action(QStringLiteral("FichierNouveau"))->trigger(); },
@@ -942,13 +947,13 @@ TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
                                     QTest::mouseClick(c->Image2, Qt::LeftButton);
                             });
          },
-         true},
+         818},
         {"Fichier > Ouvrir",
          [](FermeturesTornavel& t, BoitesAuClavier& b) {
              b.AjouteFichier(t.autre);
              t.Action(QStringLiteral("FichierOuvrir"))->trigger();
          },
-         true},
+         818},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -976,7 +981,7 @@ TEST_F(FermeturesTornavel, LeQuitterDuSelecteurNeChangeRien)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             textes = boites.Textes();
         }
-        EXPECT_EQ(textes, c.question ? QStringList{Texte(818)} : QStringList{});
+        EXPECT_EQ(textes, c.question ? QStringList{Texte(c.question)} : QStringList{});
         ASSERT_TRUE(Resultat::Instance());
         EXPECT_TRUE(Resultat::Instance()->isVisible());
         EXPECT_EQ(Etat.Came->Type, TypeCame::Angulaire);

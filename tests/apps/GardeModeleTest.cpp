@@ -3,6 +3,7 @@
 // calculation: the same refusals, each with the focus on what to mend and nothing written;
 // a name the catalogue holds said and kept as it was; a new one written with its figures
 // under its table's own columns, and listed.
+#include "state/ControlesChamps.h"
 #include "ChampsFenetres.h"
 #include "ProgrammesLances.h"
 
@@ -182,7 +183,7 @@ TEST_P(GardeModeleTornavel, ChaqueFenetreGardeSonBoitierParLaMemeCommande)
             const auto messages = DialoguesScriptes::Messages();
             ASSERT_EQ(messages.size(), 1u);
             if (k.refus)
-                EXPECT_TRUE(messages[0].texte.contains(Texte(k.refus))) << messages[0].texte.toStdString();
+                EXPECT_TRUE((messages[0].texte.contains(Texte(k.refus)) || messages[0].texte.contains(SuiteApresDeuxPoints(Texte(k.refus))))) << messages[0].texte.toStdString();
             EXPECT_FALSE(messages[0].texte.contains(Texte(892).arg(nom))) << "saved";
             if (k.focus == -1)
                 EXPECT_TRUE(Focus() == b.liste || Focus() == b.liste->lineEdit());

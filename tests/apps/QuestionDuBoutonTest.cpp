@@ -32,6 +32,7 @@
 #include "state/Services.h"
 #include "support/EtudeTambour.h"
 #include "support/Evenements.h"
+#include "support/QuestionEnregistrer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,19 +59,21 @@ namespace {
 const QColor Cyan(0, 255, 255);
 
 // Runs `commande` with the real message boxes; each one that opens is answered by a click on
-// its default button (the answer that keeps the work). The texts they showed.
-QStringList ReponduesParDefaut(const std::function<void()>& commande)
+// its default button (the answer that keeps the work), or on `bouton` when given. The texts
+// they showed.
+QStringList ReponduesParDefaut(const std::function<void()>& commande,
+                               QMessageBox::StandardButton bouton = QMessageBox::NoButton)
 {
     QStringList textes;
     DialoguesScriptes::Desactive();
     QTimer guet;
-    QObject::connect(&guet, &QTimer::timeout, [&textes] {
+    QObject::connect(&guet, &QTimer::timeout, [&textes, bouton] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite || !boite->isVisible() || boite->property("repondue").toBool())
             return;
         boite->setProperty("repondue", true);
         textes << boite->text();
-        QAbstractButton* b = boite->defaultButton();
+        QAbstractButton* b = bouton != QMessageBox::NoButton ? boite->button(bouton) : boite->defaultButton();
         if (!b)
             b = boite->escapeButton();
         if (b)
@@ -347,6 +350,114 @@ TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesRendLesTouchesALaTraduction)
     f->close();
 }
 
+// The language editor opened from the menu: its first field, the name of a language to add,
+// has the keys, marked, and a digit typed at once goes into it. A name typed and left, "add
+// this new language?" answered Yes on the real box: the translation box has the keys.
+TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesSOuvreSurSonPremierChampEtDonneLesTouchesALaTraduction)
+{
+    MontreActive(FenetrePrincipale());
+    FenetrePrincipale()->findChild<QAction*>(QStringLiteral("FichierLanguesModification"))->trigger();
+    QApplication::processEvents();
+    QPointer<Persona> f;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Persona*>(w); p && p->isVisible())
+            f = p;
+    ASSERT_TRUE(f);
+    QTest::qWaitForWindowActive(f);
+    EXPECT_EQ(Focus(), f->Text3) << Nom(Focus());
+    ChiffreAuChamp(f, f->Text3);
+    f->Text3->selectAll();
+    Tape(QStringLiteral("Deutsch"));
+    const QStringList dites = ReponduesParDefaut([] { Tab(); }, QMessageBox::Yes);
+    ASSERT_EQ(dites.size(), 1);
+    ASSERT_EQ(f->LangueEditee(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(Focus(), f->Text4) << Nom(Focus());
+    ChiffreAuChamp(f, f->Text4);
+    DialoguesScriptes::AjouteReponse(Reponse::Ok);
+    f->close();
+}
+
+// "<< Back" in the results window of a study computed from its data window: that window comes
+// back with the values it holds, and its Calculate gives the same results again, so Back asks
+// only about what really goes: the results of a study not saved (2343), a value typed here
+// and not computed (2340), values computed again here and not saved (2341), each answered
+// first by its default, which keeps the window; a saved study goes back unasked. After Back,
+// the data window's field has the keys, its text selected.
+TEST_F(QuestionDuBoutonTornavel, LeRetourDesResultatsNeDemandeQueCeQuiSePerdEtRendLesTouches)
+{
+    MontreActive(FenetrePrincipale());
+    Etat.Came->Type = TypeCame::Angulaire;
+    DatoCama* d = DatoCama::Instance();
+    MontreActive(d);
+    CalculeDisqueAuClavier(d);
+    QApplication::processEvents();
+    const auto resultats = [] {
+        Resultat* r = Resultat::Instance();
+        if (r)
+            MontreActive(r->window());
+        return QPointer<Resultat>(r);
+    };
+    const auto retour = [](Resultat* r) { return r->findChild<QPushButton*>(QStringLiteral("Quitter")); };
+    const auto revenu = [d] {
+        QApplication::processEvents();
+        EXPECT_EQ(Resultat::Instance(), nullptr);
+        EXPECT_TRUE(FenetreEtudeVisible(d));
+        QWidget* champ = Focus();
+        ASSERT_TRUE(champ && d->isAncestorOf(champ) && !qobject_cast<QAbstractButton*>(champ)) << Nom(champ);
+        const QString avant = TexteDe(champ);
+        ChiffreAuChamp(d, champ, QStringLiteral("5"));
+        // The study as it was, to compute it again.
+        if (auto* ligne = qobject_cast<QLineEdit*>(champ))
+            ligne->setText(avant);
+        else if (auto* liste = qobject_cast<QComboBox*>(champ))
+            liste->setEditText(avant);
+        QApplication::processEvents();
+    };
+    // Nothing typed, the study not saved: the question says the results go and that it can
+    // be saved only once computed again; Cancel keeps them, No goes back.
+    QPointer<Resultat> r = resultats();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(ReponduesParDefaut([&] { Clique(retour(r)); }), QStringList{Texte(2343)});
+    ASSERT_TRUE(r && Resultat::Instance() == r.data());
+    EXPECT_EQ(ReponduesParDefaut([&] { Clique(retour(r)); }, QMessageBox::No), QStringList{Texte(2343)});
+    revenu();
+    const QString galet = d->Text6->text();
+
+    // Saved: nothing is lost, nothing asked.
+    Clique(d->Calculer);
+    r = resultats();
+    ASSERT_TRUE(r);
+    EtudeCommeEnregistree();
+    EXPECT_EQ(ReponduesParDefaut([&] { Clique(retour(r)); }), QStringList{});
+    revenu();
+
+    // A roller typed and not computed: asked, Cancel keeps it; OK goes back without it.
+    Clique(d->Calculer);
+    r = resultats();
+    ASSERT_TRUE(r);
+    Saisit(r->Champ(5), QStringLiteral("12"));
+    EXPECT_EQ(ReponduesParDefaut([&] { Clique(retour(r)); }), QStringList{Texte(2340)});
+    ASSERT_TRUE(r && Resultat::Instance() == r.data());
+    EXPECT_EQ(r->Champ(5)->text(), QStringLiteral("12"));
+    EXPECT_EQ(ReponduesParDefaut([&] { Clique(retour(r)); }, QMessageBox::Ok), QStringList{Texte(2340)});
+    revenu();
+    EXPECT_EQ(d->Text6->text(), galet);
+
+    // Computed again with it and not saved: asked, with Save offered; No goes back.
+    Clique(d->Calculer);
+    r = resultats();
+    ASSERT_TRUE(r);
+    Saisit(r->Champ(5), QStringLiteral("12"));
+    Clique(r->findChild<QPushButton*>(QStringLiteral("Recalcul")));
+    QApplication::processEvents();
+    ASSERT_EQ(Etat.Came->RayonGalet, 12);
+    EXPECT_EQ(ReponduesParDefaut([&] { Clique(retour(r)); }), QStringList{Texte(2341)});
+    ASSERT_TRUE(r && Resultat::Instance() == r.data());
+    EXPECT_EQ(ReponduesParDefaut([&] { Clique(retour(r)); }, QMessageBox::No), QStringList{Texte(2341)});
+    revenu();
+    EXPECT_EQ(d->Text6->text(), galet);
+}
+
 // The results window's drawing scale: 0 is refused with its range as any field's value, the
 // focus given back with the text selected; a scale of its range is taken.
 TEST_F(QuestionDuBoutonTornavel, LEchelleDuDessinRefuseZeroAvecSaPlage)
@@ -373,7 +484,7 @@ TEST_F(QuestionDuBoutonTornavel, LEchelleDuDessinRefuseZeroAvecSaPlage)
     Tab();
     QApplication::processEvents();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << "0 refused unsaid";
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(MessagePlage(QStringLiteral("0"), GrandeurPhysique::EchelleDessin)))
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(MessagePlage(QStringLiteral("0"), GrandeurPhysique::EchelleDessin))))
         << DialoguesScriptes::Messages()[0].texte.toStdString();
     EXPECT_EQ(Focus(), echelle);
     ChiffreAuChamp(r, echelle, QStringLiteral("1"));
@@ -442,7 +553,7 @@ TEST_F(QuestionDuBoutonZezarododod, LEntrainementRefuseZeroEtGardeSaPlace)
         QApplication::processEvents();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(
-            MessagePlage(QString::fromLatin1(texte), GrandeurPhysique::VitesseRotation)))
+            SuiteApresDeuxPoints(MessagePlage(QString::fromLatin1(texte), GrandeurPhysique::VitesseRotation))))
             << DialoguesScriptes::Messages()[0].texte.toStdString();
         EXPECT_EQ(Focus(), champ("Text8"));
     }
@@ -489,7 +600,7 @@ TEST_F(QuestionDuBoutonTornavel, UnePageTapeeAvantLeNombreDeSegmentsEstGardee)
     const QStringList tapee = page();
     ASSERT_EQ(tapee, (QStringList{"50", "40", "90", "CYC"}));
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << "Next said nothing";
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(MessageDonneeNulle(nb)))
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(MessageDonneeNulle(nb))))
         << DialoguesScriptes::Messages()[0].texte.toStdString();
     EXPECT_EQ(Focus(), nb);
     DialoguesScriptes::Efface();

@@ -193,7 +193,8 @@ const Ligne Lignes[] = {
          SaisitEtQuitte(ChampResultats(r), QStringLiteral("12"));
          return r;
      },
-     [](QWidget* f) { CliqueCaseFermeture(f); }, [] { return Texte(TexteSaisiePerdue); },
+     // Back to the data window, which comes back without the value typed here.
+     [](QWidget* f) { CliqueCaseFermeture(f); }, [] { return Texte(2340); },
      [](QWidget* f) { return FenetreEtudeVisible(f) && ChampResultats(f)->text() == QLatin1String("12"); }},
 };
 

@@ -325,7 +325,7 @@ TEST_F(Recalcul, ApresUnFichierAllerRetourLaSuiteSeCalculeDuDepart)
 
     Ouvre(QStringLiteral("continue.Lin"), lignes("40"));
     ASSERT_TRUE(Etat.Document->Calculee()) << TexteDesMessages().toStdString();
-    EXPECT_FALSE(TexteDesMessages().contains(Texte(187) + QStringLiteral(" 2:"))) << TexteDesMessages().toStdString();
+    EXPECT_FALSE(TexteDesMessages().contains(Texte(187) + QStringLiteral(" 2") + Texte(808))) << TexteDesMessages().toStdString();
     const auto suitLaLoi = [&] {
         ASSERT_EQ(Etat.Came->NbPoints, 360);
         for (int i = 0; i <= 360; ++i) {

@@ -3,6 +3,7 @@
 // and Print, Save or "+" is asked. The paper, file or row carries the inputs of the
 // calculation with their own results, or nothing at all; and the window no longer shows
 // the earlier results as those of the fields.
+#include "state/ControlesChamps.h"
 #include "EtudesTapees.h"
 
 #include "camdesign/CamesConjuguees.h"
@@ -846,7 +847,7 @@ TEST_P(ResultatsPerimes, MemeValeurCouranteAutreValeurGriseeRecalculCourant)
     DialoguesScriptes::Efface();
     EXPECT_TRUE(c.commande(banc).isEmpty());
     ASSERT_FALSE(DialoguesScriptes::Messages().empty());
-    EXPECT_TRUE(DialoguesScriptes::Messages().back().texte.contains(c.refus()))
+    EXPECT_TRUE((DialoguesScriptes::Messages().back().texte.contains(c.refus()) || DialoguesScriptes::Messages().back().texte.contains(SuiteApresDeuxPoints(c.refus()))))
         << DialoguesScriptes::Messages().back().texte.toStdString();
     // Save says of a cam's results what Print says: they are of other data than typed, not nothing.
     if (std::string(c.nom) == "cames conjuguees") {

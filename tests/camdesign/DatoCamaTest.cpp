@@ -8,9 +8,12 @@
 #include "camprint/ImpressionCames.h"
 #include "support/Pdf.h"
 #include "camdesign/Fenetres.h"
+#include "platform/Champs.h"
 #include "platform/Grille.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QWindow>
 #include <QClipboard>
 #include <QGroupBox>
 #include <functional>
@@ -180,6 +183,52 @@ TEST_F(FenetresCame, DatoCamaBrasQuiCroiseLaLigneDuPivotAGauche)
     EXPECT_TRUE(std::find(messages.begin(), messages.end(), T(427)) != messages.end());
     EXPECT_FALSE(resultatsAffiches);
     EXPECT_FALSE(Etat.Document->Calculee());
+}
+
+// Arms that cross, refused by a click on Calculate from the step: the keys go to the arm's
+// angle, the field that mends it, its text selected (a digit typed at once replaces it), and
+// the person goes on to any other field of the arm by a click.
+TEST_F(FenetresCame, DatoCamaBrasQuiCroisentRendentLesTouchesALAngleDuBras)
+{
+    Etat.Came->Type = TypeCame::Angulaire;
+    DatoCama* f = Ouvre();
+    TapeMecanisme(f);
+    Tape(f->Text1, QStringLiteral("-100"));
+    Tape(f->Text6, QStringLiteral("5"));
+    f->Text13->setText(QStringLiteral("2"));
+    f->Text13_LostFocus();
+    TapePage(f, {"170", "190", "180", "MS", "0.5"});
+    TapePage(f, {"", "170", "180", "MS", "0.5"});
+    ASSERT_TRUE(f->Calculer->isEnabled());
+    MontreActive(f->window());
+    Clique(f->Combo2);
+    QApplication::processEvents();
+    {
+        BoitesAuClavier boites(Qt::Key_Return);
+        Clique(f->Calculer);
+        QApplication::processEvents();
+        ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+        EXPECT_TRUE(boites.Textes()[0].startsWith(T(427))) << boites.Textes()[0].toStdString();
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(resultatsAffiches);
+    ASSERT_EQ(Focus(), f->Text5);
+    EXPECT_EQ(f->Text5->selectedText(), f->Text5->text());
+    EXPECT_EQ(CouleurChamp(f->Text5), QColor(0, 255, 255));
+    EXPECT_NE(CouleurChamp(f->Combo2), QColor(0, 255, 255));
+    const QString pas = f->Combo2->currentText();
+    QTest::keyClick(f->window()->windowHandle(), '7');
+    QApplication::processEvents();
+    EXPECT_EQ(f->Text5->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->Combo2->currentText(), pas);
+    // Another arm field, reached by a click: nothing holds the person in the angle.
+    {
+        BoitesAuClavier boites(Qt::Key_Return);
+        Clique(f->Text3);
+        QApplication::processEvents();
+        EXPECT_TRUE(boites.Textes().isEmpty()) << boites.Textes().join(" | ").toStdString();
+    }
+    EXPECT_EQ(Focus(), f->Text3);
 }
 
 // The radii the segment grid shows are those the data sheet prints, digit for digit, and

@@ -7,8 +7,10 @@
 
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/Fenetres.h"
+#include "localisation/Textes.h"
 #include "state/ControlesChamps.h"
 #include "support/Evenements.h"
+#include "support/LangueRetablie.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -606,7 +608,7 @@ TEST_F(SortieDesPages, UneRotationEntreDeuxPointsDuPasEstDiteEtRefusee)
     DonneTexte(2260, QStringLiteral("[2260 %1|%2|%3|%4]"));
     DonneTexte(2261, QStringLiteral("%1/%2"));
     DonneTexte(2263, QStringLiteral("[2263 %1]"));
-    const QString dit = T(187) + QStringLiteral(" 1: [2260 100.3|1|1|100/101][2263 10]");
+    const QString dit = T(187) + QStringLiteral(" 1") + T(808) + QStringLiteral(" [2260 100.3|1|1|100/101][2263 10]");
     const auto tape = [](QWidget* champ, const char* texte) {
         Clique(champ);
         Ligne(champ)->selectAll();
@@ -677,5 +679,62 @@ TEST_F(SortieDesPages, UneRotationEntreDeuxPointsDuPasEstDiteEtRefusee)
         EXPECT_NEAR(Etat.Came->PointsLoi[1003].AngleCame, 100.3, 1e-9);
         EXPECT_EQ(Etat.Came->Segments[1].Duree, 100.3);
         Decharge();
+    }
+}
+
+// The same refusal in each language's own words: the count after the noun, so that it reads
+// right at 1 as at 10 ("points per degree: 1", never "1 points per degree"), and the segment
+// named with the language's colon (a space before it in French).
+TEST_F(SortieDesPages, LaRotationHorsDesPointsSeDitDansChaqueLangueAUnEtADixPointsParDegre)
+{
+    const LangueRetablie retablie;
+    const struct {
+        const char* langue;
+        const char* aUn;  // 100.3 at 1 point a degree
+        const char* aDix; // 100.35 at 10
+    } langues[] = {
+        {"Français",
+         "Segment 1\u00a0: la rotation de came du segment (100.3°) ne fait pas un nombre entier de points (points par "
+         "degré : 1) : elle doit être un multiple de 1° (100° ou 101°). À 10 points par degré, le nombre de points est "
+         "entier.",
+         "Segment 1\u00a0: la rotation de came du segment (100.35°) ne fait pas un nombre entier de points (points par "
+         "degré : 10) : elle doit être un multiple de 0.1° (100.3° ou 100.4°)."},
+        {"English",
+         "Segment 1: the cam rotation of the segment (100.3°) is not a whole number of points (points per degree: 1): "
+         "it must be a multiple of 1° (100° or 101°). At 10 points per degree the number of points is whole.",
+         "Segment 1: the cam rotation of the segment (100.35°) is not a whole number of points (points per degree: "
+         "10): it must be a multiple of 0.1° (100.3° or 100.4°)."},
+        {"Español",
+         "Segmento 1: la rotación de leva del segmento (100.3°) no es un número entero de puntos (puntos por grado: "
+         "1): debe ser un múltiplo de 1° (100° o 101°). A 10 puntos por grado, el número de puntos es entero.",
+         "Segmento 1: la rotación de leva del segmento (100.35°) no es un número entero de puntos (puntos por grado: "
+         "10): debe ser un múltiplo de 0.1° (100.3° o 100.4°)."},
+    };
+    const auto tape = [](QWidget* champ, const QString& texte) {
+        Clique(champ);
+        Ligne(champ)->selectAll();
+        ::Tape(texte);
+        Tab();
+        QApplication::processEvents();
+    };
+    for (const auto& l : langues) {
+        Etat.LangueTravail = QString::fromUtf8(l.langue);
+        ChargeTextes();
+        for (const Fenetre& fenetre : Fenetres()) {
+            SCOPED_TRACE(std::string(l.langue) + " " + fenetre.nom);
+            Saisie s = OuvrePage(fenetre);
+            BoitesAuClavier boites(Qt::Key_Return);
+            ASSERT_EQ(s.pas->currentText(), QStringLiteral("1"));
+            tape(s.debut, QString::fromLatin1(fenetre.position));
+            tape(s.fin, QString::fromLatin1(fenetre.position));
+            tape(s.duree, QStringLiteral("100.3"));
+            ASSERT_EQ(boites.Textes().size(), 1) << boites.Textes().join(" | ").toStdString();
+            EXPECT_EQ(boites.Textes()[0].toStdString(), l.aUn);
+            tape(s.pas, QStringLiteral("10"));
+            tape(s.duree, QStringLiteral("100.35"));
+            ASSERT_EQ(boites.Textes().size(), 2) << boites.Textes().join(" | ").toStdString();
+            EXPECT_EQ(boites.Textes()[1].toStdString(), l.aDix);
+            Decharge();
+        }
     }
 }

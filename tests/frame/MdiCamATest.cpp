@@ -470,7 +470,7 @@ TEST_F(FenetreMdiCamA, ChaqueCheminVersLeLecteurDonneLaMemeReponse)
     const QString etude = dossier->Fichier(QStringLiteral("Profils/etude.Lin"));
     EcritFichier(inconnue, lignes.join('\n'));
     EcritFichier(etude, sain);
-    const QString refus = inconnue + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" 20: ") + Texte(187)
+    const QString refus = inconnue + QStringLiteral("\r\n") + Texte(685) + QStringLiteral(" 20") + Texte(808) + QStringLiteral(" ") + Texte(187)
                           + QStringLiteral(" 2: ") + Texte(103) + QStringLiteral(" ' XYZ ' ") + Texte(521)
                           + QStringLiteral("\r\n") + Texte(509);
 

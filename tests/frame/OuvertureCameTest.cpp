@@ -214,9 +214,9 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"trop_de_segments.Lin", "etude.Lin", remplace(8, "1000."), Texte(688) + QStringLiteral(" 999")},
         // A count with a fraction is refused as it is written, never rounded to another count.
         {"segments_fraction_haute.Lin", "etude.Lin", remplace(8, "999.6"),
-         Texte(685) + QStringLiteral(" 9: ") + Texte(2253).arg(QStringLiteral("999.6"))},
+         Texte(685) + QStringLiteral(" 9") + Texte(808) + QStringLiteral(" ") + Texte(2253).arg(QStringLiteral("999.6"))},
         {"segments_fraction_basse.Lin", "etude.Lin", remplace(8, "3.5"),
-         Texte(685) + QStringLiteral(" 9: ") + Texte(2253).arg(QStringLiteral("3.5"))},
+         Texte(685) + QStringLiteral(" 9") + Texte(808) + QStringLiteral(" ") + Texte(2253).arg(QStringLiteral("3.5"))},
         {"segments_entiers_ecrits_avec_point.Lin", "etude.Lin", remplace(8, "999.0"), Texte(689).arg(34).arg(999).arg(6004)},
         {"vitesse_nulle.Lin", "etude.Lin", remplace(3, "."), Texte(691)},
         {"pas_3.Lin", "etude.Lin", remplace(33, "3"), Texte(519)},
@@ -239,13 +239,13 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
         {"fichier_sans_loi.Lin", "etude.Lin", remplace(13, "Fichier"), QStringLiteral(" ' ") + Texte(755) + QStringLiteral(" ' ")},
         // Segment 2 starts 5 mm above where segment 1 ends: the follower would jump.
         {"segments_disjoints.Lin", "etude.Lin", remplace(16, "75."),
-         Texte(685) + QStringLiteral(" 17: ") + Texte(187) + QStringLiteral(" 2: ")
+         Texte(685) + QStringLiteral(" 17") + Texte(808) + QStringLiteral(" ") + Texte(187) + QStringLiteral(" 2") + Texte(808) + QStringLiteral(" ")
              + Texte(850).arg(QStringLiteral("75 mm"), QStringLiteral("1"), QStringLiteral("70 mm"), QStringLiteral("5 mm"))},
         {"angles_disjoints.Ang", "etude.Ang", [](QStringList& l) { l[24] = QStringLiteral("33."); }, Texte(850)
              .section(QLatin1Char('%'), 0, 0)},
         // A rotation that gives no whole point at the study's step.
         {"rotation_infime.Lin", "etude.Lin", remplace(12, "1e-300"),
-         Texte(685) + QStringLiteral(" 13: ") + Texte(187) + QStringLiteral(" 1: ")
+         Texte(685) + QStringLiteral(" 13") + Texte(808) + QStringLiteral(" ") + Texte(187) + QStringLiteral(" 1") + Texte(808) + QStringLiteral(" ")
              + Texte(851).arg(TexteNombre(1e-300), QStringLiteral("1"))},
         // A rotation between two points of the study's step: refused at its line, never
         // opened on the whole degree below or above.
@@ -254,12 +254,12 @@ TEST_F(OuvertureCame, LesFichiersAbimesSontRefuses)
              l[12] = QStringLiteral("120.3");
              l[18] = QStringLiteral("59.7");
          },
-         Texte(685) + QStringLiteral(" 13: ") + Texte(187) + QStringLiteral(" 1: ")
+         Texte(685) + QStringLiteral(" 13") + Texte(808) + QStringLiteral(" ") + Texte(187) + QStringLiteral(" 1") + Texte(808) + QStringLiteral(" ")
              + Texte(2260).arg(QStringLiteral("120.3"), QStringLiteral("1"), QStringLiteral("1"),
                                Texte(2261).arg(QStringLiteral("120"), QStringLiteral("121")))
              + Texte(2263).arg(10)},
         {"lignes_en_trop.Lin", "etude.Lin", [](QStringList& l) { l << QStringLiteral("12."); },
-         Texte(685) + QStringLiteral(" 35: ") + Texte(690).arg(4)},
+         Texte(685) + QStringLiteral(" 35") + Texte(808) + QStringLiteral(" ") + Texte(690).arg(4)},
         {"points_debordants.Cyl", "etude.Cyl", remplace(12, "9000."), Texte(693).arg(4)},
         {"diametre_nul.Cyl", "etude.Cyl", remplace(5, "."), Texte(419)},
         {"diametre_negatif.Osc", "etude.Osc", remplace(4, "-120."), Texte(419)},
@@ -401,7 +401,7 @@ TEST_F(OuvertureCame, LesValeursAbsurdesSontRefusees)
         EXPECT_FALSE(OuvreCame(chemin));
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         const QString m = DialoguesScriptes::Messages()[0].texte;
-        EXPECT_TRUE(m.contains(Texte(685) + QStringLiteral(" %1: ").arg(c.ligne + 1))) << m.toStdString();
+        EXPECT_TRUE(m.contains(Texte(685) + QStringLiteral(" %1").arg(c.ligne + 1) + Texte(808) + QStringLiteral(" "))) << m.toStdString();
         EXPECT_TRUE(m.contains(c.message)) << m.toStdString();
         VerifieEtudePrecedente();
     }
@@ -436,7 +436,7 @@ TEST_F(OuvertureCame, UnBrasNulEstRefuseAvecSaLigneEtSonChamp)
             ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
             const QString m = DialoguesScriptes::Messages()[0].texte;
             EXPECT_TRUE(m.contains(chemin)) << m.toStdString();
-            const QString attendu = Texte(685) + QStringLiteral(" %1: ").arg(c.ligne + 1) + Texte(c.legende)
+            const QString attendu = Texte(685) + QStringLiteral(" %1").arg(c.ligne + 1) + Texte(808) + QStringLiteral(" ") + Texte(c.legende)
                                     + Texte(808) + QLatin1Char(' ')
                                     + Texte(712).arg(QString::fromLatin1(zero), QStringLiteral("0.01"),
                                                      QStringLiteral("10000"));
@@ -463,7 +463,7 @@ TEST_F(OuvertureCame, PointsComptesSurLaSommeExacte)
         const bool ouvert = OuvreCame(chemin);
         bool refuse = false;
         for (const auto& m : DialoguesScriptes::Messages())
-            refuse = refuse || m.texte.contains(Texte(685) + QStringLiteral(" 31: ") + Texte(187) + QStringLiteral(" 4: ") + Texte(693).arg(10));
+            refuse = refuse || m.texte.contains(Texte(685) + QStringLiteral(" 31") + Texte(808) + QStringLiteral(" ") + Texte(187) + QStringLiteral(" 4") + Texte(808) + QStringLiteral(" ") + Texte(693).arg(10));
         if (QByteArray(dernier) == "819.1") {
             EXPECT_FALSE(refuse);
             EXPECT_EQ(Etat.Came->NbPoints, 32767);
@@ -896,7 +896,7 @@ QString EnNumeros(const Libelle& refus)
 // ' MS ' unknown" in words.
 QString RefusLoi(int ligne, int segment, const QString& nom)
 {
-    return QStringLiteral("<685> %1: <187> %2: <103> ' %3 ' <521>").arg(QString::number(ligne), QString::number(segment), nom);
+    return QStringLiteral("<685> %1<808> <187> %2<808> <103> ' %3 ' <521>").arg(QString::number(ligne), QString::number(segment), nom);
 }
 
 } // namespace

@@ -689,7 +689,7 @@ TEST_F(RefusGlobiques, UnBoitierGardeEstUnBoitierQuiCalcule)
         EXPECT_EQ(fait(), k.accepte && !nervures);
         if (nervures) {
             ASSERT_EQ(m.size(), 1u);
-            EXPECT_TRUE(m[0].contains(Texte(2040).section(QLatin1Char(':'), 0, 0))) << m[0].toStdString();
+            EXPECT_TRUE((m[0].contains(Texte(2040).section(QLatin1Char(':'), 0, 0)) || m[0].contains(SuiteApresDeuxPoints(Texte(2040).section(QLatin1Char(':'), 0, 0))))) << m[0].toStdString();
             EXPECT_FALSE(m[0].contains(MessageGeometrie())) << m[0].toStdString();
         } else if (k.accepte) {
             EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0].toStdString());

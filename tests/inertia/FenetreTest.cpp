@@ -1365,8 +1365,8 @@ TEST_F(Fenetre, LeCoefficientDeFrottementRefuseSeNommeEnEspagnol)
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1u);
     const QString recu = Messages()[0].texte;
-    EXPECT_EQ(recu, Texte(356) + Texte(808) + QLatin1Char(' ') + Texte(712).arg(QStringLiteral("4"), QStringLiteral("0"),
-                                                                                  QStringLiteral("3")));
+    EXPECT_EQ(recu, Texte(356) + Texte(808) + QLatin1Char(' ')
+                        + SuiteApresDeuxPoints(Texte(712).arg(QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("3"))));
     EXPECT_FALSE(recu.contains(Texte(355))) << recu.toStdString();
     QString raison;
     EXPECT_TRUE(RefusNommeLeChamp(recu, Texte(712).arg(QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("3")),

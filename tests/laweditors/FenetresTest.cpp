@@ -21,6 +21,7 @@
 #include "study/FichierLoiEtat.h"
 #include "support/TravailFactice.h"
 #include "support/Evenements.h"
+#include "support/LangueRetablie.h"
 #include "support/Pdf.h"
 
 #include <map>
@@ -1290,6 +1291,71 @@ TEST_F(Fenetres, UnAngleEntreDeuxLignesDuPasEstDitEtRefuse)
         ASSERT_TRUE(TravailCourant(f));
         ASSERT_NE(f->LoiGardee(), nullptr);
         EXPECT_EQ(f->LoiGardee()->NbPoints, c.lignes);
+        for (const Commande& ferme : Services.FermeturesFenetres)
+            ferme();
+        QApplication::processEvents();
+    }
+}
+
+// After a field's caption and the language's colon, the message goes on in lower case, and a
+// count reads right at 1 as at 10 ("points per degree: 1"): in each language, a letter typed
+// as the start position and an angle between two rows of the step.
+TEST_F(Fenetres, LeMessageSuitLaLegendeEnMinusculesDansChaqueLangue)
+{
+    const LangueRetablie retablie;
+    const struct {
+        const char* langue;
+        const char* lettre;  // "x" as the start position, the message's first words
+        const char* aUn;     // 17.3° at 1 point a degree
+        const char* aDix;    // 17.35° at 10
+    } langues[] = {
+        {"Français", "valeur refusée : « x ».",
+         "l'angle 17.3° ne fait pas un nombre entier de points (points par degré : 1) : il doit être un multiple de 1° "
+         "(17° ou 18°). À 10 points par degré, le nombre de points est entier.",
+         "l'angle 17.35° ne fait pas un nombre entier de points (points par degré : 10) : il doit être un multiple de "
+         "0.1° (17.3° ou 17.4°)."},
+        {"English", "value refused: \"x\".",
+         "the angle 17.3° is not a whole number of points (points per degree: 1): it must be a multiple of 1° (17° or "
+         "18°). At 10 points per degree the number of points is whole.",
+         "the angle 17.35° is not a whole number of points (points per degree: 10): it must be a multiple of 0.1° "
+         "(17.3° or 17.4°)."},
+        {"Español", "valor rechazado: «x».",
+         "el ángulo 17.3° no es un número entero de puntos (puntos por grado: 1): debe ser un múltiplo de 1° (17° o "
+         "18°). A 10 puntos por grado, el número de puntos es entero.",
+         "el ángulo 17.35° no es un número entero de puntos (puntos por grado: 10): debe ser un múltiplo de 0.1° "
+         "(17.3° o 17.4°)."},
+    };
+    const auto quitte = [](QLineEdit* champ, const QString& texte) {
+        Clique(champ);
+        champ->selectAll();
+        QTest::keyClicks(champ, texte);
+        DialoguesScriptes::Efface();
+        QTest::keyClick(champ, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return DialoguesScriptes::Messages().size() == 1 ? DialoguesScriptes::Messages().front().texte
+                                                          : TexteDesMessages();
+    };
+    for (const auto& l : langues) {
+        SCOPED_TRACE(l.langue);
+        Etat.LangueTravail = QString::fromUtf8(l.langue);
+        ChargeTextes();
+        QuelLoi::Image13_Click();
+        LoiMouv* f = LoiMouv::Chargee();
+        ASSERT_NE(f, nullptr);
+        MontreActive(f->window());
+        for (const auto& [nom, valeur] : {std::pair{"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", "60"}})
+            f->findChild<QLineEdit*>(QString::fromLatin1(nom))->setText(QString::fromLatin1(valeur));
+        QLineEdit* debut = f->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QLineEdit* angle = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        const QString apres = Texte(808) + QLatin1Char(' ');
+        const QString lettre = quitte(debut, QStringLiteral("x"));
+        EXPECT_TRUE(lettre.startsWith(Texte(404) + apres + QString::fromUtf8(l.lettre))) << lettre.toStdString();
+        debut->setText(QStringLiteral("0"));
+        EXPECT_EQ(quitte(angle, QStringLiteral("17.3")).toStdString(),
+                  (LegendeChamp(angle) + apres + QString::fromUtf8(l.aUn)).toStdString());
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QStringLiteral("10")));
+        EXPECT_EQ(quitte(angle, QStringLiteral("17.35")).toStdString(),
+                  (LegendeChamp(angle) + apres + QString::fromUtf8(l.aDix)).toStdString());
         for (const Commande& ferme : Services.FermeturesFenetres)
             ferme();
         QApplication::processEvents();

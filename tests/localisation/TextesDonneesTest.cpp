@@ -13,7 +13,7 @@ namespace {
 // The highest text number the programs use.
 // Texts 1 to 827 follow one another; later ones come in blocks, with gaps between them.
 constexpr int DernierTexteContinu = 827;
-constexpr int DernierTexte = 2290;
+constexpr int DernierTexte = 2343;
 const QStringList Langues = {QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español")};
 
 struct Ligne {
@@ -187,6 +187,35 @@ TEST_F(TextesDonnees, SuffixesDeNomsDeFichiers)
     for (int n : {563, 647, 648})
         for (int i = 0; i < Langues.size(); ++i)
             EXPECT_FALSE(interdits.match(lignes[n].textes[i]).hasMatch()) << n << " " << Langues[i].toStdString();
+}
+
+// A count put in before a plural noun reads wrong at 1 ("at 1 points per degree", "1
+// segments"): the noun comes first ("points per degree: 1"), or the unit's sign ("1°").
+// Left: the counts that are never 1 where their text is said, and rows no code says.
+TEST_F(TextesDonnees, AucunNombreNeSePlaceDevantUnNomAuPluriel)
+{
+    const QRegularExpression nombreDevantNom(
+        QStringLiteral("%[0-9]+ (points|segments|lines|intervals|rollers|stations|stops|tracks|degrees|lignes|"
+                       "intervalles|galets|arrêts|pistes|degrés|puntos|segmentos|líneas|intervalos|rodillos|"
+                       "estaciones|paradas|pistas|grados)\\b"));
+    const std::map<int, const char*> jamaisUn = {
+        {687, "the lines of a study's head"},
+        {689, "the lines of a head and its segments (the count of segments comes first)"},
+        {805, "neighbouring rollers: a single roller has none"},
+        {822, "no code says it"},
+        {852, "no code says it"},
+        {1601, "no code says it"},
+        {1816, "a globoidal turret holds two rollers or more"},
+        {2171, "a globoidal indexer has two stops or more, and two rollers or more"},
+        {2263, "a step that makes whole what the refused step does not is never 1"},
+    };
+    for (const auto& [n, l] : lignes) {
+        if (jamaisUn.count(n))
+            continue;
+        for (int i = 0; i < Langues.size(); ++i)
+            EXPECT_FALSE(nombreDevantNom.match(l.textes[i]).hasMatch())
+                << "text " << n << " in " << Langues[i].toStdString() << ": " << l.textes[i].toStdString();
+    }
 }
 
 } // namespace

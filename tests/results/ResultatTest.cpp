@@ -582,7 +582,7 @@ TEST_F(FenetreResultat, EchelleVideRefuseeAvecSaPlageEtNeRedessinePas)
     f.Text1_LostFocus();
     EXPECT_EQ(f.Champ(1)->text(), "");
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(MessagePlage(QString(), GrandeurPhysique::EchelleDessin)))
+    EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(MessagePlage(QString(), GrandeurPhysique::EchelleDessin))))
         << DialoguesScriptes::Messages()[0].texte.toStdString();
     EXPECT_EQ(f.Image(6)->Contenu().traits.size(), avant);
     EXPECT_NEAR(f.Image(6)->Contenu().traits[0].points[0].y(),
@@ -797,7 +797,7 @@ TEST_F(FenetreResultat, RecalculRefuseLEtendueHorsDesPoints)
         if (m.texte.contains(QStringLiteral("[2260")))
             dit = m.texte;
     // Said in the calculation's words, then as every refused recalculation ends.
-    EXPECT_TRUE(dit.startsWith(Texte(187) + " 1: [2260 120.5|1|1|120/121][2263 2]")) << dit.toStdString();
+    EXPECT_TRUE(dit.startsWith(Texte(187) + " 1" + Texte(808) + " [2260 120.5|1|1|120/121][2263 2]")) << dit.toStdString();
     EXPECT_EQ(Etat.Came->Segments[1].Duree, 120.5);
 }
 

@@ -1,6 +1,7 @@
 #include "Evenements.h"
 
 #include "platform/Dialogues.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 
 #include <QAbstractItemView>
@@ -281,7 +282,8 @@ bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* cha
             *raison = pourquoi + QStringLiteral(" [") + recu + QStringLiteral("]");
         return false;
     };
-    const QString suite = Texte(808) + QLatin1Char(' ') + message;
+    // The message goes on the caption's sentence, its first word in lower case.
+    const QString suite = Texte(808) + QLatin1Char(' ') + SuiteApresDeuxPoints(message);
     if (!recu.endsWith(suite) || recu.size() == suite.size())
         return echec(QStringLiteral("no caption before the message"));
     const QString legende = recu.left(recu.size() - suite.size());

@@ -83,7 +83,8 @@ private:
 
 // A refusal of a field as the windows show it: `recu` is the caption of `champ` (its own:
 // the label bound to it or the caption its window gave it, without "&" or a closing ":"),
-// the texts' colon (text 808), a space and `message`; and the focus is on the field. The
+// the texts' colon (text 808), a space and `message` going on its sentence (its first word in
+// lower case); and the focus is on the field. The
 // failure says what differs.
 bool RefusNommeLeChamp(const QString& recu, const QString& message, QWidget* champ, QString* raison = nullptr);
 

@@ -10,10 +10,10 @@
 #include "state/Services.h"
 
 // Whether the question was asked since the scripted messages were last cleared.
-inline bool QuestionPosee()
+inline bool QuestionPosee(int texte = 818)
 {
     for (const auto& m : DialoguesScriptes::Messages())
-        if (m.texte == Texte(818) && m.icone == Icone::Question)
+        if (m.texte == Texte(texte) && m.icone == Icone::Question)
             return true;
     return false;
 }

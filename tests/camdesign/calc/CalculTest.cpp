@@ -155,7 +155,7 @@ TEST_F(Came, ApresUnFichierAllerRetourLeSegmentSuivantPartDuDepart)
             CameDeTest c = came;
             const IssueCame issue = CalculeSelonType(c);
             Dit(issue.Messages);
-            const QString attendu = Texte(187) + QStringLiteral(" 2: ")
+            const QString attendu = Texte(187) + QStringLiteral(" 2") + Texte(808) + QStringLiteral(" ")
                                     + Texte(850).arg(TexteNombre(reprise) + t.unite, QStringLiteral("1"),
                                                      TexteNombre(t.depart) + t.unite,
                                                      TexteNombre(t.course) + t.unite);
@@ -737,7 +737,7 @@ TEST_F(Came, EtendueHorsDesPointsRefuseeEnNommantSesValeurs)
         {"drum", CalculeCylindrique},
         {"conjugate pair", CalculePaireSurLeBras},
     };
-    const QString segment2 = Texte(187) + QStringLiteral(" 2: ");
+    const QString segment2 = Texte(187) + QStringLiteral(" 2") + Texte(808) + QStringLiteral(" ");
     const struct Cas {
         double dwell; // segment 2; segment 4 takes the rest of the turn
         int pas;
@@ -841,7 +841,7 @@ TEST_F(Came, RefusAvantToutCalcul)
         EXPECT_TRUE(MessageMontre(c.texte));
         if (c.segment > 0) {
             ASSERT_FALSE(releve.Liste().empty());
-            EXPECT_TRUE(releve.Liste().back().Texte().startsWith(Texte(187) + QStringLiteral(" %1: ").arg(c.segment)))
+            EXPECT_TRUE(releve.Liste().back().Texte().startsWith(Texte(187) + QStringLiteral(" %1").arg(c.segment) + Texte(808) + QStringLiteral(" ")))
                 << releve.Liste().back().Texte().toStdString();
         }
         EXPECT_EQ(SegmentsDeLEtude(), avant);
@@ -873,7 +873,7 @@ TEST_F(Came, EtendueSansPointOuTropDePointsRefuseeEnNommantSesValeurs)
         std::function<void(CameDeTest&)> modifie;
         const char* attendu;
     } cas[] = {
-        {"a span of 0.2 degree at 1 point a degree", [](CameDeTest& c) { c.Segments[2].Duree = 0.2; }, "[187] 2: [851 0.2 1]"},
+        {"a span of 0.2 degree at 1 point a degree", [](CameDeTest& c) { c.Segments[2].Duree = 0.2; }, "[187] 2[808] [851 0.2 1]"},
         {"3600 degrees at 10 points a degree",
          [](CameDeTest& c) {
              c.PointsParDegre = 10;

@@ -347,7 +347,7 @@ TEST_F(ManBiManFenetre, UnMecanismeImpossibleAMonterGardeLesResultatsPrecedents)
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         // The refusal's own text (up to its first value).
-        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte).section(QLatin1Char('%'), 0, 0)));
+        EXPECT_TRUE((DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte).section(QLatin1Char('%'), 0, 0)) || DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(Texte(c.texte).section(QLatin1Char('%'), 0, 0)))));
         EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-114.5"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
         // No row of the failed turn reaches the table that Save writes.
@@ -390,7 +390,7 @@ TEST_F(ManBiManFenetre, LaRegleEnfreinteEstNommeeEtLeFocusVaALaBarreQuiRepare)
         if (!(c.v[static_cast<size_t>(plusLongue)] < somme)) {
             barre = plusLongue;
             EXPECT_TRUE(message.contains(TexteNombre(somme) + QStringLiteral(" mm"))) << message.toStdString();
-            EXPECT_TRUE(message.contains(Texte(TexteQuadrilatereOuvert).section(QLatin1Char(':'), 0, 0))) << message.toStdString();
+            EXPECT_TRUE(message.contains(SuiteApresDeuxPoints(Texte(TexteQuadrilatereOuvert).section(QLatin1Char(':'), 0, 0)))) << message.toStdString();
         } else {
             const bool manivelleLaPlusCourte = c.v[0] < c.v[1] && c.v[0] < c.v[2] && c.v[0] < c.v[3];
             barre = manivelleLaPlusCourte ? plusLongue : 0;
@@ -424,9 +424,8 @@ TEST_F(ManBiManFenetre, UnParallelogrammeAManivellesEstRefuseSurTousLesChemins)
     // The condition and the values: crank 30, shortest 10 + longest 45 = 55 against 70.
     const QString message = DialoguesScriptes::Messages()[0].texte;
     EXPECT_EQ(message, ditEnQuittant);
-    EXPECT_TRUE(message.contains(Texte(TexteNonManivelleBalancier).arg(QStringLiteral("30"), QStringLiteral("10"),
-                                                              QStringLiteral("45"), QStringLiteral("55"),
-                                                              QStringLiteral("70"))))
+    EXPECT_TRUE(message.contains(SuiteApresDeuxPoints(Texte(TexteNonManivelleBalancier).arg(
+        QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("45"), QStringLiteral("55"), QStringLiteral("70")))))
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("Grashof")));
     EXPECT_EQ(Label(f, "Label24"), QString());
