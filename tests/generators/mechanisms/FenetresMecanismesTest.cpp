@@ -741,7 +741,7 @@ TEST_F(FenetresMecanismes, UneRegleDiteEnQuittantPourUnBoutonRendLeChampSelectio
             textes = boites.Textes();
         }
         ASSERT_EQ(textes.size(), 1) << textes.join(" | ").toStdString();
-        EXPECT_TRUE(textes[0].startsWith(LegendeChamp(bielle) + Texte(808) + ' ' + Texte(70))) << textes[0].toStdString();
+        EXPECT_TRUE(textes[0].startsWith(LegendeChamp(bielle) + Texte(808) + ' ' + SuiteApresDeuxPoints(Texte(70)))) << textes[0].toStdString();
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(Focus(), bielle);
         EXPECT_EQ(bielle->selectedText(), QStringLiteral("30"));
