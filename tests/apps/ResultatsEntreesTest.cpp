@@ -921,6 +921,9 @@ const CheminSortie CheminsSorties[] = {
     {"Fichier Enregistrer", false, [](FenetreMecanisme*, MdiGene* m) { m->FicSauver->trigger(); }},
 };
 
+void PrintTo(const LiaisonPerimee& l, std::ostream* os) { *os << l.nom; }
+void PrintTo(const CheminSortie& c, std::ostream* os) { *os << c.nom; }
+
 using CasLiaisonChemin = std::tuple<LiaisonPerimee, CheminSortie>;
 class LiaisonsPerimees : public ZezarodododLance<::testing::TestWithParam<CasLiaisonChemin>> {};
 
