@@ -70,9 +70,9 @@ QString AngleLigne(const Plage& plage, const PasAngulaire& pas)
     return plage.engagement ? AngleEngagementTexte(pas.angle) : QString::number(std::lround(pas.angle));
 }
 
-// The refusal of a field's text, empty when it is accepted: a number of its quantity's range,
-// and a zero refused by that range too, for every length and speed of a linkage drives it.
-// An empty field waits for Calculer, which asks for it.
+// The refusal of a field's text, empty when it is accepted: a number of its quantity's range, a
+// zero refused by that range too (every length and speed of a linkage drives it). An empty
+// field waits for Calculer, which asks for it.
 QString RefusValeur(const QString& texte, GrandeurPhysique g)
 {
     if (texte.trimmed().isEmpty())

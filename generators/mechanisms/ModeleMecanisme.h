@@ -55,7 +55,8 @@ struct ChampEntree {
     int texteFichier = 0;  // motion table line of a dimension (0: none)
     bool vitesse = false;  // the speed, last line of the table's header
     bool entreePropre = false; // Enter handled by the window's own routine
-    GrandeurPhysique grandeur = GrandeurPhysique::Coordonnee; // its range, a zero outside it, checked as it is left and by Calculer
+    // Its range, a zero outside it, checked as the field is left and by Calculer.
+    GrandeurPhysique grandeur = GrandeurPhysique::Coordonnee;
 };
 
 struct LigneExtremes {
