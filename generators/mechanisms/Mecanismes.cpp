@@ -34,7 +34,7 @@ ChampEntree Dimension(const char* champ, const char* legende, int texte, const c
     c.unite = QString::fromLatin1(unite);
     c.uniteFixe = QStringLiteral("mm");
     c.texteFichier = texteFichier;
-    // Every length of these linkages is positive; a zero gets its own refusal.
+    // Every length of these linkages is positive: a zero is refused with the range.
     c.grandeur = GrandeurPhysique::Longueur;
     return c;
 }
@@ -465,11 +465,14 @@ void DessineCroixmal(ImageDessin& p, double r, double e, double angle)
     p.DrawWidth(1);
 }
 
-// A count of stops refused: one range, whatever the count (too few, not whole, none).
+// A count of stops refused: one range, whatever the count (too few, not whole, zero); an empty
+// one is asked for, as every empty field.
 void MessageArrets(FenetreMecanisme& f)
 {
     QLineEdit* arrets = f.Champ(QStringLiteral("Text2"));
-    RefuseCommeALaSortie(arrets, MessagePlage(arrets->text(), GrandeurPhysique::ArretsCroixMalte));
+    RefuseCommeALaSortie(arrets, arrets->text().trimmed().isEmpty()
+                                     ? MessageDonneeNulle(arrets)
+                                     : MessagePlage(arrets->text(), GrandeurPhysique::ArretsCroixMalte));
 }
 
 // The centre distance follows the radius and the stops as they are typed.

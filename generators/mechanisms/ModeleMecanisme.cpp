@@ -70,6 +70,19 @@ QString AngleLigne(const Plage& plage, const PasAngulaire& pas)
     return plage.engagement ? AngleEngagementTexte(pas.angle) : QString::number(std::lround(pas.angle));
 }
 
+// The refusal of a field's text, empty when it is accepted: a number of its quantity's range, a
+// zero refused by that range too (every length and speed of a linkage drives it). An empty
+// field waits for Calculer, which asks for it.
+QString RefusValeur(const QString& texte, GrandeurPhysique g)
+{
+    if (texte.trimmed().isEmpty())
+        return {};
+    PlagePhysique plage = PlageDe(g);
+    plage.zeroLaisse = false;
+    const std::optional<double> v = NombreStrict(texte);
+    return v && DansPlage(*v, plage) ? QString() : MessagePlage(texte, g);
+}
+
 QColor CouleurDe(Grandeur g)
 {
     switch (g) {
@@ -195,8 +208,9 @@ void FenetreMecanisme::Construit()
         champ->setObjectName(c.champ);
         champ->setFixedWidth(80);
         ColoreAuFocus(champ);
-        // A value out of its range is said as the field is left, not first at Calculate.
-        ControleALaSortie({{champ, c.grandeur}});
+        // A value out of its range, a zero among them, is said as the field is left, not first
+        // at Calculate.
+        ControleALaSortie(champ, [g = c.grandeur](const QString& texte) { return RefusValeur(texte, g); });
         champs.push_back(champ);
         g->addWidget(champ, ligne, 1);
         // A refusal names the field by the caption of its own row.
@@ -461,10 +475,18 @@ void FenetreMecanisme::Calculer_Click()
     FinitAnimation();
     if (d.avantCalcul)
         d.avantCalcul(*this);
-    // Letters, "nan", "inf" or a value no mechanism can have: refused with its range.
+    // Letters, "nan", "inf", a zero or a value no mechanism can have: refused with its range, in
+    // the words its leaving said; then the first empty field is asked for.
     for (size_t i = 0; i < champs.size() && i < d.champs.size(); ++i)
-        if (!ControleChamp(champs[i], d.champs[i].grandeur))
+        if (const QString refus = RefusValeur(champs[i]->text(), d.champs[i].grandeur); !refus.isEmpty()) {
+            RefuseCommeALaSortie(champs[i], refus);
             return;
+        }
+    for (QLineEdit* c : champs)
+        if (c->text().trimmed().isEmpty()) {
+            RefuseChamp(c, MessageDonneeNulle(c));
+            return;
+        }
     e.entrees.clear();
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));
@@ -706,8 +728,9 @@ void FenetreMecanisme::Quitter_Click()
 
 bool FenetreMecanisme::ResultatsCourants(int texteSansCalcul) const
 {
+    // Results greyed because the fields differ from their inputs: calculate first.
     if (suivi.Present())
-        return true;
+        return suivi.VerifieCourant();
     // Nothing computed in this run; or reopened, the fields and curves empty, an earlier
     // calculation not on show.
     if (e.entreesCalculees.empty())

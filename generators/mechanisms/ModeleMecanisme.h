@@ -55,7 +55,8 @@ struct ChampEntree {
     int texteFichier = 0;  // motion table line of a dimension (0: none)
     bool vitesse = false;  // the speed, last line of the table's header
     bool entreePropre = false; // Enter handled by the window's own routine
-    GrandeurPhysique grandeur = GrandeurPhysique::Coordonnee; // its range, checked by Calculer
+    // Its range, a zero outside it, checked as the field is left and by Calculer.
+    GrandeurPhysique grandeur = GrandeurPhysique::Coordonnee;
 };
 
 struct LigneExtremes {
@@ -197,7 +198,8 @@ private:
     bool fermeturePrevue = false;
     // Closing for good: its linkage is no longer the program's to save or ask about.
     bool fermee = false;
-    // False, with the message, while this window shows no kept calculation.
+    // False, with the message, while this window shows no kept calculation, or one of other
+    // values than its fields hold ("calculate first").
     bool ResultatsCourants(int texteSansCalcul) const;
     void PlaceEtiquettesImage1();
     void InitialiseCourbes();

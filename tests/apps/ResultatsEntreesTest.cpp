@@ -5,6 +5,7 @@
 // the earlier results as those of the fields.
 #include "state/ControlesChamps.h"
 #include "EtudesTapees.h"
+#include "ProgrammesLances.h"
 
 #include "camdesign/CamesConjuguees.h"
 #include "camdesign/CamesConjugeesDessin.h"
@@ -13,6 +14,7 @@
 #include "camdesign/Enregistrement.h"
 #include "camprint/Enregistrement.h"
 #include "frame/Routage.h"
+#include "generators/frame/MdiGene.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Indexeur.h"
 #include "generators/mechanisms/Mecanismes.h"
@@ -45,6 +47,7 @@
 #include "support/Support.h"
 #include "study/LoisEtat.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
@@ -56,9 +59,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <array>
 #include <functional>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -618,15 +623,13 @@ const Cas TousLesCas[] = {
     {"bielle manivelle, rouverte", CalculeMecanisme("BielPist", BielleManivelle), RouvreMecanisme("BielPist"),
      LabelCourant("Label15"), EnregistreMecanisme, {}, {}, true},
     {"bielle manivelle, refusee", CalculeMecanisme("BielPist", BielleManivelle), TapeMecanisme("Text2", "20", true),
-     LabelCourant("Label15"), ImprimeMecanisme, {QStringLiteral(" 200 "), QStringLiteral("411.23")}, {QStringLiteral(" 20 ")}},
+     LabelCourant("Label15"), ImprimeMecanisme, {}, {}, true},
     {"bielle manivelle, tapee", CalculeMecanisme("BielPist", BielleManivelle), TapeMecanisme("Text3", "", false),
-     LabelCourant("Label15"), EnregistreMecanisme, {QStringLiteral("= 1000 ")}, {}},
+     LabelCourant("Label15"), EnregistreMecanisme, {}, {}, true},
     {"croix de Malte, arrets refuses", CalculeMecanisme("Croixmal", CroixDeMalte),
-     TapeMecanisme("Text2", "99999999999", true), LabelCourant("Label18"), ImprimeMecanisme,
-     {QStringLiteral("70.711 mm"), QStringLiteral("-15.17")}, {QStringLiteral("15915494")}},
+     TapeMecanisme("Text2", "99999999999", true), LabelCourant("Label18"), ImprimeMecanisme, {}, {}, true},
     {"croix de Malte, arrets fractionnaires", CalculeMecanisme("Croixmal", CroixDeMalte),
-     TapeMecanisme("Text2", "2.5", false), LabelCourant("Label18"), ImprimeMecanisme,
-     {QStringLiteral("70.711 mm")}, {QStringLiteral("52.573")}},
+     TapeMecanisme("Text2", "2.5", false), LabelCourant("Label18"), ImprimeMecanisme, {}, {}, true},
     {"indexeur, temps nul", CalculeIndexeur, TapeIndexeur("Text6", "0"), CouplesIndexeurMontres, ImprimeIndexeur,
      {QStringLiteral("1.2 kg·m²"), QStringLiteral("0.5 Sec"), QStringLiteral("46.01 N·m")}, {QStringLiteral(": 0 Sec")}},
     {"indexeur, inertie refusee", CalculeIndexeur, TapeIndexeur("Text1", "1e12"), CouplesIndexeurMontres,
@@ -785,6 +788,12 @@ const CasPerime CasPerimes[] = {
                  return p;
          return f->Picture1;
      }},
+    {"bielle manivelle", CalculeMecanisme("BielPist", BielleManivelle),
+     [](Banc& b) { return Mecanisme(b)->Champ(QStringLiteral("Text2")); }, "200.0", "210", true, LabelCourant("Label15"),
+     ImprimeMecanisme, CliqueCalculer<FenetreMecanisme>(), [] { return Texte(TexteCalculerDAbord); }, true},
+    {"croix de Malte", CalculeMecanisme("Croixmal", CroixDeMalte),
+     [](Banc& b) { return Mecanisme(b)->Champ(QStringLiteral("Text1")); }, "5e1", "60", true, LabelCourant("Label14"),
+     EnregistreMecanisme, CliqueCalculer<FenetreMecanisme>(), [] { return Texte(TexteCalculerDAbord); }, true},
     // Computed as each field is left: a time of 0 computes nothing, a time typed computes.
     {"indexeur", CalculeIndexeur, [](Banc& b) { return Drive(b)->Champ(QStringLiteral("Text6")); }, "0.50", "0",
      true, CouplesIndexeurMontres, ImprimeIndexeur,
@@ -870,6 +879,109 @@ INSTANTIATE_TEST_SUITE_P(Fenetres, ResultatsPerimes, ::testing::ValuesIn(CasPeri
                              std::string n;
                              for (const char* p = i.param.nom; *p; ++p)
                                  n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+// --- Stale linkage results, by every path to paper and file ---------------------------
+// Each linkage computed, then a field retyped: the same number written otherwise leaves the
+// results current and each path prints or saves them; another value, not computed, and each
+// path refuses with "calculate first", printing and writing nothing; computed again, it prints
+// or saves. The paths: the window's own Print and Save, the toolbar's Print and Save (File >
+// Print's command) and File > Save of the main window.
+struct LiaisonPerimee {
+    const char* nom;
+    std::vector<std::pair<const char*, const char*>> valeurs;
+    const char* champ;       // the field retyped
+    const char* memeValeur;  // its value written otherwise
+    const char* autreValeur; // another value, of its range and its rules
+};
+const LiaisonPerimee LiaisonsAPerimer[] = {
+    {"BielPist", BielleManivelle, "Text2", "200.0", "210"},
+    {"Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}}, "Text2", "100.00", "120"},
+    {"Etaulim", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}}, "Text5", "6e1", "90"},
+    {"Excentr", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}}, "Text3", "10.0", "12"},
+    {"Croixmal", CroixDeMalte, "Text1", "50.0", "60"},
+    {"ManBiMan", {{"Text1", "10"}, {"Text2", "50"}, {"Text3", "40"}, {"Text4", "45"}, {"Text5", "60"}}, "Text5", "60.0",
+     "90"},
+    {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}}, "Text5", "100.0", "120"},
+};
+
+struct CheminSortie {
+    const char* nom;
+    bool papier; // prints (else saves the motion table)
+    std::function<void(FenetreMecanisme*, MdiGene*)> agit;
+};
+const CheminSortie CheminsSorties[] = {
+    {"bouton Imprimer", true, [](FenetreMecanisme* f, MdiGene*) { QTest::mouseClick(f->Imprimer, Qt::LeftButton); }},
+    // Reached by the main window only: its own click.
+    {"bouton Sauvegarde", false, [](FenetreMecanisme* f, MdiGene*) { f->Sauvegarde->click(); }},
+    {"barre Imprimer", true,
+     [](FenetreMecanisme*, MdiGene* m) { Clique(m->Toolbar1()->widgetForAction(m->Bouton(13))); }},
+    {"barre Sauver", false,
+     [](FenetreMecanisme*, MdiGene* m) { Clique(m->Toolbar1()->widgetForAction(m->Bouton(14))); }},
+    {"Fichier Enregistrer", false, [](FenetreMecanisme*, MdiGene* m) { m->FicSauver->trigger(); }},
+};
+
+void PrintTo(const LiaisonPerimee& l, std::ostream* os) { *os << l.nom; }
+void PrintTo(const CheminSortie& c, std::ostream* os) { *os << c.nom; }
+
+using CasLiaisonChemin = std::tuple<LiaisonPerimee, CheminSortie>;
+class LiaisonsPerimees : public ZezarodododLance<::testing::TestWithParam<CasLiaisonChemin>> {};
+
+TEST_P(LiaisonsPerimees, ChaqueCheminRefuseLesResultatsDAutresValeurs)
+{
+    const auto& [l, chemin] = GetParam();
+    MdiGene* principale = Zezarododod::FenetrePrincipale();
+    ASSERT_NE(principale, nullptr);
+    MontreActive(principale);
+    ASSERT_TRUE(OuvreMecanisme(QString::fromLatin1(l.nom)));
+    FenetreMecanisme* f = FenetreOuverte(QString::fromLatin1(l.nom));
+    ASSERT_NE(f, nullptr);
+    MontreActive(f->window());
+    for (const auto& [nom, texte] : l.valeurs)
+        Saisit(f->Champ(QString::fromLatin1(nom)), QString::fromLatin1(texte));
+    auto calcule = [f] {
+        Clique(f->Calculer);
+        f->FinitAnimation();
+    };
+    calcule();
+    ASSERT_TRUE(f->Imprimer->isEnabled());
+    const QString fichier = dossier->Fichier(QStringLiteral("Profils/perime.Txt"));
+    // What the path produced: a paper, or the motion table's file.
+    auto produit = [&, f] {
+        const size_t papiers = ImprimanteScriptee::Documents().size();
+        QFile::remove(fichier);
+        if (!chemin.papier)
+            DialoguesScriptes::AjouteFichier(fichier);
+        chemin.agit(f, principale);
+        QApplication::processEvents();
+        return chemin.papier ? ImprimanteScriptee::Documents().size() > papiers : QFile::exists(fichier);
+    };
+    QLineEdit* champ = f->Champ(QString::fromLatin1(l.champ));
+    SaisitEtQuitte(champ, QString::fromLatin1(l.memeValeur));
+    DialoguesScriptes::Efface();
+    EXPECT_TRUE(produit()) << "the same value written otherwise refused";
+
+    SaisitEtQuitte(champ, QString::fromLatin1(l.autreValeur));
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    DialoguesScriptes::Efface();
+    EXPECT_FALSE(produit()) << "results of other values printed or saved";
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(TexteCalculerDAbord));
+
+    DialoguesScriptes::Efface();
+    calcule();
+    ASSERT_TRUE(DialoguesScriptes::Messages().empty()) << DialoguesScriptes::Messages()[0].texte.toStdString();
+    EXPECT_TRUE(produit()) << "computed again, still refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(Liaisons, LiaisonsPerimees,
+                         ::testing::Combine(::testing::ValuesIn(LiaisonsAPerimer), ::testing::ValuesIn(CheminsSorties)),
+                         [](const ::testing::TestParamInfo<CasLiaisonChemin>& i) {
+                             std::string n = std::string(std::get<0>(i.param).nom) + "_" + std::get<1>(i.param).nom;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
                              return n;
                          });
 

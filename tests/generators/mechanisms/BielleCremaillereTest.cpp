@@ -170,14 +170,17 @@ TEST_F(BielcreFenetre, LesRefusGardentLesResultatsPrecedents)
     f->Calculer_Click();
     const struct {
         const char *r, *l, *c;
-        int texte;
-    } cas[] = {{"10", "20", "30", 70}, {"0", "20", "50", 69}, {"10", "20", "", TexteDonneeVide}};
+        QString texte;
+    } cas[] = {{"10", "20", "30", Texte(70)},
+               {"0", "20", "50", MessagePlage(QStringLiteral("0"), GrandeurPhysique::Longueur)},
+               {"10", "20", "", Texte(TexteDonneeVide)}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text4", c.c}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_TRUE((DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte)) || DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(Texte(c.texte)))));
+        const QString dit = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_TRUE(dit.contains(c.texte) || dit.contains(SuiteApresDeuxPoints(c.texte))) << dit.toStdString();
         EXPECT_EQ(Label(f, "Label16"), QStringLiteral("-70.16"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
     }

@@ -156,8 +156,8 @@ TEST_F(CroixMalteFenetre, LEntraxeSuitLesChamps)
     }
 }
 
-// Every count of stops the wheel cannot have is refused with one range, 3 to 1000, whether
-// Enter or Calculer is pressed, the focus on the field and no centre distance beside it.
+// Every count of stops the wheel cannot have is refused with one range, 3 to 1000 (an empty
+// one is asked for), whether Enter or Calculer is pressed, the focus on the field and no centre distance beside it.
 TEST_F(CroixMalteFenetre, ChaqueNombreDArretsRefuseDitLaMemePlage)
 {
     FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
@@ -166,7 +166,9 @@ TEST_F(CroixMalteFenetre, ChaqueNombreDArretsRefuseDitLaMemePlage)
     QLineEdit* arrets = f->Champ(QStringLiteral("Text2"));
     for (const char* texte : {"2", "1", "0", "", "2.5", "-4", "1001", "abc"}) {
         SCOPED_TRACE(std::string("\"") + texte + "\"");
-        const QString attendu = MessagePlage(QString::fromLatin1(texte), GrandeurPhysique::ArretsCroixMalte);
+        // An empty count is asked for, as every empty field.
+        const QString attendu = *texte ? MessagePlage(QString::fromLatin1(texte), GrandeurPhysique::ArretsCroixMalte)
+                                       : Texte(TexteDonneeVide);
         for (bool entree : {true, false}) {
             Saisit(f, {{"Text1", "25"}, {"Text3", "100"}});
             Clique(arrets);
@@ -269,26 +271,25 @@ TEST_F(CroixMalteFenetre, LesRefusNommentLeurChampEtGardentLesResultatsPrecedent
     FenetreMecanisme* f = Ouvre(QStringLiteral("Croixmal"));
     Saisit(f, {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}});
     f->Calculer_Click();
+    // A count of stops refused says its range, a zero radius its range too, an empty value
+    // that it is empty: the first refused value in the window's order, an empty field after them.
     const struct {
         const char *r, *n, *v;
-        int texte;
-        QString suite;
+        QString message;
         const char* champ; // the field named, with the focus
-    } cas[] = {{"0", "2", "60", 0, QStringLiteral("2"), "Text2"},
-               {"50", "", "60", 0, QString(), "Text2"},
-               {"0", "4", "60", 69, QString(), "Text1"},
-               {"50", "4", "", TexteDonneeVide, QString(), "Text3"}};
+    } cas[] = {{"50", "2", "60", MessagePlage(QStringLiteral("2"), GrandeurPhysique::ArretsCroixMalte), "Text2"},
+               {"0", "2", "60", MessagePlage(QStringLiteral("0"), GrandeurPhysique::Longueur), "Text1"},
+               {"50", "", "60", Texte(TexteDonneeVide), "Text2"},
+               {"0", "4", "60", MessagePlage(QStringLiteral("0"), GrandeurPhysique::Longueur), "Text1"},
+               {"50", "4", "", Texte(TexteDonneeVide), "Text3"}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.n}, {"Text3", c.v}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
         QLineEdit* champ = f->Champ(QString::fromLatin1(c.champ));
-        // A count of stops refused says its range; a zero says it is required, an empty
-        // value that it is empty.
-        const QString message =
-            c.texte ? Texte(c.texte) + c.suite : MessagePlage(c.suite, GrandeurPhysique::ArretsCroixMalte);
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(champ), message));
+        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(champ), c.message))
+            << DialoguesScriptes::Messages()[0].texte.toStdString();
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
         EXPECT_EQ(Label(f, "Label26"), QStringLiteral("-15.17"));
         EXPECT_TRUE(f->Imprimer->isEnabled());

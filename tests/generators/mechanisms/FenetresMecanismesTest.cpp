@@ -173,15 +173,19 @@ TEST_F(FenetresMecanismes, LesEntreesRefuseesMontrentLeurTexteEtGardentLesResult
     f->FinitAnimation();
     const struct {
         const char *r, *l, *n;
-        int texte;
-    } cas[] = {{"0", "200", "1000", 69}, {"", "200", "1000", TexteDonneeVide}, {"50", "200", "0", 69},
-               {"50", "50", "1000", 70}, {"60", "50", "1000", 70}};
+        QString texte;
+    } cas[] = {{"0", "200", "1000", MessagePlage(QStringLiteral("0"), GrandeurPhysique::Longueur)},
+               {"", "200", "1000", Texte(TexteDonneeVide)},
+               {"50", "200", "0", MessagePlage(QStringLiteral("0"), GrandeurPhysique::VitesseRotation)},
+               {"50", "50", "1000", Texte(70)},
+               {"60", "50", "1000", Texte(70)}};
     for (const auto& c : cas) {
         DialoguesScriptes::Efface();
         Saisit(f, {{"Text1", c.r}, {"Text2", c.l}, {"Text3", c.n}});
         f->Calculer_Click();
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-        EXPECT_TRUE((DialoguesScriptes::Messages()[0].texte.contains(Texte(c.texte)) || DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(Texte(c.texte)))));
+        const QString dit = DialoguesScriptes::Messages()[0].texte;
+        EXPECT_TRUE(dit.contains(c.texte) || dit.contains(SuiteApresDeuxPoints(c.texte))) << dit.toStdString();
         EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Exclamation);
         EXPECT_EQ(Label(f, "Label15"), QStringLiteral("411.23"));
         EXPECT_TRUE(f->Imprimer->isEnabled());
@@ -356,6 +360,21 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.contains(SuiteApresDeuxPoints(Texte(70))));
+    // The results on show are of other values than the fields': neither printed nor saved.
+    const QString chemin = dossier->Fichier(QStringLiteral("Profils/bp.txt"));
+    DialoguesScriptes::Efface();
+    QTest::mouseClick(f->Imprimer, Qt::LeftButton);
+    DialoguesScriptes::AjouteFichier(chemin);
+    f->Sauvegarde_Click();
+    EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
+    EXPECT_FALSE(QFile::exists(chemin));
+    ASSERT_EQ(DialoguesScriptes::Messages().size(), 2u);
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(TexteCalculerDAbord));
+    EXPECT_EQ(DialoguesScriptes::Messages()[1].texte, Texte(TexteCalculerDAbord));
+    // The fields typed back as computed, in another form: the paper and the table are of them.
+    Tape(f, "Text1", "50.0");
+    Tape(f, "Text3", "1e3");
+    DialoguesScriptes::Efface();
     QTest::mouseClick(f->Imprimer, Qt::LeftButton);
     ASSERT_EQ(ImprimanteScriptee::Documents().size(), 1u);
     QStringList premiere;
@@ -365,8 +384,7 @@ TEST_F(FenetresMecanismes, ApresUnRefusRapportEtTableMontrentLesEntreesDeLeursRe
     EXPECT_TRUE(premiere.contains(cadre(389) + QStringLiteral(" 50  mm"))) << premiere.join('\n').toStdString();
     EXPECT_TRUE(premiere.contains(cadre(172) + QStringLiteral(" 1000  ") + Texte(401)));
     EXPECT_FALSE(premiere.join('\n').contains(QStringLiteral(" 300 ")));
-    // The motion table names the same inputs as its rows.
-    const QString chemin = dossier->Fichier(QStringLiteral("Profils/bp.txt"));
+    // The motion table names the inputs of its rows, as they were typed for them.
     DialoguesScriptes::AjouteFichier(chemin);
     f->Sauvegarde_Click();
     const QStringList lignes = TexteUtf8OuLatin1(LitFichier(chemin)).split(QStringLiteral("\r\n"));
@@ -393,8 +411,7 @@ TEST_F(FenetresMecanismes, ChaqueRefusNommeSonChampEtYMetLeFocus)
         {"BielPist", {{"Text1", "10"}, {"Text2", "5"}, {"Text3", "100"}}, "Text2", geometrie + QStringLiteral("L > R")},
         {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "30"}, {"Text5", "100"}}, "Text4",
          geometrie + QStringLiteral("C > R + L")},
-        {"Croixmal", {{"Text1", "50"}, {"Text2", ""}, {"Text3", "60"}}, "Text2",
-         MessagePlage(QString(), GrandeurPhysique::ArretsCroixMalte)},
+        {"Croixmal", {{"Text1", "50"}, {"Text2", ""}, {"Text3", "60"}}, "Text2", Texte(TexteDonneeVide)},
         {"Croixmal", {{"Text2", "4"}, {"Text3", "60"}, {"Text1", "-50"}}, "Text1",
          MessagePlage(QStringLiteral("-50"), GrandeurPhysique::Longueur)},
     };
@@ -543,7 +560,8 @@ TEST_F(FenetresMecanismes, LesRefusDuCalculNommentLeursChamps)
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     QString raison;
-    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, Texte(69), bielle, &raison))
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte,
+                                  MessagePlage(QStringLiteral("0"), GrandeurPhysique::Longueur), bielle, &raison))
         << raison.toStdString();
 
     QTest::keyClick(bielle, Qt::Key_Backspace);
@@ -751,4 +769,81 @@ TEST_F(FenetresMecanismes, UneRegleDiteEnQuittantPourUnBoutonRendLeChampSelectio
         FermeZezarodododAdmis();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Every field of every linkage, by real keys and clicks: a value out of its range (a zero
+// length or speed, a negative) is refused as the field is left, by Tab or by a click on another
+// field, once, after the field's caption and with its range, the keys back on it with its text
+// selected; left again unchanged it lets the person go; Calculer refuses it in the same words,
+// the keys back on it, so that a digit typed at once replaces it. An empty field waits and is
+// asked for by Calculer.
+TEST_F(FenetresMecanismes, UneValeurHorsDeSaPlageEstDiteEnQuittantSonChampPuisParCalculer)
+{
+    const struct {
+        const char* fenetre;
+        std::vector<std::pair<const char*, const char*>> valides;
+    } liaisons[] = {
+        {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}},
+        {"Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "1000"}}},
+        {"Etaulim", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}}},
+        {"Excentr", {{"Text1", "10"}, {"Text2", "30"}, {"Text3", "10"}, {"Text5", "1000"}}},
+        {"Croixmal", {{"Text1", "50"}, {"Text2", "4"}, {"Text3", "60"}}},
+        {"ManBiMan", {{"Text1", "10"}, {"Text2", "50"}, {"Text3", "40"}, {"Text4", "45"}, {"Text5", "60"}}},
+        {"Bielcre", {{"Text1", "10"}, {"Text2", "20"}, {"Text4", "50"}, {"Text5", "100"}}},
+    };
+    for (const auto& l : liaisons)
+        for (size_t i = 0; i < l.valides.size(); ++i)
+            for (const auto& [valeur, parClic] : {std::pair{"0", false}, {"-0.0", true}, {"-5", true}, {"", false}}) {
+                    SCOPED_TRACE(testing::Message() << l.fenetre << ' ' << l.valides[i].first << " = \"" << valeur
+                                                    << (parClic ? "\", left by a click" : "\", left by Tab"));
+                    FenetreMecanisme* f = Ouvre(QString::fromLatin1(l.fenetre));
+                    ASSERT_NE(f, nullptr);
+                    MontreActive(f->window());
+                    for (const auto& [nom, texte] : l.valides)
+                        Tape(f, nom, texte);
+                    QLineEdit* champ = f->Champ(QString::fromLatin1(l.valides[i].first));
+                    QLineEdit* autre = f->Champ(QString::fromLatin1(l.valides[(i + 1) % l.valides.size()].first));
+                    Tape(f, l.valides[i].first, valeur);
+                    const bool vide = *valeur == '\0';
+                    const QString attendu = MessageDuChamp(
+                        LegendeChamp(champ),
+                        vide ? Texte(TexteDonneeVide) : MessagePlage(QString::fromLatin1(valeur), f->Description().champs[i].grandeur));
+                    const bool clic = parClic;
+                    auto quitte = [&] {
+                        if (clic)
+                            QTest::mouseClick(autre, Qt::LeftButton);
+                        else
+                            QTest::keyClick(champ, Qt::Key_Tab);
+                        QApplication::processEvents();
+                    };
+                    DialoguesScriptes::Efface();
+                    quitte();
+                    if (vide) {
+                        EXPECT_TRUE(DialoguesScriptes::Messages().empty())
+                            << DialoguesScriptes::Messages()[0].texte.toStdString();
+                    } else {
+                        ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+                        EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, attendu);
+                        EXPECT_EQ(Focus(), champ);
+                        EXPECT_EQ(champ->selectedText(), QString::fromLatin1(valeur));
+                        // Left again unchanged: it lets the person go, unsaid.
+                        DialoguesScriptes::Efface();
+                        quitte();
+                        EXPECT_TRUE(DialoguesScriptes::Messages().empty())
+                            << DialoguesScriptes::Messages()[0].texte.toStdString();
+                        EXPECT_NE(Focus(), champ);
+                    }
+                    DialoguesScriptes::Efface();
+                    QTest::mouseClick(f->Calculer, Qt::LeftButton);
+                    QApplication::processEvents();
+                    ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
+                    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, attendu);
+                    EXPECT_FALSE(f->Imprimer->isEnabled());
+                    EXPECT_EQ(Focus(), champ);
+                    QTest::keyClick(f->window()->windowHandle(), '7');
+                    QApplication::processEvents();
+                    EXPECT_EQ(champ->text(), QStringLiteral("7"));
+                    FermeZezarodododAdmis();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
 }
