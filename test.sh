@@ -16,7 +16,9 @@ journal=$(mktemp)
 verifications=$!
 trap 'kill -- -"$verifications" 2>/dev/null || true; rm -f "$journal"' EXIT
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
+# Freed memory is kept for reuse rather than handed back to the system every few seconds:
+# the same checks, with less time in the kernel.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:allocator_release_to_os_interval_ms=-1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 "$racine/scripts/construit.sh" --sanitiseurs
 resultat=0
