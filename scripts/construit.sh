@@ -6,7 +6,7 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 dossier=build
-# The programs keep line tables only (-g1), what a crash's backtrace prints: a quarter less
+# The programs keep line tables only (-g1), what a crash's backtrace prints: 10 to 25 % less
 # compile time than full debugging information.
 options=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 cibles=(--target programmes)
