@@ -71,14 +71,22 @@ function(tornavel_tests dossier)
   if(DEFINED TORNAVEL_PARTS_${nom})
     set(parts ${TORNAVEL_PARTS_${nom}})
   endif()
+  # CTest starts the longest first (a new build folder has no times of its own yet), so that
+  # no long program is left running alone at the end: TORNAVEL_DUREE_<name> is about what one
+  # shard takes under the sanitizers on a quiet core, in seconds.
+  set(duree 1)
+  if(DEFINED TORNAVEL_DUREE_${nom})
+    set(duree ${TORNAVEL_DUREE_${nom}})
+  endif()
   if(parts EQUAL 1)
     add_test(NAME ${nom} COMMAND ${nom})
-    set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TORNAVEL_DELAI_TEST})
+    set_tests_properties(${nom} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TORNAVEL_DELAI_TEST}
+      COST ${duree})
   else()
     math(EXPR dernier "${parts} - 1")
     foreach(i RANGE ${dernier})
       add_test(NAME ${nom}_${i} COMMAND ${nom})
-      set_tests_properties(${nom}_${i} PROPERTIES TIMEOUT ${TORNAVEL_DELAI_TEST} ENVIRONMENT
+      set_tests_properties(${nom}_${i} PROPERTIES TIMEOUT ${TORNAVEL_DELAI_TEST} COST ${duree} ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${parts};GTEST_SHARD_INDEX=${i}")
     endforeach()
   endif()

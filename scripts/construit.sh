@@ -6,11 +6,13 @@
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 dossier=build
-options=()
+# The programs keep line tables only (-g1), what a crash's backtrace prints: 10 to 25 % less
+# compile time than full debugging information.
+options=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 cibles=(--target programmes)
 case "${1:-}" in
   "") ;;
-  --normal) options=(-DTORNAVEL_TESTS=OFF); cibles=() ;;
+  --normal) options+=(-DTORNAVEL_TESTS=OFF); cibles=() ;;
   --sanitiseurs) dossier=build-sanitiseurs; options=(-DTORNAVEL_SANITISEURS=ON -DTORNAVEL_TESTS=ON); cibles=() ;;
   *) echo "usage: scripts/construit.sh [--normal | --sanitiseurs]" >&2; exit 2 ;;
 esac
