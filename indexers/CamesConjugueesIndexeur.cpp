@@ -322,11 +322,12 @@ void CamesConjugueesIndexeur::GardeGalet_Click()
 {
     const double v[] = {Val(Text6->text()), Val(Text7->text()), Val(Text8->text()), Val(Text9->text()),
                         Val(Text10->text())};
-    if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
-        MsgBox(Texte(775), Icone::Critique);
-        RendFocusAuChamp(Text6);
-        return;
-    }
+    // The first measure that is zero or empty, named.
+    for (QLineEdit* champ : {Text6, Text7, Text8, Text9, Text10})
+        if (Val(champ->text()) == 0) {
+            RefuseChamp(champ, MessageDonneeNulle(champ), Icone::Critique);
+            return;
+        }
     Recordset* r = Etat.RecordsetGaletsParalleles;
     if (!r)
         throw ErreurExecution(QStringLiteral("The roller table is not open."));
@@ -364,8 +365,9 @@ bool CamesConjugueesIndexeur::Calculer_Click()
 {
     Printer().FontName(QStringLiteral("courier new"));
     Printer().FontSize(11);
-    // Values no mechanism can have are refused with their range before anything is reported.
-    if (!ControleChamps(Grandeurs()))
+    // A field left empty (the first in tab order), then values no mechanism can have, are
+    // refused with their range before anything is reported.
+    if (!ControleVides(Grandeurs()) || !ControleChamps(Grandeurs()))
         return false;
     if (const QString refus = RefusPartConstante(Text11->text()); !refus.isEmpty()) {
         RefuseChamp(Text11, refus);
@@ -387,6 +389,12 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     d.F = Val(Text7->text());
     // The law and the geometry divide by these: refused before anything is reported.
     if (!CalculParallele::DonneesValides(d)) {
+        // The first of the values it divides by that is zero, named.
+        for (QWidget* w : OrdreTabulation({Text1, Text2, Text3, Text4, Text5, Text12, Text6}))
+            if (auto* champ = static_cast<QLineEdit*>(w); !(Val(champ->text()) > 0)) {
+                RefuseChamp(champ, MessageDonneeNulle(champ));
+                return false;
+            }
         MsgBox(Texte(775), Icone::Critique);
         return false;
     }

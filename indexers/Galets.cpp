@@ -262,8 +262,7 @@ bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
 {
     const QString reference = c.Deroule->currentText();
     if (reference.isEmpty()) {
-        MsgBox(Texte(541), Icone::Information);
-        PasseAuChamp(c.Deroule);
+        RefuseChamp(c.Deroule, Texte(541), Icone::Information);
         return false;
     }
     if (RefuseNomSurPlusieursLignes(c.Deroule, false))
@@ -283,8 +282,7 @@ bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
     for (int i = 0; i < 4; ++i) {
         valeurs[i] = Val(mesures[i].champ->text());
         if (valeurs[i] == 0) {
-            MsgBox(Texte(mesures[i].message), Icone::Information);
-            PasseAuChamp(mesures[i].champ);
+            RefuseChamp(mesures[i].champ, Texte(mesures[i].message), Icone::Information);
             return false;
         }
     }

@@ -108,8 +108,7 @@ ModeleGarde GardeBoitier(const ControlesModele& c)
 {
     const QString nom = c.Deroule->currentText();
     if (nom.isEmpty()) {
-        MsgBox(Texte(546), Icone::Information);
-        PasseAuChamp(c.Deroule);
+        RefuseChamp(c.Deroule, Texte(546), Icone::Information);
         return ModeleGarde::Refuse;
     }
     if (RefuseNomSurPlusieursLignes(c.Deroule, false))

@@ -452,10 +452,13 @@ void FenetreMecanisme::Calculer_Click()
     FinitAnimation();
     if (d.avantCalcul)
         d.avantCalcul(*this);
-    // Letters, "nan", "inf" or a value no mechanism can have: refused with its range.
+    // A field left empty (the first in tab order), then letters, "nan", "inf" or a value no
+    // mechanism can have: refused with its range.
+    ChampsGrandeurs lus;
     for (size_t i = 0; i < champs.size() && i < d.champs.size(); ++i)
-        if (!ControleChamp(champs[i], d.champs[i].grandeur))
-            return;
+        lus.emplace_back(champs[i], d.champs[i].grandeur);
+    if (!ControleVides(lus) || !ControleChamps(lus))
+        return;
     e.entrees.clear();
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));
