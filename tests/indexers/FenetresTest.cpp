@@ -16,6 +16,7 @@
 #include "laws/Lois.h"
 #include "localisation/Textes.h"
 #include "indexers/calc/DonneesIndexeurs.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "platform/Champs.h"
 #include "platform/Grille.h"
@@ -108,7 +109,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Text7->setText("150");
 
     f->Calculer_Click(); // no law chosen: said empty, its list named
-    EXPECT_TRUE(DernierMessage().contains(Texte(808) + QLatin1Char(' '))) << DernierMessage().toStdString();
+    EXPECT_EQ(DernierMessage(), MessageDuChamp(LegendeChamp(f->DerouleLois), Texte(1920)));
     EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
 
     f->DerouleLois->setCurrentText("MS");
