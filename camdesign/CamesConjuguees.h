@@ -58,6 +58,8 @@ public:
     bool ControleGrandeurs();
     // The mechanism's fields, each with its quantity (the segment count apart).
     ChampsGrandeurs Grandeurs() const;
+    // Those of the same fields and the count that Next and Calculate take not empty.
+    std::vector<QWidget*> ChampsMecanisme() const;
     // The mechanism as its fields show it now, into the program state.
     void LitMecanisme();
     void Text8_LostFocus();

@@ -21,6 +21,7 @@
 #include "state/Services.h"
 #include "study/CalculEtat.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,8 +66,7 @@ void CamesConjugeesOscillation::Control2(QLineEdit* quitte)
     if (Etat.Came->PivotX == 0 && Etat.Came->PivotY == 0) {
         Picture5->setEnabled(false);
         if (!quitte) {
-            MsgBox(Texte(657), Icone::Information);
-            RendFocusAuChamp(Text1);
+            RefuseChamp(Text1, Texte(657), Icone::Information);
         } else if ((quitte == Text1 || quitte == Text15) && !Text1->text().trimmed().isEmpty()
                    && !Text15->text().trimmed().isEmpty()) {
             // A rule between a and b: said once as either is left; the person then goes
@@ -113,6 +113,18 @@ ChampsGrandeurs CamesConjugeesOscillation::Grandeurs() const
             {Text16, GrandeurDe(&E::CoupleO1)}};
 }
 
+std::vector<QWidget*> CamesConjugeesOscillation::ChampsMecanisme() const
+{
+    ChampsGrandeurs champs = Grandeurs();
+    champs.push_back({Text8, GrandeurPhysique::NbSegments});
+    // The arms and the speed: their zero is refused by Calculate.
+    std::vector<QWidget*> requis = ChampsRequis(champs);
+    for (QWidget* champ : std::initializer_list<QWidget*>{Text2, Text4, Text7})
+        if (std::find(requis.begin(), requis.end(), champ) == requis.end())
+            requis.push_back(champ);
+    return requis;
+}
+
 bool CamesConjugeesOscillation::ControleGrandeurs()
 {
     ChampsGrandeurs champs = Grandeurs();
@@ -130,12 +142,13 @@ void CamesConjugeesOscillation::Text8_LostFocus()
     const bool lisible = LitGrandeur(texte, GrandeurPhysique::NbSegments).has_value();
     if (!RefusSortie(Text8, lisible ? QString() : MessagePlage(texte, GrandeurPhysique::NbSegments)) || !lisible)
         return;
-    const int n = CInt(Val(Text8->text()));
-    if (n < 1) {
-        MsgBox(Texte(72), Icone::Information);
-        RendFocusAuChamp(Text8);
+    // An empty count waits for Next, which asks for it; a count of 0 is said once, as every
+    // refusal of a field being left.
+    if (texte.trimmed().isEmpty())
         return;
-    }
+    const int n = CInt(Val(Text8->text()));
+    if (!RefusSortie(Text8, n < 1 ? Texte(72) : QString(), Icone::Information))
+        return;
     // Pages under way or read from a file are kept: the count adds or removes pages at the end.
     if (saisieCommencee && Etat.Came->NbSegments >= 1) {
         const PageSegment page{Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer};
@@ -226,7 +239,11 @@ void CamesConjugeesOscillation::Suivante_Click()
     if (n == 0)
         return;
     const PageSegment page{Frame1, Text9, Text10, Text11, Text12, Combo1, Suivante, Calculer};
-    if (!PageComplete(page))
+    // The first field left empty in tab order, the mechanism's and the count before the page's.
+    std::vector<QWidget*> requis = ChampsMecanisme();
+    for (QWidget* champ : std::initializer_list<QWidget*>{Text11, Combo1, Text12})
+        requis.push_back(champ);
+    if (!ControleVides(requis) || !PageComplete(page))
         return;
     if (n > Etat.Came->NbSegments)
         return;
@@ -299,6 +316,10 @@ void CamesConjugeesOscillation::Calculer_Click()
 {
     // What the calculation writes into the fields is its own: judged once it is over.
     const SuiviCalcul::EnCours enCours(calcul);
+    std::vector<QWidget*> requis = ChampsMecanisme();
+    requis.push_back(Combo2);
+    if (!ControleVides(requis))
+        return;
     const QString pas = Combo2->currentText();
     // Refused with the words it was refused with as it was left.
     if (!PasConjugueAdmis(pas)) {

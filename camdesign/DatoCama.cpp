@@ -147,6 +147,8 @@ DatoCama::DatoCama(QWidget* parent) : FenetreDonnees(parent)
     TraduitDatoCama(*this);
 }
 
+std::vector<QWidget*> DatoCama::ChampsAttendus() const { return {Text1, Text2, Text3, Text4, Text5, Text6, Text18}; }
+
 void DatoCama::LitDonneesMecanisme(bool vitesse)
 {
     Etat.Came->PivotX = Val(Text1->text());
@@ -156,8 +158,8 @@ void DatoCama::LitDonneesMecanisme(bool vitesse)
     Etat.Came->AnglePO1A = Val(Text5->text());
     Etat.Came->VitesseCame = Val(Text18->text());
     bool complet = true;
-    for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text6, Text18})
-        complet = complet && !c->text().isEmpty();
+    for (QWidget* c : ChampsAttendus())
+        complet = complet && !static_cast<QLineEdit*>(c)->text().isEmpty();
     // The pages given stay, with the points per degree, as in the other windows: the arm's
     // geometry only gives their radii again.
     if (!vitesse)
@@ -219,7 +221,8 @@ bool DatoCama::CompleteSegment(int n)
     if (debut)
         s.PositionDebut = *debut;
     if (!fin) {
-        MsgBox(Texte(75), Icone::Exclamation);
+        // Said after the angle the roller cannot reach: the page's start, else its end.
+        RefuseChamp(!debut && ChampDebut()->isEnabled() ? ChampDebut() : ChampFin(), Texte(75), Icone::Exclamation);
         return false;
     }
     s.PositionFin = *fin;

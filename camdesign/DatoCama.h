@@ -31,6 +31,7 @@ protected:
     void LigneGrille(int n) override;
     void CopieChamps() override;
     std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
+    std::vector<QWidget*> ChampsAttendus() const override;
     bool Calcule() override;
     QLineEdit* ChampVitesse() const override { return Text18; }
 };

@@ -40,8 +40,7 @@ void DoCyl::CopieTaille() { Etat.Came->DiametreCylindre = Val(Text10->text()); }
 bool DoCyl::AvantCalcul()
 {
     if (Etat.Came->DiametreCylindre <= 0) {
-        MsgBox(Texte(419), Icone::Information);
-        RendFocusAuChamp(Text10);
+        RefuseChamp(Text10, Texte(419), Icone::Information);
         return false;
     }
     return true;

@@ -256,22 +256,18 @@ void RemplitListesSegments(QComboBox* lois, QComboBox* pas)
 
 bool PageComplete(const PageSegment& page)
 {
-    // C read as it is judged when left: "0,5" is no number, said with the separator.
-    if (const std::optional<double> c = NombreStrict(page.c->text()); !c || *c <= 0 || *c >= 1) {
-        MsgBox(Texte(779) + NoteVirgule(page.c->text()).Redige(), Icone::Aucune, Boutons::Ok, Texte(522));
-        RendFocusAuChamp(page.c);
+    // The first field of the page left empty, in tab order; then what is wrong, in the same
+    // order: nothing stops Next unsaid. A rotation that is no number is said with its range,
+    // not read as a zero.
+    // Its start and end read empty as 0, as they always have.
+    if (!ControleVides({page.duree, page.loi, page.c}))
         return false;
-    }
-    // The rotation and the law are named with what is wrong: nothing stops Next unsaid. A
-    // rotation that is no number is said with its range, not read as a zero.
-    if (page.duree->text().trimmed().isEmpty()) {
-        RefuseChamp(page.duree, MessageDonneeNulle(page.duree));
-        return false;
-    }
     if (!ControleChamp(page.duree, GrandeurPhysique::RotationSegment))
         return false;
-    if (page.loi->currentText().trimmed().isEmpty()) {
-        RefuseChamp(page.loi, Texte(538));
+    // C read as it is judged when left ("0,5" is no number, said with the separator), in the
+    // same words, its field named.
+    if (const QString refus = RefusC(page.c->text()); !refus.isEmpty()) {
+        RefuseCommeALaSortie(page.c, refus);
         return false;
     }
     return true;
@@ -284,8 +280,7 @@ bool AccepteLoiSegment(SegmentLoi& segment, QComboBox* loi)
         const std::optional<QString> reponse = InputBox(Texte(309), Texte(73), QStringLiteral("50"));
         const double v = reponse ? Val(*reponse) : 0;
         if (!reponse || v < 1 || v > 99) {
-            MsgBox(Texte(416), Icone::Information);
-            RendFocusAuChamp(loi);
+            RefuseChamp(loi, Texte(416), Icone::Information);
             return false;
         }
         segment.NomLoi = nom + QLatin1Char('_') + Str(v);
@@ -785,8 +780,10 @@ void FenetreDonnees::AccepteNbSegments()
     }
     const int n = CInt(Val(champNb->text()));
     if (n < 1) {
-        // Said once as the field is left (by Enter too): left again unchanged, it lets the person go.
-        RefusSortie(champNb, Texte(72), Icone::Information, false);
+        // Said once as the field is left (by Enter too): left again unchanged, it lets the person
+        // go. An empty count is said to be empty.
+        RefusSortie(champNb, champNb->text().trimmed().isEmpty() ? Texte(TexteDonneeVide) : Texte(72),
+                    Icone::Information);
         return;
     }
     // An entry under way keeps its pages: the count only adds or removes pages at the end.
@@ -958,18 +955,35 @@ void FenetreDonnees::Combo2_Click()
         champDebut->setFocus(Qt::TabFocusReason);
 }
 
+std::vector<QWidget*> FenetreDonnees::ChampsMecanisme() const
+{
+    ChampsGrandeurs champs = Grandeurs();
+    champs.push_back({champNb, GrandeurPhysique::NbSegments});
+    champs.push_back({champGravite, GrandeurPhysique::Angle});
+    std::vector<QWidget*> requis = ChampsRequis(champs);
+    for (QWidget* champ : ChampsAttendus())
+        if (std::find(requis.begin(), requis.end(), champ) == requis.end())
+            requis.push_back(champ);
+    return requis;
+}
+
 void FenetreDonnees::Suivante_Click()
 {
     int n = Etat.SegmentCourant;
     if (n == 0)
         return;
+    // The first field left empty in tab order, the mechanism's and the count before the
+    // page's: the pages wait for their count.
+    std::vector<QWidget*> requis = ChampsMecanisme();
+    // The start and end as their quantity reads them: a radius is needed, an angle reads 0.
+    for (QWidget* champ : ChampsRequis({{champDebut, GrandeurPosition()}, {champFin, GrandeurPosition()}}))
+        requis.push_back(champ);
+    for (QWidget* champ : std::initializer_list<QWidget*>{champDuree, Combo1, champC})
+        requis.push_back(champ);
+    if (!ControleVides(requis))
+        return;
     if (!PageComplete(Page()))
         return;
-    // The pages wait for their count: asked for here, its own field named.
-    if (champNb->text().trimmed().isEmpty()) {
-        RefuseChamp(champNb, MessageDonneeNulle(champNb));
-        return;
-    }
     if (n > Etat.Came->NbSegments)
         return;
     if (!ControleGrandeurs())
@@ -1083,6 +1097,10 @@ bool FenetreDonnees::ChercheFichier()
 
 bool FenetreDonnees::Calculer_Click()
 {
+    std::vector<QWidget*> requis = ChampsMecanisme();
+    requis.push_back(Combo2);
+    if (!ControleVides(requis))
+        return false;
     const QString pas = Combo2->currentText();
     // Refused with the words it was refused with as it was left.
     if (!PasAdmis(pas)) {

@@ -189,6 +189,10 @@ protected:
     virtual std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const = 0;
     // The mechanism fields, then count and gravity; false: message shown, focus on the field.
     bool ControleGrandeurs();
+    // Those of the same fields that Next and Calculate take not empty.
+    std::vector<QWidget*> ChampsMecanisme() const;
+    // The fields the segment panel waits for, whatever their quantity.
+    virtual std::vector<QWidget*> ChampsAttendus() const { return {}; }
     // The fields of the current page (start, end, rotation, C).
     bool ControlePage();
     GrandeurPhysique GrandeurPosition() const;

@@ -102,6 +102,8 @@ FenetreTranslation::FenetreTranslation(const QString& nom, const DispositionSegm
     RemplitListesSegments(Combo1, Combo2);
 }
 
+std::vector<QWidget*> FenetreTranslation::ChampsAttendus() const { return {Text1, Text2}; }
+
 void FenetreTranslation::LitDonneesMecanisme()
 {
     Etat.Came->VitesseCame = Val(Text1->text());

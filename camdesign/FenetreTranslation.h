@@ -28,6 +28,7 @@ protected:
 
     void CopieChamps() override;
     std::vector<std::pair<QLineEdit*, GrandeurPhysique>> Grandeurs() const override;
+    std::vector<QWidget*> ChampsAttendus() const override;
     // The state variable of the size field (Text10).
     virtual double DonneesEtudeCame::*VariableTaille() const = 0;
     QLineEdit* ChampVitesse() const override { return Text1; }

@@ -364,6 +364,16 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
         RefuseChamp(champ, MessagePlage(champ->text(), g));
         return false;
     };
+    // The first field left empty in tab order (the cam's limits read empty as none).
+    std::vector<QWidget*> requis;
+    for (QWidget* champ : ChampsRequis(Plages()))
+        if (champ != Text20 && champ != Text21)
+            requis.push_back(champ);
+    // A roller's capacities too: rated 0, it would carry nothing.
+    for (QWidget* champ : std::initializer_list<QWidget*>{Text6, Text7, Text10, Text11, DerouleGalets, DerouleLois})
+        requis.push_back(champ);
+    if (!ControleVides(requis))
+        return false;
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps(Plages())
         || !ControleNombre(Text6, GrandeurPhysique::GaletsIndexeurGlobique) || !ControleNombre(Text7, GrandeurPhysique::AngleTour))
@@ -395,8 +405,7 @@ bool GlobiqueIndexeur::ControleDonneesIndexeur()
                              + NoteVirgule(c->text()).Redige());
     }
     if (DerouleLois->currentText().isEmpty()) {
-        MsgBox(Texte(538), Icone::Information);
-        Focus(DerouleLois);
+        RefuseChamp(DerouleLois, Texte(538), Icone::Information);
         return false;
     }
     return true;
@@ -418,8 +427,7 @@ void GlobiqueIndexeur::Calculer_Click()
     // The angle as typed, fractions kept: 360.4 is beyond the range as 361 is.
     d.AngleIndexage = angle;
     if (!(angle <= 360) || angle < 0) {
-        MsgBox(Texte(623), Icone::Information);
-        Focus(Text7);
+        RefuseChamp(Text7, Texte(623), Icone::Information);
         return;
     }
     d.Entraxe = Val(Text1->text());
@@ -492,8 +500,7 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
     if (e.NomLoi == QStringLiteral("Fichier")) {
         e.CheminFichier = NomFichierLoi;
         if (const auto refus = LitFichierLoiGlobique(NomFichierLoi, e.Fichier)) {
-            MsgBox(refus->Texte(), Icone::Information);
-            Focus(DerouleLois);
+            RefuseChamp(DerouleLois, refus->Texte(), Icone::Information);
             return false;
         }
     } else if (e.NomLoi != QStringLiteral("MS_Spe")) {
@@ -510,8 +517,7 @@ bool GlobiqueIndexeur::CalculaCapaciteIndexador(MecanismeIndexeurGlobique& d)
 
     const ResultatIndexeur r = EtudieIndexeurGlobique(e, Travail);
     if (!r.accepte) {
-        MsgBox(r.refus->Texte(), Icone::Information);
-        Focus(ChampDe(r.refus->Champ<EntreeGlobique>()));
+        RefuseChamp(ChampDe(r.refus->Champ<EntreeGlobique>()), r.refus->Texte(), Icone::Information);
         return false;
     }
     if (r.AngleFichier)
@@ -586,8 +592,7 @@ void GlobiqueIndexeur::Ok_Click()
     Travail.CoefLoiC = Val(Text16->text());
     Travail.CoefLoiD = 1 - Travail.CoefLoiA - Travail.CoefLoiB - Travail.CoefLoiC;
     if (!DansPlage(Travail.CoefLoiD, PlageDe(GrandeurPhysique::CoefDGlobique))) {
-        MsgBox(Texte(551), Icone::Critique);
-        Focus(Text14);
+        RefuseChamp(Text14, Texte(551), Icone::Critique);
         return;
     }
     ActiveSaisie(true);

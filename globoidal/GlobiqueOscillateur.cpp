@@ -522,8 +522,7 @@ void GlobiqueOscillateur::OkLoi(int zone)
     loi.CoefC = Val(c->text());
     loi.CoefD = 1 - loi.CoefA - loi.CoefB - loi.CoefC;
     if (!DansPlage(loi.CoefD, PlageDe(GrandeurPhysique::CoefDGlobique))) {
-        MsgBox(Texte(551), Icone::Critique);
-        Focus(a);
+        RefuseChamp(a, Texte(551), Icone::Critique);
         return;
     }
     Calculer->setEnabled(true);
@@ -551,8 +550,7 @@ bool GlobiqueOscillateur::LitFichierLoi(std::vector<PointCinematique>& points)
     if (chemin.isEmpty() || refus) {
         // A file chosen and refused says why (missing, short, a value out of range).
         if (refus)
-            MsgBox(refus->Texte(), Icone::Information);
-        Focus(DerouleLois1);
+            RefuseChamp(DerouleLois1, refus->Texte(), Icone::Information);
         return false;
     }
     // Rows kept as written: position from 0 to 1, velocity and acceleration with their signs.
@@ -577,6 +575,19 @@ bool GlobiqueOscillateur::LitDonneesOscillateur(SaisieOscillateur& s)
     d.Modele = DerouleModeles->currentText();
     if (d.Modele.isEmpty())
         return refuse(Texte(809), DerouleModeles);
+    // The first field left empty in tab order (the cam's limits read empty as none).
+    std::vector<QWidget*> requis;
+    for (QWidget* champ : ChampsRequis(Plages()))
+        if (champ != Text20 && champ != Text21)
+            requis.push_back(champ);
+    // A roller's capacities too (rated 0, it would carry nothing), the zones A and C, and the
+    // angle between rollers.
+    for (QWidget* champ :
+         std::initializer_list<QWidget*>{Text5, Text6, Text7, Text10, Text11, Text22, Text27, DerouleGalets, DerouleLois1,
+                                         DerouleLois2})
+        requis.push_back(champ);
+    if (!ControleVides(requis))
+        return false;
     // Absurd values first, each with its range; then the checks of the mechanism.
     if (!ControleChamps(Plages())
         || !ControleNombre(Text6, GrandeurPhysique::GaletsOscillateurGlobique)

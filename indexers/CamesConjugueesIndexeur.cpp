@@ -336,11 +336,12 @@ void CamesConjugueesIndexeur::GardeGalet_Click()
         QLineEdit* const champs[] = {Text6, Text7, Text8, Text9, Text10};
         for (int i = 0; i < 5; ++i)
             v[i] = Val(champs[i]->text());
-        if (v[0] * v[1] * v[2] * v[3] * v[4] == 0) {
-            MsgBox(Texte(775), Icone::Critique);
-            RendFocusAuChamp(Text6);
-            return false;
-        }
+        // The first measure that is zero or empty, named.
+        for (int i = 0; i < 5; ++i)
+            if (v[i] == 0) {
+                RefuseChamp(champs[i], MessageDonneeNulle(champs[i]), Icone::Critique);
+                return false;
+            }
         return true;
     };
     const auto ecrit = [&v](const QString& reference) {
@@ -386,8 +387,9 @@ bool CamesConjugueesIndexeur::Calculer_Click()
 {
     Printer().FontName(QStringLiteral("courier new"));
     Printer().FontSize(11);
-    // Values no mechanism can have are refused with their range before anything is reported.
-    if (!ControleChamps(Grandeurs()))
+    // A field left empty (the first in tab order), then values no mechanism can have, are
+    // refused with their range before anything is reported.
+    if (!ControleVides(Grandeurs()) || !ControleChamps(Grandeurs()))
         return false;
     if (const QString refus = RefusPartConstante(Text11->text()); !refus.isEmpty()) {
         RefuseChamp(Text11, refus);
@@ -409,6 +411,12 @@ bool CamesConjugueesIndexeur::Calculer_Click()
     d.F = Val(Text7->text());
     // The law and the geometry divide by these: refused before anything is reported.
     if (!CalculParallele::DonneesValides(d)) {
+        // The first of the values it divides by that is zero, named.
+        for (QWidget* w : OrdreTabulation({Text1, Text2, Text3, Text4, Text5, Text12, Text6}))
+            if (auto* champ = static_cast<QLineEdit*>(w); !(Val(champ->text()) > 0)) {
+                RefuseChamp(champ, MessageDonneeNulle(champ));
+                return false;
+            }
         MsgBox(Texte(775), Icone::Critique);
         return false;
     }

@@ -530,10 +530,23 @@ void CylindriqueIndexeur::Charge()
 
 void CylindriqueIndexeur::Focus(ChampIndexeur champ)
 {
+    QWidget* w = ChampDe(champ);
+    if (!w)
+        return;
+    SSTab1->setCurrentIndex(0);
+    // Selected and alone marked: the next keys retype the refused value.
+    if (w->isVisible())
+        RendFocusAuChamp(w);
+    else
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* CylindriqueIndexeur::ChampDe(ChampIndexeur champ) const
+{
     using C = ChampIndexeur;
     QWidget* w = nullptr;
     switch (champ) {
-    case C::Aucun: return;
+    case C::Aucun: return nullptr;
     case C::DerouleModeles: w = DerouleModeles; break;
     case C::Text1: w = Text1; break;
     case C::Text2: w = Text2; break;
@@ -548,20 +561,20 @@ void CylindriqueIndexeur::Focus(ChampIndexeur champ)
     case C::Text13: w = Text13; break;
     case C::DerouleGalets: w = DerouleGalets; break;
     }
-    SSTab1->setCurrentIndex(0);
-    // Selected and alone marked: the next keys retype the refused value.
-    if (w->isVisible())
-        RendFocusAuChamp(w);
-    else
-        w->setFocus(Qt::OtherFocusReason);
+    return w;
 }
 
 bool CylindriqueIndexeur::Refuse(const std::optional<Avis>& refus)
 {
     if (!refus)
         return false;
+    // Its field named by its caption, the keys on it.
+    if (QWidget* w = ChampDe(refus->Champ<ChampIndexeur>())) {
+        SSTab1->setCurrentIndex(0);
+        RefuseChamp(w, refus->Texte(), refus->icone);
+        return true;
+    }
     MsgBox(refus->Texte(), refus->icone);
-    Focus(refus->Champ<ChampIndexeur>());
     return true;
 }
 
@@ -756,13 +769,17 @@ void CylindriqueIndexeur::Calculer_Click()
     // changes nothing that was computed: the fields are read into values of the window's
     // own, and the program's state takes them only with the results.
     const SuiviCalcul::EnCours enCours(calcul);
-    if (!ControlePlages())
+    // The first field left empty in tab order, then the ranges.
+    std::vector<QWidget*> requis;
+    // Each of them: the drum refuses a zero in every one.
+    for (const ChampsGrandeurs& champs : {Plages(), Nombres()})
+        for (const auto& [champ, g] : champs)
+            requis.push_back(champ);
+    // A roller's capacities too: rated 0, it would carry nothing.
+    for (QWidget* champ : std::initializer_list<QWidget*>{Text10, Text11, DerouleGalets, DerouleLois})
+        requis.push_back(champ);
+    if (!ControleVides(requis) || !ControlePlages())
         return;
-    if (DerouleLois->currentText().isEmpty()) {
-        MsgBox(Texte(538), Icone::Information);
-        RendFocusAuChamp(DerouleLois);
-        return;
-    }
     EntreesIndexeurCylindrique entrees;
     // A mechanism that cannot be made is said before a law file is asked for.
     if (!ControleGalet(entrees.GaletChoisi))
@@ -919,8 +936,7 @@ void CylindriqueIndexeur::Ok_Click()
     CoefSpe.c = Val(Text16->text());
     CoefSpe.d = 1 - CoefSpe.a - CoefSpe.b - CoefSpe.c;
     if (CoefSpe.d < 0 || CoefSpe.d > 0.99) {
-        MsgBox(Texte(551), Icone::Critique);
-        RendFocusAuChamp(Text14);
+        RefuseChamp(Text14, Texte(551), Icone::Critique);
         return;
     }
     CachePanneauSpecial();

@@ -96,6 +96,8 @@ private:
     void Branche();
     void Charge();
     void Focus(ChampIndexeur champ);
+    // The field a refusal names; none for Aucun.
+    QWidget* ChampDe(ChampIndexeur champ) const;
     bool Refuse(const std::optional<Avis>& refus);
     // Every field within the range of its quantity (message and focus on the first that is not).
     // The fields read as their quantity, and those checked only as numbers at Calculate.

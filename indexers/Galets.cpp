@@ -298,8 +298,7 @@ bool GardeGalet(const ControlesGalet& c, const QString& messageDoublon)
         for (int i = 0; i < 4; ++i) {
             valeurs[i] = Val(mesures[i].champ->text());
             if (valeurs[i] == 0) {
-                MsgBox(Texte(mesures[i].message), Icone::Information);
-                PasseAuChamp(mesures[i].champ);
+                RefuseChamp(mesures[i].champ, Texte(mesures[i].message), Icone::Information);
                 return false;
             }
         }

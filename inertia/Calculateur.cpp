@@ -392,8 +392,10 @@ bool Calculateur::CalculeResultats(const QString& saisi)
         if (!saisi.isEmpty())
             return false;
         const Avis& refus = *r.refus;
-        MsgBox(refus.Texte(), refus.icone);
-        // The dimension the refusal names, Text5 to Text8, keeps what was typed.
+        // Said after the caption of the dimension it names, Text5 to Text8, which keeps what
+        // was typed.
+        p.Refus = refus.Texte();
+        p.RefusIcone = refus.icone;
         p.Focus = QStringLiteral("Text%1").arg(4 + refus.champ);
         return true;
     }
@@ -452,7 +454,7 @@ void Calculateur::AjouteObjet()
     }
     // A bore as wide as the outside leaves no solid: said here, as the results only vanish.
     if (CalculeSolide(DonneesPanneau(p)).issue == IssueCalcul::Efface) {
-        MsgBox(Texte(TexteAlesageTropLarge), Icone::Exclamation);
+        p.Refus = Texte(TexteAlesageTropLarge);
         p.Focus = QStringLiteral("Text7");
         return;
     }

@@ -3,6 +3,7 @@
 // them. The window shows this state and passes its events here.
 #pragma once
 
+#include "platform/Avis.h"
 #include "platform/Plages.h"
 #include "state/CalculGardeFenetre.h"
 
@@ -49,8 +50,9 @@ struct PanneauInerties {
     int Image3 = 0;
     // The field that a command gave the focus to ("Text1", "Text5" ...), for the window.
     QString Focus;
-    // The refusal of that field, for the window to show with the field's caption.
+    // The refusal of that field, for the window to show with the field's caption, and its icon.
     QString Refus;
+    Icone RefusIcone = Icone::Exclamation;
 };
 
 // Number of columns of the list.

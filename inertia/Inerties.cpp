@@ -647,8 +647,9 @@ void Inerties::Montre()
     }
     MontreListe();
     if (!p.Refus.isEmpty()) {
-        RefuseChamp(findChild<QWidget*>(p.Focus), p.Refus);
+        RefuseChamp(findChild<QWidget*>(p.Focus), p.Refus, p.RefusIcone);
         p.Refus.clear();
+        p.RefusIcone = Icone::Exclamation;
     }
     if (!p.Focus.isEmpty()) {
         if (QWidget* w = findChild<QWidget*>(p.Focus))

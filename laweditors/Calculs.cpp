@@ -786,6 +786,8 @@ std::optional<Avis> RefusCoefficientC(const QString& texte)
 {
     // C lies strictly between 0 and 1: a text that is no number (",5"), 1.5 and 1 are all
     // refused with that one range and the text typed.
+    if (texte.trimmed().isEmpty())
+        return Avis(Tx(1920), Icone::Exclamation);
     const double C = Val(texte);
     if (LitGrandeur(texte, GrandeurPhysique::CoefficientC) && C > 0 && C < 1)
         return std::nullopt;

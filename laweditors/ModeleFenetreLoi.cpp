@@ -150,7 +150,8 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Label47 = NouvelleEtiquette(QStringLiteral("Label47"));
     Label48 = NouvelleEtiquette(QStringLiteral("Label48"));
-    pas->addWidget(Label47);
+    // The step's caption, that its refusals name.
+    pas->addWidget(LieLegende(Label47, Combo1));
     pas->addWidget(Combo1);
     pas->addWidget(Label48);
     droite->addLayout(pas);
@@ -225,6 +226,11 @@ ModeleFenetreLoi::ModeleFenetreLoi(const QString& nom, const QString& cleFenetre
     connect(Calculer, &QPushButton::clicked, this, [this] {
         ExecuteCommande([this] {
             const SuiviCalcul::EnCours enCours(calcul);
+            // Every field of the law is read: the first left empty in tab order is named.
+            std::vector<QWidget*> requis(champsSaisis.begin(), champsSaisis.end());
+            requis.push_back(Combo1);
+            if (!ControleVides(requis))
+                return;
             Calculer_Click();
         });
     });
@@ -248,6 +254,7 @@ QLineEdit* ModeleFenetreLoi::NouveauChamp(const QString& nom)
     c->setMaximumWidth(110);
     ColoreAuFocus(c);
     calcul.Suit({c});
+    champsSaisis.push_back(c);
     return c;
 }
 
@@ -359,7 +366,8 @@ void ModeleFenetreLoi::MontreRefus(const Avis& refus)
     QWidget* champ = nom.isEmpty() ? nullptr : findChild<QWidget*>(nom);
     const QString message = refus.Numero() == 69 && champ ? MessageDonneeNulle(champ) : refus.Texte();
     const QString titre = refus.Titre();
-    if (champ && !message.isEmpty() && titre.isEmpty()) {
+    // Named by its caption, whatever title the refusal has of its own.
+    if (champ && !message.isEmpty()) {
         RefuseChamp(champ, message, refus.icone);
         return;
     }
@@ -508,8 +516,7 @@ void ModeleFenetreLoi::Enregistrer_Click()
     const QString dossier = Etat.CheminAppli + QStringLiteral("Profils");
     if (Option3->isChecked()) {
         if (Val(Combo1->currentText()) != 2) {
-            MsgBox(Texte(768), Icone::Information, Boutons::Ok, QString());
-            RendFocusAuChamp(Combo1);
+            RefuseChamp(Combo1, Texte(768), Icone::Information);
             return;
         }
         // What is written here every reader takes back: a value beyond their range is said now.

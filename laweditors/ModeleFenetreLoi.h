@@ -168,6 +168,8 @@ protected:
 
 private:
     RegleEntreChamps regleAngles;
+    // The fields made by NouveauChamp: what Calculate reads.
+    std::vector<QLineEdit*> champsSaisis;
     // The inputs of the last calculation with its paper (parameters read then, scales, law).
     CalculGardeFenetre<DocumentLoi> calcul;
     // The result labels of the kept law as they were shown (text and value).

@@ -225,9 +225,12 @@ QString TexteBorne(double v)
 
 Libelle LibellePlage(const QString& texte, GrandeurPhysique g)
 {
+    // An empty field is said to be empty, not quoted as "" nor as the 0 it reads as.
+    constexpr int TexteDonneeVide = 1920;
+    if (texte.trimmed().isEmpty())
+        return Tx(TexteDonneeVide);
     const PlagePhysique& p = PlageDe(g);
     const int modele = p.entier ? 714 : p.minExclu ? 713 : p.zeroValide ? 803 : 712;
-    // An empty field is quoted as empty, not as the 0 it reads as.
     const QString lu = texte.trimmed().left(40);
     return Tx(modele).arg({lu, TexteBorne(p.min), TexteBorne(p.max)}) + NoteVirgule(texte);
 }

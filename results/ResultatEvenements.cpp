@@ -194,8 +194,9 @@ ChampsGrandeurs Resultat::Grandeurs()
 
 void Resultat::Recalcul_Click()
 {
-    // New values out of their ranges are refused before anything is recomputed.
-    if (!ControleChamps(Grandeurs())) {
+    // A field left empty (the first in tab order), then new values out of their ranges, are
+    // refused before anything is recomputed.
+    if (!ControleVides(Grandeurs()) || !ControleChamps(Grandeurs())) {
         suivi.Marque();
         return;
     }

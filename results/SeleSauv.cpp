@@ -242,13 +242,11 @@ void SeleSauv::Sauvegarde_Click()
 {
     Etat.NomFichier = Text1->text();
     if (Etat.NomFichier.isEmpty()) {
-        MsgBox(Texte(518), Icone::Information);
-        RendFocusAuChamp(Text1);
+        RefuseChamp(Text1, Texte(518), Icone::Information);
         return;
     }
     if (!Check1->isChecked()) {
-        MsgBox(Texte(517), Icone::Information);
-        RendFocusAuChamp(Check1);
+        RefuseChamp(Check1, Texte(517), Icone::Information);
         return;
     }
     // The boxes as they stand now decide, whatever an earlier save chose.

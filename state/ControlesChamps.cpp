@@ -13,7 +13,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <limits>
+#include <map>
 
 namespace {
 
@@ -46,6 +51,9 @@ QString LegendeChamp(const QWidget* champ)
     for (const QLabel* l : champ->window()->findChildren<QLabel*>())
         if (l->buddy() == champ && !l->text().trimmed().isEmpty())
             return Nettoie(l->text());
+    // A box one ticks carries its caption itself.
+    if (const auto* bouton = qobject_cast<const QAbstractButton*>(champ); bouton && bouton->isCheckable())
+        return Nettoie(bouton->text());
     return {};
 }
 
@@ -68,6 +76,100 @@ QString SuiteApresDeuxPoints(QString message)
         message[0] = message[0].toLower();
     return message;
 }
+
+std::vector<QWidget*> OrdreTabulation(std::vector<QWidget*> champs)
+{
+    champs.erase(std::remove(champs.begin(), champs.end(), nullptr), champs.end());
+    if (champs.empty())
+        return champs;
+    // The rank of each widget along the window's focus chain, as Tab walks it from the
+    // window the person sees: a study window in the work area, else the top-level one.
+    std::map<const QWidget*, int> rang;
+    QWidget* depart = champs.front()->window();
+    for (QWidget* w = champs.front(); w && w->parentWidget(); w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            depart = w;
+            break;
+        }
+    int i = 0;
+    for (QWidget* w = depart; w && rang.emplace(w, i).second; w = w->nextInFocusChain())
+        ++i;
+    const auto rangDe = [&rang](const QWidget* w) {
+        // A list one types in: its line is in the chain too; the earlier of the two counts.
+        int r = std::numeric_limits<int>::max();
+        for (const auto& [v, k] : rang)
+            if (v == w || w->isAncestorOf(v))
+                r = std::min(r, k);
+        return r;
+    };
+    std::stable_sort(champs.begin(), champs.end(),
+                     [&rangDe](const QWidget* a, const QWidget* b) { return rangDe(a) < rangDe(b); });
+    return champs;
+}
+
+namespace {
+// The fields with their quantities in the window's tab order.
+ChampsGrandeurs EnOrdre(const ChampsGrandeurs& champs)
+{
+    std::vector<QWidget*> lignes;
+    for (const auto& [champ, g] : champs)
+        lignes.push_back(champ);
+    ChampsGrandeurs ordre;
+    for (QWidget* w : OrdreTabulation(lignes))
+        for (const auto& [champ, g] : champs)
+            if (champ == w) {
+                ordre.emplace_back(champ, g);
+                break;
+            }
+    return ordre;
+}
+} // namespace
+
+namespace {
+// A field the window shows, or would on its own page of a tab widget.
+bool ChampMontre(const QWidget* champ)
+{
+    if (!champ->window()->isVisible() || !champ->isEnabled())
+        return false;
+    for (const QWidget* w = champ; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    return true;
+}
+} // namespace
+
+bool ControleVides(const std::vector<QWidget*>& champs)
+{
+    for (QWidget* champ : OrdreTabulation(champs)) {
+        if (!ChampMontre(champ))
+            continue;
+        QString texte;
+        if (auto* ligne = qobject_cast<QLineEdit*>(champ); ligne && !ligne->isReadOnly())
+            texte = ligne->text();
+        else if (auto* liste = qobject_cast<QComboBox*>(champ))
+            texte = liste->currentText();
+        else
+            continue;
+        if (!texte.trimmed().isEmpty())
+            continue;
+        RefuseChamp(champ, Texte(TexteDonneeVide));
+        return false;
+    }
+    return true;
+}
+
+std::vector<QWidget*> ChampsRequis(const ChampsGrandeurs& champs)
+{
+    std::vector<QWidget*> requis;
+    for (const auto& [champ, g] : champs) {
+        const PlagePhysique& p = PlageDe(g);
+        if (!DansPlage(0, p) || (p.zeroLaisse && !p.zeroValide))
+            requis.push_back(champ);
+    }
+    return requis;
+}
+
+bool ControleVides(const ChampsGrandeurs& champs) { return ControleVides(ChampsRequis(champs)); }
 
 QString MessageDuChamp(const QString& legende, const QString& message)
 {
@@ -392,7 +494,7 @@ void ControleNombresALaSortie(const ChampsGrandeurs& champs)
 
 bool ControleNombres(const ChampsGrandeurs& champs)
 {
-    for (const auto& [champ, g] : champs)
+    for (const auto& [champ, g] : EnOrdre(champs))
         if (!ControleNombre(champ, g))
             return false;
     return true;
@@ -429,9 +531,11 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g)
     return false;
 }
 
+
 bool ControleChamps(const ChampsGrandeurs& champs)
 {
-    for (const auto& [champ, g] : champs)
+    // The first refused in tab order, as a person reads the window.
+    for (const auto& [champ, g] : EnOrdre(champs))
         if (!ControleChamp(champ, g))
             return false;
     return true;

@@ -19,8 +19,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The window check: each field read as its quantity; the first one refused gets the
-// message and the focus, and the check answers false.
+// The window check: each field read as its quantity; the first one refused in tab order
+// gets the message and the focus, and the check answers false.
 using ChampsGrandeurs = std::vector<std::pair<QLineEdit*, GrandeurPhysique>>;
 bool ControleChamps(const ChampsGrandeurs& champs);
 bool ControleChamp(QLineEdit* champ, GrandeurPhysique g);
@@ -32,6 +32,18 @@ bool ControleNombre(QLineEdit* champ, GrandeurPhysique g);
 // empty field is said to be empty.
 QString MessageDonneeNulle(const QWidget* champ);
 constexpr int TexteDonneeVide = 1920;
+
+// The fields a command needs, in any order: the first one left empty in the window's tab
+// order (among those shown and enabled) is refused, said empty after its caption, the keys on
+// it, its text selected. True when none is empty.
+bool ControleVides(const std::vector<QWidget*>& champs);
+// Of fields read as their quantities, those an empty text cannot stand for: the ones whose
+// zero is refused (a length, a speed, a count). A field whose zero is a value (no mass, no
+// force, an angle of 0) reads empty as that zero.
+std::vector<QWidget*> ChampsRequis(const ChampsGrandeurs& champs);
+bool ControleVides(const ChampsGrandeurs& champs);
+// The same fields in the window's tab order (the order Tab takes through them).
+std::vector<QWidget*> OrdreTabulation(std::vector<QWidget*> champs);
 
 // Makes `legende` the caption of `champ`, the one its refusals name; returns `legende`.
 QLabel* LieLegende(QLabel* legende, QWidget* champ);

@@ -681,6 +681,15 @@ std::set<QString> Indexeur::Derives() const
     return d;
 }
 
+std::vector<QWidget*> Indexeur::ChampsIndispensables(bool departs) const
+{
+    std::vector<QWidget*> champs{Champ(QStringLiteral("Text4")), Champ(QStringLiteral("Text5")),
+                                 Champ(QStringLiteral("Text9")), Champ(QStringLiteral("Text6"))};
+    if (departs)
+        champs.push_back(Champ(QStringLiteral("Text8")));
+    return champs;
+}
+
 bool Indexeur::ControleIndispensables()
 {
     // Without a Calculate button, missing results are said by the field that holds them back.
@@ -725,8 +734,7 @@ bool Indexeur::Text8_LostFocus()
     const QString refus = RefusDeparts();
     if (refus.isEmpty())
         return true;
-    MsgBox(refus, Icone::Critique);
-    RendFocusAuChamp(Champ(QStringLiteral("Text8")));
+    RefuseChamp(Champ(QStringLiteral("Text8")), refus, Icone::Critique);
     return false;
 }
 
@@ -796,7 +804,7 @@ void Indexeur::Dessin_Click()
     LitSaisie();
     // The curve needs the stops, an angle of at least one law point and a speed (the
     // time's): each one missing or refused is named.
-    if (!ControlePlages() || !ControleIndispensables())
+    if (!ControleVides(ChampsIndispensables(false)) || !ControlePlages() || !ControleIndispensables())
         return;
     const double arrets = Val(Champ(QStringLiteral("Text4"))->text());
     const double angle = Val(Champ(QStringLiteral("Text5"))->text());
@@ -855,7 +863,8 @@ void Indexeur::Imprimer_Click()
     // The field being typed in is used as it stands (the main window's print command
     // leaves no field).
     LitSaisie();
-    if (!ControlePlages() || !ControleIndispensables() || !ControleDeparts() || !Text8_LostFocus())
+    if (!ControleVides(ChampsIndispensables(true)) || !ControlePlages() || !ControleIndispensables()
+        || !ControleDeparts() || !Text8_LostFocus())
         return;
     // The paper lists the fields the results came from, or nothing.
     if (!calcul.VerifieCourant())

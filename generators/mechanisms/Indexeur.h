@@ -58,6 +58,9 @@ public:
     void Champ_LostFocus(const QString& nom, Qt::FocusReason raison = Qt::TabFocusReason);
     // Stops, angle and time given; false: the first missing one named, the focus on it.
     bool ControleIndispensables();
+    // The same fields and the cam type, and the starts per minute with `departs`: none is taken
+    // empty.
+    std::vector<QWidget*> ChampsIndispensables(bool departs) const;
     // Starts per minute given; false: the field named with its range, the focus on it.
     bool ControleDeparts();
 

@@ -476,17 +476,17 @@ void FenetreMecanisme::Calculer_Click()
     if (d.avantCalcul)
         d.avantCalcul(*this);
     // Letters, "nan", "inf", a zero or a value no mechanism can have: refused with its range, in
-    // the words its leaving said; then the first empty field is asked for.
-    for (size_t i = 0; i < champs.size() && i < d.champs.size(); ++i)
+    // the words its leaving said; then the first empty field in tab order is asked for.
+    ChampsGrandeurs lus;
+    for (size_t i = 0; i < champs.size() && i < d.champs.size(); ++i) {
         if (const QString refus = RefusValeur(champs[i]->text(), d.champs[i].grandeur); !refus.isEmpty()) {
             RefuseCommeALaSortie(champs[i], refus);
             return;
         }
-    for (QLineEdit* c : champs)
-        if (c->text().trimmed().isEmpty()) {
-            RefuseChamp(c, MessageDonneeNulle(c));
-            return;
-        }
+        lus.emplace_back(champs[i], d.champs[i].grandeur);
+    }
+    if (!ControleVides(lus))
+        return;
     e.entrees.clear();
     for (QLineEdit* c : champs)
         e.entrees.push_back(Val(c->text()));

@@ -19,6 +19,7 @@
 #include "inertia/Inerties.h"
 #include "laweditors/Choix.h"
 #include "platform/Dialogues.h"
+#include "platform/Textes.h"
 #include "results/Resultat.h"
 #include "state/ControlesChamps.h"
 #include "state/Services.h"
@@ -103,6 +104,8 @@ struct Balayage {
     std::vector<const char*> commandes; // the buttons, by name
     // Fields that no leaving judges, or that no command uses, and why.
     std::map<std::string, const char*> apart;
+    // Fields the sweep of empty fields leaves as typed, and why.
+    std::map<std::string, const char*> gardes;
 };
 
 // The sweep of one window: every field it shows, in turn.
@@ -157,6 +160,9 @@ void Balaye(const Balayage& b)
         }
         ASSERT_EQ(ditALaSortie.size(), 1) << "said as it is left: " << ditALaSortie.join(" | ").toStdString();
         const QString dit = ditALaSortie.front();
+        // Named by the caption the window shows it with.
+        ASSERT_FALSE(LegendeChamp(champ).isEmpty()) << "no caption to name the field by";
+        EXPECT_TRUE(dit.startsWith(LegendeChamp(champ) + Texte(808) + QLatin1Char(' '))) << dit.toStdString();
         EXPECT_TRUE(Dans(champ, Focus())) << "the keys are in " << Nom(Focus());
         EXPECT_EQ(LigneDe(champ)->selectedText(), Refuse);
         // Left again unchanged by Tab: unsaid, the focus where Tab took it, its text selected.
@@ -227,10 +233,8 @@ void Balaye(const Balayage& b)
                 ASSERT_TRUE(f->isVisible()) << "the command went on with the refused value";
                 const QStringList dits = Messages();
                 ASSERT_FALSE(dits.isEmpty()) << "the command said nothing";
-                // The same words; a command that says them under a title of its own gives them
-                // without the caption the title stands for.
-                EXPECT_TRUE(dits.front() == dit || MessageDuChamp(LegendeChamp(champ), dits.front()) == dit)
-                    << dits.front().toStdString() << "\n  as it was left: " << dit.toStdString();
+                // The same words, the field named first.
+                EXPECT_EQ(dits.front().toStdString(), dit.toStdString());
                 EXPECT_TRUE(Dans(champ, Focus())) << "the keys are in " << Nom(Focus());
                 EXPECT_EQ(LigneDe(champ)->selectedText(), Refuse);
                 VerifieChiffreSansTab(f, ChampsSaisie(f), '7');
@@ -270,6 +274,155 @@ void Balaye(const Balayage& b)
     // Every field set apart is one the window shows.
     for (const auto& [nom, pourquoi] : b.apart)
         EXPECT_TRUE(vus.count(nom)) << nom << " (" << pourquoi << ") is not shown";
+}
+
+// The fields of a window, every page of its tabs, in the order Tab takes through them.
+std::vector<QWidget*> ChampsEnOrdre(QWidget* f)
+{
+    std::vector<QWidget*> champs = ChampsSaisie(f);
+    for (QTabWidget* onglets : f->findChildren<QTabWidget*>()) {
+        const int courant = onglets->currentIndex();
+        for (int i = 0; i < onglets->count(); ++i) {
+            onglets->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (QWidget* c : ChampsSaisie(f))
+                if (std::find(champs.begin(), champs.end(), c) == champs.end())
+                    champs.push_back(c);
+        }
+        onglets->setCurrentIndex(courant);
+        QApplication::processEvents();
+    }
+    // Their ranks along the focus chain, as Tab walks it from the window.
+    std::map<const QWidget*, int> rang;
+    int i = 0;
+    for (QWidget* w = f; w; w = w->nextInFocusChain()) {
+        if (rang.count(w))
+            break;
+        rang[w] = i++;
+    }
+    const auto rangDe = [&rang](const QWidget* c) {
+        int r = 1 << 30;
+        for (const auto& [w, k] : rang)
+            if (w == c || c->isAncestorOf(w))
+                r = std::min(r, k);
+        return r;
+    };
+    std::stable_sort(champs.begin(), champs.end(), [&](const QWidget* a, const QWidget* b) { return rangDe(a) < rangDe(b); });
+    return champs;
+}
+
+// Every field emptied: the command, clicked, names the first empty field in tab order, said
+// empty, and gives it the keys; filled then, the command names the next one, until none is
+// left empty that the command needs.
+void VideEnOrdre(const Balayage& b)
+{
+    QWidget* f = b.fenetre;
+    ASSERT_NE(f, nullptr);
+    std::vector<QPushButton*> commandes;
+    for (const char* nom : b.commandes) {
+        auto* bouton = f->findChild<QPushButton*>(QString::fromLatin1(nom));
+        ASSERT_NE(bouton, nullptr) << "no command " << nom;
+        commandes.push_back(bouton);
+    }
+    const std::vector<QWidget*> champs = ChampsEnOrdre(f);
+    ASSERT_FALSE(champs.empty());
+    std::map<QWidget*, QString> valeurs;
+    for (QWidget* c : champs)
+        valeurs[c] = TexteDe(c);
+    // From the last to the first: a field emptied may hold back the ones after it. One whose
+    // emptiness is said as it is left keeps the click that leaves it; the next click goes.
+    for (auto c = champs.rbegin(); c != champs.rend(); ++c) {
+        MontrePageDe(*c);
+        const std::string nom = (*c)->objectName().toStdString();
+        if (!(*c)->isEnabled() || !(*c)->isVisible() || b.apart.count(nom) || b.gardes.count(nom))
+            continue;
+        Clique(*c);
+        if (!Dans(*c, Focus()))
+            Clique(*c);
+        ASSERT_TRUE(Dans(*c, Focus())) << Nom(*c) << " took no focus from two clicks; it is in " << Nom(Focus());
+        QTest::keyClick(LigneDe(*c), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(LigneDe(*c), Qt::Key_Delete);
+        QApplication::processEvents();
+    }
+    QStringList nommes, sansCommande;
+    // Empty fields the command passed over to name a later one: it must then go on with them
+    // still empty (it reads them empty as none), never refuse them after.
+    std::set<QWidget*> laisses;
+    const auto vide = [&](QWidget* c) {
+        return c->isVisible() && c->isEnabled() && TexteDe(c).trimmed().isEmpty()
+               && !b.apart.count(c->objectName().toStdString()) && !b.gardes.count(c->objectName().toStdString());
+    };
+    bool fini = false;
+    for (int tour = 0; tour < 60 && !fini; ++tour) {
+        DialoguesScriptes::Efface();
+        QPushButton* commande = nullptr;
+        for (QPushButton* c : commandes)
+            if (!commande && c->isEnabled() && c->isVisible())
+                commande = c;
+        if (!commande) {
+            // The window offers its commands once a field is given (the cam windows' pages
+            // wait for their mechanism, the drive's print for its results): the first empty
+            // one typed, as a person would.
+            QWidget* premier = nullptr;
+            for (QWidget* c : champs)
+                if (!premier && vide(c) && !laisses.count(c))
+                    premier = c;
+            ASSERT_NE(premier, nullptr) << "no command offered, nothing left to type";
+            ASSERT_FALSE(valeurs[premier].isEmpty()) << Nom(premier) << " was empty in the study typed";
+            sansCommande << LegendeChamp(premier);
+            Retape(premier, valeurs[premier]);
+            QTest::keyClick(Focus(), Qt::Key_Tab);
+            QApplication::processEvents();
+            continue;
+        }
+        Clique(commande);
+        const QStringList dits = Messages();
+        // Said nothing: it went on with the fields still empty.
+        if (dits.isEmpty()) {
+            fini = true;
+            break;
+        }
+        // The field refused is the one given the keys; it is empty, and every field before it
+        // in tab order is given or one the command reads empty.
+        QWidget* nomme = nullptr;
+        for (QWidget* c : champs)
+            if (Dans(c, Focus()))
+                nomme = c;
+        // A question as the command goes on (the drum's centred pivot), every field it needs given.
+        if (!nomme && DialoguesScriptes::Messages().front().icone == Icone::Question) {
+            fini = true;
+            break;
+        }
+        ASSERT_NE(nomme, nullptr) << "the keys are in " << Nom(Focus()) << ": " << dits.join(" | ").toStdString();
+        SCOPED_TRACE("named " + Nom(nomme) + "; named before: " + nommes.join(", ").toStdString());
+        ASSERT_TRUE(vide(nomme)) << "refused a field that is given: " << dits.join(" | ").toStdString();
+        EXPECT_FALSE(laisses.count(nomme)) << "passed over empty before, refused now: " << dits.join(" | ").toStdString();
+        for (QWidget* c : champs) {
+            if (c == nomme)
+                break;
+            if (vide(c))
+                laisses.insert(c);
+        }
+        const QString legende = LegendeChamp(nomme);
+        ASSERT_FALSE(legende.isEmpty()) << "the field has no caption to be named by";
+        const QString dit = dits.front();
+        if (qobject_cast<QLineEdit*>(nomme))
+            EXPECT_EQ(dit.toStdString(), MessageDuChamp(legende, Texte(TexteDonneeVide)).toStdString());
+        else
+            EXPECT_TRUE(dit.startsWith(legende + Texte(808) + QLatin1Char(' '))) << dit.toStdString();
+        EXPECT_EQ(dits.size(), 1) << dits.join(" | ").toStdString();
+        nommes << legende;
+        // Typed at once where the keys are, and left by Tab (a law fills its C as it is left).
+        ASSERT_FALSE(valeurs[nomme].isEmpty()) << Nom(nomme) << " was empty in the study typed";
+        QTest::keyClicks(LigneDe(nomme), valeurs[nomme]);
+        QApplication::processEvents();
+        ASSERT_EQ(TexteDe(nomme), valeurs[nomme]);
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(fini) << "the command never went on; named: " << nommes.join(", ").toStdString();
+    EXPECT_FALSE(nommes.isEmpty()) << "typed before the command was offered: "
+                                << sansCommande.join(", ").toStdString();
 }
 
 // ---- Tornavel ---------------------------------------------------------------------------
@@ -366,6 +519,14 @@ QWidget* Conjuguees(bool toutes)
 
 // While the pages are typed, the step waits for Calculate, which refuses it; Next uses it not.
 const std::map<std::string, const char*> PasAPart = {{"Combo2", "the step: Calculate uses it"}};
+// The step is a list of its own values, not emptied; the drum's arm is asked for when left out.
+const std::map<std::string, const char*> PasListe = {{"Combo2", "the step: one of its list"}};
+const std::map<std::string, const char*> PasEtBras = {{"Combo2", "the step: one of its list"},
+                                                      {"Text1", "the pivot: a question offers the centring one"}};
+// The pivot's two distances: a rule between them (not both zero), each read empty as 0.
+const std::map<std::string, const char*> PasEtAxes = {{"Combo2", "the step: one of its list"},
+                                                      {"Text1", "the pivot: a rule with the other distance"},
+                                                      {"Text15", "the pivot: a rule with the other distance"}};
 
 // A housing's or a roller's name: one of the catalogue, or a new one to save.
 const std::map<std::string, const char*> Catalogue = {{"DerouleModeles", "a catalogue name"},
@@ -377,15 +538,15 @@ struct LigneTornavel {
 };
 
 const LigneTornavel LignesTornavel[] = {
-    {"BrasDisque", [] { return Balayage{Donnees("Angulaire", Disque, {{"25", "180", "MS"}, {"5", "180", "MS"}}, "5", true), {"Calculer"}}; }},
+    {"BrasDisque", [] { return Balayage{Donnees("Angulaire", Disque, {{"25", "180", "MS"}, {"5", "180", "MS"}}, "5", true), {"Calculer"}, {}, PasListe}; }},
     {"BrasDisquePage", [] { return Balayage{Donnees("Angulaire", Disque, {{"25", "180", "MS"}, {"5", "180", "MS"}}, "5", false), {"Suivante"}, PasAPart}; }},
-    {"DisqueTranslation", [] { return Balayage{Donnees("Lineaire", Translation, {{"60", "180", "MS"}, {"40", "180", "CYC"}}, "40", true), {"Calculer"}}; }},
+    {"DisqueTranslation", [] { return Balayage{Donnees("Lineaire", Translation, {{"60", "180", "MS"}, {"40", "180", "CYC"}}, "40", true), {"Calculer"}, {}, PasListe}; }},
     {"DisqueTranslationPage", [] { return Balayage{Donnees("Lineaire", Translation, {{"60", "180", "MS"}, {"40", "180", "CYC"}}, "40", false), {"Suivante"}, PasAPart}; }},
-    {"Cylindre", [] { return Balayage{Donnees("Cylindrique", Cylindre, {{"30", "180", "MS"}, {"0", "180", "CYC"}}, "0", true), {"Calculer"}}; }},
+    {"Cylindre", [] { return Balayage{Donnees("Cylindrique", Cylindre, {{"30", "180", "MS"}, {"0", "180", "CYC"}}, "0", true), {"Calculer"}, {}, PasListe}; }},
     {"CylindrePage", [] { return Balayage{Donnees("Cylindrique", Cylindre, {{"30", "180", "MS"}, {"0", "180", "CYC"}}, "0", false), {"Suivante"}, PasAPart}; }},
-    {"TambourBras", [] { return Balayage{Donnees("Oscillation", Tambour, {{"20", "180", "MS"}, {"0", "180", "CYC"}}, "0", true), {"Calculer"}}; }},
+    {"TambourBras", [] { return Balayage{Donnees("Oscillation", Tambour, {{"20", "180", "MS"}, {"0", "180", "CYC"}}, "0", true), {"Calculer"}, {}, PasEtBras}; }},
     {"TambourBrasPage", [] { return Balayage{Donnees("Oscillation", Tambour, {{"20", "180", "MS"}, {"0", "180", "CYC"}}, "0", false), {"Suivante"}, PasAPart}; }},
-    {"Conjuguees", [] { return Balayage{Conjuguees(true), {"Calculer"}, {{"Text14", "the drawing scale: the drawing keeps its last scale"}}}; }},
+    {"Conjuguees", [] { return Balayage{Conjuguees(true), {"Calculer"}, {{"Text14", "the drawing scale: the drawing keeps its last scale"}}, PasEtAxes}; }},
     {"ConjugueesPage", [] { return Balayage{Conjuguees(false), {"Suivante"}, PasAPart}; }},
     {"Resultats",
      [] {
@@ -400,7 +561,12 @@ const LigneTornavel LignesTornavel[] = {
          return Balayage{f, {"Recalcul"}};
      }},
     {"LoiCycloidale", [] { return Balayage{OuvreLoi(&QuelLoi::Image1_Click, Mouvement), {"Calculer"}}; }},
-    {"LoiPersonnalisee", [] { return Balayage{OuvreLoi(&QuelLoi::Image15_Click, Mouvement), {"Calculer"}}; }},
+    {"LoiPersonnalisee",
+     [] {
+         Paires mouvement = Mouvement;
+         mouvement.push_back({"Text5", "20"});
+         return Balayage{OuvreLoi(&QuelLoi::Image15_Click, mouvement), {"Calculer"}};
+     }},
     {"LoiTrapezoidale", [] { return Balayage{OuvreLoi(&QuelLoi::Image3_Click, Mouvement), {"Calculer"}}; }},
     {"LoiMSHC", [] { return Balayage{OuvreLoi(&QuelLoiSpe::Image4_Click, {{"Text1", "120"}, {"Text2", "10"}, {"Text3", "60"}, {"Text4", "100"}}), {"Calculer"}}; }},
     {"LoiHesser", [] { return Balayage{OuvreLoi(&QuelLoiSpe::Image10_Click, {{"Text1", "90"}, {"Text2", "45"}, {"Text4", "60"}}), {"Calculer"}}; }},
@@ -452,8 +618,21 @@ INSTANTIATE_TEST_SUITE_P(Fenetres, RefusLaisseAllerTornavel,
                          ::testing::Range(0, static_cast<int>(std::size(LignesTornavel))),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(LignesTornavel[i.param].nom); });
 
+class PremierChampVideTornavel : public TornavelLance<::testing::TestWithParam<int>> {};
+
+TEST_P(PremierChampVideTornavel, LaCommandeNommeLePremierChampVideDansLOrdreDeTabulation)
+{
+    const LigneTornavel& l = LignesTornavel[GetParam()];
+    SCOPED_TRACE(l.nom);
+    VideEnOrdre(l.ouvre());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, PremierChampVideTornavel,
+                         ::testing::Range(0, static_cast<int>(std::size(LignesTornavel))),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(LignesTornavel[i.param].nom); });
+
 // The inertia calculator, a prism of N sides by its density: "+" uses every field.
-TEST_F(RefusLaisseAllerTornavel, CalculateurDInerties)
+std::unique_ptr<Inerties> Prisme()
 {
     auto f = std::make_unique<Inerties>();
     MontreActive(f.get());
@@ -462,8 +641,15 @@ TEST_F(RefusLaisseAllerTornavel, CalculateurDInerties)
     Saisit(f->Text5, QStringLiteral("6"));
     Saisit(f->Text6, QStringLiteral("200"));
     Saisit(f->Text8, QStringLiteral("50"));
+    return f;
+}
+
+TEST_F(RefusLaisseAllerTornavel, CalculateurDInerties)
+{
+    const auto f = Prisme();
     Balaye(Balayage{f.get(), {"Plus"}});
 }
+
 
 // ---- Zezarododod ------------------------------------------------------------------------
 
@@ -478,35 +664,59 @@ struct LigneZezarododod {
 
 const LigneZezarododod LignesZezarododod[] = {
     {"BielPist", {{"Text1", "50"}, {"Text2", "200"}, {"Text3", "1000"}}, {"Calculer"}},
-    {"Glissiere", {{"Text1", "50"}}, {"Calculer"}},
-    {"Etaulim", {{"Text1", "50"}}, {"Calculer"}},
-    {"Excentr", {{"Text1", "50"}}, {"Calculer"}},
+    {"Glissiere", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "60"}}, {"Calculer"}},
+    {"Etaulim", {{"Text1", "50"}, {"Text4", "150"}, {"Text5", "60"}}, {"Calculer"}},
+    {"Excentr", {{"Text1", "50"}, {"Text2", "100"}, {"Text3", "30"}, {"Text5", "60"}}, {"Calculer"}},
     {"Croixmal", {{"Text1", "100"}, {"Text2", "6"}, {"Text3", "60"}}, {"Calculer"}},
-    {"ManBiMan", {{"Text1", "35"}}, {"Calculer"}},
-    {"Bielcre", {{"Text1", "50"}}, {"Calculer"}},
+    {"ManBiMan", {{"Text1", "35"}, {"Text2", "100"}, {"Text3", "80"}, {"Text4", "100"}, {"Text5", "60"}}, {"Calculer"}},
+    {"Bielcre", {{"Text1", "50"}, {"Text2", "30"}, {"Text4", "150"}, {"Text5", "60"}}, {"Calculer"}},
     {"Indexeur",
      {{"Text1", "0.5"}, {"Text2", "10"}, {"Text3", "20"}, {"Text4", "8"}, {"Text5", "120"}, {"Text6", "0.5"}, {"Text8", "30"}},
      {"Imprimer", "Dessin"}},
 };
 
-TEST_P(RefusLaisseAllerZezarododod, UneValeurRefuseeLaisseAllerPuisLaCommandeLaRefuse)
+// The linkage on show, its values typed.
+QWidget* OuvreMecanisme(const LigneZezarododod& l)
 {
-    const LigneZezarododod& l = LignesZezarododod[GetParam()];
-    SCOPED_TRACE(l.cle);
     MdiGene* principale = Zezarododod::FenetrePrincipale();
     MontreActive(principale);
     ServicesGene.Ouvertures[QString::fromLatin1(l.cle)]();
     QApplication::processEvents();
-    QPointer<QWidget> f = FenetreEtude(principale->findChild<QMdiArea*>());
-    ASSERT_TRUE(f);
+    QWidget* f = FenetreEtude(principale->findChild<QMdiArea*>());
+    if (!f)
+        return nullptr;
     MontreActive(f->window());
     for (const auto& [nom, texte] : l.champs)
         SaisitEtQuitte(f->findChild<QLineEdit*>(QString::fromLatin1(nom)), QString::fromLatin1(texte));
     DialoguesScriptes::Efface();
+    return f;
+}
+
+TEST_P(RefusLaisseAllerZezarododod, UneValeurRefuseeLaisseAllerPuisLaCommandeLaRefuse)
+{
+    const LigneZezarododod& l = LignesZezarododod[GetParam()];
+    SCOPED_TRACE(l.cle);
+    QPointer<QWidget> f = OuvreMecanisme(l);
+    ASSERT_TRUE(f);
     Balaye(Balayage{f, l.commandes});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, RefusLaisseAllerZezarododod,
+                         ::testing::Range(0, static_cast<int>(std::size(LignesZezarododod))),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(LignesZezarododod[i.param].cle); });
+
+class PremierChampVideZezarododod : public ZezarodododLance<::testing::TestWithParam<int>> {};
+
+TEST_P(PremierChampVideZezarododod, LaCommandeNommeLePremierChampVideDansLOrdreDeTabulation)
+{
+    const LigneZezarododod& l = LignesZezarododod[GetParam()];
+    SCOPED_TRACE(l.cle);
+    QPointer<QWidget> f = OuvreMecanisme(l);
+    ASSERT_TRUE(f);
+    VideEnOrdre(Balayage{f, l.commandes});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, PremierChampVideZezarododod,
                          ::testing::Range(0, static_cast<int>(std::size(LignesZezarododod))),
                          [](const ::testing::TestParamInfo<int>& i) { return std::string(LignesZezarododod[i.param].cle); });
 

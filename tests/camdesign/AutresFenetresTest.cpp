@@ -196,7 +196,10 @@ TEST_F(FenetresCame, DoCylRefuseUnDiametreNul)
     TapePage(f, {"0", "30", "360", "MS", "0.5"});
     f->Text10->setText(QStringLiteral("0"));
     f->Calculer_Click();
-    EXPECT_EQ(Messages(), std::vector<QString>{T(419)});
+    // Said after the caption of the diameter.
+    const auto m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].endsWith(T(808) + QLatin1Char(' ') + T(419))) << m[0].toStdString();
     EXPECT_FALSE(resultatsAffiches);
     EXPECT_FALSE(Etat.Document->Calculee());
 }
@@ -961,7 +964,8 @@ TEST_F(FenetresCame, LeNombreDeSegmentsVideNeRetientPas)
             QApplication::processEvents();
             // Enter uses the count: it is asked for, the focus back on it.
             ASSERT_EQ(boites.Textes().size(), 1);
-            EXPECT_EQ(boites.Textes()[0], T(72));
+            // Said empty, after its caption.
+            EXPECT_TRUE(RefusNommeLeChamp(boites.Textes()[0], T(1920), nb)) << boites.Textes()[0].toStdString();
             EXPECT_EQ(Focus(), nb);
             // A click on another field goes there, nothing said.
             Clique(f->ChampDebut()->isEnabled() ? static_cast<QWidget*>(f->ChampDebut()) : f->Combo2);

@@ -976,7 +976,7 @@ TEST_F(FenetreConjuguee, UnDisqueTranslateNeufNeMontreRienDeLEtudeConjuguee)
     EXPECT_EQ(f->Grille->TextMatrix(1, 3), QStringLiteral("MS"));
 }
 
-TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)
+TEST_F(FenetreConjuguee, CoefficientRefuseNommeSonChamp)
 {
     CamesConjugeesOscillation* f = Ouvre();
     TapeMecanisme(f);
@@ -989,8 +989,9 @@ TEST_F(FenetreConjuguee, CoefficientRefuseAvecSonTitre)
         DialoguesScriptes::Efface();
         TapePage(f, "50", "CYC", c);
         ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u) << c;
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].titre, T(522)) << c;
-        EXPECT_EQ(DialoguesScriptes::Messages()[0].icone, Icone::Aucune) << c;
+        // Its field named first, in the words its leaving says.
+        EXPECT_TRUE(DialoguesScriptes::Messages()[0].texte.endsWith(T(808) + QLatin1Char(' ') + T(779)))
+            << DialoguesScriptes::Messages()[0].texte.toStdString();
         EXPECT_EQ(Etat.SegmentCourant, 1) << c;
         EXPECT_FALSE(f->Calculer->isEnabled()) << c;
     }

@@ -392,7 +392,7 @@ TEST_F(FenetresCame, DatoCamaRefusDUnePage)
         {"rotation de lettres", {}, {"30", "45", "CYC", "MS", "0.5"}, T(713)},
         {"rotation de plus d'un tour", {}, {"30", "45", "361", "MS", "0.5"}, T(713)},
         {"rotation vide", {}, {"30", "45", "", "MS", "0.5"}, T(TexteDonneeVide)},
-        {"sans loi", {}, {"30", "45", "180", "", "0.5"}, T(538)},
+        {"sans loi", {}, {"30", "45", "180", "", "0.5"}, T(TexteDonneeVide)},
         {"loi inconnue", {}, {"30", "45", "180", "XYZ", "0.5"}, LoiHorsListe(QStringLiteral("XYZ"))},
         {"Spe en tete", {}, {"30", "45", "180", "Spe", "0.5"}, LoiHorsListe(QStringLiteral("Spe"))},
         // A rise-and-return law would compute as MS in a segment: refused, with its name and why.
@@ -450,7 +450,9 @@ TEST_F(FenetresCame, DatoCamaNombreDeSegments)
     TapeMecanisme(f);
     f->Text13->setText(QStringLiteral("0"));
     f->Text13_LostFocus();
-    EXPECT_EQ(Messages(), std::vector<QString>{T(72)});
+    const auto compte = Messages();
+    ASSERT_EQ(compte.size(), 1u);
+    EXPECT_TRUE(compte[0].endsWith(T(808) + QLatin1Char(' ') + T(72))) << compte[0].toStdString();
     EXPECT_TRUE(Etat.Came->Segments.empty());
 
     // "Fichier" is offered once for a one-segment study, and never for more.
@@ -644,6 +646,12 @@ TEST_F(FenetresCame, DatoCamaPasDeCalcul)
         const auto m = Messages();
         if (c.attendu == 0) {
             ASSERT_EQ(m.size(), 1u) << c.pas;
+            // An empty step is said to be empty.
+            if (QString::fromLatin1(c.pas).isEmpty()) {
+                EXPECT_TRUE(m[0].endsWith(T(808) + QLatin1Char(' ') + T(1920))) << m[0].toStdString();
+                EXPECT_FALSE(calcule);
+                continue;
+            }
             EXPECT_TRUE(m[0].contains(T(519) + " " + T(520))) << m[0].toStdString();
             EXPECT_EQ(m[0].endsWith(T(1963)), QString::fromLatin1(c.pas).contains(','))
                 << m[0].toStdString();

@@ -54,6 +54,8 @@ protected:
         ChargeLois();
         TextesNumerotes();
         DonneTexte(2190, QStringLiteral("T2190 %1"));
+        // An empty field is said to be empty in its own words.
+        DonneTexte(1920, QStringLiteral("T1920"));
         Services = ServicesProgramme{};
         Services.AfficheResultat = [this] { resultatsAffiches = true; };
         DialoguesScriptes::Efface();

@@ -438,8 +438,11 @@ TEST_F(OuvertureCame, UnBrasNulEstRefuseAvecSaLigneEtSonChamp)
             EXPECT_TRUE(m.contains(chemin)) << m.toStdString();
             const QString attendu = Texte(685) + QStringLiteral(" %1").arg(c.ligne + 1) + Texte(808) + QStringLiteral(" ") + Texte(c.legende)
                                     + Texte(808) + QLatin1Char(' ')
-                                    + Texte(712).arg(QString::fromLatin1(zero), QStringLiteral("0.01"),
-                                                     QStringLiteral("10000"));
+                                    // An empty line is said to be empty.
+                                    + (QString::fromLatin1(zero).isEmpty()
+                                           ? Texte(1920)
+                                           : Texte(712).arg(QString::fromLatin1(zero), QStringLiteral("0.01"),
+                                                            QStringLiteral("10000")));
             EXPECT_TRUE(m.contains(attendu)) << m.toStdString() << "\n" << attendu.toStdString();
             EXPECT_FALSE(m.contains(Texte(69))) << m.toStdString();
             VerifieEtudePrecedente();

@@ -938,7 +938,8 @@ TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
     EXPECT_EQ(legende->text(), Texte(766));
 
     using G = GrandeurPhysique;
-    const QString capacite = Texte(713).arg(QString(), QStringLiteral("0"), QStringLiteral("10000000"));
+    // An empty field is said to be empty.
+    const QString capacite = MessagePlage(QString(), G::Charge);
     const struct {
         QLineEdit* champ;
         QString message;
@@ -950,8 +951,8 @@ TEST_F(FenetresGlobiques, OscillateurChampVideNommeAvecSaPlage)
                {f->Text8, MessagePlage(QString(), G::DimensionGalet)},
                {f->Text10, capacite},
                {f->Text11, capacite},
-               {f->Text7, Texte(776)},
-               {f->Text22, Texte(776)},
+               {f->Text7, MessagePlage(QString(), G::AngleTour)},
+               {f->Text22, MessagePlage(QString(), G::AngleTour)},
                // The symmetry coefficients: their one range, 0.1 to 0.9.
                {f->Text13, MessagePlage(QString(), G::SymetrieGlobique)},
                {f->Text23, MessagePlage(QString(), G::SymetrieGlobique)}};
@@ -2192,7 +2193,8 @@ TEST_F(FenetresGlobiques, IndexeurLeChampRefuseSeRetape)
         EXPECT_EQ(autres.n, 0);
         const auto m = Messages();
         ASSERT_EQ(m.size(), 1u);
-        EXPECT_EQ(m[0], T(k.texte));
+        // After the caption of the field it names.
+        EXPECT_TRUE(m[0].endsWith(T(808) + QLatin1Char(' ') + T(k.texte))) << m[0].toStdString();
         EXPECT_EQ(Focus(), k.champ);
         EXPECT_EQ(k.champ->selectedText(), k.champ->text());
         for (QLineEdit* champ : f->findChildren<QLineEdit*>())
@@ -2617,7 +2619,8 @@ TEST_F(FenetresGlobiques, LesIndexeursTiennentLesPlagesQuIlsDisent)
         Saisit(f->Text7, QString::fromLatin1(k.angle));
         Clique(f->Calculer);
         const std::vector<QString> m = Messages();
-        EXPECT_EQ(m == std::vector<QString>{Texte(623)}, k.refuse) << (m.empty() ? "" : m[0].toStdString());
+        EXPECT_EQ(m.size() == 1 && m[0].endsWith(Texte(808) + QLatin1Char(' ') + Texte(623)), k.refuse)
+            << (m.empty() ? "" : m[0].toStdString());
         EXPECT_EQ(TravailCourant(f), !k.refuse);
         if (k.refuse)
             EXPECT_EQ(QApplication::focusWidget(), f->Text7);

@@ -165,11 +165,11 @@ TEST_F(RefusGlobiques, IndexeurChampVideNommeAvecSaPlage)
                {f->Text2, MessagePlage(QString(), G::Longueur)},
                {f->Text5, MessagePlage(QString(), G::ArretsIndexeurGlobique)},
                {f->Text6, MessagePlage(QString(), G::GaletsIndexeurGlobique)},
-               {f->Text7, Texte(713).arg(QString(), QStringLiteral("0"), QStringLiteral("360"))},
+               {f->Text7, MessagePlage(QString(), G::AngleTour)},
                {f->Text8, MessagePlage(QString(), G::DimensionGalet)},
                {f->Text9, MessagePlage(QString(), G::DimensionGalet)},
-               {f->Text10, Capacite(QString())},
-               {f->Text11, Capacite(QString())}};
+               {f->Text10, MessagePlage(QString(), G::Charge)},
+               {f->Text11, MessagePlage(QString(), G::Charge)}};
     const QList<QLineEdit*> champs = f->findChildren<QLineEdit*>();
     for (const auto& k : cas) {
         SCOPED_TRACE(k.champ->objectName().toStdString());
@@ -766,8 +766,8 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
             EXPECT_EQ(r->NoMatch(), k.champ >= 0);
             if (k.champ < 0)
                 EXPECT_EQ(m[0], Texte(893).arg(nom));
-            else
-                EXPECT_EQ(m[0], Texte(542 + k.champ));
+            else // after the caption of the field it names
+                EXPECT_TRUE(m[0].endsWith(Texte(808) + QLatin1Char(' ') + Texte(542 + k.champ))) << m[0].toStdString();
 
             // Path 2: Calculate with it, picked from the list when kept.
             if (k.champ < 0) {
@@ -866,11 +866,8 @@ TEST_F(RefusGlobiques, DesGaletsQuiSeChevauchentAuPiedNeSontNiGardesNiCalcules)
             const bool garde = !r->NoMatch();
             if (refuse) {
                 ASSERT_EQ(m.size(), 1u);
-                // A catalogue save names the refused field first.
-                if (chemin == Chemin::Calcul)
-                    EXPECT_EQ(m[0], attendu);
-                else
-                    EXPECT_TRUE(m[0].endsWith(QStringLiteral(": ") + attendu)) << m[0].toStdString();
+                // Every path names the refused field first.
+                EXPECT_TRUE(m[0].endsWith(Texte(808) + QLatin1Char(' ') + attendu)) << m[0].toStdString();
                 EXPECT_FALSE(garde);
                 if (chemin == Chemin::Calcul)
                     EXPECT_FALSE(TravailCourant(GlobiqueIndexeur::Chargee()));
@@ -1049,7 +1046,9 @@ TEST_F(RefusGlobiques, ArretsEtGaletsSansRapportEntierRefusesParChaqueChemin)
             ChoisitALaSouris(f->DerouleLois, Texte(755));
         }
         Clique(f->Calculer);
-        EXPECT_EQ(Messages(), std::vector<QString>{QStringLiteral("arrets 10 galets 8")});
+        const std::vector<QString> refus = Messages();
+        ASSERT_EQ(refus.size(), 1u);
+        EXPECT_TRUE(refus[0].endsWith(Texte(808) + QStringLiteral(" arrets 10 galets 8"))) << refus[0].toStdString();
         EXPECT_EQ(QApplication::focusWidget(), f->Text5);
         EXPECT_FALSE(TravailCourant(f));
         // The stops mended: the same window computes.

@@ -57,6 +57,14 @@
 
 namespace {
 
+// A refusal's own words, after the caption of the field it names (every refusal names one).
+QString ApresLaLegende(const QString& message)
+{
+    const QString deuxPoints = Texte(808) + QLatin1Char(' ');
+    const qsizetype i = message.indexOf(deuxPoints);
+    return i < 0 ? message : message.mid(i + deuxPoints.size());
+}
+
 class Fenetres : public IndexeurTest {
 protected:
     void SetUp() override
@@ -102,8 +110,8 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Text6->setText("8");
     f->Text7->setText("150");
 
-    f->Calculer_Click(); // no law chosen
-    EXPECT_EQ(DernierMessage(), Texte(538));
+    f->Calculer_Click(); // no law chosen: said empty, its list named
+    EXPECT_EQ(DernierMessage(), MessageDuChamp(LegendeChamp(f->DerouleLois), Texte(1920)));
     EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
 
     f->DerouleLois->setCurrentText("MS");
@@ -154,7 +162,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Text6->setText("6");
     f->Text5->setText("4");
     f->Calculer_Click();
-    EXPECT_EQ(DernierMessage(), Texte(2231) + '\n' + Texte(509));
+    EXPECT_TRUE(DernierMessage().endsWith(Texte(808) + ' ' + Texte(2231) + '\n' + Texte(509))) << DernierMessage().toStdString();
     EXPECT_TRUE(TravailCalcule(CylindriqueIndexeur::Chargee()));
     // Still the results its file holds: nothing new to ask about, still to print and save.
     EXPECT_TRUE(TravailCalculeDansUneFenetre());
@@ -173,7 +181,7 @@ TEST_F(Fenetres, IndexeurATambourDuCatalogueALImpressionEtALEnregistrement)
     f->Text15->setText("0.4");
     f->Text16->setText("0.4");
     f->Ok_Click();
-    EXPECT_EQ(DernierMessage(), Texte(551));
+    EXPECT_TRUE(DernierMessage().endsWith(Texte(808) + QLatin1Char(' ') + Texte(551))) << DernierMessage().toStdString();
     EXPECT_FALSE(f->Calculer->isEnabled());
     f->Text16->setText("0.1");
     f->Ok_Click();
@@ -276,7 +284,7 @@ TEST_F(Fenetres, IndexeurATambourRefusePlusDArretsQueDeGaletsEtDitPourquoi)
     TapeDans(f->Text6, "6");
     TapeDans(f->Text7, "120");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_EQ(DernierMessage(), Texte(709));
+    EXPECT_TRUE(RefusNommeLeChamp(DernierMessage(), Texte(709), Focus())) << DernierMessage().toStdString();
     EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
 }
@@ -292,7 +300,9 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesEntreesNonEntieresEnNommantLesDeuxNomb
     TapeDans(f->Text6, "12");
     TapeDans(f->Text7, "120");
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_EQ(DernierMessage(), QStringLiteral("entrees arrets 8 galets 12 rapport 1.5\n") + Texte(509));
+    EXPECT_TRUE(RefusNommeLeChamp(DernierMessage(), QStringLiteral("entrees arrets 8 galets 12 rapport 1.5\n") + Texte(509),
+                                  Focus()))
+        << DernierMessage().toStdString();
     EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
     EXPECT_EQ(QApplication::focusWidget(), f->Text5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
@@ -1025,8 +1035,10 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
     Remplit({{f->Text6, "26"}, {f->Text7, "0"}, {f->Text8, "5000"}, {f->Text9, "7000"}, {f->Text10, "3"}});
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->GardeGalet, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
-    EXPECT_EQ(QApplication::focusWidget(), f->Text6);
+    // The zero characteristic named, the keys on it.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0], Texte(69), f->Text7));
+    EXPECT_EQ(QApplication::focusWidget(), f->Text7);
 
     f->Combo1->setEditText("KR 26");
     f->Combo1_LostFocus();
@@ -1034,7 +1046,8 @@ TEST_F(Fenetres, IndexeurParalleleDitDonneesIncorrectesDansSaLangue)
              {f->Text11, "0"}, {f->Text12, "60"}});
     DialoguesScriptes::Efface();
     QTest::mouseClick(f->Calculer, Qt::LeftButton);
-    EXPECT_EQ(Messages(), std::vector<QString>{Texte(775)});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0], Texte(69), f->Text1));
 }
 
 // The parallel-shaft indexer's "save the roller" takes the steps of every catalogue save, by
@@ -1352,8 +1365,8 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
                     // the motion advising the roller (a law file, its file), the catalogue
                     // keeps the turret and the roller.
                     ASSERT_EQ(m.size(), 1u);
-                    EXPECT_TRUE(m[0].startsWith(chemin == FichierDeLoi ? QStringLiteral("nervure ")
-                                                                       : QStringLiteral("galet nervure ")))
+                    EXPECT_TRUE(ApresLaLegende(m[0]).startsWith(chemin == FichierDeLoi ? QStringLiteral("nervure ")
+                                                                                   : QStringLiteral("galet nervure ")))
                         << m[0].toStdString();
                     EXPECT_TRUE(m[0].endsWith(QStringLiteral(" arret ") + TexteNombre(ArrondiPair(espace, 3))))
                         << m[0].toStdString();
@@ -1364,11 +1377,11 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiSeTouchentParChaqueChemin)
             } else {
                 ASSERT_EQ(m.size(), 1u);
                 QString raison;
-                QLineEdit* champ = chemin == Modele ? f->Text2 : f->Text8;
-                if (chemin == Modele || chemin == Galet)
-                    EXPECT_TRUE(RefusNommeLeChamp(m[0], attendu, champ, &raison)) << raison.toStdString();
-                else
-                    EXPECT_EQ(m[0], attendu);
+                // Every path names the field the refusal gives the keys to.
+                QWidget* champ = chemin == Modele ? static_cast<QWidget*>(f->Text2)
+                                 : chemin == Galet ? static_cast<QWidget*>(f->Text8)
+                                                   : Focus();
+                EXPECT_TRUE(RefusNommeLeChamp(m[0], attendu, champ, &raison)) << raison.toStdString();
                 if (chemin == Modele || chemin == Galet)
                     EXPECT_EQ(Focus(), champ);
                 else
@@ -1528,10 +1541,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUneTourelleQuiAtteintLArbreParChaqueChemi
             // The catalogue keeps only what computes: the shaft rule in the calculation's words.
             ASSERT_EQ(m.size(), 1u);
             QString raison;
-            if (chemin == Catalogue)
-                EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, f->Text2, &raison)) << raison.toStdString();
-            else
-                EXPECT_EQ(m[0], k.message);
+            EXPECT_TRUE(RefusNommeLeChamp(m[0], k.message, f->Text2, &raison)) << raison.toStdString();
             EXPECT_EQ(Focus(), f->Text2);
             EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
             EXPECT_FALSE(ModeleExiste(modele));
@@ -1623,10 +1633,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseDesGaletsQuiNePortentPasSurToutesLeurHaut
             }
             ASSERT_EQ(m.size(), 1u);
             QString raison;
-            if (chemin == Catalogue)
-                EXPECT_TRUE(RefusNommeLeChamp(m[0], attendu, f->Text2, &raison)) << raison.toStdString();
-            else
-                EXPECT_EQ(m[0], attendu);
+            EXPECT_TRUE(RefusNommeLeChamp(m[0], attendu, f->Text2, &raison)) << raison.toStdString();
             EXPECT_EQ(Focus(), f->Text2);
             EXPECT_FALSE(TravailCourant(CylindriqueIndexeur::Chargee()));
             EXPECT_FALSE(ModeleExiste(modele));
@@ -1910,7 +1917,7 @@ TEST_F(Fenetres, IndexeurATambourRefuseUnePisteQuiReculeParChaqueChemin)
             }
             ASSERT_EQ(m.size(), 1u);
             // Rollers 2 and 3 bear alike either side of mid-index: the law is symmetric.
-            EXPECT_TRUE(m[0].startsWith("galet 2 angle ") || (fichier && m[0].startsWith("galet 3 angle ")))
+            EXPECT_TRUE(ApresLaLegende(m[0]).startsWith("galet 2 angle ") || (fichier && ApresLaLegende(m[0]).startsWith("galet 3 angle ")))
                 << m[0].toStdString();
             // A file's rows give the same law between them: the same advice.
             EXPECT_TRUE(m[0].endsWith(" limite 53 court 291.1")) << m[0].toStdString();
@@ -2123,7 +2130,7 @@ TEST_F(Fenetres, IndexeurATambourApresLeRefusDeLAngleDePressionLAngleSeRetape)
             continue;
         }
         ASSERT_EQ(m.size(), 1u);
-        EXPECT_TRUE(m[0].startsWith(QStringLiteral("galet %1 angle ").arg(galet))) << m[0].toStdString();
+        EXPECT_TRUE(ApresLaLegende(m[0]).startsWith(QStringLiteral("galet %1 angle ").arg(galet))) << m[0].toStdString();
         if (tape.isEmpty())
             EXPECT_TRUE(m[0].contains(QStringLiteral(" angle ") + angle90 + QStringLiteral(" came "))) << m[0].toStdString();
         EXPECT_TRUE(m[0].endsWith(QStringLiteral(" limite 53 court ") + passe)) << m[0].toStdString();

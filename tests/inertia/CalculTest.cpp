@@ -259,9 +259,10 @@ TEST_F(CalculInertie, UnSolideRefuseGardeCeQuiEstTapeEtNeLeDitQuHorsDeLaFrappe)
                 EXPECT_TRUE(Messages().empty());
                 continue;
             }
-            ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_EQ(Messages()[0].texte, e.message);
-            EXPECT_EQ(Messages()[0].icone, e.icone);
+            // Given to the window, to be said after the caption of the field it names.
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(c.Panneau.Refus, e.message);
+            EXPECT_EQ(c.Panneau.RefusIcone, e.icone);
             EXPECT_EQ(c.Panneau.Focus, e.champ);
         }
     }

@@ -394,7 +394,8 @@ TEST_F(Fenetre, PlusRefuseUnAlesageAussiLargeQueLExterieur)
         DialoguesScriptes::Efface();
         QTest::mouseClick(f.Plus, Qt::LeftButton);
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0].texte, Texte(778));
+        // After the caption of the bore.
+        EXPECT_TRUE(Messages()[0].texte.endsWith(Texte(808) + QLatin1Char(' ') + Texte(778))) << Messages()[0].texte.toStdString();
         EXPECT_EQ(f.Grille1->Rows(), 1);
         EXPECT_EQ(f.focusWidget(), f.Text7);
         // A bore made smaller is then added.
@@ -1068,7 +1069,7 @@ TEST_F(Fenetre, PlusDitCeQuiManqueEtCalculeApresUneCorrection)
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1u);
     QString raison;
-    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(712).arg("", "0.01", "10000"), f.Text8, &raison))
+    EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, MessagePlage(QString(), GrandeurPhysique::Longueur), f.Text8, &raison))
         << raison.toStdString();
     EXPECT_EQ(f.Grille1->Rows(), 1);
 
@@ -1081,7 +1082,8 @@ TEST_F(Fenetre, PlusDitCeQuiManqueEtCalculeApresUneCorrection)
     DialoguesScriptes::Efface();
     QTest::mouseClick(f.Plus, Qt::LeftButton);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Messages()[0].texte.startsWith(Texte(351))) << Messages()[0].texte.toStdString();
+    // After the caption of the dimension it names.
+    EXPECT_TRUE(Messages()[0].texte.contains(Texte(808) + QLatin1Char(' ') + Texte(351))) << Messages()[0].texte.toStdString();
     EXPECT_NE(Messages()[0].texte, Texte(TexteCalculerDAbord));
     EXPECT_EQ(f.Grille1->Rows(), 1);
 

@@ -25,6 +25,8 @@ protected:
         QLocale::setDefault(QLocale::c());
         // Text n reads "T<n>", so a layout can be worked out by hand.
         TextesNumerotes();
+        // An empty field is said to be empty in its own words.
+        DonneTexte(1920, QStringLiteral("T1920"));
         ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
         DialoguesScriptes::Efface();
         ImprimanteScriptee::Enregistre();

@@ -593,7 +593,9 @@ TEST_F(Fenetres, LoiStandardDuMenu)
     Services.EnregistreLoiMouv();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
     // The step message says what to do in every law window, without naming another mechanism.
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(768));
+    // Its field named first, the keys on it.
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(f->Combo1), Texte(768)));
+    EXPECT_FALSE(LegendeChamp(f->Combo1).isEmpty());
 
     // Choosing another law closes this window first.
     QuelLoi::Image15_Click();

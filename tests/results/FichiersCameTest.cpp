@@ -3,6 +3,7 @@
 #include "camdesign/calc/Calcul.h"
 #include "laws/Lois.h"
 #include "camdesign/calc/EtudeCame.h"
+#include "state/ControlesChamps.h"
 #include "state/Etat.h"
 #include "platform/Dialogues.h"
 #include "platform/Erreurs.h"
@@ -429,14 +430,17 @@ TEST_F(DialogueSauvegarde, RefusDuNomVideEtDeLaCaseDonneesDecochee)
     SeleSauv d;
     d.Sauvegarde->click();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(518));
+    // Each refusal names its field first.
+    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, MessageDuChamp(LegendeChamp(d.Text1), Texte(518)));
+    EXPECT_FALSE(LegendeChamp(d.Text1).isEmpty());
     EXPECT_EQ(d.result(), QDialog::Rejected);
 
     d.Text1->setText(QStringLiteral("came"));
     d.Check1->setChecked(false);
     d.Sauvegarde->click();
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 2u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[1].texte, Texte(517));
+    EXPECT_EQ(DialoguesScriptes::Messages()[1].texte, MessageDuChamp(LegendeChamp(d.Check1), Texte(517)));
+    EXPECT_FALSE(LegendeChamp(d.Check1).isEmpty());
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(Etat.NomFichier, QStringLiteral("came"));
 }

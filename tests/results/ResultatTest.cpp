@@ -564,10 +564,11 @@ TEST_F(FenetreResultat, GaletAngulaireSurLeProfilCalcule)
     }
 }
 
-// An empty scale is refused with its range, as 0 is, and left as typed: the drawing keeps the
-// last scale it had.
+// An empty scale is refused, said empty, as 0 is with its range, and left as typed: the drawing
+// keeps the last scale it had.
 TEST_F(FenetreResultat, EchelleVideRefuseeAvecSaPlageEtNeRedessinePas)
 {
+    DonneTexte(1920, QStringLiteral("<empty>"));
     Resultat& f = Ouvre(Types[1]);
     f.Defilement()->setValue(120);
     f.Champ(1)->setText("0.5");

@@ -61,13 +61,14 @@ TEST(Plages, BornesEtZeroLaisse)
 TEST(Plages, MessageNommeLaValeurEtLaPlage)
 {
     Etat.Textes.clear();
-    for (int n = 0; n <= 1000; ++n)
+    for (int n = 0; n <= 1920; ++n)
         Etat.Textes << QStringLiteral("%1 [%2|%3]");
-    Etat.NbTextes = 1000;
+    Etat.Textes[1920] = QStringLiteral("EMPTY");
+    Etat.NbTextes = 1920;
     EXPECT_EQ(MessagePlage(QStringLiteral(" 1e308 "), GrandeurPhysique::VitesseRotation), "1e308 [0.01|10000]");
-    // An empty field is not shown as the 0 it reads as.
-    EXPECT_EQ(MessagePlage(QString(), GrandeurPhysique::LongueurNonNulle), " [0.5|10000]");
-    EXPECT_EQ(MessagePlage(QStringLiteral("  "), GrandeurPhysique::LongueurNonNulle), " [0.5|10000]");
+    // An empty field is said to be empty: neither quoted as "" nor shown as the 0 it reads as.
+    EXPECT_EQ(MessagePlage(QString(), GrandeurPhysique::LongueurNonNulle), "EMPTY");
+    EXPECT_EQ(MessagePlage(QStringLiteral("  "), GrandeurPhysique::LongueurNonNulle), "EMPTY");
     EXPECT_EQ(MessagePlage(QStringLiteral("x"), GrandeurPhysique::Force), "x [-10000000|10000000]");
     // A bound is written as a person writes it, as the help states it: no exponent.
     EXPECT_EQ(MessagePlage(QStringLiteral("0"), GrandeurPhysique::RapportReduction), "0 [0.000001|1000000]");
@@ -86,7 +87,7 @@ TEST(Plages, UneVirguleDecimaleDitQueLeSeparateurEstLePoint)
         const char* texte;
         bool note;
     } cas[] = {{"3,5", true}, {" 0,25 ", true}, {",5", true}, {"-1,5e3", true}, {"3.5", false}, {"abc", false},
-               {"1,2,3", false}, {"3.5,1", false}, {"3,5x", false}, {",", false}, {"", false}};
+               {"1,2,3", false}, {"3.5,1", false}, {"3,5x", false}, {",", false}};
     for (const auto& c : cas) {
         const QString m = MessagePlage(QString::fromLatin1(c.texte), GrandeurPhysique::Longueur);
         EXPECT_EQ(m.endsWith(QStringLiteral(" POINT")), c.note) << c.texte << " -> " << m.toStdString();

@@ -1353,7 +1353,9 @@ TEST_F(IndexeurFenetre, DesDepartsAuDelaDeLaVitesseNeSontNiCalculesNiImprimes)
     ImprimeDevant(f);
     EXPECT_TRUE(ImprimanteScriptee::Documents().empty());
     ASSERT_EQ(DialoguesScriptes::Messages().size(), 1u);
-    EXPECT_EQ(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100));
+    // Said after the caption of the field that mends it, the keys on it.
+    EXPECT_TRUE(RefusNommeLeChamp(DialoguesScriptes::Messages()[0].texte, Texte(98) + '\n' + Texte(99) + '\n' + Texte(100),
+                                  f->Champ(QStringLiteral("Text8"))));
     EXPECT_EQ(Focus(), f->Champ(QStringLiteral("Text8")));
     // Within the speed again: current, printable, the fatigue torque of the value shown.
     Saisie(f, {{"Text8", "30"}});
