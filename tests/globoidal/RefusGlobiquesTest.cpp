@@ -767,7 +767,7 @@ TEST_F(RefusGlobiques, UnGaletGardeEstUnGaletQuiCalcule)
             if (k.champ < 0)
                 EXPECT_EQ(m[0], Texte(893).arg(nom));
             else // after the caption of the field it names
-                EXPECT_TRUE(m[0].endsWith(Texte(808) + QLatin1Char(' ') + Texte(542 + k.champ))) << m[0].toStdString();
+                EXPECT_TRUE(m[0].endsWith(Texte(808) + QLatin1Char(' ') + SuiteApresDeuxPoints(Texte(542 + k.champ)))) << m[0].toStdString();
 
             // Path 2: Calculate with it, picked from the list when kept.
             if (k.champ < 0) {
