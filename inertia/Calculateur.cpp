@@ -455,9 +455,9 @@ void Calculateur::AjouteObjet()
     // may go without it).
     auto [champ, message] = ChampHorsPlage();
     const Solide* genre = SolidePanneau();
-    const bool masseRequise = p.MasseTotal && p.Text3.visible && genre->code != CodeInertieDonnee &&
+    const bool masseManquante = p.MasseTotal && p.Text3.visible && genre->code != CodeInertieDonnee &&
                               genre->code != CodeConvoyeur && p.Text3.texte.trimmed().isEmpty();
-    if (masseRequise && champ != QLatin1String("Text1") && champ != QLatin1String("Text2")) {
+    if (masseManquante && champ != QLatin1String("Text1") && champ != QLatin1String("Text2")) {
         champ = QStringLiteral("Text3");
         message = Texte(TexteDonneeVide);
     }
