@@ -20,6 +20,8 @@ namespace {
 constexpr int TexteAlesageTropLarge = 778;
 // "Choose the kind of solid first ...": "+" before any kind.
 constexpr int TexteGenreManquant = 2290;
+// "This required value is empty".
+constexpr int TexteDonneeVide = 1920;
 // The kinds whose mass field is no solid's mass: a part given by its inertia, and the
 // conveyor (its translating mass).
 constexpr int CodeInertieDonnee = 17;
@@ -447,7 +449,19 @@ void Calculateur::AjouteObjet()
         MsgBox(Texte(TexteGenreManquant), Icone::Information);
         return;
     }
-    if (const auto [champ, message] = ChampHorsPlage(); !champ.isEmpty()) {
+    // The first field the kind needs, in tab order, that is out of its range or empty. The
+    // mass of a solid given by its mass reads empty as 0, which leaves no solid: it is needed
+    // as a field whose range has no 0 (only the part given by its inertia and the conveyor
+    // may go without it).
+    auto [champ, message] = ChampHorsPlage();
+    const Solide* genre = SolidePanneau();
+    const bool masseManquante = p.MasseTotal && p.Text3.visible && genre->code != CodeInertieDonnee &&
+                              genre->code != CodeConvoyeur && p.Text3.texte.trimmed().isEmpty();
+    if (masseManquante && champ != QLatin1String("Text1") && champ != QLatin1String("Text2")) {
+        champ = QStringLiteral("Text3");
+        message = Texte(TexteDonneeVide);
+    }
+    if (!champ.isEmpty()) {
         p.Refus = message;
         p.Focus = champ;
         return;

@@ -422,10 +422,12 @@ void ChampVide(const std::vector<double>&)
     });
     Resultat::Instance()->Decharge();
     DoProfil::Decharge();
-    // The inertia calculator's D left empty: refused with its range at "+".
+    // The inertia calculator's D left empty, the mass before it given: refused with its
+    // range at "+".
     Inerties f;
     MontreActive(&f);
     f.ChoixSolide(1);
+    SaisitEtQuitte(f.Text3, QStringLiteral("5"));
     SaisitEtQuitte(f.Text8, QStringLiteral("50"));
     Saisit(f.Text6, QString());
     DialoguesScriptes::Efface();

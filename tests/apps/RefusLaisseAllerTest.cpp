@@ -650,6 +650,46 @@ TEST_F(RefusLaisseAllerTornavel, CalculateurDInerties)
     Balaye(Balayage{f.get(), {"Plus"}});
 }
 
+// The inertia calculator, one kind each, its fields typed: "+" names the first empty field
+// the kind needs, in tab order, until it adds the solid.
+struct LigneInerties {
+    const char* nom;
+    int genre;
+    bool densite;
+    std::vector<std::pair<QLineEdit* Inerties::*, const char*>> champs;
+};
+
+const LigneInerties LignesInerties[] = {
+    {"PrismeParDensite", 8, true, {{&Inerties::Text5, "6"}, {&Inerties::Text6, "200"}, {&Inerties::Text8, "50"}}},
+    {"CouronneParMasse", 2, false, {{&Inerties::Text3, "12"}, {&Inerties::Text6, "400"}, {&Inerties::Text7, "100"}, {&Inerties::Text8, "30"}}},
+    {"TubeExcentreParDensite", 11, true, {{&Inerties::Text5, "150"}, {&Inerties::Text6, "80"}, {&Inerties::Text7, "40"}, {&Inerties::Text8, "60"}}},
+    {"BilleExcentreeParMasse", 14, false, {{&Inerties::Text3, "3"}, {&Inerties::Text5, "120"}, {&Inerties::Text6, "50"}}},
+    {"MasseDesequilibree", 19, false, {{&Inerties::Text3, "2"}, {&Inerties::Text5, "80"}, {&Inerties::Text8, "30"}}},
+};
+
+class PremierChampVideInerties : public TornavelLance<::testing::TestWithParam<int>> {};
+
+TEST_P(PremierChampVideInerties, PlusNommeLePremierChampVideDansLOrdreDeTabulation)
+{
+    const LigneInerties& l = LignesInerties[GetParam()];
+    SCOPED_TRACE(l.nom);
+    auto f = std::make_unique<Inerties>();
+    MontreActive(f.get());
+    f->ChoixSolide(l.genre);
+    if (l.densite)
+        f->MasseSpecifique->click();
+    for (const auto& [champ, texte] : l.champs)
+        Saisit(f.get()->*champ, QString::fromLatin1(texte));
+    DialoguesScriptes::Efface();
+    VideEnOrdre(Balayage{f.get(), {"Plus"}});
+    // Every field given again, "+" added the solid to the list.
+    EXPECT_EQ(f->Grille1->Rows(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Genres, PremierChampVideInerties,
+                         ::testing::Range(0, static_cast<int>(std::size(LignesInerties))),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(LignesInerties[i.param].nom); });
+
 
 // ---- Zezarododod ------------------------------------------------------------------------
 

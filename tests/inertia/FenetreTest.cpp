@@ -1210,8 +1210,9 @@ TEST_F(Fenetre, LeChampRefuseParPlusReprendLeFocusEnCyan)
     EXPECT_EQ(CouleurChamp(f.Text6), QColor(255, 255, 255));
 }
 
-// A kind given by its mass with the mass left empty: every result is zero, and "+" names the
-// mass, not a size the kind does not need with a mass (a disc's thickness) nor one typed.
+// A kind given by its mass with the mass left empty: "+" names the mass, said empty, not a
+// size the kind does not need with a mass (a disc's thickness) nor one typed; a mass typed 0
+// leaves every result zero: "+" names the mass, said to need a value other than zero.
 TEST_F(Fenetre, PlusSansMasseNommeLaMasse)
 {
     Inerties f;
@@ -1235,6 +1236,12 @@ TEST_F(Fenetre, PlusSansMasseNommeLaMasse)
         QTest::mouseClick(f.Plus, Qt::LeftButton);
         ASSERT_EQ(Messages().size(), 1u);
         QString raison;
+        EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(TexteDonneeVide), f.Text3, &raison))
+            << raison.toStdString();
+        Frappe(f.Text3, QStringLiteral("0"));
+        DialoguesScriptes::Efface();
+        QTest::mouseClick(f.Plus, Qt::LeftButton);
+        ASSERT_EQ(Messages().size(), 1u);
         EXPECT_TRUE(RefusNommeLeChamp(Messages()[0].texte, Texte(69), f.Text3, &raison)) << raison.toStdString();
         EXPECT_EQ(f.Grille1->Rows(), 1);
     }

@@ -36,7 +36,8 @@ TEST_F(Liste, SOuvreAvecLesEntetesEtDesTotauxVides)
 }
 
 // Nothing to add leaves list and totals as they are, and "+" says what is missing: the kind
-// before one is chosen, then the kind's first size.
+// before one is chosen, then the first field the kind needs in tab order (a disc by its mass:
+// the mass, before its diameter).
 TEST_F(Liste, RienAAjouterLaisseToutEtDitCeQuiManque)
 {
     DonneTexte(2290, QStringLiteral("T2290")); // beyond the numbered texts of the fixture
@@ -47,7 +48,7 @@ TEST_F(Liste, RienAAjouterLaisseToutEtDitCeQuiManque)
     c.ChoisitSolide(1);
     c.Panneau.Focus.clear();
     c.AjouteObjet();
-    EXPECT_EQ(c.Panneau.Focus, "Text6");
+    EXPECT_EQ(c.Panneau.Focus, "Text3");
     EXPECT_FALSE(c.Panneau.Refus.isEmpty());
     EXPECT_EQ(c.Liste.Lignes.size(), 1u);
     EXPECT_EQ(Totaux(c), (std::array<QString, 4>{}));
