@@ -317,9 +317,10 @@ TEST_F(QuestionDuBoutonTornavel, LeCalculateurDInertiesSansGenreDemandeLeGenre)
     });
 }
 
-// The language editor: a language added by Tab and Yes gives the translation box the keys; a
-// translation typed, the close box's question answered Cancel, the next digit replaces it.
-TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesRendLesTouchesALaTraduction)
+namespace {
+
+// The language editor as its menu item opens it, in front.
+QPointer<Persona> OuvreEditeurDeLangues()
 {
     MontreActive(FenetrePrincipale());
     FenetrePrincipale()->findChild<QAction*>(QStringLiteral("FichierLanguesModification"))->trigger();
@@ -328,6 +329,16 @@ TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesRendLesTouchesALaTraduction)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<Persona*>(w); p && p->isVisible())
             f = p;
+    return f;
+}
+
+} // namespace
+
+// The language editor: a language added by Tab and Yes gives the translation box the keys; a
+// translation typed, the close box's question answered Cancel, the next digit replaces it.
+TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesRendLesTouchesALaTraduction)
+{
+    QPointer<Persona> f = OuvreEditeurDeLangues();
     ASSERT_TRUE(f);
     MontreActive(f);
     Clique(f->Text3);
@@ -355,13 +366,7 @@ TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesRendLesTouchesALaTraduction)
 // this new language?" answered Yes on the real box: the translation box has the keys.
 TEST_F(QuestionDuBoutonTornavel, LEditeurDeLanguesSOuvreSurSonPremierChampEtDonneLesTouchesALaTraduction)
 {
-    MontreActive(FenetrePrincipale());
-    FenetrePrincipale()->findChild<QAction*>(QStringLiteral("FichierLanguesModification"))->trigger();
-    QApplication::processEvents();
-    QPointer<Persona> f;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<Persona*>(w); p && p->isVisible())
-            f = p;
+    QPointer<Persona> f = OuvreEditeurDeLangues();
     ASSERT_TRUE(f);
     QTest::qWaitForWindowActive(f);
     EXPECT_EQ(Focus(), f->Text3) << Nom(Focus());

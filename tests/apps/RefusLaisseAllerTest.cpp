@@ -109,19 +109,9 @@ struct Balayage {
 };
 
 // The sweep of one window: every field it shows, in turn.
-void Balaye(const Balayage& b)
+// The fields of every page of a window's tabs, each page shown in turn as a person brings it.
+std::vector<QWidget*> ChampsDesPages(QWidget* f)
 {
-    QWidget* f = b.fenetre;
-    ASSERT_NE(f, nullptr);
-    std::vector<QPushButton*> commandes;
-    for (const char* nom : b.commandes) {
-        auto* bouton = f->findChild<QPushButton*>(QString::fromLatin1(nom));
-        ASSERT_NE(bouton, nullptr) << "no command " << nom;
-        commandes.push_back(bouton);
-    }
-    std::set<std::string> vus;
-    int refusesParUneCommande = 0;
-    // The fields of every page of its tabs, each page shown in turn as a person brings it.
     std::vector<QWidget*> champs = ChampsSaisie(f);
     for (QTabWidget* onglets : f->findChildren<QTabWidget*>()) {
         const int courant = onglets->currentIndex();
@@ -135,6 +125,22 @@ void Balaye(const Balayage& b)
         onglets->setCurrentIndex(courant);
         QApplication::processEvents();
     }
+    return champs;
+}
+
+void Balaye(const Balayage& b)
+{
+    QWidget* f = b.fenetre;
+    ASSERT_NE(f, nullptr);
+    std::vector<QPushButton*> commandes;
+    for (const char* nom : b.commandes) {
+        auto* bouton = f->findChild<QPushButton*>(QString::fromLatin1(nom));
+        ASSERT_NE(bouton, nullptr) << "no command " << nom;
+        commandes.push_back(bouton);
+    }
+    std::set<std::string> vus;
+    int refusesParUneCommande = 0;
+    std::vector<QWidget*> champs = ChampsDesPages(f);
     ASSERT_FALSE(champs.empty());
     for (QWidget* champ : champs) {
         const std::string nom = champ->objectName().toStdString();
@@ -279,19 +285,7 @@ void Balaye(const Balayage& b)
 // The fields of a window, every page of its tabs, in the order Tab takes through them.
 std::vector<QWidget*> ChampsEnOrdre(QWidget* f)
 {
-    std::vector<QWidget*> champs = ChampsSaisie(f);
-    for (QTabWidget* onglets : f->findChildren<QTabWidget*>()) {
-        const int courant = onglets->currentIndex();
-        for (int i = 0; i < onglets->count(); ++i) {
-            onglets->setCurrentIndex(i);
-            QApplication::processEvents();
-            for (QWidget* c : ChampsSaisie(f))
-                if (std::find(champs.begin(), champs.end(), c) == champs.end())
-                    champs.push_back(c);
-        }
-        onglets->setCurrentIndex(courant);
-        QApplication::processEvents();
-    }
+    std::vector<QWidget*> champs = ChampsDesPages(f);
     // Their ranks along the focus chain, as Tab walks it from the window.
     std::map<const QWidget*, int> rang;
     int i = 0;

@@ -321,15 +321,7 @@ TEST_F(SaisieGardee, LeClicQuiQuitteUnNomDuCatalogueVaOuIlVisait)
         SaisitEtQuitte({{f->Text8, "21"}, {f->Text9, "12"}, {f->Text10, "4000"}, {f->Text11, "5000"}});
         SaisitListe(f->DerouleGalets, QStringLiteral("KR 22"));
         QWidget* cible = bouton ? static_cast<QWidget*>(f->Quitter) : f->Text7;
-        QStringList textes;
-        {
-            BoitesAuClavier boites(Qt::Key_Return);
-            boites.RelacheDansLaBoite(cible);
-            QTest::mousePress(cible, Qt::LeftButton, {}, cible->rect().center());
-            QApplication::processEvents();
-            QApplication::processEvents();
-            textes = boites.Textes();
-        }
+        const QStringList textes = CliqueRapideAvecBoites(cible);
         ASSERT_GE(textes.size(), 1);
         EXPECT_EQ(textes[0], Texte(TexteRemplacerSaisie).arg(QStringLiteral("KR 22")));
         EXPECT_EQ(f->Text8->text(), QStringLiteral("21"));

@@ -249,6 +249,16 @@ void BoitesAuClavier::AjouteSaisie(const QString& texte) { etat->saisies << text
 
 void BoitesAuClavier::RelacheDansLaBoite(QWidget* w) { etat->relache = w; }
 
+QStringList CliqueRapideAvecBoites(QWidget* w)
+{
+    BoitesAuClavier boites(Qt::Key_Return);
+    boites.RelacheDansLaBoite(w);
+    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return boites.Textes();
+}
+
 QRect CaseFermetureDuCadre(QMdiSubWindow* cadre)
 {
     QStyleOptionTitleBar o;

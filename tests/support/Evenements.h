@@ -81,6 +81,10 @@ private:
     Etat* etat;
 };
 
+// A quick click on `w` that opens message boxes: the press on `w`, the release in the box;
+// each box answered by Return. The texts of the boxes.
+QStringList CliqueRapideAvecBoites(QWidget* w);
+
 // A refusal of a field as the windows show it: `recu` is the caption of `champ` (its own:
 // the label bound to it or the caption its window gave it, without "&" or a closing ":"),
 // the texts' colon (text 808), a space and `message` going on its sentence (its first word in

@@ -749,15 +749,7 @@ TEST_F(FenetresMecanismes, UneRegleDiteEnQuittantPourUnBoutonRendLeChampSelectio
         QLineEdit* bielle = f->Champ(QStringLiteral("Text2"));
         auto* cible = f->findChild<QPushButton*>(QString::fromLatin1(bouton));
         ASSERT_NE(cible, nullptr);
-        QStringList textes;
-        {
-            BoitesAuClavier boites(Qt::Key_Return);
-            boites.RelacheDansLaBoite(cible);
-            QTest::mousePress(cible, Qt::LeftButton, {}, cible->rect().center());
-            QApplication::processEvents();
-            QApplication::processEvents();
-            textes = boites.Textes();
-        }
+        const QStringList textes = CliqueRapideAvecBoites(cible);
         ASSERT_EQ(textes.size(), 1) << textes.join(" | ").toStdString();
         EXPECT_TRUE(textes[0].startsWith(LegendeChamp(bielle) + Texte(808) + ' ' + SuiteApresDeuxPoints(Texte(70)))) << textes[0].toStdString();
         EXPECT_TRUE(f->isVisible());
