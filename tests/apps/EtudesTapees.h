@@ -59,16 +59,28 @@ inline void CalculeDisqueAuClavier(DatoCama* f)
 }
 
 // Conjugate pair: pivot 120 mm away, both arms 90 mm with 10 mm rollers 70 degrees apart,
-// 60 rpm; the guide arm swings 20 -> 50 -> 20 degrees, half a turn each way. Each field
-// left with Tab, as the window reads it on leaving. The messages so far cleared, then Calculer.
-inline void CalculeConjugueesAuClavier(CamesConjugeesOscillation* f)
+// 60 rpm, two segments; each field left with Tab, as the window reads it on leaving. Then
+// (CalculeConjugueesAuClavier) the guide arm's swing 20 -> 50 -> 20 degrees, half a turn each
+// way, the messages so far cleared, and Calculer.
+inline void TapeMecanismeConjuguees(CamesConjugeesOscillation* f)
 {
     SaisitEtQuitte({{f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
                     {f->Text5, "10"}, {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}});
     SaisitEtQuitte(f->Text8, QStringLiteral("2"));
     QTest::keyClick(f->Combo2, Qt::Key_Tab);
+}
+
+// Its two segments, 20 -> 50 -> 20 degrees in CYC over half a turn each.
+inline void TapePagesConjuguees(CamesConjugeesOscillation* f)
+{
     TapePages(f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante,
               {{"50", "180", "CYC"}, {"20", "180", "CYC"}}, "20");
+}
+
+inline void CalculeConjugueesAuClavier(CamesConjugeesOscillation* f)
+{
+    TapeMecanismeConjuguees(f);
+    TapePagesConjuguees(f);
     DialoguesScriptes::Efface();
     Clique(f->Calculer);
 }

@@ -494,13 +494,9 @@ QWidget* Conjuguees(bool toutes)
     auto* f = static_cast<CamesConjugeesOscillation*>(Ouvre("ConjuguesOscillation"));
     if (!f)
         return nullptr;
-    SaisitEtQuitte({{f->Text1, "120"}, {f->Text15, "0"}, {f->Text2, "90"}, {f->Text3, "10"}, {f->Text4, "90"},
-                    {f->Text5, "10"}, {f->Text6, "70"}, {f->Text7, "60"}, {f->Text13, "0.2"}, {f->Text16, "3"}});
-    SaisitEtQuitte(f->Text8, QStringLiteral("2"));
-    QTest::keyClick(f->Combo2, Qt::Key_Tab);
+    TapeMecanismeConjuguees(f);
     if (toutes) {
-        TapePages(f->Text9, f->Text10, f->Text11, f->Combo1, f->Text12, f->Suivante,
-                  {{"50", "180", "CYC"}, {"20", "180", "CYC"}}, "20");
+        TapePagesConjuguees(f);
     } else {
         Saisit(f->Text9, QStringLiteral("20"));
         Saisit(f->Text10, QStringLiteral("50"));
