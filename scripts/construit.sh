@@ -2,7 +2,8 @@
 # Configures and builds in build/ what the programs need: both programs, the database, the
 # help files. With --normal, everything else of build/ that ./test.sh uses: the benchmarks,
 # the fuzz targets and the checks that need no test program. With --sanitiseurs, the test
-# programs under the address and undefined-behaviour sanitizers in build-sanitiseurs/.
+# programs under the address and undefined-behaviour sanitizers in build-sanitiseurs/; the
+# targets named after it, when there are, and what they need, instead of all of them.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 dossier=build
@@ -13,8 +14,10 @@ cibles=(--target programmes)
 case "${1:-}" in
   "") ;;
   --normal) options+=(-DTORNAVEL_TESTS=OFF); cibles=() ;;
-  --sanitiseurs) dossier=build-sanitiseurs; options=(-DTORNAVEL_SANITISEURS=ON -DTORNAVEL_TESTS=ON); cibles=() ;;
-  *) echo "usage: scripts/construit.sh [--normal | --sanitiseurs]" >&2; exit 2 ;;
+  --sanitiseurs)
+    dossier=build-sanitiseurs; options=(-DTORNAVEL_SANITISEURS=ON -DTORNAVEL_TESTS=ON); cibles=()
+    for cible in "${@:2}"; do cibles+=(--target "$cible"); done ;;
+  *) echo "usage: scripts/construit.sh [--normal | --sanitiseurs [target...]]" >&2; exit 2 ;;
 esac
 # A new folder is built with Ninja where it is installed (it keeps every core busy across
 # the targets); a folder already configured keeps its generator, which CMake cannot change.
