@@ -7,10 +7,10 @@
 // values at a time on an AVX-512 one; =1, one at a time). Then it compares the points of
 // the calculation with those of the copy before, field by field, names the fields the copy
 // computes another way, and fails when a compared field differs by more than its tolerance.
-// The two calculations are also timed in turns (--alternance=rounds, 40 by default, 0 for
-// none): short runs of each, one after the other, so that the load of a shared machine falls
-// on both alike; their ratio is then the calculation's own, where the benchmarks above, run
-// one after the other, each meet the load of their own moment.
+// When both ran, the two calculations are also timed in turns (--alternance=rounds, 40 by
+// default, 0 for none): short runs of each, one after the other, so that the load of a
+// shared machine falls on both alike; their ratio is then the calculation's own, where the
+// benchmarks above, run one after the other, each meet the load of their own moment.
 //   bench_came [--numpy=script.py] [--python=python3] [--decale=share] [--alternance=rounds]
 //              [benchmark flags]
 #include "camdesign/calc/Calcul.h"
@@ -341,8 +341,10 @@ int main(int argc, char** argv)
             std::printf(", %.1f ns numpy (%.2fx faster)", numpy, numpy / nouveau);
         std::printf("\n");
     }
+    // Timed in turns only where both were timed above: the comparison run alone (a test's
+    // --benchmark_filter=^$) takes no time for it.
     constexpr int AppelsParRun = 5;
-    if (Tours > 0) {
+    if (Tours > 0 && nouveau > 0 && avant > 0) {
         const TempsAlternes alternes = EnAlternance(Tours, AppelsParRun);
         if (alternes.nouveau > 0 && alternes.avant > 0)
             std::printf("in turns (%d rounds of %d runs each, medians): %.1f ns now, %.1f ns before (%.2fx faster)\n",
