@@ -7,7 +7,12 @@
 // values at a time on an AVX-512 one; =1, one at a time). Then it compares the points of
 // the calculation with those of the copy before, field by field, names the fields the copy
 // computes another way, and fails when a compared field differs by more than its tolerance.
-//   bench_came [--numpy=script.py] [--python=python3] [--decale=share] [benchmark flags]
+// When both ran, the two calculations are also timed in turns (--alternance=rounds, 40 by
+// default, 0 for none): short runs of each, one after the other, so that the load of a
+// shared machine falls on both alike; their ratio is then the calculation's own, where the
+// benchmarks above, run one after the other, each meet the load of their own moment.
+//   bench_came [--numpy=script.py] [--python=python3] [--decale=share] [--alternance=rounds]
+//              [benchmark flags]
 #include "camdesign/calc/Calcul.h"
 #include "camdesign/calc/EtudeCame.h"
 #include "platform/Dialogues.h"
@@ -20,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <chrono>
 #include <type_traits>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +39,7 @@ namespace {
 
 std::string ScriptNumpy, Python = "python3";
 double Decalage = 0; // --decale=share: the check of the comparison itself
+int Tours = 40;      // --alternance=rounds
 
 // Seconds of calculation per point (the rate of points, inverted).
 void CompteParPoint(benchmark::State& etat, double points)
@@ -192,6 +199,48 @@ std::vector<ecart::Ecart> EcartsAvecAvant(double decalage)
     return ecarts;
 }
 
+// Seconds per point of each calculation timed in turns: `tours` rounds, each a run of
+// `appels` calculations of one then of the other (which goes first alternates), each run
+// after one calculation untimed that brings its arrays back into the cache; the median run
+// of each. Zero when either does not compute the study cleanly.
+struct TempsAlternes {
+    double nouveau = 0, avant = 0;
+};
+TempsAlternes EnAlternance(int tours, int appels)
+{
+    DialoguesScriptes::Active();
+    PrepareEtudeAngulaire();
+    const IssueCame issue = CalculeCameAngulaire();
+    const bool propres = issue.Reussi && issue.Messages.empty() && reference::CalculeCameAngulaire()
+                         && DialoguesScriptes::Messages().empty();
+    std::vector<double> nouveaux, avants;
+    const auto run = [&](auto calcule, std::vector<double>& temps) {
+        calcule();
+        const auto debut = std::chrono::steady_clock::now();
+        for (int k = 0; k < appels; ++k)
+            calcule();
+        temps.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() / appels);
+    };
+    for (int t = 0; propres && t < tours; ++t) {
+        if (t % 2 == 0) {
+            run(CalculeCameAngulaire, nouveaux);
+            run(reference::CalculeCameAngulaire, avants);
+        } else {
+            run(reference::CalculeCameAngulaire, avants);
+            run(CalculeCameAngulaire, nouveaux);
+        }
+    }
+    const double points = Etat.Came->NbPoints + 1;
+    DialoguesScriptes::Desactive();
+    const auto mediane = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    return {mediane(nouveaux) / points, mediane(avants) / points};
+}
+
 // On a shared machine the quickest of repeated runs (--benchmark_repetitions) is the
 // nearest to the time the calculation takes alone.
 double Plus(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
@@ -265,6 +314,8 @@ int main(int argc, char** argv)
             Python = argv[i] + 9;
         else if (std::strncmp(argv[i], "--decale=", 9) == 0)
             Decalage = std::atof(argv[i] + 9);
+        else if (std::strncmp(argv[i], "--alternance=", 13) == 0)
+            Tours = std::max(0, std::atoi(argv[i] + 13));
         else
             restants.push_back(argv[i]);
     }
@@ -289,6 +340,18 @@ int main(int argc, char** argv)
         if (numpy > 0)
             std::printf(", %.1f ns numpy (%.2fx faster)", numpy, numpy / nouveau);
         std::printf("\n");
+    }
+    // Timed in turns only where both were timed above: the comparison run alone (a test's
+    // --benchmark_filter=^$) takes no time for it.
+    constexpr int AppelsParRun = 5;
+    if (Tours > 0 && nouveau > 0 && avant > 0) {
+        const TempsAlternes alternes = EnAlternance(Tours, AppelsParRun);
+        if (alternes.nouveau > 0 && alternes.avant > 0)
+            std::printf("in turns (%d rounds of %d runs each, medians): %.1f ns now, %.1f ns before (%.2fx faster)\n",
+                        Tours, AppelsParRun, alternes.nouveau * 1e9, alternes.avant * 1e9,
+                        alternes.avant / alternes.nouveau);
+        else
+            std::printf("in turns: the study does not compute cleanly\n");
     }
     const int voies = trigo::VoiesLots();
     std::printf("trigonometry: %d %s at a time (%s)\n", voies, voies == 1 ? "value" : "values",

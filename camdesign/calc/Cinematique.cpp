@@ -364,20 +364,28 @@ bool CalculCame::CinematiqueAngulaire()
             SinCosSansRepetes(ts, ss, cs, taille);
             // RayonBrasVers, its constant terms taken out of the loop; a radius the arm cannot
             // reach is refused below, before its motion is used.
-            double ps[PointsParBloc], rs[PointsParBloc], vs[PointsParBloc], as[PointsParBloc];
-            for (int b = 0; b < taille; ++b) {
-                const PointCinematique& u = lois[debutBloc + b];
-                const double omega = vitesseSegment * u.Vitesse;
-                const double alpha = accelerationSegment * u.Acceleration;
-                const double C = cs[b], S = ss[b];
-                const double p = C * pivotX + S * pivotY;
-                const double R = std::sqrt(std::max(0.0, carres - p * (bras0 + bras0)));
-                const double ir = 1000 / R, q = L * ir;
-                const double V = -q * (y * C - x * S) * omega;
-                ps[b] = p;
-                rs[b] = R;
-                vs[b] = V;
-                as[b] = -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+            // Two rows at a time in the processor's two lanes (their square roots and
+            // quotients each rounded as alone): a lone last row takes both lanes.
+            double ps[PointsParBloc + 1], rs[PointsParBloc + 1], vs[PointsParBloc + 1], as[PointsParBloc + 1];
+            for (int b = 0; b < taille; b += 2) {
+                const int b1 = std::min(b + 1, taille - 1);
+                const PointCinematique& u0 = lois[debutBloc + b];
+                const PointCinematique& u1 = lois[debutBloc + b1];
+                const DeuxDoubles omega = {vitesseSegment * u0.Vitesse, vitesseSegment * u1.Vitesse};
+                const DeuxDoubles alpha = {accelerationSegment * u0.Acceleration, accelerationSegment * u1.Acceleration};
+                const DeuxDoubles C = {cs[b], cs[b1]}, S = {ss[b], ss[b1]};
+                const DeuxDoubles p = C * pivotX + S * pivotY;
+                const DeuxDoubles reste = carres - p * (bras0 + bras0);
+                // std::max(0.0, reste): zero where reste is not above it (no number included).
+                const DeuxDoubles R = Racines(reste > 0 ? reste : DeuxDoubles{0, 0});
+                const DeuxDoubles ir = 1000 / R, q = L * ir;
+                const DeuxDoubles V = -q * (y * C - x * S) * omega;
+                const DeuxDoubles A =
+                    -V * V * ir + q * ((x * omega * omega - y * alpha) * C + (y * omega * omega + x * alpha) * S);
+                ps[b] = p[0], ps[b + 1] = p[1];
+                rs[b] = R[0], rs[b + 1] = R[1];
+                vs[b] = V[0], vs[b + 1] = V[1];
+                as[b] = A[0], as[b + 1] = A[1];
             }
             for (int i = debutBloc; i < finBloc; ++i) {
                 const int b = i - debutBloc;
