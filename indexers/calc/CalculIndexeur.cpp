@@ -659,8 +659,12 @@ std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, co
     // (a roller running out cuts nothing at the depths it has left the cam).
     const double demiBande = geo.DemiBande;
     const auto nervure = [&](double rho) {
-        const double a = bord(j, rho, true), b = bord(j + 1, rho, false);
-        if (a <= -1e300 || b <= -1e300 || -a > demiBande || b < -demiBande)
+        // The second groove is searched only when the first leaves a rib to measure.
+        const double a = bord(j, rho, true);
+        if (a <= -1e300 || -a > demiBande)
+            return 1e300;
+        const double b = bord(j + 1, rho, false);
+        if (b <= -1e300 || b < -demiBande)
             return 1e300;
         return -a - b;
     };
