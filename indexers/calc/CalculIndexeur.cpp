@@ -700,6 +700,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     const double passage = std::asin(std::min(1.0, g.DiametreGalet / 2 / rhoBas)) / Rad;
     std::vector<std::optional<double>> nervureArret(std::max<size_t>(1, colonnes));
     std::vector<bool> arretConnu(std::max<size_t>(1, colonnes), false);
+    std::vector<double> angleArret(std::max<size_t>(1, colonnes), 0);
     // Each row's rib by pair (+inf where there is none), for the search between the rows.
     std::vector<std::vector<double>> nervures(361, std::vector<double>(std::max<size_t>(1, colonnes), 1e300));
     const auto epaisseurLigne = [&](LigneDeveloppee& ligne) {
@@ -711,8 +712,10 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         for (int c = premier; c < dernier; ++c) {
             std::optional<double> e;
             if (arret) {
-                if (!arretConnu[colonne(c)])
+                if (!arretConnu[colonne(c)]) {
                     nervureArret[colonne(c)] = EpaisseurNervure(d, g, geo, m, ligne.Angle, c);
+                    angleArret[colonne(c)] = ligne.Angle;
+                }
                 arretConnu[colonne(c)] = true;
                 e = nervureArret[colonne(c)];
             } else {
@@ -802,6 +805,12 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
             if (ei >= 1e300 || ei > rangee(i - 1) || ei > rangee(i + 1))
                 continue;
             if (r.NervureMini && ei > *r.NervureMini + marge)
+                continue;
+            // Where every section the search looks at meets the rollers at rest, the rib is
+            // the dwell's everywhere, already among the rows: nothing to find between them.
+            const double debut = std::max(0.0, i - 1.0), fin = std::min(360.0, i + 1.0);
+            if (arretConnu[colonne(c)] && debut - passage >= L && fin + passage < 360
+                && angleArret[colonne(c)] + passage < 360)
                 continue;
             const EncadrementMinimum e = MinimumSectionDoree(epaisseur, std::max(0.0, i - 1.0), std::min(360.0, i + 1.0),
                                                              40, [](double, double) { return true; });
