@@ -659,8 +659,12 @@ std::optional<double> EpaisseurNervure(const MecanismeIndexeurCylindrique& d, co
     // (a roller running out cuts nothing at the depths it has left the cam).
     const double demiBande = geo.DemiBande;
     const auto nervure = [&](double rho) {
-        const double a = bord(j, rho, true), b = bord(j + 1, rho, false);
-        if (a <= -1e300 || b <= -1e300 || -a > demiBande || b < -demiBande)
+        // The second groove is searched only when the first leaves a rib to measure.
+        const double a = bord(j, rho, true);
+        if (a <= -1e300 || -a > demiBande)
+            return 1e300;
+        const double b = bord(j + 1, rho, false);
+        if (b <= -1e300 || b < -demiBande)
             return 1e300;
         return -a - b;
     };
@@ -696,6 +700,7 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
     const double passage = std::asin(std::min(1.0, g.DiametreGalet / 2 / rhoBas)) / Rad;
     std::vector<std::optional<double>> nervureArret(std::max<size_t>(1, colonnes));
     std::vector<bool> arretConnu(std::max<size_t>(1, colonnes), false);
+    std::vector<double> angleArret(std::max<size_t>(1, colonnes), 0);
     // Each row's rib by pair (+inf where there is none), for the search between the rows.
     std::vector<std::vector<double>> nervures(361, std::vector<double>(std::max<size_t>(1, colonnes), 1e300));
     const auto epaisseurLigne = [&](LigneDeveloppee& ligne) {
@@ -707,8 +712,10 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
         for (int c = premier; c < dernier; ++c) {
             std::optional<double> e;
             if (arret) {
-                if (!arretConnu[colonne(c)])
+                if (!arretConnu[colonne(c)]) {
                     nervureArret[colonne(c)] = EpaisseurNervure(d, g, geo, m, ligne.Angle, c);
+                    angleArret[colonne(c)] = ligne.Angle;
+                }
                 arretConnu[colonne(c)] = true;
                 e = nervureArret[colonne(c)];
             } else {
@@ -798,6 +805,12 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
             if (ei >= 1e300 || ei > rangee(i - 1) || ei > rangee(i + 1))
                 continue;
             if (r.NervureMini && ei > *r.NervureMini + marge)
+                continue;
+            // Where every section the search looks at meets the rollers at rest, the rib is
+            // the dwell's everywhere, already among the rows: nothing to find between them.
+            const double debut = std::max(0.0, i - 1.0), fin = std::min(360.0, i + 1.0);
+            if (arretConnu[colonne(c)] && debut - passage >= L && fin + passage < 360
+                && angleArret[colonne(c)] + passage < 360)
                 continue;
             const EncadrementMinimum e = MinimumSectionDoree(epaisseur, std::max(0.0, i - 1.0), std::min(360.0, i + 1.0),
                                                              40, [](double, double) { return true; });

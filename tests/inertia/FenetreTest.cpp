@@ -711,9 +711,12 @@ TEST_F(Fenetre, UnCoupleMoteurNegatifEtUnFrottementSontListesDansLesDeuxOrdres)
 TEST_F(Fenetre, UnitesEtTotauxDansLesTroisLangues)
 {
     const LangueRetablie retour;
+    // The fixture's folder closed first: closing it afterwards would reset the state
+    // (program folder, scripted boxes) the new one set.
+    dossier.reset();
     dossier = std::make_unique<DossierProgramme>();
     dossier->OuvreBase();
-    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    ASSERT_TRUE(PoseImagesSolides(Etat.CheminAppli));
     for (const char* langue : {"Français", "English", "Español"}) {
         SCOPED_TRACE(langue);
         Etat.LangueTravail = QString::fromUtf8(langue);
@@ -755,9 +758,12 @@ TEST_F(Fenetre, UnitesEtTotauxDansLesTroisLangues)
 TEST_F(Fenetre, ChaqueChampASaLegendeQuiTientASaPlaceDansLesTroisLangues)
 {
     const LangueRetablie retour;
+    // The fixture's folder closed first: closing it afterwards would reset the state
+    // (program folder, scripted boxes) the new one set.
+    dossier.reset();
     dossier = std::make_unique<DossierProgramme>();
     dossier->OuvreBase();
-    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    ASSERT_TRUE(PoseImagesSolides(Etat.CheminAppli));
     for (const char* langue : {"Français", "English", "Español"}) {
         SCOPED_TRACE(langue);
         Etat.LangueTravail = QString::fromUtf8(langue);
@@ -1354,9 +1360,12 @@ TEST_F(Fenetre, ChaqueRangeeRefuseHorsDeSaPlagePhysique)
 TEST_F(Fenetre, LeCoefficientDeFrottementRefuseSeNommeEnEspagnol)
 {
     const LangueRetablie retour;
+    // The fixture's folder closed first: closing it afterwards would reset the state
+    // (program folder, scripted boxes) the new one set.
+    dossier.reset();
     dossier = std::make_unique<DossierProgramme>();
     dossier->OuvreBase();
-    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    ASSERT_TRUE(PoseImagesSolides(Etat.CheminAppli));
     // The folder replaced, its boxes answered by script again.
     DialoguesScriptes::Active();
     Etat.LangueTravail = QStringLiteral("Español");
@@ -1462,9 +1471,12 @@ TEST_F(Fenetre, UneDensiteNEstJamaisUneMasse)
 TEST_F(Fenetre, LesEntetesDeLaFeuilleNeSeCollentDansAucuneLangue)
 {
     const LangueRetablie retour;
+    // The fixture's folder closed first: closing it afterwards would reset the state
+    // (program folder, scripted boxes) the new one set.
+    dossier.reset();
     dossier = std::make_unique<DossierProgramme>();
     dossier->OuvreBase();
-    ASSERT_NO_THROW(EcritImagesSolides(Etat.CheminAppli));
+    ASSERT_TRUE(PoseImagesSolides(Etat.CheminAppli));
     for (const char* langue : {"Français", "English", "Español"}) {
         SCOPED_TRACE(langue);
         Etat.LangueTravail = QString::fromUtf8(langue);
