@@ -1177,10 +1177,19 @@ TEST_P(ChiffresImprimes, LesFenetresDeLoiMontrentEtImprimentLeursNombresEntiers)
          {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", ""}},
          &Services.ImprimeLoiMouv, "Label17"},
     };
+    // Every paper printed first, then all read back by one run of the reader.
+    struct PapierLu {
+        std::string nom;
+        QString ecran;
+        bool millimetres;
+    };
+    std::vector<PapierLu> papiers;
+    ImpressionPdf pdf;
     for (const Fenetre& fenetre : fenetres)
         for (const char* vitesse : {"10000", "1"})
             for (const bool millimetres : {true, false}) {
-                SCOPED_TRACE(std::string(fenetre.nom) + " " + vitesse + (millimetres ? " mm" : " deg"));
+                const std::string nom = std::string(fenetre.nom) + " " + vitesse + (millimetres ? " mm" : " deg");
+                SCOPED_TRACE(nom);
                 QWidget* f = fenetre.ouvre();
                 ASSERT_NE(f, nullptr);
                 f->show();
@@ -1210,27 +1219,35 @@ TEST_P(ChiffresImprimes, LesFenetresDeLoiMontrentEtImprimentLeursNombresEntiers)
                 // The paper: the largest velocity the window shows, whole, in its unit.
                 const QString ecran = f->findChild<QLabel*>(QString::fromLatin1(fenetre.vitesse))->text();
                 ASSERT_TRUE(EstNombre(ecran)) << ecran.toStdString();
-                ImpressionPdf pdf;
                 (*fenetre.imprime)();
-                ASSERT_EQ(pdf.Fichiers().size(), 1);
-                const QStringList lignes = LignesLues(pdf.Fichiers()[0]);
-                static const QRegularExpression exposant(QStringLiteral("[0-9][eE][-+]?[0-9]"));
-                for (const QString& l : lignes)
-                    EXPECT_FALSE(l.contains(exposant)) << l.toStdString();
-                bool vu = false;
-                for (const QString& l : lignes)
-                    if (l.contains(Texte(222)) && l.contains(QStringLiteral(" : "))) {
-                        const QStringList apres = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts);
-                        vu = apres.size() == 2 && MemeNombre(apres[0], ecran)
-                             && apres[1] == (millimetres ? QStringLiteral("m/s") : QStringLiteral("rad/s"));
-                        EXPECT_TRUE(vu) << l.toStdString() << " / " << ecran.toStdString();
-                        break;
-                    }
-                EXPECT_TRUE(vu);
+                ASSERT_EQ(pdf.Fichiers().size(), papiers.size() + 1);
+                papiers.push_back({nom, ecran, millimetres});
                 for (const Commande& ferme : Services.FermeturesFenetres)
                     ferme();
                 QApplication::processEvents();
             }
+    const std::vector<std::vector<QStringList>> lus = PapiersLus(pdf.Fichiers());
+    ASSERT_EQ(lus.size(), papiers.size());
+    for (size_t i = 0; i < papiers.size(); ++i) {
+        const auto& [nom, ecran, millimetres] = papiers[i];
+        SCOPED_TRACE(nom);
+        QStringList lignes;
+        for (const QStringList& page : lus[i])
+            lignes += page;
+        static const QRegularExpression exposant(QStringLiteral("[0-9][eE][-+]?[0-9]"));
+        for (const QString& l : lignes)
+            EXPECT_FALSE(l.contains(exposant)) << l.toStdString();
+        bool vu = false;
+        for (const QString& l : lignes)
+            if (l.contains(Texte(222)) && l.contains(QStringLiteral(" : "))) {
+                const QStringList apres = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts);
+                vu = apres.size() == 2 && MemeNombre(apres[0], ecran)
+                     && apres[1] == (millimetres ? QStringLiteral("m/s") : QStringLiteral("rad/s"));
+                EXPECT_TRUE(vu) << l.toStdString() << " / " << ecran.toStdString();
+                break;
+            }
+        EXPECT_TRUE(vu);
+    }
     Services = ServicesProgramme{};
 }
 
@@ -1262,11 +1279,18 @@ TEST_P(ChiffresImprimes, LesPapiersDeLoiImprimentLesChiffresDeLaFenetre)
          {{"Text0", "0.5"}, {"Text1", "90"}, {"Text2", "0"}, {"Text3", "30"}, {"Text4", ""}},
          &Services.ImprimeLoiMouv},
     };
-    int chiffres = 0, auDela = 0;
+    // Every paper printed first, then all read back by one run of the reader.
+    struct PapierLu {
+        std::string nom;
+        QStringList montre;
+    };
+    std::vector<PapierLu> papiers;
+    ImpressionPdf pdf;
     for (const Fenetre& fenetre : fenetres)
         for (const char* vitesse : {"10000", "1"})
             for (const bool millimetres : {true, false}) {
-                SCOPED_TRACE(std::string(fenetre.nom) + " " + vitesse + (millimetres ? " mm" : " deg"));
+                const std::string nom = std::string(fenetre.nom) + " " + vitesse + (millimetres ? " mm" : " deg");
+                SCOPED_TRACE(nom);
                 QWidget* f = fenetre.ouvre();
                 ASSERT_NE(f, nullptr);
                 f->show();
@@ -1287,23 +1311,30 @@ TEST_P(ChiffresImprimes, LesPapiersDeLoiImprimentLesChiffresDeLaFenetre)
                     montre << l->text().trimmed();
                 for (const QLineEdit* e : f->findChildren<QLineEdit*>())
                     montre << e->text().trimmed();
-                ImpressionPdf pdf;
                 (*fenetre.imprime)();
-                ASSERT_EQ(pdf.Fichiers().size(), 1);
-                for (const QString& l : LignesLues(pdf.Fichiers()[0])) {
-                    if (!l.contains(QStringLiteral(" : ")) || l.contains(Texte(383)))
-                        continue; // the date's line is no figure of the window
-                    const QString valeur = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts).value(0);
-                    if (!EstNombre(valeur))
-                        continue;
-                    ++chiffres;
-                    auDela += valeur.section(QLatin1Char('.'), 1).size() > 3 ? 1 : 0;
-                    EXPECT_TRUE(montre.contains(valeur)) << l.toStdString() << ": not a figure the window shows";
-                }
+                ASSERT_EQ(pdf.Fichiers().size(), papiers.size() + 1);
+                papiers.push_back({nom, montre});
                 for (const Commande& ferme : Services.FermeturesFenetres)
                     ferme();
                 QApplication::processEvents();
             }
+    const std::vector<std::vector<QStringList>> lus = PapiersLus(pdf.Fichiers());
+    ASSERT_EQ(lus.size(), papiers.size());
+    int chiffres = 0, auDela = 0;
+    for (size_t i = 0; i < papiers.size(); ++i) {
+        SCOPED_TRACE(papiers[i].nom);
+        for (const QStringList& page : lus[i])
+            for (const QString& l : page) {
+                if (!l.contains(QStringLiteral(" : ")) || l.contains(Texte(383)))
+                    continue; // the date's line is no figure of the window
+                const QString valeur = l.section(QStringLiteral(" : "), 1).split(' ', Qt::SkipEmptyParts).value(0);
+                if (!EstNombre(valeur))
+                    continue;
+                ++chiffres;
+                auDela += valeur.section(QLatin1Char('.'), 1).size() > 3 ? 1 : 0;
+                EXPECT_TRUE(papiers[i].montre.contains(valeur)) << l.toStdString() << ": not a figure the window shows";
+            }
+    }
     EXPECT_GT(chiffres, 50);
     EXPECT_GT(auDela, 5); // figures beyond the papers' old three decimals are met
     Services = ServicesProgramme{};
