@@ -8,37 +8,19 @@
 #include "generators/frame/QuelGene.h"
 #include "generators/frame/ServicesGene.h"
 #include "generators/mechanisms/Mecanismes.h"
-#include "inertia/Images.h"
 #include "localisation/Persona.h"
 #include "modules/Modules.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
 #include "state/Services.h"
+#include "support/ImagesSolides.h"
 #include "support/Support.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QTemporaryDir>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-
-// The drawings of the inertia calculator's kinds, as the start-up writes them into a program
-// folder that lacks them: drawn once for the whole test program, then copied into each test's
-// own folder before its start-up, which finds them whole and leaves them.
-inline void CopieImagesSolides(const QString& dossierProgramme)
-{
-    static const QString modeles = [] {
-        static QTemporaryDir dossier;
-        EcritImagesSolides(dossier.path());
-        return dossier.path();
-    }();
-    for (const QString& nom : QDir(modeles).entryList(QDir::Files))
-        std::filesystem::copy_file(QDir(modeles).filePath(nom).toStdString(),
-                                   QDir(dossierProgramme).filePath(nom).toStdString());
-}
 
 template <class Base>
 class TornavelLance : public Base {
@@ -47,7 +29,7 @@ protected:
     {
         Services = ServicesProgramme{};
         dossier = std::make_unique<DossierProgramme>();
-        ASSERT_NO_THROW(CopieImagesSolides(dossier->Chemin()));
+        ASSERT_TRUE(PoseImagesSolides(dossier->Chemin()));
         ASSERT_TRUE(Demarrage(dossier->Chemin()));
         EnregistreModulesTornavel();
         FinDemarrage();

@@ -3,37 +3,16 @@
 #pragma once
 
 #include "inertia/Calculateur.h"
-#include "inertia/Images.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "state/Etat.h"
+#include "support/ImagesSolides.h"
 #include "support/Support.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-// The kinds' pictures put in a program folder as EcritImagesSolides writes them: painted and
-// written once per program into a folder of its own, then copied, so that each case still
-// starts from whole files of its own at a fraction of the cost (painting them is most of a
-// case's time under the sanitizers). False when a file could not be copied.
-inline bool PoseImagesSolides(const QString& dossierProgramme)
-{
-    static QTemporaryDir modele;
-    static const bool ecrites = [] {
-        EcritImagesSolides(modele.path());
-        return true;
-    }();
-    const QDir source(modele.path()), cible(dossierProgramme);
-    bool copiees = ecrites;
-    for (const QString& nom : source.entryList(QDir::Files))
-        copiees = QFile::copy(source.filePath(nom), cible.filePath(nom)) && copiees;
-    return copiees;
-}
 
 // Texts shown as texts in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
