@@ -271,9 +271,10 @@ void Persona::Form_Load()
         ++j;
     }
     // Every box as high as the longest text of the table needs.
-    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        for (int c = PremiereColonneLangue; c < std::min(rs->NbChamps(), PremiereColonneLangue + NbLanguesMaxi); ++c)
-            AjusteHauteur(TexteChamp(rs->Champ(c)));
+    bool auPlusHaut = false;
+    for (rs->MoveFirst(); !rs->Eof() && !auPlusHaut; rs->MoveNext())
+        for (int c = PremiereColonneLangue; c < std::min(rs->NbChamps(), PremiereColonneLangue + NbLanguesMaxi) && !auPlusHaut; ++c)
+            auPlusHaut = AjusteHauteur(TexteChamp(rs->Champ(c)));
     rs->MoveFirst();
     // Keep the edited language chosen in the list across a reload.
     const auto trouves = List2->findItems(langueEditee, Qt::MatchExactly);
@@ -300,20 +301,27 @@ void Persona::Form_Load()
     HScroll1_Change();
 }
 
-void Persona::AjusteHauteur(const QString& texte)
+bool Persona::AjusteHauteur(const QString& texte)
 {
     // Only ever higher, so that scrolling never moves the rows below; at most a few lines,
     // a longer text scrolls in its box.
     constexpr int LignesMaxi = 4;
     const int cadre = 2 * Boite6[0]->frameWidth();
     const QFontMetrics mesure = Label6[0]->fontMetrics();
+    const QMargins marges = Label6[0]->contentsMargins();
+    const int bords = cadre + marges.top() + marges.bottom();
+    const int hauteurMaxi = mesure.lineSpacing() * LignesMaxi + bords;
+    // Laying a text out is the costly part: once the boxes are at their highest, no text
+    // can make them higher.
+    if (Boite6[0]->minimumHeight() >= hauteurMaxi)
+        return true;
     const QRect place(0, 0, LargeurTexte - cadre - 2 * MargeTexte, 100000);
     const int texteHaut = mesure.boundingRect(place, Qt::TextWordWrap, texte).height();
-    const QMargins marges = Label6[0]->contentsMargins();
-    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + cadre + marges.top() + marges.bottom();
+    const int hauteur = std::min(texteHaut, mesure.lineSpacing() * LignesMaxi) + bords;
     if (hauteur > Boite6[0]->minimumHeight())
         for (QScrollArea* b : Boite6)
             b->setFixedHeight(hauteur);
+    return Boite6[0]->minimumHeight() >= hauteurMaxi;
 }
 
 void Persona::AppliqueRegle()

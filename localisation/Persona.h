@@ -83,7 +83,8 @@ private:
     void ChoisitLangue(const QString& langue);
     void AppliqueRegle();
     void RelitTexte();
-    void AjusteHauteur(const QString& texte);
+    // Whether the text boxes are now at their highest.
+    bool AjusteHauteur(const QString& texte);
     void Refuse(int texte, const QString& detail = QString());
     void GardePourCorrection();
     // A translation typed and not stored: Text4 reads otherwise than the table.
