@@ -457,6 +457,7 @@ void Recordset::Relit()
     while (st.Pas()) {
         Ligne l;
         l.rowid = st.Colonne(0).toLongLong();
+        l.valeurs.reserve(static_cast<size_t>(colonnes.size()));
         for (int i = 0; i < colonnes.size(); ++i)
             l.valeurs.push_back(st.Colonne(i + 1));
         lignes.push_back(std::move(l));
@@ -476,13 +477,18 @@ void Recordset::EcritureAdmise() const
 
 void Recordset::Trie()
 {
+    // Rows already in order (as read, or as the index keeps them) stay as they are: a stable
+    // sort would leave them so, after moving every row through its buffer.
     if (colonneIndex < 0) {
-        std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.rowid < b.rowid; });
+        const auto avant = [](const Ligne& a, const Ligne& b) { return a.rowid < b.rowid; };
+        if (!std::is_sorted(lignes.begin(), lignes.end(), avant))
+            std::stable_sort(lignes.begin(), lignes.end(), avant);
         return;
     }
     const int c = colonneIndex;
-    std::stable_sort(lignes.begin(), lignes.end(),
-                     [c](const Ligne& a, const Ligne& b) { return Avant(a.valeurs[c], b.valeurs[c]); });
+    const auto avant = [c](const Ligne& a, const Ligne& b) { return Avant(a.valeurs[c], b.valeurs[c]); };
+    if (!std::is_sorted(lignes.begin(), lignes.end(), avant))
+        std::stable_sort(lignes.begin(), lignes.end(), avant);
 }
 
 void Recordset::SansIndex()
