@@ -812,8 +812,8 @@ PositionsGalets CalculePositionsGalets(const MecanismeIndexeurCylindrique& d, co
             if (arretConnu[colonne(c)] && debut - passage >= L && fin + passage < 360
                 && angleArret[colonne(c)] + passage < 360)
                 continue;
-            const EncadrementMinimum e = MinimumSectionDoree(epaisseur, std::max(0.0, i - 1.0), std::min(360.0, i + 1.0),
-                                                             40, [](double, double) { return true; });
+            const EncadrementMinimum e =
+                MinimumSectionDoree(epaisseur, debut, fin, 40, [](double, double) { return true; });
             if (e.valeur < 1e300 && (!r.NervureMini || e.valeur < *r.NervureMini)) {
                 r.NervureMini = e.valeur;
                 r.AngleNervureMini = e.x;
